@@ -1,0 +1,13 @@
+#include "shell/ui/AppFlow.h"
+#include "shell/ui/Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    prepareWebEngineStart();
+    QApplication app(argc, argv);
+    installSpanishTranslations(app);
+    AppFlow flow(QCoreApplication::applicationDirPath());
+    flow.start();
+    return app.exec();
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+// The exam model: every record, table and module value of the one exam that is open.
+// Tables follow one convention: a table of n entries holds indexes 0 to n (one blank entry past
+// the last), its upper index n is its count and loops run over 0 to n - 1.
+// Counts, indexes, points and clock values are signed 16-bit integers.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+
+struct QuestionRecord {
+    qint16 number = 0;
+    QString pageFile;
+    QString correctLetter;
+    qint16 points = 0;
+    QString extraText;
+    QString kind;
+    QString optionLetters;
+    QString section;
+    qint16 optionCount = 0;
+    QString optionOrder;
+};
+
+struct AnswerRecord {
+    QString history;
+    qint16 pointsEarned = 0;
+    bool answered = false;
+    QString lastAnswer;
+};
+
+struct SectionRecord {
+    QString name;
+    qint16 questionCount = 0;
+    qint16 lineCount = 0;
+};
+
+struct GroupRecord {
+    qint16 headLine = 0;
+    qint16 firstQuestionLine = 0;
+    qint16 lastLine = 0;
+};
+
+struct QuestionSlot {
+    qint16 line = 0;
+    qint16 seq = 0;
+    qint16 index = 0;
+    bool used = false;
+    qint16 gridRow = 0;
+    qint16 gridColumn = 0;
+};
+
+struct GroupSlot {
+    qint16 headLine = 0;
+    qint16 firstQuestionLine = 0;
+    qint16 lastLine = 0;
+    qint16 headSeq = 0;
+    qint16 childCount = 0;
+    qint16 firstChildSeq = 0;
+    qint16 lastChildSeq = 0;
+    bool used = false;
+    qint16 groupIndex = 0;
+    QVector<QuestionSlot> children;
+    qint16 gridRow = 0;
+    qint16 gridColumn = 0;
+};
+
+struct OptionSlot {
+    qint16 option = 0;
+    qint16 position = 0;
+    QString html;
+};
+
+struct QuestionPageRecord {
+    QString headHtml;
+    QString tailHtml;
+    qint16 optionCount = 0;
+    std::array<OptionSlot, 6> options;
+    bool built = false;
+};
+
+// One sub-folder of MisGuias with the guide or session files found in it.
+struct GuideFolderEntry {
+    QString folder; // full path, ending with '/'
+    QStringList files;
+};
+
+// Item kinds of a question line.
+inline const QString kKindQuestion = QStringLiteral("Hijo");
+inline const QString kKindParentText = QStringLiteral("PadreT");
+inline const QString kKindParentInstruction = QStringLiteral("PadreI");
+
+// True for "PadreT" and "PadreI" once blanks are trimmed.
+inline bool isParentKind(const QString& kind) {
+    const QString k = kind.trimmed();
+    return k == kKindParentText || k == kKindParentInstruction;
+}
+
+// Sizes a table to indexes 0 to n, every entry blank.
+template <class T> void sizeTable(QVector<T>& table, int n) {
+    table = QVector<T>(qMax(n, 0) + 1);
+}
+
+// The count of a table: its upper index.
+template <class T> qint16 tableCount(const QVector<T>& table) {
+    return table.isEmpty() ? qint16(0) : qint16(table.size() - 1);
+}
+
+struct ExamModel {
+    // Tables rebuilt by every load.
+    QVector<QuestionRecord> questions;
+    QVector<AnswerRecord> answers;
+    QVector<QuestionPageRecord> questionPages;
+    QVector<SectionRecord> sections;
+    QVector<GroupRecord> groups;
+    QVector<GroupSlot> orderWithParents;
+    QVector<QuestionSlot> orderWithSons;
+
+    // Guide and load state.
+    QString guideFolder;   // ends with '/'
+    QString guideFileName; // guide or session file inside guideFolder
+    QString appFolder;     // the program folder, no trailing '/'
+    QString helpFile;
+    qint16 newSession = 1;
+    qint16 questionLineCount = 0;
+    qint16 totalPoints = 0;
+    bool hasParents = false;
+    bool resumingSession = false;
+    bool shuffleQuestions = false;
+    bool shuffleOptions = false;
+    qint16 clockHours = 0;
+    qint16 clockMinutes = 0;
+    qint16 clockSeconds = 0;
+    bool guideLoaded = false;
+    bool abortFlag = false;
+
+    // Grid and navigation.
+    qint16 currentRow = 0;
+    qint16 currentColumn = 0;
+    qint16 gridEndRow = 0;
+    qint16 gridEndColumn = 0;
+    qint16 currentQuestion = 0;
+    QString currentKind;
+    qint16 currentParentIndex = -1;
+
+    // Answers and the component's packaging copy.
+    qint16 answerFileNumber = 0;
+    bool cabCopied = false;
+    bool cabRemovalPending = false;
+
+    // Guide discovery and saved sessions.
+    QVector<GuideFolderEntry> guideCatalog;
+    QVector<GuideFolderEntry> sessionList;
+    QVector<GuideFolderEntry> startupSessionList;
+    qint16 sessionDialogMode = 0; // 0 load, 1 save
+    qint16 copyFileCount = 0;
+    qint16 copyCancelled = 0;
+};

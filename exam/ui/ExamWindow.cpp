@@ -1,0 +1,279 @@
+#include "exam/ui/ExamWindow.h"
+
+#include "exam/GuideLoader.h"
+#include "grid/GridFill.h"
+#include "grid/ui/QuestionGridModel.h"
+#include "pages/Navigation.h"
+#include "pages/ui/HtmlView.h"
+#include "pages/ui/ParentWindow.h"
+#include "platform/ui/ColorMapping.h"
+#include "progress/Clock.h"
+#include "progress/ui/MonitorWindow.h"
+#include "results/ui/FinishExam.h"
+#include "sessions/ui/SessionCommands.h"
+#include "shell/ui/AppFlow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+QLabel* makeLegendLabel(QWidget* parent, const QString& text, const Color& background,
+                        const Color* textColor) {
+    auto* label = new QLabel(text, parent);
+    label->setAutoFillBackground(true);
+    label->setMargin(3);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, toQColor(background));
+    if (textColor) {
+        palette.setColor(QPalette::WindowText, toQColor(*textColor));
+    }
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+ExamWindow::ExamWindow(AppFlow& flow)
+    : m_flow(flow), m_context(flow.context()),
+      m_stemView(new HtmlView(QStringLiteral("webExplorador"), this)),
+      m_answerView(new HtmlView(QStringLiteral("webExplorador2"), this)),
+      m_clockTimer(new QTimer(this)), m_monitor(new MonitorWindow(m_context.monitor, this)),
+      m_parentWindow(new ParentWindow(m_context, this)) {
+    setObjectName(QStringLiteral("frmReactivos"));
+    setWindowTitle(QStringLiteral("Guía interactiva de Brumo I ( TORMIZA )"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_context.stemView = m_stemView;
+    m_context.answerView = m_answerView;
+    m_context.parentView = m_parentWindow->view();
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+
+    auto* headingRow = new QHBoxLayout;
+    auto* heading = new QLabel(QStringLiteral("Guía interactiva de Brumo I"), central);
+    heading->setObjectName(QStringLiteral("lblEncabezado"));
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
+    heading->setFont(headingFont);
+    // An invisible click target near the top right corner opens the dedication.
+    auto* friendLabel = new QLabel(central);
+    friendLabel->setObjectName(QStringLiteral("lblFriend"));
+    friendLabel->setFixedSize(17, 17);
+    friendLabel->installEventFilter(this);
+    headingRow->addWidget(heading, 1);
+    headingRow->addWidget(friendLabel, 0, Qt::AlignTop);
+    layout->addLayout(headingRow);
+
+    // Left column: section filter, grid and legend.
+    auto* left = new QWidget(central);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    auto* sectionsLabel = new QLabel(QStringLiteral("Subáreas :"), left);
+    m_sections = new QComboBox(left);
+    m_sections->setObjectName(QStringLiteral("cmbSecciones"));
+    m_sections->setEditable(false);
+    sectionsLabel->setBuddy(m_sections);
+    auto* gridLabel = new QLabel(QStringLiteral("Preguntas :"), left);
+    m_grid = new QTableView(left);
+    m_grid->setObjectName(QStringLiteral("grdPreguntas"));
+    m_grid->setModel(new QuestionGridModel(m_context.grid, m_grid));
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid->setMinimumWidth(220);
+    m_grid->installEventFilter(this);
+    gridLabel->setBuddy(m_grid);
+    leftLayout->addWidget(sectionsLabel);
+    leftLayout->addWidget(m_sections);
+    leftLayout->addWidget(gridLabel);
+    leftLayout->addWidget(m_grid, 1);
+    leftLayout->addWidget(buildLegend());
+
+    auto* splitter = new QSplitter(Qt::Horizontal, central);
+    splitter->addWidget(left);
+    splitter->addWidget(m_stemView);
+    splitter->addWidget(m_answerView);
+    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(2, 2);
+    layout->addWidget(splitter, 1);
+
+    auto* buttons = new QHBoxLayout;
+    m_showParent = new QCheckBox(QStringLiteral("Mostrar padre"), central);
+    m_showParent->setObjectName(QStringLiteral("chkMuestraPadre"));
+    m_showParent->hide();
+    auto* back = makeButton(central, "cmbAtras", QStringLiteral("Atrás"));
+    auto* forward = makeButton(central, "cmbAdelante", QStringLiteral("Siguiente"));
+    auto* monitor = makeButton(central, "cmdMonitor", QStringLiteral("Monitor"));
+    auto* save = makeButton(central, "cmbGuardar", QStringLiteral("Guardar"));
+    auto* load = makeButton(central, "cmbCargar", QStringLiteral("Cargar"));
+    load->hide();
+    auto* finish = makeButton(central, "cmbTerminar", QStringLiteral("Terminar"));
+    buttons->addWidget(m_showParent);
+    buttons->addStretch();
+    for (QPushButton* b : {back, forward, monitor, save, load, finish}) {
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+    setCentralWidget(central);
+    buildMenus();
+    resize(1200, 760);
+
+    connect(back, &QPushButton::clicked, this, [this] { stepBack(m_context); });
+    connect(forward, &QPushButton::clicked, this, [this] { stepForward(m_context); });
+    connect(monitor, &QPushButton::clicked, this, &ExamWindow::showMonitor);
+    connect(save, &QPushButton::clicked, this, [this] { openSessionDialog(m_flow, 1); });
+    connect(finish, &QPushButton::clicked, this, [this] { finishExam(m_flow); });
+    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        clickCell(m_context, qint16(index.row()), qint16(index.column()));
+    });
+    connect(m_sections, qOverload<int>(&QComboBox::activated), this,
+            [this](int item) { selectSection(m_context, item); });
+    connect(m_showParent, &QCheckBox::clicked, this,
+            [this](bool checked) { setParentChecked(m_context, checked); });
+    connect(&m_context.sectionList, &SectionList::changed, this, &ExamWindow::mirrorSections);
+    connect(&m_context.parent, &ParentControls::changed, this,
+            &ExamWindow::mirrorParentControls);
+    connect(&m_context.grid, &QuestionGrid::currentCellChanged, this,
+            &ExamWindow::mirrorCurrentCell);
+
+    m_clockTimer->setObjectName(QStringLiteral("timTiempoEjecucion"));
+    m_clockTimer->setInterval(10000);
+    connect(m_clockTimer, &QTimer::timeout, this, [this] { clockTick(m_context); });
+    m_clockTimer->start();
+}
+
+ExamWindow::~ExamWindow() {
+    m_context.stemView = nullptr;
+    m_context.answerView = nullptr;
+    m_context.parentView = nullptr;
+    // The monitor is created afresh with its design texts by a later exam.
+    m_context.monitor.resetToDesignTexts();
+}
+
+void ExamWindow::buildMenus() {
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Opciones"));
+    options->setObjectName(QStringLiteral("mnuOpciones"));
+    const struct {
+        const char* name;
+        QString caption;
+        QKeySequence shortcut;
+    } items[] = {
+        {"RegresarConfigurador", QStringLiteral("&Nueva sesión"), QKeySequence(QStringLiteral("Ctrl+N"))},
+        {"CargarSesion", QStringLiteral("&Cargar una sesión"), QKeySequence(QStringLiteral("Ctrl+C"))},
+        {"SalvarSesion", QStringLiteral("&Guardar la sesión"), QKeySequence(QStringLiteral("Ctrl+G"))},
+        {"Salir", QStringLiteral("&Salir"), QKeySequence(QStringLiteral("Ctrl+S"))},
+    };
+    QList<QAction*> actions;
+    for (const auto& item : items) {
+        if (QString::fromLatin1(item.name) == QLatin1String("Salir")) {
+            options->addSeparator();
+        }
+        QAction* action = options->addAction(item.caption);
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setShortcut(item.shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        actions.append(action);
+    }
+    connect(actions[0], &QAction::triggered, this, [this] { startNewSession(m_flow); });
+    connect(actions[1], &QAction::triggered, this, [this] { openSessionDialog(m_flow, 0); });
+    connect(actions[2], &QAction::triggered, this, [this] { openSessionDialog(m_flow, 1); });
+    connect(actions[3], &QAction::triggered, this, [this] { finishExam(m_flow); });
+
+    QAction* help = menuBar()->addAction(QStringLiteral("&Ayuda"));
+    help->setObjectName(QStringLiteral("mnuAyuda"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WindowShortcut);
+    connect(help, &QAction::triggered, this, [this] { m_flow.showHelp(); });
+}
+
+QWidget* ExamWindow::buildLegend() {
+    auto* legend = new QWidget(this);
+    auto* layout = new QVBoxLayout(legend);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(2);
+    const Color windowText = Color::fromSystem(Color::System::WindowText);
+    const Color highlightText = Color::fromSystem(Color::System::HighlightText);
+    const Color highlight3D = Color::fromSystem(Color::System::Highlight3D);
+    layout->addWidget(makeLegendLabel(legend, QStringLiteral("Pregunta seleccionada"), windowText,
+                                      &highlightText));
+    layout->addWidget(makeLegendLabel(legend, QStringLiteral("Pregunta NO contestada"),
+                                      highlightText, nullptr));
+    layout->addWidget(makeLegendLabel(legend, QStringLiteral("Pregunta contestada"),
+                                      highlightText, &Colors::blue));
+    layout->addWidget(makeLegendLabel(legend, QStringLiteral("Texto o instrucción"), highlight3D,
+                                      &Colors::grayText));
+    return legend;
+}
+
+bool ExamWindow::openExam() {
+    m_clockTimer->setInterval(1000);
+    ::openExam(m_context);
+    if (!m_context.model.guideLoaded) {
+        close();
+        m_flow.showSelector();
+        return false;
+    }
+    return true;
+}
+
+void ExamWindow::showMonitor() {
+    m_monitor->show();
+    m_monitor->raise();
+}
+
+void ExamWindow::mirrorSections() {
+    const QSignalBlocker blocker(m_sections);
+    m_sections->clear();
+    m_sections->addItems(m_context.sectionList.items());
+    m_sections->setCurrentIndex(m_context.sectionList.selectedIndex());
+}
+
+void ExamWindow::mirrorParentControls() {
+    const ParentControls& parent = m_context.parent;
+    m_showParent->setText(parent.checkCaption);
+    m_showParent->setVisible(parent.checkVisible);
+    m_showParent->setChecked(parent.checked);
+}
+
+void ExamWindow::mirrorCurrentCell(int row, int column) {
+    m_grid->setCurrentIndex(m_grid->model()->index(row, column));
+}
+
+bool ExamWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched->objectName() == QLatin1String("lblFriend") &&
+        event->type() == QEvent::MouseButtonPress) {
+        m_flow.showDedication();
+        return true;
+    }
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            const QModelIndex index = m_grid->currentIndex();
+            clickCell(m_context, qint16(index.row()), qint16(index.column()));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "exam/Color.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+struct GridCell {
+    QString text;
+    Color textColor = Colors::black;
+    Color background = Colors::white;
+};
+
+// The question grid as the core drives it: cells with text and colours and a current cell to
+// which colour and text changes apply. The window's view mirrors it through the signals.
+class QuestionGrid : public QObject {
+    Q_OBJECT
+public:
+    int rowCount() const { return m_rows; }
+    int columnCount() const { return m_columns; }
+    void setColumnCount(int columns);
+    void setRowCount(int rows);
+    // Empties every cell and puts back the default colours.
+    void clear();
+
+    void setCurrentCell(int row, int column);
+    int currentRow() const { return m_currentRow; }
+    int currentColumn() const { return m_currentColumn; }
+    QString currentCellText() const;
+
+    void setCellText(const QString& text);
+    void setCellTextColor(Color color);
+    void setCellBackground(Color color);
+
+    // A cell outside the grid reads as an empty cell.
+    const GridCell& cell(int row, int column) const;
+
+    // While a batch is open, cell changes are not signalled one by one; closing the last batch
+    // signals one reset.
+    void beginBatch() { ++m_batchDepth; }
+    void endBatch();
+
+signals:
+    void reset();
+    void cellChanged(int row, int column);
+    void currentCellChanged(int row, int column);
+
+private:
+    GridCell* currentCell();
+    void cellTouched();
+    void resize(int rows, int columns);
+
+    int m_rows = 0;
+    int m_columns = 0;
+    QVector<GridCell> m_cells;
+    int m_currentRow = 0;
+    int m_currentColumn = 0;
+    int m_batchDepth = 0;
+    bool m_resetPending = false;
+};
+
+// Opens a batch for the lifetime of the guard.
+class GridBatch {
+public:
+    explicit GridBatch(QuestionGrid& grid) : m_grid(grid) { m_grid.beginBatch(); }
+    ~GridBatch() { m_grid.endBatch(); }
+    GridBatch(const GridBatch&) = delete;
+    GridBatch& operator=(const GridBatch&) = delete;
+
+private:
+    QuestionGrid& m_grid;
+};

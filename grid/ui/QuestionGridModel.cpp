@@ -1,0 +1,43 @@
+#include "grid/ui/QuestionGridModel.h"
+
+#include "grid/QuestionGrid.h"
+#include "platform/ui/ColorMapping.h"
+
+#include <QBrush>
+
+QuestionGridModel::QuestionGridModel(QuestionGrid& grid, QObject* parent)
+    : QAbstractTableModel(parent), m_grid(grid) {
+    connect(&m_grid, &QuestionGrid::reset, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+    connect(&m_grid, &QuestionGrid::cellChanged, this, [this](int row, int column) {
+        const QModelIndex changed = index(row, column);
+        emit dataChanged(changed, changed);
+    });
+}
+
+int QuestionGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_grid.rowCount();
+}
+
+int QuestionGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_grid.columnCount();
+}
+
+QVariant QuestionGridModel::data(const QModelIndex& index, int role) const {
+    const GridCell& cell = m_grid.cell(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return cell.text;
+    case Qt::ForegroundRole:
+        return QBrush(toQColor(cell.textColor));
+    case Qt::BackgroundRole:
+        return QBrush(toQColor(cell.background));
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignCenter);
+    default:
+        return QVariant();
+    }
+}

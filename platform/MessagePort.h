@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The program's title, shown on message boxes that name no title of their own.
+inline const QString kDefaultTitle = QStringLiteral("Talvoro");
+
+enum class MessageIcon { None, Information, Warning, Critical };
+
+// Message boxes as the core sees them. Windows show real dialogs; tests record the calls and
+// script the answers.
+class MessagePort {
+public:
+    virtual ~MessagePort() = default;
+    // A message with an OK button. An empty title means the program's default title.
+    virtual void inform(const QString& text, const QString& title = QString(),
+                        MessageIcon icon = MessageIcon::None) = 0;
+    // A question with OK and Cancel; true when the user chose OK.
+    virtual bool confirm(const QString& text, const QString& title = QString()) = 0;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "exam/Color.h"
+
+#include <QColor>
+
+// The colour on screen: RGB values as they stand, system colours from the desktop's palette.
+QColor toQColor(const Color& color);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/MessagePort.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// Real message boxes, with Spanish buttons, over the active window of the program.
+class DialogMessages : public MessagePort {
+public:
+    void inform(const QString& text, const QString& title, MessageIcon icon) override;
+    bool confirm(const QString& text, const QString& title) override;
+};

@@ -1,0 +1,95 @@
+#include "progress/ui/MonitorWindow.h"
+
+#include "platform/ui/ColorMapping.h"
+#include "progress/MonitorState.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double points,
+                  bool visible) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(points);
+    label->setFont(font);
+    label->setVisible(visible);
+    return label;
+}
+
+} // namespace
+
+MonitorWindow::MonitorWindow(MonitorState& state, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_state(state) {
+    setObjectName(QStringLiteral("frmMonitor"));
+    setWindowTitle(QStringLiteral("Monitor"));
+    constexpr double titleSize = 7.8 * 1.25;
+    constexpr double valueSize = 9.6 * 1.25;
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(makeLabel(this, "lblEtiquetaTiempo",
+                                QStringLiteral("Tiempo transcurrido (hh : mm)"), titleSize, true),
+                      0, 0);
+    auto* clock = new QHBoxLayout;
+    auto* hours = makeLabel(this, "lblhoras", QStringLiteral("00"), valueSize, true);
+    auto* colon1 = makeLabel(this, "lblDosPuntos1", QStringLiteral(":"), valueSize, true);
+    auto* minutes = makeLabel(this, "lblMinutos", QStringLiteral("00"), valueSize, true);
+    auto* colon0 = makeLabel(this, "lblDosPuntos0", QStringLiteral(":"), valueSize, false);
+    auto* seconds = makeLabel(this, "lblSegundos", QStringLiteral("00"), valueSize, false);
+    for (QLabel* l : {hours, colon1, minutes, colon0, seconds}) {
+        clock->addWidget(l);
+    }
+    clock->addStretch();
+    layout->addLayout(clock, 0, 1);
+
+    const struct {
+        const char* title;
+        QString titleText;
+        const char* value;
+        bool visible;
+    } rows[] = {
+        {"lblTituloTotalReactivos", QStringLiteral("Total de preguntas :"), "lblTotalreactivos",
+         true},
+        {"lblTituloTotalContestadas", QStringLiteral("Total de preguntas contestadas :"),
+         "lblTotalContestadas", true},
+        {"lblTituloPorcentaje", QStringLiteral("% de preguntas contestadas :"), "lblPorcentaje",
+         true},
+        {"lblTituloCalificacion", QStringLiteral("% de aciertos :"), "lblCalificacion", true},
+        {"lblTituloHistoricos", QStringLiteral("Histórico respuestas:"), "lblHistorico", false},
+        {"lblTituloTotalGuia", QStringLiteral("Total de puntos :"), "lblTotalPuntos", false},
+    };
+    int row = 1;
+    for (const auto& r : rows) {
+        layout->addWidget(makeLabel(this, r.title, r.titleText, titleSize, r.visible), row, 0);
+        auto* value = makeLabel(this, r.value, QString(), valueSize, r.visible);
+        value->setAlignment(Qt::AlignCenter);
+        layout->addWidget(value, row, 1);
+        ++row;
+    }
+    auto* close = new QPushButton(QStringLiteral("Cerrar"), this);
+    close->setObjectName(QStringLiteral("cmdCerrar"));
+    layout->addWidget(close, row, 0, 1, 2, Qt::AlignCenter);
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+
+    for (int label = 0; label < MonitorState::LabelCount; ++label) {
+        m_values.append(findChild<QLabel*>(MonitorState::objectName(MonitorState::Label(label))));
+    }
+    connect(&m_state, &MonitorState::changed, this, &MonitorWindow::mirror);
+    mirror();
+    setFixedSize(sizeHint());
+}
+
+void MonitorWindow::mirror() {
+    for (int label = 0; label < MonitorState::LabelCount; ++label) {
+        m_values[label]->setText(m_state.caption(MonitorState::Label(label)));
+    }
+    QPalette palette = m_values[MonitorState::Grade]->palette();
+    palette.setColor(QPalette::WindowText, toQColor(m_state.gradeColor()));
+    m_values[MonitorState::Grade]->setPalette(palette);
+}

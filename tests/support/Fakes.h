@@ -1,0 +1,89 @@
+#pragma once
+
+// Fakes of the user-interface ports: they record what the core showed and script what the user
+// answers, so no test opens a real dialog or depends on chance.
+
+#include "exam/ExamContext.h"
+#include "exam/RandomSource.h"
+#include "pages/HtmlViewPort.h"
+#include "platform/MessagePort.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
+#include <deque>
+
+struct RecordedMessage {
+    QString text;
+    QString title;
+    MessageIcon icon = MessageIcon::None;
+    bool question = false;
+};
+
+class RecordingMessages : public MessagePort {
+public:
+    void inform(const QString& text, const QString& title, MessageIcon icon) override {
+        shown.append({text, title, icon, false});
+    }
+    bool confirm(const QString& text, const QString& title) override {
+        shown.append({text, title, MessageIcon::None, true});
+        if (answers.empty()) {
+            return true;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    QStringList texts() const {
+        QStringList t;
+        for (const RecordedMessage& m : shown) {
+            t.append(m.text);
+        }
+        return t;
+    }
+
+    QVector<RecordedMessage> shown;
+    std::deque<bool> answers; // scripted answers to confirm(); OK once they run out
+};
+
+class RecordingHtmlView : public HtmlViewPort {
+public:
+    void loadFile(const QString& path) override { loads.append(path); }
+    QStringList loads;
+};
+
+// Returns the scripted r values in order, then repeats the last one (0 when none was given).
+class ScriptedRandom : public RandomSource {
+public:
+    ScriptedRandom() = default;
+    explicit ScriptedRandom(std::deque<double> values) : values(std::move(values)) {}
+    double nextUniform() override {
+        ++draws;
+        if (values.empty()) {
+            return last;
+        }
+        last = values.front();
+        values.pop_front();
+        return last;
+    }
+    std::deque<double> values;
+    double last = 0.0;
+    int draws = 0;
+};
+
+// A context whose ports are all fakes.
+struct FakeExam {
+    FakeExam() {
+        context.messages = &messages;
+        context.stemView = &stemView;
+        context.answerView = &answerView;
+        context.parentView = &parentView;
+        context.random = &random;
+    }
+    ExamContext context;
+    RecordingMessages messages;
+    RecordingHtmlView stemView;
+    RecordingHtmlView answerView;
+    RecordingHtmlView parentView;
+    ScriptedRandom random;
+};
