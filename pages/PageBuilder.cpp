@@ -1,5 +1,135 @@
 #include "pages/PageBuilder.h"
 
-// Placeholders until page generation lands.
-void buildQuestionPage(ExamContext&, const QString&, const QString&, qint16, qint16, qint16) {}
-void buildParentPage(ExamContext&, const QString&) {}
+#include "exam/Letters.h"
+#include "pages/AnswerPageHeader.h"
+#include "pages/PageSections.h"
+
+#include <array>
+
+namespace {
+
+constexpr qint16 kOptionSlots = 6;
+// The places of the answer page, top to bottom; place p shows the option at display position p.
+using Places = std::array<QString, kOptionSlots>;
+
+qint16 slotCount(qint16 count) {
+    return qBound<qint16>(0, count, kOptionSlots);
+}
+
+// Raw option blocks 1 to 6 of a question's page file (indexes 0 to 5), pictures flattened.
+Places readOptionBlocks(MessagePort& messages, const QString& pagePath) {
+    Places blocks;
+    for (int k = 1; k <= kOptionSlots; ++k) {
+        const QString number = QString::number(k);
+        blocks[k - 1] = returnSectionQuestion(
+            messages, pagePath, QStringLiteral("<!3opcion") + number + QStringLiteral("-inicio>"),
+            QStringLiteral("<!3opcion") + number + QStringLiteral("-final>"));
+        if (blocks[k - 1].contains(QLatin1String("<img"))) {
+            blocks[k - 1] = flattenImagePaths(blocks[k - 1]);
+        }
+    }
+    return blocks;
+}
+
+// A resumed session shows each option at the position saved in optionOrder, one digit per
+// option; an option without a digit there keeps its own place.
+void applySavedOrder(const QuestionRecord& question, QuestionPageRecord& page) {
+    const QString order = question.optionOrder.trimmed();
+    for (qint16 j = 0; j < slotCount(question.optionCount) && j < order.size(); ++j) {
+        if (order.at(j).isDigit()) {
+            page.options[j].position = qint16(order.at(j).digitValue());
+        }
+    }
+}
+
+// First build: cuts the option rows out of the page file and stores each, relabelled with its
+// display letter, in the page record.
+void buildOptionRows(ExamContext& context, const QString& pagePath, const QString& kind,
+                     qint16 index) {
+    const QuestionRecord& question = context.model.questions[index];
+    QuestionPageRecord& page = context.model.questionPages[index];
+    const Places blocks =
+        isParentKind(kind) ? Places() : readOptionBlocks(*context.messages, pagePath);
+
+    Places rows;
+    for (qint16 j = 0; j < slotCount(question.optionCount); ++j) {
+        const qint16 block = letterIndex(question.optionLetters.mid(j, 1));
+        if (block >= 0) {
+            rows[j] = makeOptionInput(blocks[block], block, j);
+        }
+    }
+    if (!context.model.shuffleOptions) {
+        applySavedOrder(question, page);
+    }
+    for (qint16 j = 0; j < slotCount(page.optionCount); ++j) {
+        const QString own = indexLetter(j);
+        const QString shown = indexLetter(page.options[j].position);
+        page.options[j].html =
+            rows[j].replace(radioButtonTag(own) + own, radioButtonTag(shown) + shown);
+    }
+}
+
+// Every option row at the place of its display position. Rows of positions outside the six
+// places are left out.
+Places placeRows(const QuestionPageRecord& page) {
+    Places places;
+    for (qint16 j = 0; j < slotCount(page.optionCount); ++j) {
+        const qint16 position = page.options[j].position;
+        if (position >= 0 && position < kOptionSlots) {
+            places[position] = page.options[j].html;
+        }
+    }
+    return places;
+}
+
+// Checks the radio button of the last answer with a blue border and returns the bold line that
+// names it; nothing when the question was never answered.
+QString markLastAnswer(Places& places, const QString& lastAnswer) {
+    if (lastAnswer.trimmed().isEmpty()) {
+        return QString();
+    }
+    QString checked = radioButtonTag(lastAnswer);
+    checked.chop(1);
+    checked += QStringLiteral(" style='border-style: solid; border-color: #0000FF' checked>");
+    for (QString& place : places) {
+        place.replace(radioButtonTag(lastAnswer), checked);
+    }
+    return QStringLiteral("<b>Última respuesta: ") + lastAnswer + QStringLiteral("</b>");
+}
+
+} // namespace
+
+void buildQuestionPage(ExamContext& context, const QString& pagePath, const QString& kind,
+                       qint16 index, qint16 row, qint16 column) {
+    ExamModel& model = context.model;
+    if (index < 0 || index >= model.questions.size() || index >= model.questionPages.size() ||
+        index >= model.answers.size()) {
+        return;
+    }
+    QuestionPageRecord& page = model.questionPages[index];
+    QString body = buildPageHeader(model, model.guideFolder, row, column) +
+                   QStringLiteral("<form name='frmPregunta' method='post' action=''>");
+    if (!page.built) {
+        page.headHtml = stemPageText(*context.messages, pagePath);
+        buildOptionRows(context, pagePath, kind, index);
+    }
+
+    Places places = placeRows(page);
+    body += markLastAnswer(places, model.answers[index].lastAnswer) +
+            QStringLiteral("<table border='0' width='100%'>");
+    // Every filled place from A on, so no row at a position past the option count is lost.
+    for (const QString& place : places) {
+        body += place;
+    }
+    body += QStringLiteral("</table>");
+
+    writePageFile(*context.messages, model.guideFolder, QStringLiteral("temporaryOutputHeader.htm"),
+                  page.headHtml);
+    writePageFile(*context.messages, model.guideFolder, QStringLiteral("temporaryOutputBody.htm"),
+                  body);
+    model.currentQuestion = index;
+    if (!page.built) {
+        page.tailHtml = QStringLiteral("</table></form></body></html>");
+        page.built = true;
+    }
+}

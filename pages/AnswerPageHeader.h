@@ -1,0 +1,19 @@
+#pragma once
+
+#include "exam/ExamModel.h"
+
+// The number N of the answer file "answer<N>.dat" of the item in grid cell (row, column): its
+// 1-based line minus 1 in a guide with parent items, its questions index minus 1 otherwise.
+// The lookup with parents also sets currentParentIndex.
+qint16 answerFileNumber(ExamModel& model, qint16 row, qint16 column);
+// "answer" + N + ".dat".
+QString answerFileName(qint16 number);
+
+// The folder as a string literal of the page's script: backslashes doubled, and double quotes
+// doubled so no folder name can end the literal.
+QString scriptFolderLiteral(const QString& folder);
+
+// The start of the answer page: the component's object tag and the script whose WriteToFile
+// hands the folder, the answer file name of the cell and the clicked letter to
+// CreateAnswerFile. Makes the packaging copy when the session has none yet.
+QString buildPageHeader(ExamModel& model, const QString& folder, qint16 row, qint16 column);

@@ -1,0 +1,119 @@
+#include "pages/PageSections.h"
+
+#include "exam/Letters.h"
+#include "platform/MessagePort.h"
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+const QString kImageTag = QStringLiteral("<img src=");
+
+// The source value of a picture tag's text (what follows "<img src=" up to the first '>'):
+// the first double-quoted text, else the first single-quoted one, else the text before the
+// first blank. Empty when the tag has none of these.
+QString imageSource(const QString& tag) {
+    for (const QChar quote : {QLatin1Char('"'), QLatin1Char('\'')}) {
+        const qsizetype open = tag.indexOf(quote);
+        if (open >= 0) {
+            const qsizetype close = tag.indexOf(quote, open + 1);
+            const qsizetype end = close >= 0 ? close : tag.size();
+            return tag.mid(open + 1, end - open - 1).trimmed();
+        }
+    }
+    const qsizetype blank = tag.indexOf(QLatin1Char(' '));
+    return blank >= 0 ? tag.left(blank).trimmed() : QString();
+}
+
+// One piece that followed "<img src=", with the folders cut off its picture's source.
+QString flattenImagePiece(const QString& piece) {
+    if (!piece.contains(QLatin1String(".jpg")) && !piece.contains(QLatin1String(".PNG"))) {
+        return piece;
+    }
+    const qsizetype close = piece.indexOf(QLatin1Char('>'));
+    const QString source = imageSource(close >= 0 ? piece.left(close) : piece);
+    if (!source.contains(QLatin1Char('/'))) {
+        return piece;
+    }
+    const QString fileName = source.section(QLatin1Char('/'), -1);
+    return piece.trimmed().replace(source, fileName);
+}
+
+} // namespace
+
+QString returnSectionQuestion(MessagePort& messages, const QString& filePath,
+                              const QString& startMarker, const QString& endMarker) {
+    const std::optional<QStringList> lines =
+        QFileInfo(filePath).isFile() ? readTextLines(filePath) : std::nullopt;
+    if (!lines) {
+        messages.inform(QStringLiteral("No se encontró el reactivo"),
+                        QStringLiteral("returnSectionQuestion"));
+        return QString();
+    }
+    const QString start = startMarker.trimmed();
+    const QString end = endMarker.trimmed();
+    QString result;
+    bool inside = false;
+    for (const QString& line : *lines) {
+        const QString trimmed = line.trimmed();
+        if (trimmed == start) {
+            inside = true;
+        }
+        if (inside) {
+            result += trimmed + QLatin1Char(' ');
+        }
+        if (trimmed == end) {
+            break;
+        }
+    }
+    return result;
+}
+
+bool writeTextFile(const QString& folder, const QString& fileName, const QString& text) {
+    return writeTextBytes(folder + fileName, text + QStringLiteral("\r\n"));
+}
+
+void writePageFile(MessagePort& messages, const QString& folder, const QString& fileName,
+                   const QString& text) {
+    if (!writeTextFile(folder, fileName, text)) {
+        messages.inform(QStringLiteral("No se pudo escribir el archivo ") + folder + fileName,
+                        QString(), MessageIcon::Warning);
+    }
+}
+
+QString stemPageText(MessagePort& messages, const QString& pagePath) {
+    QString section =
+        returnSectionQuestion(messages, pagePath, QStringLiteral("<!seccion-uno-inicio>"),
+                              QStringLiteral("<!seccion-uno-final>"));
+    if (section.contains(QLatin1String("<img"))) {
+        section = flattenImagePaths(section);
+    }
+    return section.trimmed() +
+           QStringLiteral("<div align='left'><br/></div><table cellpadding='4' cellspacing='2'>");
+}
+
+QString flattenImagePaths(const QString& text) {
+    QStringList pieces = text.split(kImageTag);
+    for (qsizetype i = 1; i < pieces.size(); ++i) {
+        pieces[i] = flattenImagePiece(pieces[i]);
+    }
+    return pieces.join(kImageTag);
+}
+
+QString radioButtonTag(const QString& letter) {
+    return QStringLiteral("<input type='radio' name='optRespuesta' value='") + letter +
+           QStringLiteral("' onclick=WriteToFile('") + letter + QStringLiteral("')>");
+}
+
+QString makeOptionInput(const QString& block, qint16 blockIndex, qint16 optionIndex) {
+    const QString label = indexLetter(blockIndex);
+    if (label.isEmpty()) {
+        return block; // the sixth block carries no letter label
+    }
+    const QString letter = indexLetter(optionIndex);
+    QString row = block;
+    return row.replace(QLatin1Char('>') + label + QLatin1Char('<'),
+                       QLatin1Char('>') + radioButtonTag(letter) + letter + QStringLiteral(") <"));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// The pieces question and parent pages are cut from and written with.
+
+#include <QString>
+
+class MessagePort;
+
+// The part of a page file from the line that matches the start marker to the line that matches
+// the end marker (markers compared after trimming), every line trimmed and followed by one blank.
+// A missing file shows "No se encontró el reactivo" and gives an empty text.
+QString returnSectionQuestion(MessagePort& messages, const QString& filePath,
+                              const QString& startMarker, const QString& endMarker);
+
+// Creates or truncates folder + fileName (no separator added) and writes the text and CR LF.
+// False when the file could not be written.
+bool writeTextFile(const QString& folder, const QString& fileName, const QString& text);
+
+// Writes the page file like writeTextFile and tells the user when it could not be written.
+void writePageFile(MessagePort& messages, const QString& folder, const QString& fileName,
+                   const QString& text);
+
+// The stem page text of a page file: its section one with pictures flattened, trimmed and
+// followed by the opening of the empty table the options of the answer page line up with.
+QString stemPageText(MessagePort& messages, const QString& pagePath);
+
+// Cuts the folders off the source of every .jpg or .PNG picture so it loads from the page's own
+// folder.
+QString flattenImagePaths(const QString& text);
+
+// Turns the letter label of raw option block blockIndex (">A<" for 0) into a radio button that
+// answers with the letter of optionIndex.
+QString makeOptionInput(const QString& block, qint16 blockIndex, qint16 optionIndex);
+
+// The radio button of the letter as makeOptionInput writes it, up to its closing '>'.
+QString radioButtonTag(const QString& letter);
