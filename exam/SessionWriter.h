@@ -1,0 +1,31 @@
+#pragma once
+
+// Writes the exam in progress as a session file: the guide's own format with the question lines
+// in the order the user saw them, renumbered, and five more columns holding the answers and the
+// option order. The model is only read.
+
+#include "exam/ExamModel.h"
+
+class MessagePort;
+
+// The text of an open session file: every line is appended with CR LF after it.
+using SessionFileText = QString;
+
+// Writes guideFolder + name + ".kse", replacing a file of that name. The file is written beside
+// the target and renamed over it only when complete, so a failure leaves an earlier file as it
+// was; the failure is told to the user and false is returned.
+bool saveSession(const ExamModel& model, MessagePort& messages, const QString& name);
+
+// The whole session file as saveSession writes it.
+SessionFileText sessionFileText(const ExamModel& model);
+
+// The three writers of the group and question blocks.
+void writeGroupLines(const ExamModel& model, SessionFileText& file);
+void writeQuestionLinesWithParents(const ExamModel& model, SessionFileText& file);
+void writeQuestionLinesWithSons(const ExamModel& model, SessionFileText& file);
+
+// Shown when the session file cannot be written.
+inline const QString kSessionNotSavedMessage =
+    QStringLiteral("No se pudo guardar la sesión. Compruebe que la carpeta de la guía admite "
+                   "escritura y que el disco tiene espacio libre; el archivo anterior de ese "
+                   "nombre no se ha modificado.");

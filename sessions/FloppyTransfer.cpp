@@ -1,0 +1,188 @@
+#include "sessions/FloppyTransfer.h"
+
+#include "platform/MessagePort.h"
+#include "sessions/SessionMessages.h"
+#include "sessions/SessionStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+QFileInfoList filesOf(const QString& folder) {
+    return QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+}
+
+// Copies through a file beside the target, renamed over it when complete, so a copy that stops
+// half-way never leaves a damaged file under the real name.
+bool copyReplacing(const QString& source, const QString& target) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    constexpr qint64 kChunk = 1 << 16;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(kChunk);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return in.error() == QFileDevice::NoError && out.commit();
+}
+
+void reportFailedCopy(ExamContext& context, const QString& path) {
+    context.messages->inform(SessionMessages::fileNotCopied.arg(QDir::toNativeSeparators(path)),
+                             QString(), MessageIcon::Warning);
+}
+
+// root + "/" + the last two folder names of source (…/MisGuias/<guide>/) + "/".
+QString destinationFolder(const QString& root, const QString& source) {
+    const QStringList parts = QDir::cleanPath(source).split(QLatin1Char('/'));
+    const QString tail = parts.mid(qMax(0, int(parts.size()) - 2)).join(QLatin1Char('/'));
+    return QDir::cleanPath(root + QLatin1Char('/') + tail) + QLatin1Char('/');
+}
+
+// Copies the session file, then the pages and the pictures. False when the copy failed; a
+// cancel still counts as done.
+bool runCopy(ExamContext& context, CopyProgressView& progress, const QString& source,
+             const QString& sessionFile, const QString& destination) {
+    if (!QDir().mkpath(destination)) {
+        context.messages->inform(SessionMessages::folderNotCreated +
+                                     QDir::toNativeSeparators(destination),
+                                 QString(), MessageIcon::Warning);
+        return false;
+    }
+    ExamModel& model = context.model;
+    progress.open(model.copyFileCount);
+    model.copyCancelled = 0;
+    bool copied = copyReplacing(source + sessionFile, destination + sessionFile);
+    if (!copied) {
+        progress.close();
+        reportFailedCopy(context, source + sessionFile);
+        return false;
+    }
+    qint16 counter = 1;
+    copied =
+        copyMatchingFiles(context, progress, source, QStringLiteral(".htm"), destination,
+                          counter) &&
+        copyMatchingFiles(context, progress, source, QStringLiteral(".PNG"), destination, counter);
+    if (copied) {
+        progress.close();
+    }
+    return copied;
+}
+
+qint64 measure(ExamModel& model, const QString& folder) {
+    qint64 bytes = 0;
+    qint16 count = 0;
+    measureSessionFiles(folder, bytes, count);
+    model.copyFileCount = count;
+    return bytes;
+}
+
+void copyFromFloppy(ExamContext& context, const TransferPorts& ports,
+                    const QVector<GuideFolderEntry>& list, int listIndex) {
+    ExamModel& model = context.model;
+    model.abortFlag = true;
+    const auto location = locateSession(list, listIndex);
+    if (!location) {
+        context.messages->inform(SessionMessages::selectSession);
+        return;
+    }
+    const qint64 bytes = measure(model, location->folder);
+    if (bytes >= ports.drives.freeBytesAt(model.appFolder)) {
+        context.messages->inform(SessionMessages::hardDiskFull);
+        return;
+    }
+    const QString destination = destinationFolder(model.appFolder, location->folder);
+    if (!runCopy(context, ports.progress, location->folder, location->fileName, destination)) {
+        return;
+    }
+    model.guideFolder = destination;
+    model.guideFileName = location->fileName;
+    model.abortFlag = false;
+}
+
+} // namespace
+
+FloppyDrive findFloppyDrive(const DrivePort& drives) {
+    for (const DriveInfo& drive : drives.drives()) {
+        if (drive.removable) {
+            return {drive.path, drive.ready, drive.ready ? drive.freeBytes : 0};
+        }
+    }
+    return {};
+}
+
+void measureSessionFiles(const QString& folder, qint64& totalBytes, qint16& fileCount) {
+    static const QStringList kMeasured = {QStringLiteral(".KSE"), QStringLiteral(".PNG"),
+                                          QStringLiteral(".HTM")};
+    for (const QFileInfo& file : filesOf(folder)) {
+        const QString name = file.fileName().toUpper();
+        if (std::any_of(kMeasured.begin(), kMeasured.end(),
+                        [&](const QString& text) { return name.contains(text); })) {
+            totalBytes += file.size();
+            ++fileCount;
+        }
+    }
+}
+
+bool copyMatchingFiles(ExamContext& context, CopyProgressView& progress, const QString& folder,
+                       const QString& nameText, const QString& destination, qint16& counter) {
+    ExamModel& model = context.model;
+    if (model.copyCancelled) {
+        return true;
+    }
+    for (const QFileInfo& file : filesOf(folder)) {
+        if (!file.fileName().contains(nameText)) {
+            continue;
+        }
+        progress.processPendingEvents();
+        progress.showFile(file.fileName(), counter);
+        if (!copyReplacing(file.filePath(), destination + file.fileName())) {
+            progress.close();
+            reportFailedCopy(context, file.filePath());
+            return false;
+        }
+        ++counter;
+        if (model.copyCancelled == 1) {
+            break;
+        }
+    }
+    return true;
+}
+
+void copySessionToFloppy(ExamContext& context, const TransferPorts& ports,
+                         const QString& sessionName) {
+    ExamModel& model = context.model;
+    const qint64 bytes = measure(model, model.guideFolder);
+    const FloppyDrive floppy = findFloppyDrive(ports.drives);
+    model.abortFlag = true;
+    if (!floppy.ready) {
+        context.messages->inform(SessionMessages::insertFloppy);
+        return;
+    }
+    if (bytes >= floppy.freeBytes) {
+        context.messages->inform(SessionMessages::floppyFull);
+        return;
+    }
+    const QString destination = destinationFolder(floppy.path, model.guideFolder);
+    model.abortFlag = !runCopy(context, ports.progress, model.guideFolder,
+                               sessionName + QStringLiteral(".kse"), destination);
+}
+
+void copyDialogSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex) {
+    copyFromFloppy(context, ports, context.model.sessionList, listIndex);
+}
+
+void copyStartupSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex) {
+    copyFromFloppy(context, ports, context.model.startupSessionList, listIndex);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// Copies of a session, with the page and picture files of its guide folder, between the hard
+// disk and removable media (the floppy disk of old: the first removable volume). Both sides keep
+// the layout MisGuias/<guide folder>/.
+
+#include "exam/ExamContext.h"
+#include "platform/Drives.h"
+
+struct FloppyDrive {
+    QString path; // mount point of the first removable volume
+    bool ready = false;
+    qint64 freeBytes = 0; // only when ready
+};
+
+// frmCopyFiles, the progress window shown while files are copied.
+class CopyProgressView {
+public:
+    virtual ~CopyProgressView() = default;
+    // Shows the window with pbCopy running from 0 to maximum.
+    virtual void open(int maximum) = 0;
+    // Lets pending user-interface events run, so that "Cancelar" can set copyCancelled.
+    virtual void processPendingEvents() = 0;
+    // The file being copied goes to lblArchivo, the counter to pbCopy.
+    virtual void showFile(const QString& fileName, int counter) = 0;
+    virtual void close() = 0;
+};
+
+struct TransferPorts {
+    const DrivePort& drives;
+    CopyProgressView& progress;
+};
+
+// The first removable drive in the platform's order; not ready when there is none.
+FloppyDrive findFloppyDrive(const DrivePort& drives);
+
+// Adds the sizes and the number of the folder's files whose name, in capitals, contains ".KSE",
+// ".PNG" or ".HTM".
+void measureSessionFiles(const QString& folder, qint64& totalBytes, qint16& fileCount);
+
+// Copies the folder's files whose name contains nameText (exact case) into destination,
+// replacing files of the same name, with progress and cancel. False when a file could not be
+// copied: the user has been told and the copy stops there.
+bool copyMatchingFiles(ExamContext& context, CopyProgressView& progress, const QString& folder,
+                       const QString& nameText, const QString& destination, qint16& counter);
+
+// After a save: copies guideFolder's session sessionName + ".kse" and the guide's pages and
+// pictures to the removable drive. abortFlag true when nothing could be done or the copy failed.
+void copySessionToFloppy(ExamContext& context, const TransferPorts& ports,
+                         const QString& sessionName);
+
+// Before a load: copies the session at a position of sessionList (or startupSessionList) from the
+// removable drive into appFolder's MisGuias and points guideFolder and guideFileName at the copy.
+void copyDialogSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex);
+void copyStartupSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex);

@@ -1,0 +1,148 @@
+#include "sessions/SessionDialog.h"
+
+#include "exam/GuideLoader.h"
+#include "exam/SessionWriter.h"
+#include "platform/MessagePort.h"
+#include "progress/MonitorStats.h"
+#include "sessions/FloppyListing.h"
+#include "sessions/SessionMessages.h"
+#include "sessions/SessionNames.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr qint16 kLoadMode = 0;
+
+} // namespace
+
+SessionDialogTexts sessionDialogTexts(qint16 mode) {
+    if (mode == kLoadMode) {
+        return {QStringLiteral("Cargar una sesión"), QStringLiteral("Cargar una sesión"),
+                QStringLiteral("Abrir"), QStringLiteral("Cargar de disco flexible"), false};
+    }
+    return {QStringLiteral("Salvar la sesión"), QStringLiteral("Guardar la sesión"),
+            QStringLiteral("Guardar"), QStringLiteral("Guardar en disco flexible"), true};
+}
+
+QString trimmedSessionName(const QString& typed) {
+    qsizetype first = 0;
+    qsizetype last = typed.size();
+    while (first < last && typed.at(first) == QLatin1Char(' ')) {
+        ++first;
+    }
+    while (last > first && typed.at(last - 1) == QLatin1Char(' ')) {
+        --last;
+    }
+    return typed.mid(first, last - first);
+}
+
+SessionDialog::SessionDialog(ExamContext& context, SessionDialogControls& controls,
+                             TransferPorts ports)
+    : m_context(context), m_controls(controls), m_ports(ports) {}
+
+void SessionDialog::open(qint16 mode) {
+    m_context.model.sessionDialogMode = mode;
+    listDialogSessions(m_context, *this, hardDiskSessionRoot(m_context.model), true);
+    m_controls.applyTexts(sessionDialogTexts(mode));
+}
+
+void SessionDialog::showSessionNames(const QStringList& names) {
+    m_controls.showSessionNames(names);
+}
+
+void SessionDialog::clearFloppyBox() {
+    m_controls.setFloppyBoxChecked(false);
+    floppyBoxClicked();
+}
+
+void SessionDialog::floppyBoxClicked() {
+    const bool checked = m_controls.floppyBoxChecked();
+    if (m_context.model.sessionDialogMode != kLoadMode) {
+        // The copy itself happens on saving; here the user only agrees to wait for it.
+        if (checked && !m_context.messages->confirm(SessionMessages::mayTakeMinutes)) {
+            m_controls.setFloppyBoxChecked(false);
+        }
+        return;
+    }
+    if (checked) {
+        listFloppySessions(m_context, m_ports.drives, *this, &listDialogSessions);
+        return;
+    }
+    const QString root = hardDiskSessionRoot(m_context.model);
+    if (QDir(root).exists()) {
+        listDialogSessions(m_context, *this, root, true);
+    } else {
+        m_context.messages->inform(SessionMessages::noSessions);
+    }
+}
+
+void SessionDialog::acceptClicked() {
+    if (m_context.model.sessionDialogMode != kLoadMode) {
+        save();
+        return;
+    }
+    const int row = m_controls.selectedRow();
+    if (row < 0) {
+        m_context.messages->inform(SessionMessages::selectSession);
+        return;
+    }
+    load(row);
+}
+
+void SessionDialog::listDoubleClicked() {
+    const int row = m_controls.selectedRow();
+    if (row < 0) {
+        return;
+    }
+    if (m_context.model.sessionDialogMode != kLoadMode) {
+        if (const auto name = pickSessionName(m_context.model, row)) {
+            m_controls.setNameText(*name);
+        }
+        return;
+    }
+    load(row);
+}
+
+void SessionDialog::save() {
+    ExamModel& model = m_context.model;
+    const QString name = trimmedSessionName(m_controls.nameText());
+    if (name.isEmpty()) {
+        m_context.messages->inform(SessionMessages::enterName);
+        return;
+    }
+    if (isValidSessionName(name) == 0 || !isStorableSessionName(name)) {
+        m_controls.setNameText(QString());
+        m_context.messages->inform(SessionMessages::forbiddenName);
+        return;
+    }
+    if (!saveSession(model, *m_context.messages, name)) {
+        return;
+    }
+    model.abortFlag = false;
+    if (m_controls.floppyBoxChecked()) {
+        copySessionToFloppy(m_context, m_ports, name);
+    }
+    if (model.abortFlag) {
+        clearFloppyBox();
+        return;
+    }
+    m_controls.closeDialog();
+}
+
+void SessionDialog::load(int row) {
+    if (!m_context.messages->confirm(SessionMessages::loseCurrentSession)) {
+        return;
+    }
+    if (m_controls.floppyBoxChecked()) {
+        copyDialogSessionFromFloppy(m_context, m_ports, row);
+        if (m_context.model.abortFlag) {
+            return;
+        }
+    } else {
+        selectDialogSession(m_context.model, row);
+    }
+    loadGuide(m_context, 0);
+    refreshMonitorStats(m_context);
+    m_controls.closeDialog();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// frmSalvarCargar's behaviour, apart from its widgets: one dialog that saves the session in
+// progress (mode 1) or loads another one into the open exam (mode 0).
+
+#include "sessions/FloppyTransfer.h"
+#include "sessions/SessionStore.h"
+
+// The texts the dialog takes for its mode.
+struct SessionDialogTexts {
+    QString caption;
+    QString heading;        // lblEncabezado
+    QString acceptButton;   // cmdAceptar
+    QString floppyBox;      // chkDisk
+    bool nameShown = false; // lblArchivo and txtNombreArchivo
+};
+
+SessionDialogTexts sessionDialogTexts(qint16 mode);
+
+// The dialog's controls as its behaviour needs them.
+class SessionDialogControls {
+public:
+    virtual ~SessionDialogControls() = default;
+    virtual void applyTexts(const SessionDialogTexts& texts) = 0;
+    virtual void showSessionNames(const QStringList& names) = 0; // lstListaArchivos
+    virtual int selectedRow() const = 0;                         // -1 when none
+    virtual QString nameText() const = 0;                        // txtNombreArchivo
+    virtual void setNameText(const QString& text) = 0;
+    virtual bool floppyBoxChecked() const = 0; // chkDisk
+    // Sets the box without running its click handling.
+    virtual void setFloppyBoxChecked(bool checked) = 0;
+    virtual void closeDialog() = 0;
+};
+
+class SessionDialog : public SessionListView {
+public:
+    SessionDialog(ExamContext& context, SessionDialogControls& controls, TransferPorts ports);
+
+    // Opening from the exam window: lists the hard disk's sessions and sets the mode's texts.
+    void open(qint16 mode);
+    void floppyBoxClicked();  // chkDisk, after its value changed
+    void acceptClicked();     // cmdAceptar
+    void listDoubleClicked(); // lstListaArchivos
+
+    void showSessionNames(const QStringList& names) override;
+    void clearFloppyBox() override;
+
+private:
+    void save();
+    void load(int row);
+
+    ExamContext& m_context;
+    SessionDialogControls& m_controls;
+    TransferPorts m_ports;
+};
+
+// The name typed into txtNombreArchivo without its leading and trailing spaces.
+QString trimmedSessionName(const QString& typed);

@@ -1,0 +1,30 @@
+#include "sessions/SessionNames.h"
+
+#include <QFile>
+
+namespace {
+
+// The longest file name, in bytes, that Linux file systems take.
+constexpr int kMaxFileNameBytes = 255;
+
+const QString kForbiddenCharacters = QStringLiteral(".'\\/?¿!-+*#$%&()=¡\"");
+
+} // namespace
+
+qint16 isValidSessionName(const QString& name) {
+    for (const QChar c : name) {
+        if (kForbiddenCharacters.contains(c)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+bool isStorableSessionName(const QString& name) {
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control) {
+            return false;
+        }
+    }
+    return QFile::encodeName(name + QStringLiteral(".kse")).size() <= kMaxFileNameBytes;
+}

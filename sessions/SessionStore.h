@@ -1,0 +1,47 @@
+#pragma once
+
+// Where saved sessions are looked for, how the two session lists are built and shown, and how a
+// position in a list is turned back into a folder and a file name. No session file is read.
+
+#include "exam/ExamContext.h"
+
+#include <optional>
+
+// A window's list of saved sessions (lstListaArchivos, cmbSeleccionGuia) with its floppy box.
+class SessionListView {
+public:
+    virtual ~SessionListView() = default;
+    // Replaces the names in the list control and selects the first one, if any.
+    virtual void showSessionNames(const QStringList& names) = 0;
+    // Clears the window's floppy check box and runs its click handling, as a user's click does.
+    virtual void clearFloppyBox() = 0;
+};
+
+// A session located in a list: its folder (ending with '/') and file name.
+struct SessionLocation {
+    QString folder;
+    QString fileName;
+};
+
+// appFolder + "/MisGuias/", the root of the sessions on the hard disk.
+QString hardDiskSessionRoot(const ExamModel& model);
+
+// Fill sessionList (or startupSessionList) and its control from the direct sub-folders of
+// rootFolder (ending with '/'): the hard-disk root when onHardDisk, else the floppy's MisGuias.
+// Nothing on the floppy lists the hard disk again, tells the user and clears the floppy box.
+// listStartupSessions also sets abortFlag: true when no session was found.
+void listDialogSessions(ExamContext& context, SessionListView& view, const QString& rootFolder,
+                        bool onHardDisk);
+void listStartupSessions(ExamContext& context, SessionListView& view, const QString& rootFolder,
+                         bool onHardDisk);
+
+// The session at a 0-based position of the list's names; nothing for a position past the end.
+std::optional<SessionLocation> locateSession(const QVector<GuideFolderEntry>& list, int listIndex);
+
+// Set guideFolder and guideFileName from a list position; a position that names no session
+// changes nothing.
+void selectDialogSession(ExamModel& model, int listIndex);
+void selectStartupSession(ExamModel& model, int listIndex);
+
+// Save mode: the chosen session's name (the file name up to its first '.') for the name box.
+std::optional<QString> pickSessionName(const ExamModel& model, int listIndex);

@@ -1,0 +1,52 @@
+#include "sessions/StartupSessions.h"
+
+#include "platform/MessagePort.h"
+#include "sessions/FloppyListing.h"
+#include "sessions/SessionMessages.h"
+
+#include <QDir>
+
+StartupSessionChoice::StartupSessionChoice(ExamContext& context, StartupSessionControls& controls,
+                                           TransferPorts ports)
+    : m_context(context), m_controls(controls), m_ports(ports) {}
+
+void StartupSessionChoice::showSessionNames(const QStringList& names) {
+    m_controls.showSessionNames(names);
+}
+
+void StartupSessionChoice::clearFloppyBox() {
+    m_controls.setFloppyBoxChecked(false);
+    floppyBoxClicked();
+}
+
+void StartupSessionChoice::floppyBoxClicked() {
+    if (m_controls.floppyBoxChecked()) {
+        listFloppySessions(m_context, m_ports.drives, *this, &listStartupSessions);
+        return;
+    }
+    const QString root = hardDiskSessionRoot(m_context.model);
+    if (QDir(root).exists()) {
+        listStartupSessions(m_context, *this, root, true);
+        return;
+    }
+    m_context.messages->inform(SessionMessages::noSessions);
+    m_controls.backToSelector();
+}
+
+bool StartupSessionChoice::continueClicked() {
+    ExamModel& model = m_context.model;
+    model.newSession = 0;
+    const int row = m_controls.selectedRow();
+    // An empty list (the floppy and the hard disk hold no session) has nothing to resume.
+    if (row < 0) {
+        m_context.messages->inform(SessionMessages::selectSession);
+        return false;
+    }
+    if (m_controls.floppyBoxChecked()) {
+        copyStartupSessionFromFloppy(m_context, m_ports, row);
+    } else {
+        selectStartupSession(model, row);
+        model.abortFlag = false;
+    }
+    return !model.abortFlag;
+}
