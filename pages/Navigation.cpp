@@ -1,12 +1,229 @@
 #include "pages/Navigation.h"
 
-// Placeholders until navigation lands.
-void showQuestionWithParents(ExamContext&, qint16, qint16) {}
-void showQuestionWithSons(ExamContext&, qint16, qint16) {}
-void restoreCellWithParents(ExamContext&, qint16, qint16) {}
-void restoreCellWithSons(ExamContext&, qint16, qint16) {}
-void stepForward(ExamContext&) {}
-void stepBack(ExamContext&) {}
-void clickCell(ExamContext&, qint16, qint16) {}
-void setParentChecked(ExamContext&, bool) {}
-void closeParentWindow(ExamContext&) {}
+#include "grid/CellLookup.h"
+#include "pages/HtmlViewPort.h"
+#include "pages/PageBuilder.h"
+#include "pages/ParentPage.h"
+#include "platform/MessagePort.h"
+#include "progress/AnswerRecording.h"
+
+namespace {
+
+constexpr qint16 kGridColumns = 4;
+
+const QString kStemPage = QStringLiteral("temporaryOutputHeader.htm");
+const QString kAnswerPage = QStringLiteral("temporaryOutputBody.htm");
+const QString kParentPage = QStringLiteral("temporaryParent.htm");
+
+// True when index names an item of questions and its answer record.
+bool isItem(const ExamModel& model, qint16 index) {
+    return index >= 0 && index < model.questions.size() && index < model.answers.size();
+}
+
+void loadInto(HtmlViewPort* view, const QString& path) {
+    if (view) {
+        view->loadFile(path);
+    }
+}
+
+// A lookup that found nothing: the show procedure names itself as the title.
+void reportMissingItem(ExamContext& context, const QString& procedure) {
+    context.messages->inform(QStringLiteral("No se encontró el reactivo"), procedure);
+}
+
+// Writes the item's two pages and loads them into the stem and answer views.
+void showItem(ExamContext& context, qint16 index, qint16 row, qint16 column) {
+    ExamModel& model = context.model;
+    const QString pageFile = model.questions[index].pageFile;
+    const QString kind = model.questions[index].kind;
+    model.currentKind = kind;
+    buildQuestionPage(context, model.guideFolder + pageFile, kind, index, row, column);
+    loadInto(context.stemView, model.guideFolder + kStemPage);
+    loadInto(context.answerView, model.guideFolder + kAnswerPage);
+}
+
+// The caption of chkMuestraPadre and frmPadre for a parent kind; empty for any other kind.
+QString parentCaption(const QString& kind) {
+    const QString trimmed = kind.trimmed();
+    if (trimmed == kKindParentInstruction) {
+        return QStringLiteral("Ver instrucción");
+    }
+    if (trimmed == kKindParentText) {
+        return QStringLiteral("Ver texto");
+    }
+    return QString();
+}
+
+// Offers the parent of the item just shown through chkMuestraPadre and puts its page into
+// webPadre, so an open parent window follows at once. Without a parent only the check box is
+// hidden: its value and an open window stay as they are.
+void offerParent(ExamContext& context) {
+    ExamModel& model = context.model;
+    ParentControls& parent = context.parent;
+    const qint16 parentIndex = model.currentParentIndex;
+    if (parentIndex < 0 || parentIndex >= model.questions.size()) {
+        parent.checkVisible = false;
+        parent.notify();
+        return;
+    }
+    const QuestionRecord& head = model.questions[parentIndex];
+    const QString caption = parentCaption(head.kind);
+    if (!caption.isEmpty()) {
+        parent.checkCaption = caption;
+        parent.windowCaption = caption;
+    }
+    parent.checkVisible = true;
+    parent.notify();
+    buildParentPage(context, model.guideFolder + head.pageFile);
+    loadInto(context.parentView, model.guideFolder + kParentPage);
+}
+
+// Makes the cell current and paints it in its normal colours. A cell without an item is left
+// as it is.
+void paintNormal(ExamContext& context, qint16 index, qint16 row, qint16 column) {
+    QuestionGrid& grid = context.grid;
+    grid.setCurrentCell(row, column);
+    const ExamModel& model = context.model;
+    if (!isItem(model, index)) {
+        return;
+    }
+    grid.setCellBackground(Colors::white);
+    if (isParentKind(model.questions[index].kind)) {
+        grid.setCellTextColor(Colors::grayText);
+    } else {
+        grid.setCellTextColor(model.answers[index].answered ? Colors::blue : Colors::black);
+    }
+}
+
+// A cell holds an item when it lies before the cell after the last filled one.
+bool holdsItem(const ExamModel& model, qint16 row, qint16 column) {
+    if (row < 0 || column < 0 || column >= kGridColumns) {
+        return false;
+    }
+    return row < model.gridEndRow || (row == model.gridEndRow && column < model.gridEndColumn);
+}
+
+// Parent items have no answer to record.
+void recordIfQuestion(ExamContext& context) {
+    if (!isParentKind(context.model.currentKind)) {
+        recordAnswer(context);
+    }
+}
+
+// Selected look on the target, normal colours on the cell left, then the target's item.
+void moveSelection(ExamContext& context, qint16 row, qint16 column) {
+    ExamModel& model = context.model;
+    QuestionGrid& grid = context.grid;
+    grid.setCurrentCell(row, column);
+    grid.setCellBackground(Colors::black);
+    grid.setCellTextColor(Colors::white);
+    if (model.hasParents) {
+        restoreCellWithParents(context, model.currentRow, model.currentColumn);
+        showQuestionWithParents(context, row, column);
+    } else {
+        restoreCellWithSons(context, model.currentRow, model.currentColumn);
+        showQuestionWithSons(context, row, column);
+    }
+}
+
+// The target becomes the cell on show and the monitor shows the history of the question on
+// show (unchanged when the target's item could not be shown).
+void settleOn(ExamContext& context, qint16 row, qint16 column) {
+    ExamModel& model = context.model;
+    model.currentRow = row;
+    model.currentColumn = column;
+    const qint16 question = model.currentQuestion;
+    context.monitor.setCaption(MonitorState::History, isItem(model, question)
+                                                          ? model.answers[question].history
+                                                          : QString());
+}
+
+// Forward and back: record, then move to the target unless it lies past either end.
+void stepTo(ExamContext& context, qint16 row, qint16 column) {
+    recordIfQuestion(context);
+    if (!holdsItem(context.model, row, column)) {
+        context.messages->inform(QStringLiteral("No hay más reactivos"),
+                                 QStringLiteral("Adelante"));
+        return;
+    }
+    moveSelection(context, row, column);
+    context.grid.setCurrentCell(row, column);
+    settleOn(context, row, column);
+}
+
+} // namespace
+
+void showQuestionWithParents(ExamContext& context, qint16 row, qint16 column) {
+    const qint16 index = qint16(findCellWithParents(context.model, row, column) - 1);
+    if (!isItem(context.model, index)) {
+        reportMissingItem(context, QStringLiteral("showQuestionWithParents"));
+        return;
+    }
+    showItem(context, index, row, column);
+    offerParent(context);
+}
+
+void showQuestionWithSons(ExamContext& context, qint16 row, qint16 column) {
+    const qint16 index = findCellWithSons(context.model, row, column);
+    if (!isItem(context.model, index)) {
+        reportMissingItem(context, QStringLiteral("showQuestionWithSons"));
+        return;
+    }
+    showItem(context, index, row, column);
+}
+
+void restoreCellWithParents(ExamContext& context, qint16 row, qint16 column) {
+    paintNormal(context, qint16(findCellWithParents(context.model, row, column) - 1), row, column);
+}
+
+void restoreCellWithSons(ExamContext& context, qint16 row, qint16 column) {
+    paintNormal(context, findCellWithSons(context.model, row, column), row, column);
+}
+
+void stepForward(ExamContext& context) {
+    const ExamModel& model = context.model;
+    qint16 row = model.currentRow;
+    qint16 column = qint16(model.currentColumn + 1);
+    if (column % kGridColumns == 0) {
+        row = qint16(row + 1);
+        column = 0;
+    }
+    stepTo(context, row, column);
+}
+
+void stepBack(ExamContext& context) {
+    const ExamModel& model = context.model;
+    qint16 row = model.currentRow;
+    qint16 column = qint16(model.currentColumn - 1);
+    if (column < 0) {
+        row = qint16(row - 1);
+        column = kGridColumns - 1;
+    }
+    stepTo(context, row, column);
+}
+
+void clickCell(ExamContext& context, qint16 row, qint16 column) {
+    // The clicked cell becomes the grid's current cell, as a click on the grid does.
+    context.grid.setCurrentCell(row, column);
+    if (context.grid.currentCellText().trimmed().isEmpty()) {
+        context.messages->inform(QStringLiteral("No es una pregunta válida"));
+        return;
+    }
+    recordIfQuestion(context);
+    // The restore leaves the grid's current cell on the cell left; the click does not move it
+    // back, so clicking the cell on show leaves it in its normal colours.
+    moveSelection(context, row, column);
+    settleOn(context, row, column);
+}
+
+void setParentChecked(ExamContext& context, bool checked) {
+    ParentControls& parent = context.parent;
+    parent.checked = checked;
+    parent.windowVisible = checked;
+    parent.notify();
+}
+
+void closeParentWindow(ExamContext& context) {
+    // Unchecking the box runs its click handling, which hides the window.
+    setParentChecked(context, false);
+}

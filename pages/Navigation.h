@@ -3,11 +3,18 @@
 #include "exam/ExamContext.h"
 
 // Showing an item and moving between grid cells.
+
+// Show the item of a grid cell: its pages in the two views and, for a question under a parent
+// item, chkMuestraPadre with the parent's caption and the parent page in webPadre. A cell
+// without an item is reported with the procedure's name as title.
 void showQuestionWithParents(ExamContext& context, qint16 row, qint16 column);
 void showQuestionWithSons(ExamContext& context, qint16 row, qint16 column);
+// Make the cell current and give it its normal colours: gray on white for a parent item, blue
+// on white for an answered question, black on white otherwise.
 void restoreCellWithParents(ExamContext& context, qint16 row, qint16 column);
 void restoreCellWithSons(ExamContext& context, qint16 row, qint16 column);
 
+// The three moves record the answer of the question on show before anything else.
 void stepForward(ExamContext& context); // "Siguiente"
 void stepBack(ExamContext& context);    // "Atrás"
 void clickCell(ExamContext& context, qint16 row, qint16 column);

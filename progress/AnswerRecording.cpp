@@ -1,12 +1,86 @@
 #include "progress/AnswerRecording.h"
 
-// Placeholders until answer recording lands.
-void recordAnswer(ExamContext&) {}
+#include "exam/Letters.h"
+#include "pages/AnswerPageHeader.h"
+#include "platform/TextFile.h"
+#include "progress/MonitorStats.h"
 
-qint16 countAnswered(const QVector<AnswerRecord>&) {
-    return 0;
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The text of the file's last line; empty for a file without lines.
+QString lastLine(const QString& path) {
+    const std::optional<QStringList> lines = readTextLines(path);
+    return lines && !lines->isEmpty() ? lines->last() : QString();
 }
 
-qint16 sumPointsEarned(const QVector<AnswerRecord>&) {
-    return 0;
+// The display position of the question's correct option, or -1 when its correct letter names
+// none of its options.
+qint16 correctPosition(const QuestionRecord& question, const QuestionPageRecord& page) {
+    const qint16 option = letterIndex(question.correctLetter);
+    if (option < 0 || option >= page.optionCount || option >= qint16(page.options.size())) {
+        return -1;
+    }
+    return page.options[option].position;
+}
+
+// Removes the packaging copy, also when it is read-only.
+void removePackagingCopy(const QString& path) {
+    if (QFile::exists(path)) {
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        QFile::remove(path);
+    }
+}
+
+} // namespace
+
+void recordAnswer(ExamContext& context) {
+    ExamModel& model = context.model;
+    const qint16 number = answerFileNumber(model, model.currentRow, model.currentColumn);
+    model.answerFileNumber = number;
+    const QString path = model.guideFolder + answerFileName(number);
+    const qint16 q = model.currentQuestion;
+    if (!QFileInfo(path).isFile() || q < 0 || q >= model.questions.size() ||
+        q >= model.answers.size() || q >= model.questionPages.size()) {
+        return;
+    }
+
+    const QString answer = lastLine(path);
+    const qint16 correct = correctPosition(model.questions[q], model.questionPages[q]);
+    const qint16 given = letterIndex(answer.trimmed());
+    AnswerRecord& record = model.answers[q];
+    record.answered = true;
+    record.history += answer + QLatin1Char(',');
+    record.lastAnswer = answer;
+    record.pointsEarned = correct >= 0 && given == correct ? model.questions[q].points : qint16(0);
+
+    refreshMonitorStats(context);
+    context.monitor.setCaption(MonitorState::History, record.history);
+
+    if (model.cabRemovalPending) {
+        removePackagingCopy(model.guideFolder + QStringLiteral("Respolt.cab"));
+        model.cabRemovalPending = false;
+    }
+}
+
+qint16 countAnswered(const QVector<AnswerRecord>& answers) {
+    qint16 count = 0;
+    for (int i = 0; i < tableCount(answers); ++i) {
+        if (answers[i].answered) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+qint16 sumPointsEarned(const QVector<AnswerRecord>& answers) {
+    qint16 sum = 0;
+    for (int i = 0; i < tableCount(answers); ++i) {
+        if (answers[i].answered) {
+            sum = qint16(sum + answers[i].pointsEarned);
+        }
+    }
+    return sum;
 }
