@@ -346,4 +346,13 @@ TEST_F(ParentPage, MissingPageFileWarnsOnceAndWritesAnEmptyPage) {
     EXPECT_EQ(parentPage(), kParentTail);
 }
 
+TEST_F(ParentPage, UnwritableGuideFolderIsReported) {
+    const QString path = guide.filePath(QStringLiteral("p.htm"));
+    writeLines(path, {"<!seccion-uno-inicio>", "<!seccion-uno-final>"});
+    exam.context.model.guideFolder = guide.filePath(QStringLiteral("falta/"));
+    buildParentPage(exam.context, path);
+    EXPECT_EQ(exam.messages.texts(), QStringList{"No se pudo escribir el archivo " +
+                                                 guide.filePath("falta/") + "temporaryParent.htm"});
+}
+
 } // namespace
