@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Opens a text file in the desktop's text editor without waiting for it.
+class EditorLauncher {
+public:
+    virtual ~EditorLauncher() = default;
+    virtual void openInEditor(const QString& path) = 0;
+};

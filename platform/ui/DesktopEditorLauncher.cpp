@@ -1,0 +1,14 @@
+#include "platform/ui/DesktopEditorLauncher.h"
+
+#include "platform/MessagePort.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+void DesktopEditorLauncher::openInEditor(const QString& path) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        m_messages.inform(
+            QStringLiteral("No se pudo abrir el archivo %1 en el editor de textos.").arg(path),
+            QString(), MessageIcon::Warning);
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// The spreadsheet application as the export drives it: exactly the operations the export needs.
+// Rows and columns count from 1. Every operation throws SpreadsheetError when it fails (no
+// application, the application closed, a sheet that does not exist), and the export then falls
+// back to the text reports.
+
+#include <QString>
+#include <QVariant>
+#include <stdexcept>
+
+class SpreadsheetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SpreadsheetSheet {
+public:
+    virtual ~SpreadsheetSheet() = default;
+    virtual void setName(const QString& name) = 0;
+    virtual void setVisible(bool visible) = 0;
+    // An integer value becomes a number, a text stays text as it stands.
+    virtual void setCellValue(int row, int column, const QVariant& value) = 0;
+    virtual void setCellBold(int row, int column, bool bold) = 0;
+    virtual void fitColumn(int column) = 0;
+};
+
+class SpreadsheetPort {
+public:
+    virtual ~SpreadsheetPort() = default;
+    virtual void createApplication() = 0;
+    virtual void addWorkbook() = 0;
+    // The workbook's worksheet by 1-based index; it lives as long as the port.
+    virtual SpreadsheetSheet& worksheet(int index) = 0;
+    virtual void setApplicationVisible(bool visible) = 0;
+};

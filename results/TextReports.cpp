@@ -1,0 +1,96 @@
+#include "results/TextReports.h"
+
+#include "exam/ExamContext.h"
+#include "platform/EditorLauncher.h"
+#include "platform/MessagePort.h"
+#include "platform/TextFile.h"
+#include "results/ReportFigures.h"
+#include "results/ResultLabels.h"
+
+namespace {
+
+const QString kTab = QStringLiteral("\t");
+const QString kLineEnd = QStringLiteral("\r\n");
+
+enum class ReportKind { Detail, Summary };
+
+// The detail report puts two TABs between a total's label and its value, the summary one.
+QString totalLine(ReportKind kind, const QString& label, const QString& value) {
+    return label + (kind == ReportKind::Detail ? kTab + kTab : kTab) + value + kLineEnd;
+}
+
+QString headingLine(ReportKind kind) {
+    const QString& score =
+        kind == ReportKind::Detail ? ResultLabels::detailScore : ResultLabels::summaryScore;
+    return kTab + ResultLabels::questionNumber + kTab + score + kTab + ResultLabels::lastAnswer +
+           kTab + ResultLabels::history + kTab + kLineEnd;
+}
+
+QString questionLine(const ReportQuestionRow& row) {
+    const QString score = row.answered ? QString::number(row.pointsEarned) : QString();
+    return kTab + QString::number(row.number) + kTab + score + kTab + row.lastAnswer + kTab +
+           row.history + kTab + kLineEnd;
+}
+
+QString reportText(ReportKind kind, const ReportFigures& figures) {
+    QString text;
+    for (const ReportSection& section : figures.sections) {
+        text += ResultLabels::sectionTitle + section.name + kLineEnd;
+        text += headingLine(kind);
+        if (kind == ReportKind::Detail) {
+            for (const ReportQuestionRow& row : section.rows) {
+                text += questionLine(row);
+            }
+        }
+        text += kLineEnd;
+        text += totalLine(kind, ResultLabels::sectionTotal, QString::number(section.questionCount));
+        text += totalLine(kind, ResultLabels::sectionPoints, QString::number(section.points));
+        text += totalLine(kind, ResultLabels::sectionPercent, section.percent);
+        text += kLineEnd;
+    }
+    text += kLineEnd + kLineEnd;
+    text += totalLine(kind, ResultLabels::examTotal, figures.totalPointsCaption);
+    text += totalLine(kind, ResultLabels::examPoints, QString::number(figures.overallPoints));
+    text += totalLine(kind, ResultLabels::examPercent, figures.overallPercent);
+    return text;
+}
+
+bool writeReport(ExamContext& context, const QString& path, const QString& text) {
+    if (writeTextAtomically(path, text)) {
+        return true;
+    }
+    context.messages->inform(
+        QStringLiteral("No se pudo escribir el archivo de resultados %1.").arg(path), QString(),
+        MessageIcon::Critical);
+    return false;
+}
+
+} // namespace
+
+QString detailReportText(const ReportFigures& figures) {
+    return reportText(ReportKind::Detail, figures);
+}
+
+QString summaryReportText(const ReportFigures& figures) {
+    return reportText(ReportKind::Summary, figures);
+}
+
+bool writeDetailReport(ExamContext& context, EditorLauncher& editor) {
+    const QString path = context.model.guideFolder + kDetailReportName;
+    if (!writeReport(context, path, detailReportText(collectReportFigures(context)))) {
+        return false;
+    }
+    editor.openInEditor(path);
+    return true;
+}
+
+bool writeSummaryReport(ExamContext& context, EditorLauncher& editor) {
+    const QString path = context.model.guideFolder + kSummaryReportName;
+    if (!writeReport(context, path, summaryReportText(collectReportFigures(context)))) {
+        return false;
+    }
+    context.messages->inform(QStringLiteral(
+        "Los siguientes archivos puede verlos mejor en Excel si cuenta con él instalado"));
+    editor.openInEditor(path);
+    return true;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// The spreadsheet port over LibreOffice Calc, driven through UNO. The office is started as a
+// process of its own that outlives the program, and every wait on it is bounded: starting it,
+// and each call while the workbook is filled. The document is created hidden and shown when the
+// export makes the application visible; it is left open and unsaved.
+
+#include "results/SpreadsheetPort.h"
+
+#include <com/sun/star/frame/XDesktop.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
+
+#include <QStringList>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+
+class BoundedWorker;
+class CalcSheet;
+
+struct CalcOptions {
+    // Starts the office program with the arguments; false when it cannot be started. By
+    // default a detached process, so the office stays open after the program ends.
+    std::function<bool(const QString& program, const QStringList& arguments)> startOffice;
+    // The office program; empty: "soffice" or "libreoffice" found on PATH.
+    QString officeProgram;
+    // A profile folder of its own; empty: the user's profile.
+    QString profileFolder;
+    // No window at all (runs without a user): the application is never made visible.
+    bool headless = false;
+    std::chrono::milliseconds startTimeout{60000};
+    std::chrono::milliseconds callTimeout{30000};
+};
+
+class CalcSpreadsheet : public SpreadsheetPort {
+public:
+    explicit CalcSpreadsheet(CalcOptions options = {});
+    ~CalcSpreadsheet() override;
+
+    void createApplication() override;
+    void addWorkbook() override;
+    SpreadsheetSheet& worksheet(int index) override;
+    void setApplicationVisible(bool visible) override;
+
+    // The office and the workbook, for a caller that reads the workbook back or ends the office.
+    css::uno::Reference<css::frame::XDesktop> desktop() const { return m_desktop; }
+    css::uno::Reference<css::sheet::XSpreadsheetDocument> document() const { return m_document; }
+
+    // Runs a call on the office within the call timeout; a UNO failure or a timeout becomes a
+    // SpreadsheetError. The call must own what it uses (capture by value).
+    void call(std::function<void()> officeCall);
+
+private:
+    CalcOptions m_options;
+    std::unique_ptr<BoundedWorker> m_worker;
+    css::uno::Reference<css::uno::XComponentContext> m_office;
+    css::uno::Reference<css::frame::XDesktop> m_desktop;
+    css::uno::Reference<css::sheet::XSpreadsheetDocument> m_document;
+    std::map<int, std::unique_ptr<CalcSheet>> m_sheets;
+};
