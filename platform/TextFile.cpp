@@ -87,7 +87,9 @@ bool writeTextAtomically(const QString& path, const QString& text) {
         return false;
     }
     const QByteArray bytes = encodeWindows1252(text);
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile::commit does not notice a flush that fails (disk full, file too large), so the
+    // buffered bytes are flushed and checked before the rename.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
