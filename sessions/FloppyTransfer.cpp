@@ -35,7 +35,12 @@ bool copyReplacing(const QString& source, const QString& target) {
             return false;
         }
     }
-    return in.error() == QFileDevice::NoError && out.commit();
+    // commit() alone does not notice a failed flush of the last buffered bytes.
+    if (in.error() != QFileDevice::NoError || !out.flush()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
 }
 
 void reportFailedCopy(ExamContext& context, const QString& path) {

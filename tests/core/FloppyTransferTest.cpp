@@ -1,0 +1,153 @@
+#include "sessions/FloppyTransfer.h"
+
+#include "sessions/SessionMessages.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/SessionFakes.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program folder with one guide and a removable volume, both temporary folders.
+class FloppyTransferTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ExamModel& model = exam.context.model;
+        model.appFolder = program.path();
+        model.guideFolder = program.path() + QStringLiteral("/MisGuias/guia1/");
+        for (const char* name : {"repaso.kse", "otra.kse", "p1.htm", "p2.html", "f1.PNG", "f2.png",
+                                 "f3.jpg", "guia.kgu", "answer3.dat"}) {
+            put(model.guideFolder + QString::fromLatin1(name), 10);
+        }
+    }
+    static void put(const QString& path, int bytes) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(bytes, 'x'));
+    }
+    QStringList floppyFiles() const {
+        return QDir(floppy.path() + QStringLiteral("/MisGuias/guia1")).entryList(QDir::Files);
+    }
+    TransferPorts ports() { return {drives, progress}; }
+
+    QTemporaryDir program;
+    QTemporaryDir floppy;
+    FakeExam exam;
+    FakeDrives drives;
+    RecordingCopyProgress progress{exam.context.model};
+};
+
+TEST_F(FloppyTransferTest, MeasuresSessionsPagesAndPicturesInAnyCase) {
+    qint64 bytes = 5;
+    qint16 count = 1;
+    measureSessionFiles(exam.context.model.guideFolder, bytes, count);
+    EXPECT_EQ(count, 1 + 6);
+    EXPECT_EQ(bytes, 5 + 60);
+}
+
+TEST_F(FloppyTransferTest, CopiesTheChosenSessionWithPagesAndCapitalPictures) {
+    drives.list.append({QStringLiteral("/"), false, true, qint64(1) << 40});
+    drives.addRemovable(floppy.path(), 1000);
+    put(floppy.path() + QStringLiteral("/MisGuias/guia1/p1.htm"), 3);
+
+    copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso"));
+
+    EXPECT_FALSE(exam.context.model.abortFlag);
+    EXPECT_EQ(floppyFiles(),
+              QStringList({QStringLiteral("f1.PNG"), QStringLiteral("p1.htm"),
+                           QStringLiteral("p2.html"), QStringLiteral("repaso.kse")}));
+    EXPECT_EQ(QFileInfo(floppy.path() + QStringLiteral("/MisGuias/guia1/p1.htm")).size(), 10)
+        << "a file of the same name is replaced";
+    EXPECT_EQ(progress.maximum, 6);
+    EXPECT_EQ(progress.files, QStringList({QStringLiteral("p1.htm"), QStringLiteral("p2.html"),
+                                           QStringLiteral("f1.PNG")}));
+    EXPECT_EQ(progress.counters, QVector<int>({1, 2, 3}));
+    EXPECT_TRUE(progress.closed);
+    EXPECT_TRUE(exam.messages.shown.isEmpty());
+}
+
+TEST_F(FloppyTransferTest, RefusesWithoutRoomOrWithoutARemovableDrive) {
+    const struct {
+        QVector<DriveInfo> drives;
+        QString message;
+    } cases[] = {
+        {{}, SessionMessages::insertFloppy},
+        {{{QStringLiteral("/"), false, true, qint64(1) << 40}}, SessionMessages::insertFloppy},
+        {{{floppy.path(), true, false, 0}}, SessionMessages::insertFloppy},
+        {{{floppy.path(), true, true, 60}}, SessionMessages::floppyFull}, // exactly the size
+    };
+    for (const auto& c : cases) {
+        drives.list = c.drives;
+        exam.messages.shown.clear();
+        copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso"));
+        EXPECT_TRUE(exam.context.model.abortFlag);
+        EXPECT_EQ(exam.messages.texts(), QStringList({c.message}));
+        EXPECT_FALSE(progress.opened);
+        EXPECT_FALSE(QDir(floppy.path() + QStringLiteral("/MisGuias")).exists());
+    }
+}
+
+TEST_F(FloppyTransferTest, CancelDuringThePagesSkipsTheRest) {
+    drives.addRemovable(floppy.path(), 1000);
+    progress.cancelOnEventPass = 1;
+    copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso"));
+    EXPECT_FALSE(exam.context.model.abortFlag) << "a cancelled copy still counts as done";
+    EXPECT_EQ(floppyFiles(), QStringList({QStringLiteral("p1.htm"), QStringLiteral("repaso.kse")}));
+    EXPECT_EQ(progress.eventPasses, 1);
+    EXPECT_TRUE(progress.closed);
+}
+
+TEST_F(FloppyTransferTest, CopyFromTheFloppyGoesIntoTheProgramFolder) {
+    ExamModel& model = exam.context.model;
+    const QString source = floppy.path() + QStringLiteral("/MisGuias/guia2/");
+    put(source + QStringLiteral("viaje.kse"), 7);
+    put(source + QStringLiteral("p9.htm"), 7);
+    model.sessionList = {{source, {QStringLiteral("viaje.kse")}}};
+    drives.hardDiskFree = 15;
+
+    copyDialogSessionFromFloppy(exam.context, ports(), 0);
+
+    EXPECT_FALSE(model.abortFlag);
+    EXPECT_EQ(drives.askedFreeAt, QStringList({model.appFolder}));
+    EXPECT_EQ(model.guideFolder, program.path() + QStringLiteral("/MisGuias/guia2/"));
+    EXPECT_EQ(model.guideFileName, QStringLiteral("viaje.kse"));
+    EXPECT_EQ(QDir(model.guideFolder).entryList(QDir::Files),
+              QStringList({QStringLiteral("p9.htm"), QStringLiteral("viaje.kse")}));
+}
+
+TEST_F(FloppyTransferTest, HardDiskWithExactlyTheSizeFreeIsRefused) {
+    ExamModel& model = exam.context.model;
+    const QString source = floppy.path() + QStringLiteral("/MisGuias/guia2/");
+    put(source + QStringLiteral("viaje.kse"), 7);
+    model.startupSessionList = {{source, {QStringLiteral("viaje.kse")}}};
+    drives.hardDiskFree = 7;
+    const QString folderBefore = model.guideFolder;
+
+    copyStartupSessionFromFloppy(exam.context, ports(), 0);
+
+    EXPECT_TRUE(model.abortFlag);
+    EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::hardDiskFull}));
+    EXPECT_EQ(model.guideFolder, folderBefore);
+    EXPECT_FALSE(QDir(program.path() + QStringLiteral("/MisGuias/guia2")).exists());
+}
+
+TEST_F(FloppyTransferTest, CopyThatFailsPartWayStopsAndKeepsWhatWasCopied) {
+    drives.addRemovable(floppy.path(), 1000);
+    // A folder where the second page should go makes that copy fail, as a pulled stick would.
+    QDir().mkpath(floppy.path() + QStringLiteral("/MisGuias/guia1/p2.html"));
+
+    copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso"));
+
+    EXPECT_TRUE(exam.context.model.abortFlag);
+    EXPECT_EQ(floppyFiles(), QStringList({QStringLiteral("p1.htm"), QStringLiteral("repaso.kse")}));
+    ASSERT_EQ(exam.messages.shown.size(), 1);
+    EXPECT_TRUE(exam.messages.shown[0].text.contains(QStringLiteral("p2.html")));
+    EXPECT_TRUE(progress.closed);
+}
+
+} // namespace

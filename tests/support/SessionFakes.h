@@ -1,0 +1,75 @@
+#pragma once
+
+// Fakes for the session windows and the removable-media transfer: drives supplied by the test,
+// a progress window whose "Cancelar" is pressed on a scripted event pass, and recording list
+// controls.
+
+#include "exam/ExamModel.h"
+#include "platform/Drives.h"
+#include "sessions/FloppyTransfer.h"
+#include "sessions/SessionStore.h"
+
+#include <QStringList>
+
+class FakeDrives : public DrivePort {
+public:
+    QVector<DriveInfo> drives() const override { return list; }
+    qint64 freeBytesAt(const QString& folder) const override {
+        askedFreeAt.append(folder);
+        return hardDiskFree;
+    }
+    // A removable volume, ready, mounted at the folder.
+    void addRemovable(const QString& mountPoint, qint64 freeBytes) {
+        list.append({mountPoint, true, true, freeBytes});
+    }
+
+    QVector<DriveInfo> list;
+    qint64 hardDiskFree = qint64(1) << 40;
+    mutable QStringList askedFreeAt;
+};
+
+class RecordingCopyProgress : public CopyProgressView {
+public:
+    explicit RecordingCopyProgress(ExamModel& model) : model(model) {}
+    void open(int max) override {
+        maximum = max;
+        opened = true;
+        closed = false;
+    }
+    void processPendingEvents() override {
+        if (++eventPasses == cancelOnEventPass) {
+            model.copyCancelled = 1;
+        }
+    }
+    void showFile(const QString& fileName, int counter) override {
+        files.append(fileName);
+        counters.append(counter);
+    }
+    void close() override { closed = true; }
+
+    ExamModel& model;
+    int cancelOnEventPass = 0; // the pass (from 1) on which the user presses "Cancelar"
+    int eventPasses = 0;
+    int maximum = -1;
+    bool opened = false;
+    bool closed = false;
+    QStringList files;
+    QVector<int> counters;
+};
+
+// A list control with its floppy box, recording what the listing did to them.
+class RecordingSessionList : public SessionListView {
+public:
+    void showSessionNames(const QStringList& shown) override {
+        names = shown;
+        ++fills;
+    }
+    void clearFloppyBox() override {
+        floppyChecked = false;
+        ++floppyClears;
+    }
+    QStringList names;
+    int fills = 0;
+    bool floppyChecked = true;
+    int floppyClears = 0;
+};
