@@ -1,0 +1,261 @@
+#include "sessions/SessionDialog.h"
+
+#include "exam/SessionWriter.h"
+#include "sessions/SessionMessages.h"
+#include "sessions/StartupSessions.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/SessionFakes.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeDialogControls : public SessionDialogControls {
+public:
+    void applyTexts(const SessionDialogTexts& applied) override { texts = applied; }
+    void showSessionNames(const QStringList& shown) override {
+        names = shown;
+        selected = shown.isEmpty() ? -1 : 0;
+    }
+    int selectedRow() const override { return selected; }
+    QString nameText() const override { return name; }
+    void setNameText(const QString& text) override { name = text; }
+    bool floppyBoxChecked() const override { return floppy; }
+    void setFloppyBoxChecked(bool checked) override { floppy = checked; }
+    void closeDialog() override { closed = true; }
+
+    SessionDialogTexts texts;
+    QStringList names;
+    int selected = -1;
+    QString name;
+    bool floppy = false;
+    bool closed = false;
+};
+
+class SessionDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ExamModel& model = exam.context.model;
+        model.appFolder = program.path();
+        model.guideFolder = program.path() + QStringLiteral("/MisGuias/guia/");
+        QDir().mkpath(model.guideFolder);
+        writeLines(model.guideFolder + QStringLiteral("guia.kgu"), {QStringLiteral("0\t0\t0")});
+        model.guideFileName = QStringLiteral("guia.kgu");
+    }
+    // The user ticks or clears the floppy box.
+    void clickFloppyBox(bool checked) {
+        controls.floppy = checked;
+        dialog.floppyBoxClicked();
+    }
+    QString sessionPath(const QString& name) const {
+        return exam.context.model.guideFolder + name + QStringLiteral(".kse");
+    }
+
+    QTemporaryDir program;
+    QTemporaryDir stick;
+    FakeExam exam;
+    FakeDrives drives;
+    RecordingCopyProgress progress{exam.context.model};
+    FakeDialogControls controls;
+    SessionDialog dialog{exam.context, controls, {drives, progress}};
+};
+
+TEST_F(SessionDialogTest, OpeningWithoutSessionsStillLetsTheUserSave) {
+    dialog.open(1);
+    EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::noSessions}));
+    EXPECT_EQ(controls.texts.caption, QStringLiteral("Salvar la sesión"));
+    EXPECT_EQ(controls.texts.acceptButton, QStringLiteral("Guardar"));
+    EXPECT_TRUE(controls.texts.nameShown);
+
+    controls.name = QStringLiteral("  repaso ");
+    dialog.acceptClicked();
+    EXPECT_TRUE(QFile::exists(sessionPath(QStringLiteral("repaso"))));
+    EXPECT_TRUE(controls.closed);
+}
+
+TEST_F(SessionDialogTest, LoadModeTexts) {
+    const SessionDialogTexts texts = sessionDialogTexts(0);
+    EXPECT_EQ(texts.caption, QStringLiteral("Cargar una sesión"));
+    EXPECT_EQ(texts.heading, QStringLiteral("Cargar una sesión"));
+    EXPECT_EQ(texts.acceptButton, QStringLiteral("Abrir"));
+    EXPECT_EQ(texts.floppyBox, QStringLiteral("Cargar de disco flexible"));
+    EXPECT_FALSE(texts.nameShown);
+}
+
+TEST_F(SessionDialogTest, RefusedNamesKeepTheDialogOpen) {
+    const struct {
+        QString typed;
+        QString message;
+        QString nameLeft;
+    } cases[] = {
+        {QStringLiteral("   "), SessionMessages::enterName, QStringLiteral("   ")},
+        {QStringLiteral("a/b"), SessionMessages::forbiddenName, QString()},
+        {QStringLiteral("uno-dos"), SessionMessages::forbiddenName, QString()},
+        {QStringLiteral("\"x\""), SessionMessages::forbiddenName, QString()},
+        {QStringLiteral("a\tb"), SessionMessages::forbiddenName, QString()},
+        {QString(300, QLatin1Char('n')), SessionMessages::forbiddenName, QString()},
+    };
+    dialog.open(1);
+    for (const auto& c : cases) {
+        exam.messages.shown.clear();
+        controls.name = c.typed;
+        dialog.acceptClicked();
+        EXPECT_EQ(exam.messages.texts(), QStringList({c.message})) << c.typed.toStdString();
+        EXPECT_EQ(controls.name, c.nameLeft);
+        EXPECT_FALSE(controls.closed);
+    }
+    EXPECT_EQ(QDir(exam.context.model.guideFolder).entryList({QStringLiteral("*.kse")}),
+              QStringList());
+}
+
+TEST_F(SessionDialogTest, FailedSaveKeepsTheDialogOpen) {
+    dialog.open(1);
+    exam.context.model.guideFolder = program.path() + QStringLiteral("/MisGuias/guia/guia.kgu/");
+    exam.messages.shown.clear();
+    controls.name = QStringLiteral("repaso");
+    dialog.acceptClicked();
+    EXPECT_EQ(exam.messages.texts(), QStringList({kSessionNotSavedMessage}));
+    EXPECT_FALSE(controls.closed);
+}
+
+TEST_F(SessionDialogTest, SaveToTheStickCopiesTheTrimmedName) {
+    drives.addRemovable(stick.path(), 1 << 20);
+    dialog.open(1);
+    clickFloppyBox(true);
+    EXPECT_TRUE(controls.floppy);
+    controls.name = QStringLiteral(" repaso ");
+    dialog.acceptClicked();
+    EXPECT_TRUE(QFile::exists(stick.path() + QStringLiteral("/MisGuias/guia/repaso.kse")));
+    EXPECT_TRUE(controls.closed);
+}
+
+TEST_F(SessionDialogTest, SaveWhoseCopyFailsStaysOpenWithTheBoxCleared) {
+    dialog.open(1);
+    clickFloppyBox(true);
+    controls.name = QStringLiteral("repaso");
+    exam.messages.shown.clear();
+    dialog.acceptClicked();
+    EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::insertFloppy}));
+    EXPECT_FALSE(controls.floppy);
+    EXPECT_FALSE(controls.closed);
+    EXPECT_TRUE(QFile::exists(sessionPath(QStringLiteral("repaso"))));
+}
+
+TEST_F(SessionDialogTest, CancelOnTheWaitingWarningClearsTheBox) {
+    dialog.open(1);
+    exam.messages.answers = {false};
+    clickFloppyBox(true);
+    EXPECT_FALSE(controls.floppy);
+}
+
+TEST_F(SessionDialogTest, DoubleClickInSaveModePicksTheName) {
+    writeLines(sessionPath(QStringLiteral("repaso")), {QStringLiteral("0\t0\t0")});
+    dialog.open(1);
+    dialog.listDoubleClicked();
+    EXPECT_EQ(controls.name, QStringLiteral("repaso"));
+    EXPECT_FALSE(controls.closed);
+}
+
+TEST_F(SessionDialogTest, LoadNeedsASelectionAndTheUsersConsent) {
+    writeLines(sessionPath(QStringLiteral("repaso")), {QStringLiteral("0\t0\t0")});
+    dialog.open(0);
+    controls.selected = -1;
+    dialog.acceptClicked();
+    EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::selectSession}));
+
+    controls.selected = 0;
+    exam.messages.shown.clear();
+    exam.messages.answers = {false};
+    dialog.acceptClicked();
+    EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::loseCurrentSession}));
+    EXPECT_EQ(exam.context.model.guideFileName, QStringLiteral("guia.kgu"));
+    EXPECT_FALSE(controls.closed);
+}
+
+TEST_F(SessionDialogTest, LoadFromTheStickWithoutRoomKeepsTheExam) {
+    QDir().mkpath(stick.path() + QStringLiteral("/MisGuias/otra"));
+    writeLines(stick.path() + QStringLiteral("/MisGuias/otra/viaje.kse"), {QStringLiteral("x")});
+    drives.addRemovable(stick.path(), 0);
+    drives.hardDiskFree = 1;
+    dialog.open(0);
+    clickFloppyBox(true);
+    ASSERT_EQ(controls.names, QStringList({QStringLiteral("viaje.kse")}));
+    exam.messages.shown.clear();
+    dialog.acceptClicked();
+    EXPECT_EQ(exam.messages.texts(),
+              QStringList({SessionMessages::loseCurrentSession, SessionMessages::hardDiskFull}));
+    EXPECT_EQ(exam.context.model.guideFileName, QStringLiteral("guia.kgu"));
+    EXPECT_FALSE(controls.closed);
+}
+
+TEST_F(SessionDialogTest, TickingWithoutAUsableStickClearsTheBox) {
+    const struct {
+        bool stickThere;
+        QString message;
+    } cases[] = {{false, SessionMessages::insertFloppy},
+                 {true, SessionMessages::noFloppySessionFolder}};
+    writeLines(sessionPath(QStringLiteral("repaso")), {QStringLiteral("0\t0\t0")});
+    dialog.open(0);
+    for (const auto& c : cases) {
+        drives.list.clear();
+        if (c.stickThere) {
+            drives.addRemovable(stick.path(), 1000);
+        }
+        exam.messages.shown.clear();
+        clickFloppyBox(true);
+        EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::mayTakeMinutes, c.message}));
+        EXPECT_FALSE(controls.floppy);
+        EXPECT_EQ(controls.names, QStringList({QStringLiteral("repaso.kse")}))
+            << "clearing the box lists the hard disk again";
+    }
+}
+
+class FakeStartupControls : public StartupSessionControls {
+public:
+    void showSessionNames(const QStringList& shown) override {
+        names = shown;
+        selected = shown.isEmpty() ? -1 : 0;
+    }
+    int selectedRow() const override { return selected; }
+    bool floppyBoxChecked() const override { return floppy; }
+    void setFloppyBoxChecked(bool checked) override { floppy = checked; }
+    void backToSelector() override { ++backs; }
+
+    QStringList names;
+    int selected = -1;
+    bool floppy = false;
+    int backs = 0;
+};
+
+TEST_F(SessionDialogTest, StartupWindowResumesTheChosenSession) {
+    FakeStartupControls startup;
+    StartupSessionChoice choice(exam.context, startup, {drives, progress});
+    ExamModel& model = exam.context.model;
+    writeLines(sessionPath(QStringLiteral("repaso")), {QStringLiteral("0\t0\t0")});
+    listStartupSessions(exam.context, choice, hardDiskSessionRoot(model), true);
+
+    model.newSession = 1;
+    EXPECT_TRUE(choice.continueClicked());
+    EXPECT_EQ(model.newSession, 0);
+    EXPECT_EQ(model.guideFileName, QStringLiteral("repaso.kse"));
+
+    startup.selected = -1;
+    EXPECT_FALSE(choice.continueClicked());
+    EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::selectSession}));
+}
+
+TEST_F(SessionDialogTest, StartupWindowWithoutSessionFolderGoesBack) {
+    FakeStartupControls startup;
+    StartupSessionChoice choice(exam.context, startup, {drives, progress});
+    QDir(program.path() + QStringLiteral("/MisGuias")).removeRecursively();
+    startup.floppy = false;
+    choice.floppyBoxClicked();
+    EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::noSessions}));
+    EXPECT_EQ(startup.backs, 1);
+}
+
+} // namespace
