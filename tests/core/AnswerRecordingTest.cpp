@@ -1,0 +1,147 @@
+#include "progress/AnswerRecording.h"
+
+#include "tests/support/NavigationExam.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/TestFiles.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two questions without parent items; the first, worth 2 points, is on show.
+class Recording : public ::testing::Test {
+protected:
+    void SetUp() override {
+        exam.addQuestion(QStringLiteral("B"), 2);
+        exam.addQuestion(QStringLiteral("A"), 2);
+        exam.start(false);
+    }
+    ExamModel& model() { return exam.context.model; }
+    const AnswerRecord& first() { return model().answers[0]; }
+    QString caption(MonitorState::Label label) const { return exam.context.monitor.caption(label); }
+
+    NavigationExam exam;
+};
+
+struct ScoringCase {
+    const char* name;
+    const char* correctLetter;
+    std::array<qint16, 4> positions; // display position of the guide's options A to D
+    QStringList fileLines;
+    const char* lastAnswer;
+    qint16 pointsEarned;
+};
+
+class Scoring : public Recording, public ::testing::WithParamInterface<ScoringCase> {};
+
+TEST_P(Scoring, LastLineIsStoredAndScoredAgainstTheCorrectPosition) {
+    const ScoringCase& c = GetParam();
+    model().questions[0].correctLetter = QString::fromUtf8(c.correctLetter);
+    for (int k = 0; k < 4; ++k) {
+        model().questionPages[0].options[k].position = c.positions[k];
+    }
+    exam.writeAnswer(0, c.fileLines);
+
+    recordAnswer(exam.context);
+
+    EXPECT_EQ(model().answerFileNumber, -1); // the first question of the table
+    EXPECT_TRUE(first().answered);
+    EXPECT_EQ(first().lastAnswer, c.lastAnswer);
+    EXPECT_EQ(first().history, QString::fromUtf8(c.lastAnswer) + ",");
+    EXPECT_EQ(first().pointsEarned, c.pointsEarned);
+    EXPECT_EQ(caption(MonitorState::TotalAnswered), "1");
+    EXPECT_EQ(caption(MonitorState::History), first().history);
+}
+
+constexpr std::array<qint16, 4> kGuideOrder{0, 1, 2, 3};
+constexpr std::array<qint16, 4> kBShownFirst{1, 0, 2, 3};
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, Scoring,
+    ::testing::Values(ScoringCase{"GuideOrderRight", "B", kGuideOrder, {"B"}, "B", 2},
+                      ScoringCase{"GuideOrderWrong", "B", kGuideOrder, {"C"}, "C", 0},
+                      ScoringCase{"ShuffledFirstButton", "B", kBShownFirst, {"A"}, "A", 2},
+                      ScoringCase{"ShuffledOwnLetter", "B", kBShownFirst, {"B"}, "B", 0},
+                      ScoringCase{"BlanksAroundTheLetter", "C", kGuideOrder, {" C "}, " C ", 2},
+                      ScoringCase{"LastOfSeveralLines", "C", kGuideOrder, {"A", "C"}, "C", 2},
+                      ScoringCase{"LowerCaseLetter", "B", kGuideOrder, {"b"}, "b", 0},
+                      ScoringCase{"NotALetter", "B", kGuideOrder, {"X"}, "X", 0},
+                      ScoringCase{"EmptyFile", "B", kGuideOrder, {}, "", 0},
+                      // A line rejected for its column count has no correct letter: "A" sits
+                      // at position 0 like a blank option entry and must not match it.
+                      ScoringCase{"NoCorrectLetter", "", kGuideOrder, {"A"}, "A", 0},
+                      ScoringCase{"CorrectLetterPastTheOptions", "E", kGuideOrder, {"A"}, "A", 0}),
+    [](const ::testing::TestParamInfo<ScoringCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Recording, NoAnswerFileChangesNothing) {
+    model().cabRemovalPending = true;
+    writeLines(exam.folder() + "Respolt.cab", {"cab"});
+    recordAnswer(exam.context);
+    EXPECT_FALSE(first().answered);
+    EXPECT_EQ(first().history, "");
+    EXPECT_EQ(caption(MonitorState::TotalAnswered), "0");
+    EXPECT_EQ(caption(MonitorState::Grade), "  0 %"); // the design text: not refreshed
+    EXPECT_TRUE(QFile::exists(exam.folder() + "Respolt.cab"));
+    EXPECT_TRUE(model().cabRemovalPending);
+}
+
+TEST_F(Recording, SameAnswerLeftThreeTimesGrowsOnlyTheHistory) {
+    exam.writeAnswer(0, QStringLiteral("B"));
+    for (int i = 0; i < 3; ++i) {
+        recordAnswer(exam.context);
+    }
+    EXPECT_EQ(first().history, "B,B,B,");
+    EXPECT_EQ(first().lastAnswer, "B");
+    EXPECT_EQ(first().pointsEarned, 2);
+    EXPECT_EQ(countAnswered(model().answers), 1);
+    EXPECT_EQ(caption(MonitorState::Grade), "  50. %");
+}
+
+TEST_F(Recording, ChangeFromRightToWrongTakesThePointsAway) {
+    exam.writeAnswer(0, QStringLiteral("B"));
+    recordAnswer(exam.context);
+    ASSERT_EQ(caption(MonitorState::Grade), "  50. %");
+    exam.writeAnswer(0, QStringLiteral("D"));
+    recordAnswer(exam.context);
+    EXPECT_EQ(first().history, "B,D,");
+    EXPECT_EQ(first().pointsEarned, 0);
+    EXPECT_EQ(caption(MonitorState::Grade), "  0. %");
+    EXPECT_EQ(caption(MonitorState::PercentAnswered), "  50. %");
+}
+
+TEST_F(Recording, QuestionNeverVisitedIsNotCounted) {
+    exam.writeAnswer(0, QStringLiteral("B"));
+    exam.writeAnswer(1, QStringLiteral("A")); // written, but question 1 is never left
+    recordAnswer(exam.context);
+    EXPECT_FALSE(model().answers[1].answered);
+    EXPECT_EQ(model().answers[1].history, "");
+    EXPECT_EQ(countAnswered(model().answers), 1);
+    EXPECT_EQ(sumPointsEarned(model().answers), 2);
+}
+
+TEST_F(Recording, PackagingCopyIsRemovedEvenWhenReadOnly) {
+    const QString cab = exam.folder() + "Respolt.cab";
+    writeLines(cab, {"cab"});
+    QFile::setPermissions(cab, QFileDevice::ReadOwner);
+    model().cabRemovalPending = true;
+    exam.writeAnswer(0, QStringLiteral("B"));
+    recordAnswer(exam.context);
+    EXPECT_FALSE(QFile::exists(cab));
+    EXPECT_FALSE(model().cabRemovalPending);
+}
+
+TEST(Tallies, CountOnlyAnsweredRecordsBeforeTheSpareOne) {
+    QVector<AnswerRecord> answers;
+    sizeTable(answers, 3);
+    answers[0] = {"A,", 3, true, "A"};
+    answers[1] = {"", 5, false, ""}; // points of an unanswered record are not summed
+    answers[2] = {"C,", 4, true, "C"};
+    answers[3] = {"D,", 7, true, "D"}; // the spare record past the last
+    EXPECT_EQ(countAnswered(answers), 2);
+    EXPECT_EQ(sumPointsEarned(answers), 7);
+    EXPECT_EQ(countAnswered({}), 0);
+    EXPECT_EQ(sumPointsEarned({}), 0);
+}
+
+} // namespace
