@@ -1,0 +1,94 @@
+#include "sessions/ui/LoadSessionWindow.h"
+
+#include "sessions/ui/CopyFilesWindow.h"
+#include "shell/ui/AppFlow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+LoadSessionWindow::LoadSessionWindow(AppFlow& flow)
+    : m_flow(flow), m_copyWindow(new CopyFilesWindow(flow.context().model, this)),
+      m_sessions(new QComboBox(this)),
+      m_floppy(new QCheckBox(QStringLiteral("Recuperar sesiones  de disco flexible"), this)),
+      m_choice(flow.context(), *this, {m_drives, *m_copyWindow}) {
+    const QString title = QStringLiteral("Cargar sesión salvada");
+    setObjectName(QStringLiteral("frmCargaSesion"));
+    setWindowTitle(title);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_sessions->setObjectName(QStringLiteral("cmbSeleccionGuia"));
+    m_sessions->setEditable(false);
+    m_floppy->setObjectName(QStringLiteral("chkLoadFiles"));
+
+    auto* central = new QWidget(this);
+    auto* heading = new QLabel(title, central);
+    heading->setObjectName(QStringLiteral("lblEncabezado"));
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
+    heading->setFont(headingFont);
+    auto* label = new QLabel(QStringLiteral("Selección del examen :"), central);
+    label->setBuddy(m_sessions);
+    auto* back = new QPushButton(QStringLiteral("Regresar"), central);
+    back->setObjectName(QStringLiteral("cmdRegresar"));
+    auto* next = new QPushButton(QStringLiteral("Continuar"), central);
+    next->setObjectName(QStringLiteral("cmdContinuar"));
+    next->setDefault(true);
+
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(heading);
+    auto* choiceRow = new QHBoxLayout;
+    choiceRow->addWidget(label);
+    choiceRow->addWidget(m_sessions, 1);
+    layout->addLayout(choiceRow);
+    layout->addWidget(m_floppy);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(back);
+    buttons->addWidget(next);
+    layout->addLayout(buttons);
+    setCentralWidget(central);
+
+    QAction* help = menuBar()->addAction(QStringLiteral("&Ayuda"));
+    help->setObjectName(QStringLiteral("mnuAyuda"));
+    QAction* quit = menuBar()->addAction(QStringLiteral("&Salir"));
+    quit->setObjectName(QStringLiteral("mnuSalir"));
+    resize(460, sizeHint().height());
+
+    connect(quit, &QAction::triggered, this, [this] { m_flow.quit(); });
+    connect(back, &QPushButton::clicked, this, [this] { m_flow.showSelector(); });
+    connect(m_floppy, &QCheckBox::clicked, this, [this] { m_choice.floppyBoxClicked(); });
+    connect(next, &QPushButton::clicked, this, [this] {
+        if (m_choice.continueClicked()) {
+            m_flow.showExamWindow();
+        }
+    });
+}
+
+LoadSessionWindow::~LoadSessionWindow() = default;
+
+void LoadSessionWindow::showSessionNames(const QStringList& names) {
+    m_sessions->clear();
+    m_sessions->addItems(names);
+    m_sessions->setCurrentIndex(names.isEmpty() ? -1 : 0);
+}
+
+int LoadSessionWindow::selectedRow() const {
+    return m_sessions->currentIndex();
+}
+
+bool LoadSessionWindow::floppyBoxChecked() const {
+    return m_floppy->isChecked();
+}
+
+void LoadSessionWindow::setFloppyBoxChecked(bool checked) {
+    m_floppy->setChecked(checked);
+}
+
+void LoadSessionWindow::backToSelector() {
+    m_flow.showSelector();
+}

@@ -1,0 +1,110 @@
+#include "sessions/ui/SessionDialogWindow.h"
+
+#include "sessions/ui/CopyFilesWindow.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class W> W* named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+SessionDialogWindow::SessionDialogWindow(ExamContext& context, QWidget* examWindow)
+    : QWidget(examWindow, Qt::Window), m_copyWindow(new CopyFilesWindow(context.model, this)),
+      m_heading(named(new QLabel(QStringLiteral("Guardar la sesión"), this), "lblEncabezado")),
+      m_sessions(named(new QListWidget(this), "lstListaArchivos")),
+      m_nameLabel(named(new QLabel(QStringLiteral("Nombre del archivo:"), this), "lblArchivo")),
+      m_name(named(new QLineEdit(this), "txtNombreArchivo")),
+      m_accept(named(new QPushButton(QStringLiteral("Aceptar"), this), "cmdAceptar")),
+      m_floppy(named(new QCheckBox(QStringLiteral("Guardar en disco flexible"), this), "chkDisk")),
+      m_dialog(context, *this, {m_drives, *m_copyWindow}) {
+    setObjectName(QStringLiteral("frmSalvarCargar"));
+    setWindowTitle(QStringLiteral("Salvar/Cargar sesión"));
+    QFont headingFont = m_heading->font();
+    headingFont.setBold(true);
+    m_heading->setFont(headingFont);
+    m_nameLabel->setBuddy(m_name);
+    auto* cancel = named(new QPushButton(QStringLiteral("Cancelar"), this), "cmbCancelar");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_heading);
+    layout->addWidget(m_sessions, 1);
+    layout->addWidget(m_nameLabel);
+    layout->addWidget(m_name);
+    layout->addWidget(m_floppy);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_accept);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    m_accept->setDefault(true);
+    resize(380, 360);
+
+    connect(m_accept, &QPushButton::clicked, this, [this] { m_dialog.acceptClicked(); });
+    connect(m_name, &QLineEdit::returnPressed, this, [this] { m_dialog.acceptClicked(); });
+    connect(cancel, &QPushButton::clicked, this, &SessionDialogWindow::closeDialog);
+    connect(m_floppy, &QCheckBox::clicked, this, [this] { m_dialog.floppyBoxClicked(); });
+    connect(m_sessions, &QListWidget::itemDoubleClicked, this,
+            [this] { m_dialog.listDoubleClicked(); });
+}
+
+SessionDialogWindow::~SessionDialogWindow() = default;
+
+void SessionDialogWindow::openIn(qint16 mode) {
+    m_dialog.open(mode);
+    show();
+    raise();
+    activateWindow();
+}
+
+void SessionDialogWindow::applyTexts(const SessionDialogTexts& texts) {
+    setWindowTitle(texts.caption);
+    m_heading->setText(texts.heading);
+    m_accept->setText(texts.acceptButton);
+    m_floppy->setText(texts.floppyBox);
+    m_nameLabel->setVisible(texts.nameShown);
+    m_name->setVisible(texts.nameShown);
+}
+
+void SessionDialogWindow::showSessionNames(const QStringList& names) {
+    m_sessions->clear();
+    m_sessions->addItems(names);
+    if (!names.isEmpty()) {
+        m_sessions->setCurrentRow(0);
+    }
+}
+
+int SessionDialogWindow::selectedRow() const {
+    const QList<QListWidgetItem*> selected = m_sessions->selectedItems();
+    return selected.isEmpty() ? -1 : m_sessions->row(selected.first());
+}
+
+QString SessionDialogWindow::nameText() const {
+    return m_name->text();
+}
+
+void SessionDialogWindow::setNameText(const QString& text) {
+    m_name->setText(text);
+}
+
+bool SessionDialogWindow::floppyBoxChecked() const {
+    return m_floppy->isChecked();
+}
+
+void SessionDialogWindow::setFloppyBoxChecked(bool checked) {
+    m_floppy->setChecked(checked);
+}
+
+void SessionDialogWindow::closeDialog() {
+    hide();
+}

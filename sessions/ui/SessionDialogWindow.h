@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Drives.h"
+#include "sessions/SessionDialog.h"
+
+#include <QWidget>
+
+class CopyFilesWindow;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// frmSalvarCargar: saves the session in progress or loads another one into the open exam.
+// Modeless beside the exam window; its behaviour is SessionDialog's.
+class SessionDialogWindow : public QWidget, public SessionDialogControls {
+    Q_OBJECT
+public:
+    SessionDialogWindow(ExamContext& context, QWidget* examWindow);
+    ~SessionDialogWindow() override;
+
+    // Lists the sessions, sets the mode's texts and shows the dialog.
+    void openIn(qint16 mode);
+
+    void applyTexts(const SessionDialogTexts& texts) override;
+    void showSessionNames(const QStringList& names) override;
+    int selectedRow() const override;
+    QString nameText() const override;
+    void setNameText(const QString& text) override;
+    bool floppyBoxChecked() const override;
+    void setFloppyBoxChecked(bool checked) override;
+    void closeDialog() override;
+
+private:
+    SystemDrives m_drives;
+    CopyFilesWindow* m_copyWindow;
+    QLabel* m_heading;
+    QListWidget* m_sessions;
+    QLabel* m_nameLabel;
+    QLineEdit* m_name;
+    QPushButton* m_accept;
+    QCheckBox* m_floppy;
+    SessionDialog m_dialog;
+};
