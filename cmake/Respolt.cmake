@@ -1,5 +1,45 @@
-# The answer-writer component: a shared library that exports only its four entry points.
-file(GLOB RESPOLT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/answer_writer/*.cpp)
+# The answer-writer component: a shared library that exports only its four entry points, and
+# its cabinet Respolt.cab in the program folder, from which the HTML view installs it.
+set(RESPOLT_CLASS_ID "{239A6565-49B5-47A4-B70D-4ADD73E1FCA2}")
+set(RESPOLT_FILE_VERSION "0.1.0.9")
+
+file(GLOB RESPOLT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/answer_writer/*.cpp
+                                            ${CMAKE_SOURCE_DIR}/answer_writer/*.h)
 add_library(Respolt SHARED ${RESPOLT_SOURCES})
 set_target_properties(Respolt PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
-                                         PREFIX "" OUTPUT_NAME Respolt)
+                                         PREFIX "" OUTPUT_NAME Respolt AUTOMOC OFF)
+target_include_directories(Respolt PRIVATE ${CMAKE_SOURCE_DIR})
+target_compile_definitions(Respolt PRIVATE RESPOLT_CLASS_ID="${RESPOLT_CLASS_ID}"
+                                           RESPOLT_FILE_VERSION="${RESPOLT_FILE_VERSION}")
+target_link_libraries(Respolt PRIVATE ${CMAKE_DL_LIBS})
+target_link_options(Respolt PRIVATE -Wl,--no-undefined
+                    -Wl,--version-script=${CMAKE_SOURCE_DIR}/answer_writer/Respolt.map)
+set_property(TARGET Respolt APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/answer_writer/Respolt.map)
+
+if(NOT TALVORO_CORE_ONLY)
+    find_program(GCAB_TOOL gcab REQUIRED)
+
+    # The installation file inside the cabinet names the library, its class and its version.
+    set(RESPOLT_LIBRARY_NAME Respolt${CMAKE_SHARED_LIBRARY_SUFFIX})
+    string(REPLACE "." "," RESPOLT_FILE_VERSION_COMMAS ${RESPOLT_FILE_VERSION})
+    set(RESPOLT_INF ${CMAKE_BINARY_DIR}/cabinet/Respolt.inf)
+    configure_file(${CMAKE_SOURCE_DIR}/answer_writer/Respolt.inf.in ${RESPOLT_INF} @ONLY
+                   NEWLINE_STYLE CRLF)
+
+    # The cabinet, and a header with its SHA-256 so the program installs no other cabinet.
+    set(RESPOLT_CAB ${TALVORO_PROGRAM_DIR}/Respolt.cab)
+    set(RESPOLT_DIGEST_HEADER ${CMAKE_BINARY_DIR}/generated/RespoltCabinetDigest.h)
+    add_custom_command(
+        OUTPUT ${RESPOLT_CAB} ${RESPOLT_DIGEST_HEADER}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${TALVORO_PROGRAM_DIR}
+        COMMAND ${CMAKE_COMMAND} -E rm -f ${RESPOLT_CAB}
+        COMMAND ${GCAB_TOOL} --create --zip --nopath ${RESPOLT_CAB} $<TARGET_FILE:Respolt>
+                ${RESPOLT_INF}
+        COMMAND ${CMAKE_COMMAND} -DCABINET=${RESPOLT_CAB} -DHEADER=${RESPOLT_DIGEST_HEADER}
+                -P ${CMAKE_SOURCE_DIR}/cmake/RespoltDigest.cmake
+        DEPENDS Respolt ${RESPOLT_INF} ${CMAKE_SOURCE_DIR}/cmake/RespoltDigest.cmake
+        COMMENT "Packing Respolt.cab"
+        VERBATIM)
+    add_custom_target(RespoltCabinet ALL DEPENDS ${RESPOLT_CAB} ${RESPOLT_DIGEST_HEADER})
+    install(FILES ${RESPOLT_CAB} DESTINATION .)
+endif()
