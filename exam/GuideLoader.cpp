@@ -1,13 +1,119 @@
 #include "exam/GuideLoader.h"
 
-// Placeholders until the loader lands.
-QString splitField(const QString& line, const QString& separator, int n) {
-    const QStringList pieces = line.isEmpty() ? QStringList() : line.split(separator);
-    return n >= 1 && n <= pieces.size() ? pieces.at(n - 1) : QStringLiteral("ERROR");
+#include "exam/OptionPlacement.h"
+#include "exam/QuestionOrders.h"
+#include "grid/GridFill.h"
+#include "pages/Navigation.h"
+#include "platform/MessagePort.h"
+#include "platform/TextFile.h"
+#include "progress/Clock.h"
+#include "progress/MonitorStats.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString rejectionMessage(const QString& path, const GuideRejection& rejection) {
+    return QStringLiteral("No se pudo cargar el archivo «%1».\nLínea %2: %3.")
+        .arg(path)
+        .arg(rejection.line)
+        .arg(rejection.reason);
 }
 
-void loadGuide(ExamContext&, qint16) {}
+void fillSectionList(SectionList& list, const QVector<SectionRecord>& sections) {
+    list.clear();
+    list.addItem(kAllSections);
+    for (int f = 0; f < tableCount(sections); ++f) {
+        list.addItem(sections.at(f).name);
+    }
+    list.select(0);
+}
+
+// Answer files of an earlier session must not be taken for answers of this one.
+void removeAnswerFiles(const QString& guideFolder) {
+    const QDir folder(guideFolder);
+    const QStringList stale = folder.entryList({QStringLiteral("answer*.dat")}, QDir::Files);
+    for (const QString& name : stale) {
+        QFile::remove(folder.filePath(name));
+    }
+}
+
+// Replaces the open exam with the file's contents and shows its first item.
+void installGuide(ExamContext& context, GuideContents&& guide, bool resuming) {
+    ExamModel& model = context.model;
+    model.guideLoaded = false;
+    fillSectionList(context.sectionList, guide.sections);
+    model.resumingSession = resuming;
+    model.shuffleQuestions = !resuming;
+    model.shuffleOptions = !resuming;
+    model.clockHours = guide.clockHours;
+    model.clockMinutes = guide.clockMinutes;
+    model.clockSeconds = guide.clockSeconds;
+    model.hasParents = guide.hasParents;
+    model.totalPoints = qint16(guide.totalPoints);
+    model.questionLineCount = guide.questionLineCount;
+    model.sections = std::move(guide.sections);
+    model.groups = std::move(guide.groups);
+    model.questions = std::move(guide.questions);
+    model.answers = std::move(guide.answers);
+    initQuestionPages(model.questionPages, model.questionLineCount);
+
+    RandomSource& random = *context.random;
+    shuffleOptionOrders(model, model.shuffleOptions, random);
+    context.monitor.setCaption(MonitorState::TotalPoints, QString::number(model.totalPoints));
+    if (model.hasParents) {
+        buildOrderWithParents(model.groups, model.orderWithParents, model.shuffleQuestions, random);
+        fillGridWithParents(context);
+        showQuestionWithParents(context, model.currentRow, model.currentColumn);
+    } else {
+        buildOrderWithSons(model.questions, model.orderWithSons, model.shuffleQuestions, random);
+        fillGridWithSons(context);
+        showQuestionWithSons(context, model.currentRow, model.currentColumn);
+    }
+    showClock(context);
+    removeAnswerFiles(model.guideFolder);
+    model.guideLoaded = true;
+}
+
+} // namespace
+
+bool loadGuide(ExamContext& context, qint16 mode) {
+    MessagePort& messages = *context.messages;
+    const QString path = context.model.guideFolder + context.model.guideFileName;
+    if (!QFileInfo(path).isFile()) {
+        messages.inform(QStringLiteral("No se encontro el archivo "), QStringLiteral("Reactivos"),
+                        MessageIcon::Critical);
+        return false;
+    }
+    const std::optional<QStringList> lines = readTextLines(path);
+    if (!lines) {
+        messages.inform(QStringLiteral("No se pudo leer el archivo «%1».").arg(path), QString(),
+                        MessageIcon::Critical);
+        return false;
+    }
+    const bool resuming = mode != 1;
+    GuideReadResult read = readGuideLines(*lines, resuming);
+    for (int i = 0; i < read.wrongColumnLines.size(); ++i) {
+        messages.inform(QStringLiteral("El archivo de entrada es incorrecto"));
+    }
+    if (!read.contents) {
+        messages.inform(rejectionMessage(path, read.rejection), QString(), MessageIcon::Critical);
+        return false;
+    }
+    installGuide(context, std::move(*read.contents), resuming);
+    return true;
+}
 
 void openExam(ExamContext& context) {
-    loadGuide(context, context.model.newSession);
+    if (!loadGuide(context, context.model.newSession)) {
+        context.model.guideLoaded = false;
+        return;
+    }
+    if (context.model.newSession != 0) {
+        resetMonitorStats(context);
+    } else {
+        refreshMonitorStats(context);
+    }
 }

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "exam/ExamContext.h"
+#include "exam/GuideParser.h"
 
-// The n-th piece (from 1) of the line cut at every separator, or "ERROR" when there are fewer.
-QString splitField(const QString& line, const QString& separator, int n);
+// The first entry of the section list, standing for every section.
+inline const QString kAllSections = QStringLiteral("TODAS LAS PREGUNTAS");
 
 // Loads model.guideFileName from model.guideFolder: mode 1 starts a new session from a guide
-// file, any other value resumes a session file. On success the first item is on show and
-// model.guideLoaded is true; a failure is reported to the user and leaves the exam that was
-// open before untouched.
-void loadGuide(ExamContext& context, qint16 mode);
+// file, any other value resumes a session file. On success the first item is on show,
+// model.guideLoaded is true and the result is true. A failure is reported to the user and leaves
+// the exam that was open before untouched.
+bool loadGuide(ExamContext& context, qint16 mode);
 
 // The exam window's load: loadGuide with newSession, then the monitor's statistics reset for a
-// new session or refreshed from the answers of a resumed one.
+// new session or refreshed from the answers of a resumed one. When nothing could be loaded,
+// guideLoaded is false so that the window closes.
 void openExam(ExamContext& context);

@@ -1,9 +1,46 @@
 #include "progress/Clock.h"
 
-// Placeholders until the clock lands.
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
+constexpr int kHoursPerDay = 24;
+
+bool isPositiveMultiple(int value, int of) {
+    return value > 0 && value % of == 0;
+}
+
+} // namespace
+
 QString clockDigits(qint16 value) {
+    if (value >= 0 && value <= 9) {
+        return QLatin1Char('0') + QString::number(value);
+    }
     return QString::number(value);
 }
 
-void showClock(ExamContext&) {}
-void clockTick(ExamContext&) {}
+void showClock(ExamContext& context) {
+    const ExamModel& model = context.model;
+    context.monitor.setCaption(MonitorState::Seconds, clockDigits(model.clockSeconds));
+    context.monitor.setCaption(MonitorState::Minutes, clockDigits(model.clockMinutes));
+    context.monitor.setCaption(MonitorState::Hours, clockDigits(model.clockHours));
+}
+
+// Each carry looks at the value the step before left, so stored seconds of 60 or more from a
+// session count on to the next multiple of 60 before a minute is carried.
+void clockTick(ExamContext& context) {
+    ExamModel& model = context.model;
+    ++model.clockSeconds;
+    if (isPositiveMultiple(model.clockSeconds, kSecondsPerMinute)) {
+        ++model.clockMinutes;
+        model.clockSeconds = 0;
+    }
+    if (isPositiveMultiple(model.clockMinutes, kMinutesPerHour)) {
+        model.clockMinutes = 0;
+        ++model.clockHours;
+    }
+    if (isPositiveMultiple(model.clockHours, kHoursPerDay)) {
+        model.clockHours = 0;
+    }
+    showClock(context);
+}

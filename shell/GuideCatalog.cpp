@@ -1,12 +1,109 @@
 #include "shell/GuideCatalog.h"
 
-// Placeholders until guide discovery lands.
+#include "platform/MessagePort.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kGuidesFolder = QStringLiteral("/MisGuias/");
+const QString kGuidePattern = QStringLiteral("*.kgu");
+constexpr QDir::SortFlags kListingOrder = QDir::Name | QDir::IgnoreCase;
+
+QStringList guideSubFolders(const QString& guidesFolder) {
+    return QDir(guidesFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, kListingOrder);
+}
+
+} // namespace
+
+QString helpFilePath(const QString& programFolder) {
+    return programFolder + QStringLiteral("/ayuda/VODODUZIZAVEVURAD.hlp");
+}
+
 void resetSessionState(ExamModel& model, const QString& programFolder) {
+    model.totalPoints = 0;
+    model.hasParents = false;
+    model.answerFileNumber = 0;
+    model.helpFile = helpFilePath(programFolder);
     model.appFolder = programFolder;
+    model.cabCopied = false;
+    model.cabRemovalPending = false;
+    QDir::setCurrent(programFolder);
 }
 
-QStringList findGuides(ExamModel&, MessagePort&) {
-    return {};
+QStringList findGuides(ExamModel& model, MessagePort& messages) {
+    const QString guidesFolder = model.appFolder + kGuidesFolder;
+    const QStringList subFolders = guideSubFolders(guidesFolder);
+    sizeTable(model.guideCatalog, 0);
+    for (int i = 0; i < subFolders.size(); ++i) {
+        const QString folder = guidesFolder + subFolders.at(i) + QLatin1Char('/');
+        const QStringList files =
+            QDir(folder).entryList({kGuidePattern}, QDir::Files, kListingOrder);
+        model.guideCatalog.resize(i + 2);
+        GuideFolderEntry& entry = model.guideCatalog[i];
+        entry.folder = folder;
+        entry.files = files;
+        entry.files.append(QString());
+    }
+    const QStringList names = guideListEntries(model.guideCatalog);
+    if (names.isEmpty()) {
+        messages.inform(
+            QStringLiteral("No hay exámenes para simular, por favor instale el ejemplo anexo"));
+        model.abortFlag = true;
+    } else {
+        model.abortFlag = false;
+    }
+    return names;
 }
 
-void selectGuide(ExamModel&, int) {}
+QStringList guideListEntries(const QVector<GuideFolderEntry>& catalog) {
+    QStringList names;
+    for (int i = 0; i < tableCount(catalog); ++i) {
+        const QStringList& files = catalog.at(i).files;
+        for (int j = 0; j < files.size() - 1; ++j) {
+            names.append(files.at(j));
+        }
+    }
+    return names;
+}
+
+void selectGuide(ExamModel& model, int choice) {
+    int position = 0;
+    for (int i = 0; i < tableCount(model.guideCatalog); ++i) {
+        const GuideFolderEntry& entry = model.guideCatalog.at(i);
+        for (int j = 0; j < entry.files.size() - 1; ++j, ++position) {
+            if (position == choice) {
+                model.guideFolder = entry.folder;
+                model.guideFileName = entry.files.at(j);
+                return;
+            }
+        }
+    }
+}
+
+QStringList unwritableGuideFolders(const QString& programFolder) {
+    const QString guidesFolder = programFolder + kGuidesFolder;
+    if (!QFileInfo(guidesFolder).isDir()) {
+        return {};
+    }
+    QStringList unwritable;
+    if (!QFileInfo(guidesFolder).isWritable()) {
+        unwritable.append(guidesFolder);
+    }
+    for (const QString& name : guideSubFolders(guidesFolder)) {
+        const QString folder = guidesFolder + name + QLatin1Char('/');
+        if (!QFileInfo(folder).isWritable()) {
+            unwritable.append(folder);
+        }
+    }
+    return unwritable;
+}
+
+QString unwritableFoldersMessage(const QStringList& folders) {
+    return QStringLiteral("El programa no puede escribir en estas carpetas de guías:\n\n%1\n\n"
+                          "En ellas guarda las páginas de las preguntas, las respuestas, las "
+                          "sesiones y los resultados. Dé permiso de escritura a su usuario sobre "
+                          "ellas o instale el programa en una carpeta propia.")
+        .arg(folders.join(QLatin1Char('\n')));
+}

@@ -4,6 +4,9 @@
 
 class MessagePort;
 
+// The help file inside the program folder (no trailing '/').
+QString helpFilePath(const QString& programFolder);
+
 // Puts the session values back for a fresh start from the program folder (no trailing '/').
 void resetSessionState(ExamModel& model, const QString& programFolder);
 
@@ -11,5 +14,14 @@ void resetSessionState(ExamModel& model, const QString& programFolder);
 // the names for the guide list; with no guide at all it tells the user and sets abortFlag.
 QStringList findGuides(ExamModel& model, MessagePort& messages);
 
+// The guide list as the catalog gives it: every folder's file names in catalog order.
+QStringList guideListEntries(const QVector<GuideFolderEntry>& catalog);
+
 // Sets guideFolder and guideFileName from the 0-based position chosen in the guide list.
 void selectGuide(ExamModel& model, int choice);
+
+// MisGuias and those of its guide folders the program cannot write into (pages, answers,
+// sessions and reports are written there). Empty when all is well or MisGuias is missing.
+QStringList unwritableGuideFolders(const QString& programFolder);
+// The message that names those folders.
+QString unwritableFoldersMessage(const QStringList& folders);

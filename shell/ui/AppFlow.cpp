@@ -3,18 +3,52 @@
 #include "exam/RandomBetween.h"
 #include "exam/ui/ExamWindow.h"
 #include "platform/ui/DialogMessages.h"
+#include "shell/GuideCatalog.h"
+#include "shell/ui/BeforeStartWindow.h"
+#include "shell/ui/ConfiguratorWindow.h"
+#include "shell/ui/DedicationWindow.h"
+#include "shell/ui/HelpWindow.h"
+#include "shell/ui/SelectorWindow.h"
+#include "shell/ui/SplashWindow.h"
 
 #include <QApplication>
+#include <QPushButton>
 
-AppFlow::AppFlow(const QString& programFolder)
-    : m_programFolder(programFolder), m_messages(std::make_unique<DialogMessages>()),
-      m_random(std::make_unique<ClockSeededRandom>()) {
+namespace {
+
+// A side window, created on first use; it stays open beside the window that opened it.
+template <class Window> Window* sideWindow(QPointer<QWidget>& slot) {
+    if (!slot) {
+        slot = new Window;
+    }
+    return static_cast<Window*>(slot.data());
+}
+
+void present(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+AppFlow::AppFlow(const QString& programFolder, std::unique_ptr<MessagePort> messages,
+                 std::unique_ptr<RandomSource> random)
+    : m_programFolder(programFolder),
+      m_messages(messages ? std::move(messages) : std::make_unique<DialogMessages>()),
+      m_random(random ? std::move(random) : std::make_unique<ClockSeededRandom>()) {
     m_context.messages = m_messages.get();
     m_context.random = m_random.get();
     m_context.model.appFolder = programFolder;
 }
 
-AppFlow::~AppFlow() = default;
+// The windows work on the exam this flow owns, so none may outlive it.
+AppFlow::~AppFlow() {
+    for (QPointer<QWidget>* window :
+         {&m_current, &m_examWindow, &m_beforeStart, &m_dedication, &m_help}) {
+        delete window->data();
+    }
+}
 
 void AppFlow::replaceCurrent(QWidget* next) {
     if (m_current && m_current != next) {
@@ -22,15 +56,68 @@ void AppFlow::replaceCurrent(QWidget* next) {
     }
     m_current = next;
     next->show();
+    next->activateWindow();
 }
 
-// Placeholders until the start-up windows land.
 void AppFlow::start() {
-    showSelector();
+    auto* splash = new SplashWindow;
+    connect(splash, &SplashWindow::finished, this, &AppFlow::showSelector);
+    replaceCurrent(splash);
 }
 
-void AppFlow::showSelector() {}
-void AppFlow::showConfigurator(bool) {}
+void AppFlow::showSelector() {
+    auto* selector = new SelectorWindow;
+    resetSessionState(m_context.model, m_programFolder);
+    connect(selector, &SelectorWindow::newSessionRequested, this, &AppFlow::startNewSessionClicked);
+    connect(selector, &SelectorWindow::loadSessionRequested, this, &AppFlow::loadSessionClicked);
+    connect(selector, &SelectorWindow::helpRequested, this, &AppFlow::showHelp);
+    connect(selector, &SelectorWindow::exitRequested, this, &AppFlow::quit);
+    // Saved sessions cannot be listed yet.
+    selector->loadSessionButton()->setEnabled(false);
+    replaceCurrent(selector);
+    warnAboutUnwritableFolders();
+}
+
+void AppFlow::warnAboutUnwritableFolders() {
+    if (m_foldersChecked) {
+        return;
+    }
+    m_foldersChecked = true;
+    const QStringList folders = unwritableGuideFolders(m_programFolder);
+    if (!folders.isEmpty()) {
+        m_messages->inform(unwritableFoldersMessage(folders), QString(), MessageIcon::Warning);
+    }
+}
+
+void AppFlow::startNewSessionClicked() {
+    resetSessionState(m_context.model, m_programFolder);
+    findGuides(m_context.model, *m_messages);
+    if (!m_context.model.abortFlag) {
+        showConfigurator(false);
+    }
+}
+
+void AppFlow::loadSessionClicked() {
+    resetSessionState(m_context.model, m_programFolder);
+    showLoadSessionWindow();
+}
+
+void AppFlow::showConfigurator(bool fromExamWindow) {
+    auto* configurator = new ConfiguratorWindow;
+    configurator->setGuides(m_context.model.guideCatalog);
+    configurator->setReturnVisible(!fromExamWindow);
+    connect(configurator, &ConfiguratorWindow::continueRequested, this, [this](int choice) {
+        m_context.model.newSession = 1;
+        selectGuide(m_context.model, choice);
+        showExamWindow();
+    });
+    connect(configurator, &ConfiguratorWindow::returnRequested, this, &AppFlow::showSelector);
+    connect(configurator, &ConfiguratorWindow::beforeStartRequested, this,
+            &AppFlow::showBeforeStart);
+    connect(configurator, &ConfiguratorWindow::helpRequested, this, &AppFlow::showHelp);
+    connect(configurator, &ConfiguratorWindow::exitRequested, this, &AppFlow::quit);
+    replaceCurrent(configurator);
+}
 
 void AppFlow::showExamWindow() {
     auto* window = new ExamWindow(*this);
@@ -40,9 +127,26 @@ void AppFlow::showExamWindow() {
 }
 
 void AppFlow::showLoadSessionWindow() {}
-void AppFlow::showHelp() {}
-void AppFlow::showDedication() {}
-void AppFlow::showBeforeStart() {}
+
+void AppFlow::showHelp() {
+    const QString helpFile = m_context.model.helpFile.isEmpty() ? helpFilePath(m_programFolder)
+                                                                : m_context.model.helpFile;
+    auto* help = sideWindow<HelpWindow>(m_help);
+    if (help->showFile(helpFile)) {
+        present(help);
+    } else {
+        m_messages->inform(
+            QStringLiteral("No se encontró el archivo de ayuda «%1».").arg(helpFile));
+    }
+}
+
+void AppFlow::showDedication() {
+    present(sideWindow<DedicationWindow>(m_dedication));
+}
+
+void AppFlow::showBeforeStart() {
+    present(sideWindow<BeforeStartWindow>(m_beforeStart));
+}
 
 void AppFlow::quit() {
     QApplication::quit();

@@ -1,0 +1,361 @@
+#include "exam/GuideParser.h"
+
+#include "exam/Letters.h"
+
+#include <limits>
+
+namespace {
+
+constexpr QChar kTab = u'\t';
+constexpr int kGuideColumns = 8;
+constexpr int kSessionColumns = 13;
+constexpr int kMaxOptions = 5;
+constexpr int kMin16 = std::numeric_limits<qint16>::min();
+constexpr int kMax16 = std::numeric_limits<qint16>::max();
+
+// Fields are trimmed of spaces only, never of other blanks.
+QString trimSpaces(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ') {
+        ++begin;
+    }
+    while (end > begin && text.at(end - 1) == u' ') {
+        --end;
+    }
+    return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
+}
+
+QStringList splitColumns(const QString& line) {
+    return line.isEmpty() ? QStringList() : line.split(kTab);
+}
+
+// A field read as a signed 16-bit integer, or why it is not one.
+struct IntField {
+    qint16 value = 0;
+    QString error;
+};
+
+IntField toInt16(const QString& field, const QString& what) {
+    bool ok = false;
+    const qlonglong value = trimSpaces(field).toLongLong(&ok);
+    if (!ok) {
+        return {0, QStringLiteral("%1 («%2») no es un número entero").arg(what, field)};
+    }
+    if (value < kMin16 || value > kMax16) {
+        return {0, QStringLiteral("%1 (%2) está fuera del intervalo de -32768 a 32767")
+                       .arg(what, trimSpaces(field))};
+    }
+    return {qint16(value), QString()};
+}
+
+// One distinct digit 0 to 4 per option.
+bool isOptionOrder(const QString& order, int optionCount) {
+    if (order.size() != optionCount) {
+        return false;
+    }
+    bool seen[kMaxOptions] = {};
+    for (const QChar ch : order) {
+        const int digit = ch.unicode() - u'0';
+        if (digit < 0 || digit >= kMaxOptions || seen[digit]) {
+            return false;
+        }
+        seen[digit] = true;
+    }
+    return true;
+}
+
+LineOutcome invalid(const QString& reason) {
+    return {LineVerdict::Invalid, reason};
+}
+
+// Reads the seven blocks in order; the first fault ends the reading.
+class GuideReader {
+public:
+    GuideReader(const QStringList& lines, bool resuming) : m_lines(lines), m_resuming(resuming) {}
+
+    GuideReadResult read() {
+        if (readHeader() && readQuestionLines() && checkGroups()) {
+            m_result.contents = std::move(m_guide);
+        }
+        return std::move(m_result);
+    }
+
+private:
+    bool fail(int line, const QString& reason) {
+        m_result.rejection = {line, reason};
+        return false;
+    }
+
+    // The next header line cut into fields; `what` names the line should the file end first.
+    bool nextHeaderLine(const QString& what, QStringList& fields) {
+        if (m_next >= m_lines.size()) {
+            return fail(m_next + 1, QStringLiteral("el archivo termina antes de %1").arg(what));
+        }
+        fields = splitColumns(m_lines.at(m_next++));
+        return true;
+    }
+
+    bool headerInt(const QStringList& fields, int column, const QString& what, qint16& out) {
+        if (column >= fields.size()) {
+            return fail(m_next, QStringLiteral("falta %1").arg(what));
+        }
+        const IntField field = toInt16(fields.at(column), what);
+        if (!field.error.isEmpty()) {
+            return fail(m_next, field.error);
+        }
+        out = field.value;
+        return true;
+    }
+
+    bool headerCount(const QStringList& fields, const QString& what, qint16& out) {
+        if (!headerInt(fields, 0, what, out)) {
+            return false;
+        }
+        return out >= 0 ||
+               fail(
+                   m_next,
+                   QStringLiteral("%1 (%2) no puede ser negativo").arg(what, QString::number(out)));
+    }
+
+    bool readHeader() {
+        QStringList fields;
+        if (!nextHeaderLine(QStringLiteral("la línea del reloj"), fields) ||
+            !headerInt(fields, 0, QStringLiteral("las horas del reloj"), m_guide.clockHours) ||
+            !headerInt(fields, 1, QStringLiteral("los minutos del reloj"), m_guide.clockMinutes) ||
+            !headerInt(fields, 2, QStringLiteral("los segundos del reloj"), m_guide.clockSeconds)) {
+            return false;
+        }
+        qint16 sectionCount = 0;
+        if (!nextHeaderLine(QStringLiteral("el número de secciones"), fields) ||
+            !headerCount(fields, QStringLiteral("el número de secciones"), sectionCount)) {
+            return false;
+        }
+        sizeTable(m_guide.sections, sectionCount);
+        for (int f = 0; f < sectionCount; ++f) {
+            SectionRecord& section = m_guide.sections[f];
+            if (!nextHeaderLine(QStringLiteral("la línea de la sección %1").arg(f + 1), fields) ||
+                !headerInt(fields, 1, QStringLiteral("el número de preguntas de la sección"),
+                           section.questionCount)) {
+                return false;
+            }
+            section.name = fields.at(0);
+        }
+        qint16 groupCount = 0;
+        if (!nextHeaderLine(QStringLiteral("el número de grupos"), fields) ||
+            !headerCount(fields, QStringLiteral("el número de grupos"), groupCount)) {
+            return false;
+        }
+        m_firstGroupLine = m_next + 1;
+        sizeTable(m_guide.groups, groupCount);
+        for (int g = 0; g < groupCount; ++g) {
+            qint16 head = 0;
+            qint16 first = 0;
+            qint16 last = 0;
+            if (!nextHeaderLine(QStringLiteral("la línea del grupo %1").arg(g + 1), fields) ||
+                !headerInt(fields, 0, QStringLiteral("la línea inicial del grupo"), head) ||
+                !headerInt(fields, 1, QStringLiteral("la primera pregunta del grupo"), first) ||
+                !headerInt(fields, 2, QStringLiteral("la última línea del grupo"), last)) {
+                return false;
+            }
+            setGroup(m_guide.groups, g, head, first, last);
+        }
+        if (!nextHeaderLine(QStringLiteral("el número de líneas de preguntas"), fields) ||
+            !headerCount(fields, QStringLiteral("el número de líneas de preguntas"),
+                         m_guide.questionLineCount)) {
+            return false;
+        }
+        sizeTable(m_guide.questions, m_guide.questionLineCount);
+        sizeTable(m_guide.answers, m_guide.questionLineCount);
+        return true;
+    }
+
+    bool readQuestionLines() {
+        const int expectedColumns = m_resuming ? kSessionColumns : kGuideColumns;
+        m_firstQuestionLine = m_next + 1;
+        for (int k = 0; m_next < m_lines.size(); ++k) {
+            const QString& line = m_lines.at(m_next++);
+            if (k < m_guide.questionLineCount) {
+                const LineOutcome outcome = parseQuestionLine(m_guide, line, m_resuming, k);
+                if (outcome.verdict == LineVerdict::Invalid) {
+                    return fail(m_next, outcome.reason);
+                }
+                if (outcome.verdict == LineVerdict::WrongColumnCount) {
+                    m_result.wrongColumnLines.append(m_next);
+                }
+                m_storedLines = k + 1;
+                attributeToSection(m_guide.questions.at(k).kind);
+            } else if (splitColumns(line).size() == expectedColumns) {
+                return fail(m_next,
+                            QStringLiteral("hay más líneas de preguntas que las %1 que indica "
+                                           "el archivo")
+                                .arg(m_guide.questionLineCount));
+            } else {
+                m_result.wrongColumnLines.append(m_next);
+                attributeToSection(QString());
+            }
+        }
+        return true;
+    }
+
+    // Counts answerable lines against the section counts: a section ends with its last
+    // answerable line, and the parent lines before it belong to it.
+    void attributeToSection(const QString& kind) {
+        const bool answerable = kind != kKindParentText && kind != kKindParentInstruction;
+        SectionRecord& section = m_guide.sections[m_section];
+        if (answerable && section.questionCount == m_answerableInSection) {
+            section.lineCount = m_linesInSection;
+            ++m_section;
+            m_answerableInSection = 1;
+            m_linesInSection = 1;
+            return;
+        }
+        ++m_linesInSection;
+        if (answerable) {
+            ++m_answerableInSection;
+        }
+    }
+
+    // With parent items every question line belongs to exactly one group.
+    bool checkGroups() {
+        if (!m_guide.hasParents) {
+            return true;
+        }
+        QVector<bool> covered(m_storedLines + 1, false);
+        const QVector<GroupRecord>& groups = m_guide.groups;
+        for (int g = 0; g < tableCount(groups); ++g) {
+            const GroupRecord& group = groups.at(g);
+            if (group.headLine < 1 || group.lastLine < group.headLine ||
+                group.lastLine > m_storedLines) {
+                return fail(m_firstGroupLine + g,
+                            QStringLiteral("el grupo %1, %2, %3 no está dentro de las %4 líneas "
+                                           "de preguntas")
+                                .arg(group.headLine)
+                                .arg(group.firstQuestionLine)
+                                .arg(group.lastLine)
+                                .arg(m_storedLines));
+            }
+            for (int line = group.headLine; line <= group.lastLine; ++line) {
+                if (covered[line]) {
+                    return fail(
+                        m_firstQuestionLine + line - 1,
+                        QStringLiteral("la pregunta %1 pertenece a más de un grupo").arg(line));
+                }
+                covered[line] = true;
+            }
+        }
+        for (int line = 1; line <= m_storedLines; ++line) {
+            if (!covered[line]) {
+                return fail(m_firstQuestionLine + line - 1,
+                            QStringLiteral("la pregunta %1 no pertenece a ningún grupo").arg(line));
+            }
+        }
+        return true;
+    }
+
+    const QStringList& m_lines;
+    const bool m_resuming;
+    GuideContents m_guide;
+    GuideReadResult m_result;
+    int m_next = 0;              // index of the next line to read
+    int m_firstGroupLine = 0;    // file line (1-based) of the first group line
+    int m_firstQuestionLine = 0; // file line (1-based) of the first question line
+    int m_storedLines = 0;       // question lines read into the tables
+    int m_section = 0;
+    int m_answerableInSection = 1;
+    int m_linesInSection = 1;
+};
+
+} // namespace
+
+QString splitField(const QString& line, const QString& separator, int n) {
+    const QStringList pieces = line.isEmpty() ? QStringList() : line.split(separator);
+    return n >= 1 && n <= pieces.size() ? pieces.at(n - 1) : QStringLiteral("ERROR");
+}
+
+void setGroup(QVector<GroupRecord>& table, int index, qint16 a, qint16 b, qint16 c) {
+    table[index] = {a, b, c};
+}
+
+void initQuestionPages(QVector<QuestionPageRecord>& table, int n) {
+    sizeTable(table, n);
+}
+
+LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool resuming, int index) {
+    const QStringList columns = splitColumns(line);
+    if (columns.size() != (resuming ? kSessionColumns : kGuideColumns)) {
+        return {LineVerdict::WrongColumnCount, QString()};
+    }
+    QuestionRecord record;
+    const IntField number = toInt16(columns.at(0), QStringLiteral("el número de la línea"));
+    if (!number.error.isEmpty()) {
+        return invalid(number.error);
+    }
+    record.number = number.value;
+    record.pageFile = trimSpaces(columns.at(1));
+    const QString letterColumn = trimSpaces(columns.at(2));
+    record.correctLetter = trimSpaces(letterColumn.left(letterColumn.indexOf(u'/')));
+
+    const QString pointsColumn = trimSpaces(columns.at(3));
+    const bool parentLine = pointsColumn.isEmpty() || pointsColumn == QLatin1String("0");
+    if (parentLine) {
+        record.kind = columns.at(2).mid(1, columns.at(2).size() - 2);
+        guide.hasParents = true;
+    } else {
+        const IntField points = toInt16(columns.at(3), QStringLiteral("los puntos"));
+        if (!points.error.isEmpty()) {
+            return invalid(points.error);
+        }
+        if (letterIndex(record.correctLetter) < 0) {
+            return invalid(QStringLiteral("la letra correcta «%1» no es una de la A a la E")
+                               .arg(record.correctLetter));
+        }
+        record.points = points.value;
+        record.kind = kKindQuestion;
+        guide.totalPoints += points.value;
+        if (guide.totalPoints < kMin16 || guide.totalPoints > kMax16) {
+            return invalid(QStringLiteral("la suma de los puntos llega a %1 y pasa del límite "
+                                          "de 32767")
+                               .arg(guide.totalPoints));
+        }
+    }
+
+    const IntField optionCount = toInt16(columns.at(4), QStringLiteral("el número de opciones"));
+    if (!optionCount.error.isEmpty()) {
+        return invalid(optionCount.error);
+    }
+    if (!parentLine && optionCount.value > kMaxOptions) {
+        return invalid(
+            QStringLiteral("el número de opciones (%1) pasa de 5").arg(optionCount.value));
+    }
+    record.optionCount = optionCount.value;
+    record.section = columns.at(5);
+    record.extraText = columns.at(6);
+    record.optionLetters = columns.at(7);
+
+    if (resuming) {
+        AnswerRecord answer;
+        answer.lastAnswer = columns.at(8);
+        const IntField earned = toInt16(columns.at(9), QStringLiteral("los puntos obtenidos"));
+        if (!earned.error.isEmpty()) {
+            return invalid(earned.error);
+        }
+        answer.pointsEarned = earned.value;
+        answer.history = columns.at(10);
+        answer.answered = columns.at(11) != QLatin1String("0");
+        record.optionOrder = columns.at(12);
+        if (!isOptionOrder(record.optionOrder, record.optionCount)) {
+            return invalid(QStringLiteral("el orden de opciones «%1» no tiene un dígito distinto "
+                                          "de 0 a 4 por cada una de sus %2 opciones")
+                               .arg(record.optionOrder)
+                               .arg(record.optionCount));
+        }
+        guide.answers[index] = answer;
+    }
+    guide.questions[index] = record;
+    return {};
+}
+
+GuideReadResult readGuideLines(const QStringList& lines, bool resuming) {
+    return GuideReader(lines, resuming).read();
+}

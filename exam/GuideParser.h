@@ -1,0 +1,63 @@
+#pragma once
+
+// Reading the lines of a guide file (8 columns per question line) or of a session file (13
+// columns) into fresh tables, with every check the rest of the program relies on. Nothing here
+// touches an open exam: the loader installs the result only when the whole file was accepted.
+
+#include "exam/ExamModel.h"
+
+#include <optional>
+
+// The n-th piece (from 1) of the line cut at every separator, or "ERROR" when there are fewer.
+// An empty line has no pieces.
+QString splitField(const QString& line, const QString& separator, int n);
+
+// Stores headLine = a, firstQuestionLine = b, lastLine = c into entry `index`.
+void setGroup(QVector<GroupRecord>& table, int index, qint16 a, qint16 b, qint16 c);
+
+// Sizes the table to indexes 0 to n with every entry blank.
+void initQuestionPages(QVector<QuestionPageRecord>& table, int n);
+
+// What a guide or session file holds once read.
+struct GuideContents {
+    qint16 clockHours = 0;
+    qint16 clockMinutes = 0;
+    qint16 clockSeconds = 0;
+    QVector<SectionRecord> sections; // lineCount attributed while reading
+    QVector<GroupRecord> groups;
+    qint16 questionLineCount = 0;
+    QVector<QuestionRecord> questions;
+    QVector<AnswerRecord> answers;
+    int totalPoints = 0; // checked against the 16-bit range before it is installed
+    bool hasParents = false;
+};
+
+// Why a whole file was turned down: its 1-based line and what is wrong there.
+struct GuideRejection {
+    int line = 0;
+    QString reason;
+};
+
+enum class LineVerdict {
+    Read,             // the record is filled
+    WrongColumnCount, // the record stays blank and reading goes on
+    Invalid,          // the whole file must be turned down
+};
+
+struct LineOutcome {
+    LineVerdict verdict = LineVerdict::Read;
+    QString reason; // for Invalid
+};
+
+// Parses one question line into guide.questions (and, when resuming, guide.answers) at `index`,
+// adding its points to totalPoints or marking hasParents.
+LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool resuming, int index);
+
+struct GuideReadResult {
+    std::optional<GuideContents> contents; // empty when the file was turned down
+    GuideRejection rejection;
+    QVector<int> wrongColumnLines; // file lines, 1-based, with the wrong column count
+};
+
+// Reads every block of the file's lines; resuming selects the 13-column session layout.
+GuideReadResult readGuideLines(const QStringList& lines, bool resuming);

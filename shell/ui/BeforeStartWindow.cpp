@@ -1,0 +1,30 @@
+#include "shell/ui/BeforeStartWindow.h"
+
+#include "shell/ui/ContentText.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+BeforeStartWindow::BeforeStartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("frmAntesEmpezar"));
+    setWindowTitle(QStringLiteral("Antes de empezar"));
+    resize(640, 520);
+
+    auto* text = new QTextBrowser(this);
+    text->setObjectName(QStringLiteral("rtbPresentacion"));
+    text->setReadOnly(true);
+    text->setOpenLinks(false);
+    text->setHtml(contentText(QStringLiteral(":/presentacion.html")));
+    auto* close = new QPushButton(QStringLiteral("Cerrar"), this);
+    close->setObjectName(QStringLiteral("cmdCerrar"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QWidget>
+
+// frmAntesEmpezar: the presentation text of the practice guide; "Cerrar" only hides it.
+class BeforeStartWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit BeforeStartWindow(QWidget* parent = nullptr);
+};

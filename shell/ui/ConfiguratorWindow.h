@@ -1,0 +1,37 @@
+#pragma once
+
+#include "exam/ExamModel.h"
+
+#include <QMainWindow>
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+// frmConfigurador: the choice of the installed guide for a new session.
+class ConfiguratorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit ConfiguratorWindow(QWidget* parent = nullptr);
+
+    // Lists the catalog's guides and selects the first one.
+    void setGuides(const QVector<GuideFolderEntry>& catalog);
+    // "Regresar" is hidden when the exam window opened this window.
+    void setReturnVisible(bool visible);
+
+signals:
+    void continueRequested(int choice); // 0-based position in the guide list
+    void returnRequested();
+    void beforeStartRequested();
+    void helpRequested();
+    void exitRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QComboBox* m_guides;
+    QPushButton* m_return;
+    QListWidget* m_folderList; // LstDirGuia: the guide folders, never shown
+    QListWidget* m_fileList;   // LstFileGuia: the guide files, never shown
+};

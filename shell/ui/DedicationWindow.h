@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+// frmHide: the dedication, four lines, one per label.
+class DedicationWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DedicationWindow(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

@@ -1,0 +1,30 @@
+#include "shell/ui/HelpWindow.h"
+
+#include "shell/ui/ContentText.h"
+
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("frmAyuda"));
+    setWindowTitle(QStringLiteral("Ayuda"));
+    resize(720, 600);
+    m_text = new QTextBrowser(this);
+    m_text->setObjectName(QStringLiteral("txtAyuda"));
+    m_text->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_text);
+}
+
+bool HelpWindow::showFile(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        return false;
+    }
+    // Pictures and pages the help refers to lie beside it.
+    m_text->setSearchPaths({file.absolutePath()});
+    m_text->setHtml(contentText(path));
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+// The help window: the program's help file, which holds HTML.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // Shows the help file; false when it cannot be read.
+    bool showFile(const QString& path);
+
+private:
+    QTextBrowser* m_text;
+};

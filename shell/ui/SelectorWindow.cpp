@@ -1,0 +1,38 @@
+#include "shell/ui/SelectorWindow.h"
+
+#include "shell/ui/StartMenus.h"
+#include "shell/ui/WindowPlacement.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SelectorWindow::SelectorWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmSelector"));
+    setWindowTitle(QStringLiteral("Ingreso al simulador"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(40, 30, 40, 30);
+    layout->setSpacing(16);
+    auto* newSession = new QPushButton(QStringLiteral("Iniciar nueva sesión"), central);
+    newSession->setObjectName(QStringLiteral("cmbNuevaSesion"));
+    m_loadSession = new QPushButton(QStringLiteral("Cargar sesión salvada"), central);
+    m_loadSession->setObjectName(QStringLiteral("cmbCargarSesion"));
+    for (QPushButton* button : {newSession, m_loadSession}) {
+        button->setMinimumSize(260, 44);
+        layout->addWidget(button);
+    }
+    setCentralWidget(central);
+    addHelpAndExitMenus(
+        *this, [this] { emit helpRequested(); }, [this] { emit exitRequested(); });
+    newSession->setFocus();
+
+    connect(newSession, &QPushButton::clicked, this, &SelectorWindow::newSessionRequested);
+    connect(m_loadSession, &QPushButton::clicked, this, &SelectorWindow::loadSessionRequested);
+}
+
+void SelectorWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    centreOnScreen(*this);
+}
