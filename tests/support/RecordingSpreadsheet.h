@@ -1,0 +1,57 @@
+#pragma once
+
+// A spreadsheet port that keeps what was put into it, and a text editor that records what it
+// was asked to open. The spreadsheet can be told to fail at its n-th operation.
+
+#include "platform/EditorLauncher.h"
+#include "results/SpreadsheetPort.h"
+#include "tests/support/ResultsExamples.h"
+
+#include <QStringList>
+#include <map>
+#include <memory>
+
+class RecordingSpreadsheet;
+
+class RecordingSheet : public SpreadsheetSheet {
+public:
+    RecordingSheet(RecordingSpreadsheet& owner, int index) : m_owner(owner), m_index(index) {}
+    void setName(const QString& name) override;
+    void setVisible(bool visible) override;
+    void setCellValue(int row, int column, const QVariant& value) override;
+    void setCellBold(int row, int column, bool bold) override;
+    void fitColumn(int column) override;
+
+    QString name;
+    bool visible = true;
+    SheetCells cells;
+    QVector<int> fittedColumns; // in the order they were fitted
+
+private:
+    RecordingSpreadsheet& m_owner;
+    int m_index;
+};
+
+class RecordingSpreadsheet : public SpreadsheetPort {
+public:
+    void createApplication() override;
+    void addWorkbook() override;
+    SpreadsheetSheet& worksheet(int index) override;
+    void setApplicationVisible(bool visible) override;
+
+    // The sheet by 1-based index as the workbook holds it.
+    const RecordingSheet& sheet(int index) const { return *sheets.at(index); }
+    // Counts an operation and throws when it is the one set to fail.
+    void perform(const QString& operation);
+
+    QStringList operations;
+    int failAtOperation = 0; // 1 = the first operation fails; 0 = none fails
+    bool applicationVisible = false;
+    std::map<int, std::unique_ptr<RecordingSheet>> sheets;
+};
+
+class RecordingEditor : public EditorLauncher {
+public:
+    void openInEditor(const QString& path) override { opened.append(path); }
+    QStringList opened;
+};
