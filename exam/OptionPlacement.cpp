@@ -1,19 +1,121 @@
 #include "exam/OptionPlacement.h"
 
-// Placeholder until option placement lands: every option keeps its own place.
-void shuffleOptionOrders(ExamModel& model, bool, RandomSource&) {
-    for (int i = 0; i < model.questionLineCount && i < model.questionPages.size(); ++i) {
+#include "exam/Letters.h"
+#include "exam/RandomBetween.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int kPositions = 5;       // display positions A to E
+constexpr int kOptionTableSize = 6; // entries of QuestionPageRecord::options
+
+// How many more correct answers each display position may still receive.
+class PositionQuotas {
+public:
+    explicit PositionQuotas(int quota) { m_left.fill(quota); }
+
+    // Takes one unit at `drawn` when it has any left, else at the first position below `limit`
+    // that has; keeps `drawn` when none has.
+    int take(int drawn, int limit) {
+        if (m_left[drawn] > 0) {
+            --m_left[drawn];
+            return drawn;
+        }
+        for (int p = 0; p < limit; ++p) {
+            if (m_left[p] > 0) {
+                --m_left[p];
+                return p;
+            }
+        }
+        return drawn;
+    }
+
+private:
+    std::array<int, kPositions> m_left{};
+};
+
+// The option count that the quota divides by: that of the first line with options, else 5.
+int optionsPerQuestion(const ExamModel& model) {
+    for (int i = 0; i < model.questionLineCount; ++i) {
+        if (model.questions[i].optionCount != 0) {
+            return model.questions[i].optionCount;
+        }
+    }
+    return kPositions;
+}
+
+bool isParentLetter(const QString& correctLetter) {
+    return correctLetter == QLatin1String("(PadreT)") || correctLetter == QLatin1String("(PadreI)");
+}
+
+// The positions a correct answer is drawn from. An answerable question of 1 to 4 options keeps
+// it among its own positions, which are the only ones its page shows; every other line draws
+// from all five.
+int correctPositionRange(const QString& correctLetter, int optionCount) {
+    const bool fewerOptions = optionCount >= 1 && optionCount < kPositions;
+    return fewerOptions && !isParentLetter(correctLetter) ? optionCount : kPositions;
+}
+
+} // namespace
+
+void shuffleOptionOrders(ExamModel& model, bool shuffle, RandomSource& random) {
+    const int lineCount = model.questionLineCount;
+    const double quota = std::nearbyint(double(lineCount - 1) / optionsPerQuestion(model));
+    PositionQuotas quotas{int(quota)};
+
+    for (int i = 0; i < lineCount; ++i) {
+        const QuestionRecord& question = model.questions[i];
         QuestionPageRecord& page = model.questionPages[i];
-        page.optionCount = model.questions[i].optionCount;
-        for (int j = 0; j < page.optionCount && j < 6; ++j) {
-            page.options[j].option = qint16(j);
-            page.options[j].position = qint16(j);
+        page.optionCount = question.optionCount;
+        // More than five options is outside the format: only the table's five are placed.
+        const int placed = qBound(0, int(question.optionCount), kOptionTableSize - 1);
+        QVector<bool> taken;
+        newFlagList(taken, placed);
+
+        int correct = -1;
+        if (shuffle) {
+            const QString letter = question.correctLetter.trimmed();
+            const int range = correctPositionRange(letter, placed);
+            const int drawn = randomBetween(random, 0, qint16(range - 1)) % range;
+            const int position = quotas.take(drawn, range);
+            if (!isParentLetter(letter)) {
+                correct = letterIndex(letter);
+                if (correct >= 0) {
+                    page.options[correct].option = qint16(correct);
+                    page.options[correct].position = qint16(position);
+                    if (position < placed) {
+                        taken[position] = true;
+                    }
+                }
+            }
+        }
+        for (int j = 0; j < placed; ++j) {
+            if (shuffle && j == correct) {
+                continue;
+            }
+            OptionSlot& slot = page.options[j];
+            slot.option = qint16(j);
+            slot.position = shuffle ? takeFreePosition(taken, random) : qint16(j);
         }
     }
 }
 
-qint16 takeFreePosition(QVector<bool>&, RandomSource&) {
-    return 0;
+qint16 takeFreePosition(QVector<bool>& flags, RandomSource& random) {
+    const int count = flags.size() - 1;
+    const qint16 drawn = randomBetween(random, 0, qint16(count - 2));
+    if (drawn >= 0 && drawn < count && !flags[drawn]) {
+        flags[drawn] = true;
+        return drawn;
+    }
+    for (int p = 0; p < count; ++p) {
+        if (!flags[p]) {
+            flags[p] = true;
+            return qint16(p);
+        }
+    }
+    return drawn;
 }
 
 void newFlagList(QVector<bool>& list, int n) {
@@ -21,8 +123,5 @@ void newFlagList(QVector<bool>& list, int n) {
 }
 
 void newTextList(QStringList& list, int n) {
-    list.clear();
-    for (int i = 0; i <= n; ++i) {
-        list.append(QString());
-    }
+    list = QStringList(qMax(n, 0) + 1);
 }

@@ -1,20 +1,109 @@
 #include "exam/QuestionOrders.h"
 
-// Placeholder until question orders land: file order.
-void buildOrderWithParents(const QVector<GroupRecord>& groups, QVector<GroupSlot>& order, bool,
-                           RandomSource&) {
-    sizeTable(order, tableCount(groups));
+#include "exam/RandomBetween.h"
+
+namespace {
+
+// The lowest slot from `from` on whose used is false; the order's count if there is none.
+template <class Slot> int lowestFreeSlotFrom(const QVector<Slot>& order, int from) {
+    const int count = tableCount(order);
+    int k = from;
+    while (k < count && order[k].used) {
+        ++k;
+    }
+    return k;
+}
+
+template <class Slot> qint16 firstFreeSlotOf(const QVector<Slot>& order) {
+    const int slot = lowestFreeSlotFrom(order, 0);
+    return slot < tableCount(order) ? qint16(slot) : qint16(0);
+}
+
+// Chooses the slot of each item of a build. With shuffle the slot is drawn at random, and an
+// item whose slot is taken (or out of range) goes to the lowest free slot. Slots are only ever
+// filled during a build, so the lowest free slot never moves back: a cursor that skips used
+// slots gives the same answer as a scan from slot 0, at linear cost over the whole build.
+template <class Slot> class SlotChooser {
+public:
+    SlotChooser(const QVector<Slot>& order, bool shuffle, RandomSource& random)
+        : m_order(order), m_count(tableCount(order)), m_shuffle(shuffle), m_random(random) {}
+
+    int slotFor(int item) {
+        if (!m_shuffle) {
+            return item;
+        }
+        const int drawn = randomBetween(m_random, 0, qint16(m_count - 1));
+        if (drawn >= 0 && drawn < m_count && !m_order[drawn].used) {
+            return drawn;
+        }
+        m_lowestFree = lowestFreeSlotFrom(m_order, m_lowestFree);
+        return m_lowestFree < m_count ? m_lowestFree : 0;
+    }
+
+private:
+    const QVector<Slot>& m_order;
+    const int m_count;
+    const bool m_shuffle;
+    RandomSource& m_random;
+    int m_lowestFree = 0;
+};
+
+} // namespace
+
+void buildOrderWithParents(const QVector<GroupRecord>& groups, QVector<GroupSlot>& order,
+                           bool shuffle, RandomSource& random) {
+    const int groupCount = tableCount(groups);
+    sizeTable(order, groupCount);
+    SlotChooser<GroupSlot> chooser(order, shuffle, random);
+    for (int i = 0; i < groupCount; ++i) {
+        const GroupRecord& group = groups[i];
+        GroupSlot& slot = order[chooser.slotFor(i)];
+        slot.headLine = group.headLine;
+        slot.childCount = qint16(group.lastLine - group.headLine);
+        slot.groupIndex = qint16(i);
+        slot.firstQuestionLine = group.firstQuestionLine;
+        slot.lastLine = group.lastLine;
+        slot.used = true;
+    }
+
+    qint16 counter = 1;
+    for (int k = 0; k < groupCount; ++k) {
+        GroupSlot& slot = order[k];
+        slot.headSeq = counter;
+        slot.firstChildSeq = qint16(slot.headSeq + 1);
+        slot.lastChildSeq = qint16(slot.headSeq + slot.childCount);
+        ++counter;
+        sizeTable(slot.children, slot.childCount);
+        for (int j = 0; j < slot.childCount; ++j) {
+            QuestionSlot& child = slot.children[j];
+            child.line = qint16(slot.headLine + 1 + j);
+            child.seq = counter;
+            ++counter;
+        }
+    }
 }
 
 void buildOrderWithSons(const QVector<QuestionRecord>& questions, QVector<QuestionSlot>& order,
-                        bool, RandomSource&) {
-    sizeTable(order, tableCount(questions));
+                        bool shuffle, RandomSource& random) {
+    const int questionCount = tableCount(questions);
+    sizeTable(order, questionCount);
+    SlotChooser<QuestionSlot> chooser(order, shuffle, random);
+    for (int i = 0; i < questionCount; ++i) {
+        QuestionSlot& slot = order[chooser.slotFor(i)];
+        slot.line = questions[i].number;
+        slot.index = qint16(i);
+        slot.used = true;
+    }
+
+    for (int k = 0; k < questionCount; ++k) {
+        order[k].seq = qint16(k + 1);
+    }
 }
 
-qint16 firstFreeSlot(const QVector<GroupSlot>&) {
-    return 0;
+qint16 firstFreeSlot(const QVector<GroupSlot>& order) {
+    return firstFreeSlotOf(order);
 }
 
-qint16 firstFreeSlot(const QVector<QuestionSlot>&) {
-    return 0;
+qint16 firstFreeSlot(const QVector<QuestionSlot>& order) {
+    return firstFreeSlotOf(order);
 }

@@ -1,11 +1,40 @@
 #include "exam/RandomBetween.h"
 
-// Placeholder until question orders land.
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+constexpr quint64 kGoldenGamma = 0x9E3779B97F4A7C15ULL;
+
+// One SplitMix64 step from the given state: a bijective mix, so distinct seeds give distinct
+// outputs.
+quint64 splitMix64(quint64 state) {
+    quint64 z = state + kGoldenGamma;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+} // namespace
+
 qint16 randomBetween(RandomSource& random, qint16 lo, qint16 hi) {
-    return qint16(lo + qint16((hi - lo + 1) * random.nextUniform()));
+    const float r = float(random.nextUniform());
+    const float span = float(int(hi) - int(lo) + 1);
+    const float low = float(lo);
+    // The default rounding mode rounds to nearest with halves to even.
+    const long double value = static_cast<long double>(span) * r + static_cast<long double>(low);
+    return qint16(std::nearbyint(value));
+}
+
+quint64 ClockSeededRandom::highResolutionTicks() {
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();
+    return quint64(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
 double ClockSeededRandom::nextUniform() {
     ++m_draws;
-    return 0.0;
+    const quint64 seed = m_ticks() ^ (m_draws * kGoldenGamma);
+    // The top 53 bits give a double in [0, 1).
+    return double(splitMix64(seed) >> 11) * 0x1.0p-53;
 }

@@ -4,14 +4,23 @@
 
 // (hi - lo + 1) * r + lo rounded to the nearest integer, halves to even: lo to hi + 1, the two
 // ends half as likely as the values between. Callers treat hi + 1 as out of range.
+// r, hi - lo + 1 and lo are each held as single-precision values; the product and the sum are
+// formed at extended precision and rounded once.
 qint16 randomBetween(RandomSource& random, qint16 lo, qint16 hi);
 
-// The program's source: a small generator re-seeded from a high-resolution clock mixed with a
-// draw counter before every draw.
+// The program's source: a small generator (SplitMix64) re-seeded before every draw from a
+// high-resolution clock mixed with a draw counter, so two draws within one clock tick differ.
 class ClockSeededRandom : public RandomSource {
 public:
+    using TickSource = quint64 (*)();
+
+    // Nanoseconds of the system's high-resolution clock.
+    static quint64 highResolutionTicks();
+
+    explicit ClockSeededRandom(TickSource ticks = highResolutionTicks) : m_ticks(ticks) {}
     double nextUniform() override;
 
 private:
+    TickSource m_ticks;
     quint64 m_draws = 0;
 };

@@ -5,15 +5,22 @@ const GridCell kEmptyCell;
 }
 
 void QuestionGrid::resize(int rows, int columns) {
-    QVector<GridCell> cells(qMax(rows, 0) * qMax(columns, 0));
-    for (int r = 0; r < qMin(rows, m_rows); ++r) {
-        for (int c = 0; c < qMin(columns, m_columns); ++c) {
-            cells[r * columns + c] = m_cells[r * m_columns + c];
+    rows = qMax(rows, 0);
+    columns = qMax(columns, 0);
+    if (columns == m_columns) {
+        // Cells are stored row by row: adding or dropping rows keeps the others in place.
+        m_cells.resize(rows * columns);
+    } else {
+        QVector<GridCell> cells(rows * columns);
+        for (int r = 0; r < qMin(rows, m_rows); ++r) {
+            for (int c = 0; c < qMin(columns, m_columns); ++c) {
+                cells[r * columns + c] = m_cells[r * m_columns + c];
+            }
         }
+        m_cells = std::move(cells);
     }
-    m_cells = std::move(cells);
-    m_rows = qMax(rows, 0);
-    m_columns = qMax(columns, 0);
+    m_rows = rows;
+    m_columns = columns;
     m_resetPending = true;
     if (m_batchDepth == 0) {
         endBatch();
