@@ -134,15 +134,23 @@ void SessionDialog::load(int row) {
     if (!m_context.messages->confirm(SessionMessages::loseCurrentSession)) {
         return;
     }
+    ExamModel& model = m_context.model;
+    const QString openFolder = model.guideFolder;
+    const QString openFile = model.guideFileName;
     if (m_controls.floppyBoxChecked()) {
         copyDialogSessionFromFloppy(m_context, m_ports, row);
-        if (m_context.model.abortFlag) {
+        if (model.abortFlag) {
             return;
         }
     } else {
-        selectDialogSession(m_context.model, row);
+        selectDialogSession(model, row);
     }
-    loadGuide(m_context, 0);
+    if (!loadGuide(m_context, 0)) {
+        // The open exam stays, and so must the folder its saves go to.
+        model.guideFolder = openFolder;
+        model.guideFileName = openFile;
+        return;
+    }
     refreshMonitorStats(m_context);
     m_controls.closeDialog();
 }

@@ -3,6 +3,8 @@
 #include "exam/RandomBetween.h"
 #include "exam/ui/ExamWindow.h"
 #include "platform/ui/DialogMessages.h"
+#include "sessions/SessionStore.h"
+#include "sessions/ui/LoadSessionWindow.h"
 #include "shell/GuideCatalog.h"
 #include "shell/ui/BeforeStartWindow.h"
 #include "shell/ui/ConfiguratorWindow.h"
@@ -12,7 +14,6 @@
 #include "shell/ui/SplashWindow.h"
 
 #include <QApplication>
-#include <QPushButton>
 
 namespace {
 
@@ -72,8 +73,6 @@ void AppFlow::showSelector() {
     connect(selector, &SelectorWindow::loadSessionRequested, this, &AppFlow::loadSessionClicked);
     connect(selector, &SelectorWindow::helpRequested, this, &AppFlow::showHelp);
     connect(selector, &SelectorWindow::exitRequested, this, &AppFlow::quit);
-    // Saved sessions cannot be listed yet.
-    selector->loadSessionButton()->setEnabled(false);
     replaceCurrent(selector);
     warnAboutUnwritableFolders();
 }
@@ -126,7 +125,16 @@ void AppFlow::showExamWindow() {
     window->openExam();
 }
 
-void AppFlow::showLoadSessionWindow() {}
+void AppFlow::showLoadSessionWindow() {
+    auto* window = new LoadSessionWindow(*this);
+    listStartupSessions(m_context, window->sessionList(), hardDiskSessionRoot(m_context.model),
+                        true);
+    if (m_context.model.abortFlag) {
+        delete window;
+        return;
+    }
+    replaceCurrent(window);
+}
 
 void AppFlow::showHelp() {
     const QString helpFile = m_context.model.helpFile.isEmpty() ? helpFilePath(m_programFolder)

@@ -27,7 +27,7 @@ public:
     void showSelector();                        // frmSelector
     void showConfigurator(bool fromExamWindow); // frmConfigurador; no "Regresar" from the exam
     void showExamWindow();                      // frmReactivos, which loads the chosen guide
-    void showLoadSessionWindow();               // frmCargaSesion
+    void showLoadSessionWindow();               // frmCargaSesion, if sessions are saved
     void showHelp();                            // the help window
     void showDedication();                      // frmHide
     void showBeforeStart();                     // frmAntesEmpezar

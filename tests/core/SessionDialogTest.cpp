@@ -259,3 +259,19 @@ TEST_F(SessionDialogTest, StartupWindowWithoutSessionFolderGoesBack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SessionDialogTest, LoadThatFailsKeepsTheOpenExamsFolder) {
+    const QString otherFolder = program.path() + QStringLiteral("/MisGuias/otra/");
+    QDir().mkpath(otherFolder);
+    writeLines(otherFolder + QStringLiteral("rota.kse"), {QStringLiteral("no es una sesión")});
+    dialog.open(0);
+    dialog.acceptClicked();
+    EXPECT_EQ(exam.messages.shown.size(), 2) << "the confirmation, then the loader's message";
+    EXPECT_EQ(exam.context.model.guideFolder, program.path() + QStringLiteral("/MisGuias/guia/"));
+    EXPECT_EQ(exam.context.model.guideFileName, QStringLiteral("guia.kgu"));
+    EXPECT_FALSE(controls.closed);
+}
+
+} // namespace
