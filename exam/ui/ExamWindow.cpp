@@ -54,8 +54,8 @@ QLabel* makeLegendLabel(QWidget* parent, const QString& text, const Color& backg
 
 ExamWindow::ExamWindow(AppFlow& flow)
     : m_flow(flow), m_context(flow.context()),
-      m_stemView(new HtmlView(QStringLiteral("webExplorador"), this)),
-      m_answerView(new HtmlView(QStringLiteral("webExplorador2"), this)),
+      m_stemView(new HtmlView(QStringLiteral("webExplorador"), m_context.messages, this)),
+      m_answerView(new HtmlView(QStringLiteral("webExplorador2"), m_context.messages, this)),
       m_clockTimer(new QTimer(this)), m_monitor(new MonitorWindow(m_context.monitor, this)),
       m_parentWindow(new ParentWindow(m_context, this)) {
     setObjectName(QStringLiteral("frmReactivos"));

@@ -1,17 +1,53 @@
 #include "pages/ui/HtmlView.h"
 
+#include "pages/ui/ClickBridge.h"
+#include "platform/MessagePort.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
-HtmlView::HtmlView(const QString& objectName, QWidget* parent) : QWebEngineView(parent) {
+namespace {
+
+QString readPage(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? decodeWindows1252(file.readAll()) : QString();
+}
+
+} // namespace
+
+HtmlView::HtmlView(const QString& objectName, MessagePort* messages, QWidget* parent)
+    : QWebEngineView(parent), m_messages(messages), m_provisioning(messages) {
     setObjectName(objectName);
     settings()->setDefaultTextEncoding(QStringLiteral("windows-1252"));
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     page()->profile()->setHttpCacheType(QWebEngineProfile::NoCache);
+    auto* bridge = new ClickBridge(page());
+    connect(bridge, &ClickBridge::letterClicked, this, &HtmlView::runAnswerScript);
 }
 
 void HtmlView::loadFile(const QString& path) {
+    // The script and object tag are read from the file as it is now, the text the view shows.
+    const QString text = readPage(path);
+    m_script = readAnswerScript(text);
+    if (const std::optional<PageObject> object = readPageObject(text)) {
+        m_provisioning.provide(*object, QFileInfo(path).absolutePath());
+    }
     load(QUrl::fromLocalFile(path));
+}
+
+void HtmlView::runAnswerScript(const QString& letter) {
+    if (!m_script) {
+        return;
+    }
+    const ComponentResult result = ::runAnswerScript(*m_script, letter);
+    if (!result.ok() && m_messages) {
+        m_messages->inform(QStringLiteral("No se pudo guardar la respuesta %1. %2")
+                               .arg(letter.trimmed(), result.error),
+                           QString(), MessageIcon::Warning);
+    }
 }

@@ -10,7 +10,7 @@
 
 ParentWindow::ParentWindow(ExamContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context),
-      m_view(new HtmlView(QStringLiteral("webPadre"), this)) {
+      m_view(new HtmlView(QStringLiteral("webPadre"), context.messages, this)) {
     setObjectName(QStringLiteral("frmPadre"));
     auto* close = new QPushButton(QStringLiteral("Cerrar"), this);
     close->setObjectName(QStringLiteral("cmbCerrar"));

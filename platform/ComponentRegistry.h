@@ -1,0 +1,31 @@
+#pragma once
+
+// The per-user registry of in-process components, as the runtime reads it. The components'
+// own DllRegisterServer and DllUnregisterServer write it (platform/ComponentAbi.h gives the
+// format).
+
+#include <QString>
+#include <optional>
+
+// <user data folder>/Talvoro: the registry file and the installed components live here.
+QString componentDataFolder();
+QString componentRegistryPath();
+// Where components unpacked from a cabinet are kept.
+QString componentInstallFolder();
+
+struct RegisteredClass {
+    QString classId; // with braces
+    QString name;
+    QString programmaticId;
+    QString version; // a.b.c.d
+    QString library; // absolute path
+};
+
+std::optional<RegisteredClass> findClassByProgrammaticId(const QString& programmaticId);
+std::optional<RegisteredClass> findClassById(const QString& classId);
+
+// Class identifiers compare case-insensitively, with or without braces.
+bool sameClassId(const QString& a, const QString& b);
+
+// True when the dotted or comma-separated version is the wanted one or later, part by part.
+bool versionAtLeast(const QString& version, const QString& wanted);

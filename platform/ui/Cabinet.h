@@ -1,0 +1,12 @@
+#pragma once
+
+// Installing a component from its cabinet into the per-user component folder.
+
+#include "platform/ComponentRuntime.h"
+
+#include <QString>
+
+// Installs the class from the cabinet: only a cabinet whose SHA-256 equals that of the
+// Respolt.cab built with this program is accepted; its files are unpacked into the component
+// folder and the library its installation file names for the class is registered.
+ComponentResult installComponentCabinet(const QString& cabinetPath, const QString& classId);
