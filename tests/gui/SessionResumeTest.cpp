@@ -1,0 +1,139 @@
+// A session saved through frmSalvarCargar and resumed from frmCargaSesion after the program
+// starts afresh on the same program folder.
+
+#include "sessions/ui/SessionCommands.h"
+#include "shell/ui/AppFlow.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/TestFiles.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kGuide = QStringLiteral("Ejemplo con textos");
+
+struct RunningProgram {
+    explicit RunningProgram(const QString& folder)
+        : messages(new RecordingMessages),
+          flow(folder, std::unique_ptr<MessagePort>(messages),
+               std::make_unique<ScriptedRandom>(std::deque<double>{0.64, 0.18, 0.91, 0.37})) {}
+    ExamModel& model() { return flow.context().model; }
+
+    RecordingMessages* messages; // owned by the flow
+    AppFlow flow;
+};
+
+template <class W> W* topLevel(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name && widget->isVisible()) {
+            return qobject_cast<W*>(widget);
+        }
+    }
+    return nullptr;
+}
+
+int indexOfPage(const ExamModel& model, const QString& pageFile) {
+    for (int i = 0; i < model.questionLineCount; ++i) {
+        if (model.questions[i].pageFile == pageFile) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+QString placedPositions(const ExamModel& model, int i) {
+    QString digits;
+    for (int j = 0; j < model.questions[i].optionCount; ++j) {
+        digits += QString::number(model.questionPages[i].options[j].position);
+    }
+    return digits;
+}
+
+TEST(SessionResume, SavedSessionResumesAfterARestart) {
+    QTemporaryDir program;
+    ASSERT_TRUE(copyTree(QStringLiteral(TALVORO_PROGRAM_DIR), program.path()));
+    ASSERT_TRUE(copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias/") + kGuide,
+                         program.path() + QStringLiteral("/MisGuias/") + kGuide));
+    const QString guideFolder = program.path() + QStringLiteral("/MisGuias/") + kGuide + '/';
+
+    QString answeredPage;
+    QString answeredPositions;
+    {
+        RunningProgram first(program.path());
+        ExamModel& model = first.model();
+        model.guideFolder = guideFolder;
+        model.guideFileName = kGuide + QStringLiteral(".kgu");
+        model.newSession = 1;
+        first.flow.showExamWindow();
+        ASSERT_TRUE(model.guideLoaded) << first.messages->texts().join('|').toStdString();
+
+        const int answered = model.questionLineCount - 1; // the last line is a question
+        ASSERT_FALSE(isParentKind(model.questions[answered].kind));
+        model.answers[answered] = {QStringLiteral("B,D,"), 0, true, QStringLiteral("D")};
+        answeredPage = model.questions[answered].pageFile;
+        answeredPositions = placedPositions(model, answered);
+        model.clockMinutes = 42;
+        model.clockSeconds = 7;
+
+        openSessionDialog(first.flow, 1);
+        QWidget* dialog = first.flow.examWindow()->findChild<QWidget*>("frmSalvarCargar");
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->isVisible());
+        dialog->findChild<QLineEdit*>("txtNombreArchivo")->setText(QStringLiteral(" repaso "));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmdAceptar"), Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(QFile::exists(guideFolder + QStringLiteral("repaso.kse")));
+        EXPECT_EQ(first.messages->texts(),
+                  QStringList({QStringLiteral("No hay sesiones salvadas")}));
+    }
+
+    RunningProgram second(program.path());
+    second.flow.showSelector();
+    auto* selector = topLevel<QWidget>(QStringLiteral("frmSelector"));
+    ASSERT_NE(selector, nullptr);
+    QTest::mouseClick(selector->findChild<QPushButton*>("cmbCargarSesion"), Qt::LeftButton);
+    auto* startup = topLevel<QWidget>(QStringLiteral("frmCargaSesion"));
+    ASSERT_NE(startup, nullptr);
+    EXPECT_EQ(startup->findChild<QCheckBox*>("chkLoadFiles")->text(),
+              QStringLiteral("Recuperar sesiones  de disco flexible"));
+    auto* sessions = startup->findChild<QComboBox*>("cmbSeleccionGuia");
+    ASSERT_EQ(sessions->count(), 1);
+    EXPECT_EQ(sessions->currentText(), QStringLiteral("repaso.kse"));
+    QTest::mouseClick(startup->findChild<QPushButton*>("cmdContinuar"), Qt::LeftButton);
+
+    const ExamModel& model = second.model();
+    ASSERT_TRUE(model.guideLoaded) << second.messages->texts().join('|').toStdString();
+    EXPECT_TRUE(model.resumingSession);
+    EXPECT_EQ(model.guideFileName, QStringLiteral("repaso.kse"));
+    const int resumed = indexOfPage(model, answeredPage);
+    ASSERT_GE(resumed, 0);
+    EXPECT_EQ(model.answers[resumed].history, QStringLiteral("B,D,"));
+    EXPECT_EQ(model.answers[resumed].lastAnswer, QStringLiteral("D"));
+    EXPECT_EQ(model.questions[resumed].optionOrder, answeredPositions);
+    const MonitorState& monitor = second.flow.context().monitor;
+    EXPECT_EQ(monitor.caption(MonitorState::Minutes), QStringLiteral("42"));
+    EXPECT_EQ(monitor.caption(MonitorState::Seconds), QStringLiteral("07"));
+
+    int blueCells = 0;
+    const QuestionGrid& grid = second.flow.context().grid;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            blueCells += grid.cell(r, c).textColor == Colors::blue;
+        }
+    }
+    EXPECT_EQ(blueCells, 1);
+    EXPECT_TRUE(second.messages->shown.isEmpty())
+        << second.messages->texts().join('|').toStdString();
+}
+
+} // namespace
