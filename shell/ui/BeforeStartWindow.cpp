@@ -16,7 +16,7 @@ BeforeStartWindow::BeforeStartWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     text->setObjectName(QStringLiteral("rtbPresentacion"));
     text->setReadOnly(true);
     text->setOpenLinks(false);
-    text->setHtml(contentText(QStringLiteral(":/presentacion.html")));
+    text->setHtml(resourceText(QStringLiteral(":/presentacion.html")));
     auto* close = new QPushButton(QStringLiteral("Cerrar"), this);
     close->setObjectName(QStringLiteral("cmdCerrar"));
 

@@ -3,11 +3,24 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <optional>
 
-QString contentText(const QString& path) {
+namespace {
+
+std::optional<QByteArray> fileBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return QString();
+        return std::nullopt;
     }
-    return decodeWindows1252(file.readAll());
+    return file.readAll();
+}
+
+} // namespace
+
+QString resourceText(const QString& path) {
+    return QString::fromUtf8(fileBytes(path).value_or(QByteArray()));
+}
+
+QString programFileText(const QString& path) {
+    return decodeWindows1252(fileBytes(path).value_or(QByteArray()));
 }

@@ -16,7 +16,7 @@ constexpr int kDedicationLines = 4;
 DedicationWindow::DedicationWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHide"));
     setWindowTitle(QStringLiteral(" "));
-    const QStringList lines = contentText(QStringLiteral(":/dedicatoria.txt"))
+    const QStringList lines = resourceText(QStringLiteral(":/dedicatoria.txt"))
                                   .split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(40, 30, 40, 30);

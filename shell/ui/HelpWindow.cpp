@@ -25,6 +25,6 @@ bool HelpWindow::showFile(const QString& path) {
     }
     // Pictures and pages the help refers to lie beside it.
     m_text->setSearchPaths({file.absolutePath()});
-    m_text->setHtml(contentText(path));
+    m_text->setHtml(programFileText(path));
     return true;
 }

@@ -1,0 +1,118 @@
+#include "shell/GuideCatalog.h"
+
+#include "tests/support/Fakes.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kNoGuides =
+    QStringLiteral("No hay exámenes para simular, por favor instale el ejemplo anexo");
+
+// A program folder whose MisGuias holds the given files (paths relative to MisGuias).
+class CatalogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(program.isValid());
+        model.appFolder = program.path();
+    }
+    void addFiles(const QStringList& relativePaths) {
+        for (const QString& path : relativePaths) {
+            const QString full = guides() + path;
+            QDir().mkpath(QFileInfo(full).path());
+            writeLines(full, {"0\t0\t0"});
+        }
+    }
+    QString guides() const { return program.path() + QStringLiteral("/MisGuias/"); }
+
+    QTemporaryDir program;
+    ExamModel model;
+    RecordingMessages messages;
+};
+
+TEST_F(CatalogTest, ListsGuidesFolderByFolderSkippingEmptyFoldersAndDeeperOnes) {
+    addFiles({"Beta/g.kgu", "Alfa/z.kgu", "Alfa/g.kgu", "Alfa/notas.txt", "Ciencias/sub/hondo.kgu",
+              "Delta/nada.txt"});
+
+    const QStringList names = findGuides(model, messages);
+
+    EXPECT_EQ(names, QStringList({"g.kgu", "z.kgu", "g.kgu"}));
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_FALSE(model.abortFlag);
+    ASSERT_EQ(tableCount(model.guideCatalog), 4); // Alfa, Beta, Ciencias, Delta
+    EXPECT_EQ(model.guideCatalog.size(), 5);
+    EXPECT_EQ(model.guideCatalog[0].folder, guides() + "Alfa/");
+    EXPECT_EQ(model.guideCatalog[0].files, QStringList({"g.kgu", "z.kgu", ""}));
+    EXPECT_EQ(model.guideCatalog[2].files, QStringList({""}));
+    EXPECT_EQ(guideListEntries(model.guideCatalog), names);
+
+    // Two entries of the same name are told apart by their position only.
+    const struct {
+        int choice;
+        QString folder;
+        QString file;
+    } choices[] = {{0, "Alfa/", "g.kgu"}, {1, "Alfa/", "z.kgu"}, {2, "Beta/", "g.kgu"}};
+    for (const auto& c : choices) {
+        selectGuide(model, c.choice);
+        EXPECT_EQ(model.guideFolder, guides() + c.folder) << c.choice;
+        EXPECT_EQ(model.guideFileName, c.file) << c.choice;
+    }
+    selectGuide(model, 3);
+    EXPECT_EQ(model.guideFolder, guides() + "Beta/");
+}
+
+TEST_F(CatalogTest, NoGuideAnywhereTellsTheUserAndAborts) {
+    const QStringList layouts[] = {{}, {"Vacia/leeme.txt"}};
+    for (const QStringList& files : layouts) {
+        addFiles(files);
+        messages.shown.clear();
+        model.abortFlag = false;
+        EXPECT_TRUE(findGuides(model, messages).isEmpty());
+        EXPECT_EQ(messages.texts(), QStringList({kNoGuides}));
+        EXPECT_TRUE(messages.shown[0].title.isEmpty());
+        EXPECT_TRUE(model.abortFlag);
+    }
+}
+
+TEST_F(CatalogTest, ResetSessionStatePutsTheStartValuesBack) {
+    model.totalPoints = 40;
+    model.hasParents = true;
+    model.answerFileNumber = 7;
+    model.cabCopied = true;
+    model.cabRemovalPending = true;
+    const QString before = QDir::currentPath();
+
+    resetSessionState(model, program.path());
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(before);
+
+    EXPECT_EQ(model.totalPoints, 0);
+    EXPECT_FALSE(model.hasParents);
+    EXPECT_EQ(model.answerFileNumber, 0);
+    EXPECT_FALSE(model.cabCopied);
+    EXPECT_FALSE(model.cabRemovalPending);
+    EXPECT_EQ(model.appFolder, program.path());
+    EXPECT_EQ(model.helpFile, program.path() + "/ayuda/VODODUZIZAVEVURAD.hlp");
+    EXPECT_EQ(QFileInfo(current).canonicalFilePath(),
+              QFileInfo(program.path()).canonicalFilePath());
+}
+
+TEST_F(CatalogTest, UnwritableGuideFoldersAreNamed) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not restrict the superuser";
+    }
+    addFiles({"Abierta/a.kgu", "Cerrada/c.kgu"});
+    QFile::setPermissions(guides() + "Cerrada", QFile::ReadOwner | QFile::ExeOwner);
+
+    const QStringList folders = unwritableGuideFolders(program.path());
+    QFile::setPermissions(guides() + "Cerrada",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_EQ(folders, QStringList({guides() + "Cerrada/"}));
+    EXPECT_TRUE(unwritableFoldersMessage(folders).contains(guides() + "Cerrada/"));
+}
+
+} // namespace

@@ -1,0 +1,352 @@
+#include "exam/GuideLoader.h"
+
+#include "platform/TextFile.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFixtures = QStringLiteral(TALVORO_TEST_DATA "/loader/");
+const QString kWrongColumns = QStringLiteral("El archivo de entrada es incorrecto");
+
+// A guide folder in a temporary folder holding one fixture (optionally edited) and its page.
+class LoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QFile::copy(kFixtures + QStringLiteral("p.htm"), folder.filePath("p.htm")));
+        exam.context.model.guideFolder = folder.path() + QLatin1Char('/');
+    }
+
+    // Copies the fixture into the guide folder, line `edit` (1-based) replaced when given.
+    void install(const QString& fixture, int edit = 0, const QString& replacement = QString()) {
+        QStringList lines = readTextLines(kFixtures + fixture).value();
+        if (edit > 0) {
+            lines[edit - 1] = replacement;
+        }
+        writeLines(folder.filePath(fixture), lines);
+        exam.context.model.guideFileName = fixture;
+    }
+
+    bool load(const QString& fixture, qint16 mode = 1) {
+        install(fixture);
+        return loadGuide(exam.context, mode);
+    }
+
+    ExamModel& model() { return exam.context.model; }
+
+    QTemporaryDir folder;
+    FakeExam exam;
+};
+
+TEST_F(LoaderTest, GuideWithoutParentsReadsEveryColumnAndTrimsOnlyWhereDue) {
+    ASSERT_TRUE(load(QStringLiteral("sons.kgu")));
+
+    EXPECT_TRUE(exam.messages.shown.isEmpty()) << exam.messages.texts().join('|').toStdString();
+    EXPECT_TRUE(model().guideLoaded);
+    EXPECT_FALSE(model().hasParents);
+    EXPECT_FALSE(model().resumingSession);
+    EXPECT_TRUE(model().shuffleQuestions);
+    EXPECT_TRUE(model().shuffleOptions);
+    EXPECT_EQ(model().questionLineCount, 5);
+    EXPECT_EQ(model().questions.size(), 6);
+    EXPECT_EQ(model().answers.size(), 6);
+    EXPECT_EQ(model().questionPages.size(), 6);
+    EXPECT_EQ(tableCount(model().groups), 0);
+
+    const QuestionRecord& first = model().questions[0];
+    EXPECT_EQ(first.number, 1);
+    EXPECT_EQ(first.pageFile, "p.htm");
+    EXPECT_EQ(first.correctLetter, "C"); // "  C/2 "
+    EXPECT_EQ(first.points, 2);
+    EXPECT_EQ(first.kind, "Hijo");
+    EXPECT_EQ(first.optionCount, 5);
+    EXPECT_EQ(first.section, QString::fromUtf8("Álgebra"));
+    EXPECT_EQ(first.extraText, "  libre  ");
+    EXPECT_EQ(first.optionLetters, "ABCDE");
+    EXPECT_TRUE(first.optionOrder.isEmpty());
+    EXPECT_EQ(model().questions[2].correctLetter, "B"); // " B / 7 "
+    EXPECT_EQ(model().questions[4].points, 4);          // " 4 "
+
+    // The points of the answerable lines, whatever the section counts say.
+    EXPECT_EQ(model().totalPoints, 11);
+    EXPECT_EQ(exam.context.monitor.caption(MonitorState::TotalPoints), "11");
+    EXPECT_EQ(exam.context.sectionList.items(),
+              QStringList({"TODAS LAS PREGUNTAS", QString::fromUtf8("Álgebra"),
+                           QString::fromUtf8("Física")}));
+    EXPECT_EQ(exam.context.sectionList.selectedIndex(), 0);
+    EXPECT_EQ(model().sections[0].questionCount, 3);
+    EXPECT_EQ(model().sections[0].lineCount, 3);
+    EXPECT_EQ(model().sections[1].lineCount, 2);
+    EXPECT_EQ(exam.context.monitor.caption(MonitorState::Hours), "00");
+    EXPECT_EQ(exam.context.monitor.caption(MonitorState::Seconds), "00");
+}
+
+TEST_F(LoaderTest, ParentLineBeforeTheFourthQuestionBelongsToTheSecondSection) {
+    ASSERT_TRUE(load(QStringLiteral("parents.kgu")));
+
+    EXPECT_TRUE(exam.messages.shown.isEmpty()) << exam.messages.texts().join('|').toStdString();
+    EXPECT_TRUE(model().hasParents);
+    const QuestionRecord& parent = model().questions[3];
+    EXPECT_EQ(parent.kind, "PadreT");
+    EXPECT_EQ(parent.correctLetter, "(PadreT)");
+    EXPECT_EQ(parent.points, 0);
+    EXPECT_EQ(model().questions[6].correctLetter, "A");
+    EXPECT_EQ(model().totalPoints, 6);
+    EXPECT_EQ(model().sections[0].lineCount, 3);
+    EXPECT_EQ(model().sections[1].lineCount, 4);
+    ASSERT_EQ(tableCount(model().groups), 4);
+    EXPECT_EQ(model().groups[3].headLine, 4);
+    EXPECT_EQ(model().groups[3].firstQuestionLine, 5);
+    EXPECT_EQ(model().groups[3].lastLine, 7);
+}
+
+TEST_F(LoaderTest, PointsColumnDecidesWhetherALineIsAParent) {
+    const struct {
+        QString column2;
+        QString column3;
+        QString kind;
+        qint16 points;
+    } cases[] = {
+        {"(PadreT)", "", "PadreT", 0},     {"(PadreI)", " ", "PadreI", 0},
+        {"(PadreT)", " 0 ", "PadreT", 0},  {"(PadreI)", "0", "PadreI", 0},
+        {" (PadreT) ", "", "(PadreT)", 0}, {"B", "3", "Hijo", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(("column 3 '" + c.column3 + "'").toStdString());
+        install(QStringLiteral("parents.kgu"), 14,
+                QStringLiteral("4\tp.htm\t%1\t%2\t0\tCiencias\t\t").arg(c.column2, c.column3));
+        ASSERT_TRUE(loadGuide(exam.context, 1));
+        EXPECT_EQ(model().questions[3].kind, c.kind);
+        EXPECT_EQ(model().questions[3].points, c.points);
+        EXPECT_EQ(model().totalPoints, 6 + c.points);
+    }
+}
+
+TEST_F(LoaderTest, ResumedSessionRestoresClockAnswersAndOptionOrder) {
+    ASSERT_TRUE(load(QStringLiteral("session.kse"), 0));
+
+    EXPECT_TRUE(exam.messages.shown.isEmpty()) << exam.messages.texts().join('|').toStdString();
+    EXPECT_TRUE(model().resumingSession);
+    EXPECT_FALSE(model().shuffleQuestions);
+    EXPECT_FALSE(model().shuffleOptions);
+    EXPECT_EQ(model().clockHours, 1);
+    EXPECT_EQ(model().clockMinutes, 5);
+    EXPECT_EQ(model().clockSeconds, 30);
+    EXPECT_EQ(exam.context.monitor.caption(MonitorState::Hours), "01");
+    EXPECT_EQ(exam.context.monitor.caption(MonitorState::Minutes), "05");
+    EXPECT_EQ(exam.context.monitor.caption(MonitorState::Seconds), "30");
+
+    EXPECT_EQ(model().questions[0].correctLetter, "C");
+    EXPECT_EQ(model().questions[0].optionOrder, "40312");
+    EXPECT_EQ(model().answers[0].lastAnswer, "B");
+    EXPECT_EQ(model().answers[0].history, "A,B,");
+    EXPECT_TRUE(model().answers[0].answered);
+    EXPECT_FALSE(model().answers[1].answered); // "0"
+    EXPECT_TRUE(model().answers[2].answered);  // "x"
+    EXPECT_EQ(model().answers[2].pointsEarned, 1);
+}
+
+TEST_F(LoaderTest, NoSectionsLeavesOnlyTheAllQuestionsEntry) {
+    ASSERT_TRUE(load(QStringLiteral("nosections.kgu")));
+    EXPECT_EQ(exam.context.sectionList.items(), QStringList({"TODAS LAS PREGUNTAS"}));
+    EXPECT_EQ(model().questionLineCount, 1);
+    EXPECT_EQ(model().questions[0].correctLetter, "A");
+}
+
+TEST_F(LoaderTest, WrongColumnCountLeavesTheRecordBlankAndLoadingGoesOn) {
+    const QString lines[] = {
+        QString(),                                                // an empty line
+        QStringLiteral("2\tp.htm\tA\t1\t5\tÁlgebra\tABCDE"),      // 7 columns
+        QStringLiteral("2\tp.htm\tA\t1\t5\tÁlgebra\t\tABCDE\tB"), // 9 columns
+    };
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        exam.messages.shown.clear();
+        install(QStringLiteral("sons.kgu"), 8, line);
+        ASSERT_TRUE(loadGuide(exam.context, 1));
+        EXPECT_EQ(exam.messages.texts(), QStringList({kWrongColumns}));
+        EXPECT_EQ(model().questions[1].number, 0);
+        EXPECT_TRUE(model().questions[1].kind.isEmpty());
+        EXPECT_EQ(model().questions[2].number, 3);
+        EXPECT_EQ(model().totalPoints, 10);
+        // The blank line still counts as an answerable line of its section.
+        EXPECT_EQ(model().sections[0].lineCount, 3);
+    }
+}
+
+TEST_F(LoaderTest, FileReadInTheOtherLayoutRejectsEveryQuestionLine) {
+    const struct {
+        QString fixture;
+        qint16 mode;
+        int lines;
+    } cases[] = {{"sons.kgu", 0, 5}, {"session.kse", 1, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture.toStdString());
+        exam.messages.shown.clear();
+        ASSERT_TRUE(load(c.fixture, c.mode));
+        // The blank first item then has no page to show, which navigation reports on its own.
+        EXPECT_EQ(exam.messages.texts().count(kWrongColumns), c.lines);
+        for (int k = 0; k < c.lines; ++k) {
+            EXPECT_TRUE(model().questions[k].pageFile.isEmpty());
+        }
+        EXPECT_EQ(model().totalPoints, 0);
+    }
+}
+
+struct RejectionCase {
+    const char* label;
+    QString fixture;
+    qint16 mode;
+    int editLine;
+    QString replacement;
+    int reportedLine;
+    QString reason;
+};
+
+class LoaderRejectionTest : public LoaderTest,
+                            public ::testing::WithParamInterface<RejectionCase> {};
+
+TEST_P(LoaderRejectionTest, NamesFileAndLineAndInstallsNothing) {
+    const RejectionCase& c = GetParam();
+    install(c.fixture, c.editLine, c.replacement);
+
+    EXPECT_FALSE(loadGuide(exam.context, c.mode));
+
+    ASSERT_FALSE(exam.messages.shown.isEmpty());
+    const RecordedMessage& message = exam.messages.shown.last();
+    EXPECT_EQ(message.icon, MessageIcon::Critical);
+    EXPECT_TRUE(message.text.startsWith(
+        QStringLiteral("No se pudo cargar el archivo «%1»").arg(folder.filePath(c.fixture))))
+        << message.text.toStdString();
+    EXPECT_TRUE(
+        message.text.contains(QStringLiteral("Línea %1: %2").arg(c.reportedLine).arg(c.reason)))
+        << message.text.toStdString();
+    EXPECT_FALSE(model().guideLoaded);
+    EXPECT_TRUE(model().questions.isEmpty());
+    EXPECT_TRUE(exam.context.sectionList.items().isEmpty());
+}
+
+const QString kSessionLine6 =
+    QStringLiteral("1\tp.htm\tC/1\t1\t5\tÚnica\t\tABCDE\tB\t%1\tA,B,\t1\t%2");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoaderRejectionTest,
+    ::testing::Values(
+        RejectionCase{"clock_not_a_number", "sons.kgu", 1, 1, "0\tdiez\t0", 1,
+                      "los minutos del reloj («diez») no es un número entero"},
+        RejectionCase{"clock_field_missing", "sons.kgu", 1, 1, "0\t0", 1,
+                      "falta los segundos del reloj"},
+        RejectionCase{"section_count_not_a_number", "sons.kgu", 1, 2, "dos", 2,
+                      "el número de secciones («dos») no es un número entero"},
+        RejectionCase{"section_questions_missing", "sons.kgu", 1, 3, "Álgebra", 3,
+                      "falta el número de preguntas de la sección"},
+        RejectionCase{"group_count_negative", "sons.kgu", 1, 5, "-1", 5,
+                      "el número de grupos (-1) no puede ser negativo"},
+        RejectionCase{"question_count_out_of_range", "sons.kgu", 1, 6, "40000", 6,
+                      "el número de líneas de preguntas (40000) está fuera del intervalo"},
+        RejectionCase{"line_number_not_a_number", "sons.kgu", 1, 7,
+                      "uno\tp.htm\tC\t2\t5\tÁlgebra\t\tABCDE", 7,
+                      "el número de la línea («uno») no es un número entero"},
+        RejectionCase{"points_not_a_number", "sons.kgu", 1, 8,
+                      "2\tp.htm\tA\tdos\t5\tÁlgebra\t\tABCDE", 8, "los puntos («dos»)"},
+        RejectionCase{"letter_outside_a_to_e", "sons.kgu", 1, 8,
+                      "2\tp.htm\tF/1\t1\t5\tÁlgebra\t\tABCDE", 8,
+                      "la letra correcta «F» no es una de la A a la E"},
+        RejectionCase{"more_than_five_options", "sons.kgu", 1, 8,
+                      "2\tp.htm\tA\t1\t6\tÁlgebra\t\tABCDEF", 8,
+                      "el número de opciones (6) pasa de 5"},
+        RejectionCase{"points_total_above_limit", "sons.kgu", 1, 7,
+                      "1\tp.htm\tC\t32767\t5\tÁlgebra\t\tABCDE", 8,
+                      "la suma de los puntos llega a 32768"},
+        RejectionCase{"more_lines_than_counted", "sons.kgu", 1, 6, "4", 11,
+                      "hay más líneas de preguntas que las 4"},
+        RejectionCase{"group_out_of_the_block", "parents.kgu", 1, 9, "4\t5\t9", 9,
+                      "el grupo 4, 5, 9 no está dentro de las 7 líneas"},
+        RejectionCase{"groups_overlap", "parents.kgu", 1, 8, "3\t3\t4", 14,
+                      "la pregunta 4 pertenece a más de un grupo"},
+        RejectionCase{"line_without_group", "parents.kgu", 1, 9, "4\t5\t6", 17,
+                      "la pregunta 7 no pertenece a ningún grupo"},
+        RejectionCase{"option_order_repeats_a_digit", "session.kse", 0, 6,
+                      kSessionLine6.arg("0", "40012"), 6, "el orden de opciones «40012»"},
+        RejectionCase{"option_order_too_short", "session.kse", 0, 6, kSessionLine6.arg("0", "4031"),
+                      6, "el orden de opciones «4031»"},
+        RejectionCase{"option_order_digit_above_4", "session.kse", 0, 6,
+                      kSessionLine6.arg("0", "40315"), 6, "el orden de opciones «40315»"},
+        RejectionCase{"points_earned_not_a_number", "session.kse", 0, 6,
+                      kSessionLine6.arg("x", "40312"), 6, "los puntos obtenidos («x»)"}),
+    [](const ::testing::TestParamInfo<RejectionCase>& info) { return info.param.label; });
+
+TEST_F(LoaderTest, FileEndingInsideTheHeaderIsRejected) {
+    writeLines(folder.filePath("short.kgu"), {"0\t0\t0", "2", "Álgebra\t3"});
+    model().guideFileName = QStringLiteral("short.kgu");
+    EXPECT_FALSE(loadGuide(exam.context, 1));
+    EXPECT_TRUE(exam.messages.shown.last().text.contains(
+        QString::fromUtf8("Línea 4: el archivo termina antes de la línea de la sección 2")));
+}
+
+TEST_F(LoaderTest, RejectedFileLeavesTheOpenExamAsItWas) {
+    ASSERT_TRUE(load(QStringLiteral("sons.kgu")));
+    const QStringList sectionItems = exam.context.sectionList.items();
+
+    install(QStringLiteral("parents.kgu"), 8, QStringLiteral("3\t3\t4"));
+    EXPECT_FALSE(loadGuide(exam.context, 1));
+
+    EXPECT_TRUE(model().guideLoaded);
+    EXPECT_FALSE(model().hasParents);
+    EXPECT_EQ(model().questionLineCount, 5);
+    EXPECT_EQ(model().questions[0].section, QString::fromUtf8("Álgebra"));
+    EXPECT_EQ(model().totalPoints, 11);
+    EXPECT_EQ(exam.context.sectionList.items(), sectionItems);
+    EXPECT_EQ(exam.context.monitor.caption(MonitorState::TotalPoints), "11");
+}
+
+TEST_F(LoaderTest, MissingFileIsReportedAndTheExamWindowMustClose) {
+    ASSERT_TRUE(load(QStringLiteral("sons.kgu")));
+    exam.messages.shown.clear();
+    model().guideFileName = QStringLiteral("gone.kgu");
+
+    openExam(exam.context);
+
+    ASSERT_EQ(exam.messages.shown.size(), 1);
+    EXPECT_EQ(exam.messages.shown[0].text, "No se encontro el archivo ");
+    EXPECT_EQ(exam.messages.shown[0].title, "Reactivos");
+    EXPECT_EQ(exam.messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_FALSE(model().guideLoaded);
+}
+
+TEST_F(LoaderTest, OldAnswerFilesAreRemovedFromTheGuideFolderOnly) {
+    for (const char* name : {"answer7.dat", "answer.dat", "Answer12.DAT", "notas.dat"}) {
+        writeLines(folder.filePath(name), {"B"});
+    }
+    const QString before = QDir::currentPath();
+
+    ASSERT_TRUE(load(QStringLiteral("sons.kgu")));
+
+    EXPECT_FALSE(QFile::exists(folder.filePath("answer7.dat")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("answer.dat")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("Answer12.DAT")));
+    EXPECT_TRUE(QFile::exists(folder.filePath("notas.dat")));
+    EXPECT_EQ(QDir::currentPath(), before);
+}
+
+TEST(SplitField, CutsAtEverySeparator) {
+    const struct {
+        QString line;
+        int n;
+        QString expected;
+    } cases[] = {
+        {"a\tb\tc", 1, "a"}, {"a\tb\tc", 3, "c"}, {"a\tb\tc", 4, "ERROR"}, {"a\t\tc", 2, ""},
+        {"", 1, "ERROR"},    {"\t", 2, ""},       {"solo", 1, "solo"},     {"a\tb", 0, "ERROR"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(splitField(c.line, QStringLiteral("\t"), c.n), c.expected)
+            << c.line.toStdString() << " #" << c.n;
+    }
+}
+
+} // namespace
