@@ -24,7 +24,7 @@ qint16 randomBetween(RandomSource& random, qint16 lo, qint16 hi) {
     const float low = float(lo);
     // The default rounding mode rounds to nearest with halves to even.
     const long double value = static_cast<long double>(span) * r + static_cast<long double>(low);
-    return qint16(std::nearbyint(value));
+    return qint16(std::lrint(value));
 }
 
 quint64 ClockSeededRandom::highResolutionTicks() {

@@ -1,6 +1,9 @@
 #include "grid/GridFill.h"
 
+#include "grid/SectionBuckets.h"
+
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -8,21 +11,32 @@ constexpr int kGridColumns = 4;
 
 const QString kParentCellText = QStringLiteral("P");
 
-// True when index names a used entry of questions and of answers.
-bool isItem(const ExamModel& model, int index) {
-    return index >= 0 && index < tableCount(model.questions) && index < tableCount(model.answers);
-}
-
-// Places cells one after another, four to a row, from cell (0, 0).
+// Places cells one after another, four to a row, from cell (0, 0), and stores each cell in its
+// order entry.
 class CellPlacer {
 public:
     explicit CellPlacer(QuestionGrid& grid) : m_grid(grid) {}
 
-    template <class Entry> void placeQuestion(Entry& entry, int number, bool answered) {
-        place(entry, QString::number(number), answered ? Colors::blue : Colors::black);
-    }
-    template <class Entry> void placeParent(Entry& entry) {
-        place(entry, kParentCellText, Colors::grayText);
+    void place(const PendingCell& cell) {
+        // A guide whose section counts disagree with its lines could place more items than
+        // the grid was sized for: grow it rather than lose them.
+        if (m_row >= m_grid.rowCount()) {
+            m_grid.setRowCount(m_row + 2);
+        }
+        m_grid.setCurrentCell(m_row, m_column);
+        if (cell.parent) {
+            m_grid.setCellTextColor(Colors::grayText);
+            m_grid.setCellText(kParentCellText);
+        } else {
+            m_grid.setCellTextColor(cell.answered ? Colors::blue : Colors::black);
+            m_grid.setCellText(QString::number(cell.number));
+        }
+        *cell.gridRow = qint16(m_row);
+        *cell.gridColumn = qint16(m_column);
+        if (++m_column == kGridColumns) {
+            m_column = 0;
+            ++m_row;
+        }
     }
 
     // The cell after the last placed one.
@@ -30,23 +44,6 @@ public:
     int column() const { return m_column; }
 
 private:
-    template <class Entry> void place(Entry& entry, const QString& text, Color textColor) {
-        // A guide whose section counts disagree with its lines could place more items than
-        // the grid was sized for: grow it rather than lose them.
-        if (m_row >= m_grid.rowCount()) {
-            m_grid.setRowCount(m_row + 2);
-        }
-        m_grid.setCurrentCell(m_row, m_column);
-        m_grid.setCellTextColor(textColor);
-        m_grid.setCellText(text);
-        entry.gridRow = qint16(m_row);
-        entry.gridColumn = qint16(m_column);
-        if (++m_column == kGridColumns) {
-            m_column = 0;
-            ++m_row;
-        }
-    }
-
     QuestionGrid& m_grid;
     int m_row = 0;
     int m_column = 0;
@@ -57,6 +54,7 @@ template <class Entry> void markUnplaced(Entry& entry) {
     entry.gridColumn = -1;
 }
 
+// Entries a fill does not place, the tables' spare entries included, map to no cell.
 void markAllUnplaced(QVector<GroupSlot>& order) {
     for (GroupSlot& slot : order) {
         markUnplaced(slot);
@@ -72,71 +70,6 @@ void markAllUnplaced(QVector<QuestionSlot>& order) {
     }
 }
 
-// The children a slot really holds: its first childCount ones.
-int childrenOf(const GroupSlot& slot) {
-    return qBound(0, int(slot.childCount), int(slot.children.size()));
-}
-
-bool headIsQuestion(const GroupSlot& slot) {
-    return slot.firstQuestionLine == slot.headLine;
-}
-
-// One pass over orderWithParents: places the items of the named section in navigation order.
-// Questions are numbered over the whole order, whatever their section.
-void placeSectionWithParents(ExamContext& context, CellPlacer& placer, const QString& section) {
-    ExamModel& model = context.model;
-    int counter = 1;
-    for (GroupSlot& slot : model.orderWithParents) {
-        if (slot.headLine <= 0) {
-            continue;
-        }
-        const int head = slot.headLine - 1;
-        const bool question = headIsQuestion(slot);
-        if (isItem(model, head) && model.questions[head].section == section) {
-            if (question) {
-                placer.placeQuestion(slot, counter, model.answers[head].answered);
-            } else {
-                placer.placeParent(slot);
-            }
-        }
-        if (question) {
-            ++counter;
-        }
-        for (int j = 0; j < childrenOf(slot); ++j) {
-            QuestionSlot& child = slot.children[j];
-            const int index = child.line - 1;
-            if (isItem(model, index) && model.questions[index].section == section) {
-                placer.placeQuestion(child, counter, model.answers[index].answered);
-            }
-            ++counter;
-        }
-    }
-}
-
-// One pass over orderWithSons: places the questions of the named section, each numbered by its
-// 1-based position in the order.
-void placeSectionWithSons(ExamContext& context, CellPlacer& placer, const QString& section) {
-    ExamModel& model = context.model;
-    const int count = qMin(int(model.questionLineCount), int(tableCount(model.orderWithSons)));
-    for (int p = 0; p < count; ++p) {
-        QuestionSlot& entry = model.orderWithSons[p];
-        if (isItem(model, entry.index) && model.questions[entry.index].section == section) {
-            placer.placeQuestion(entry, p + 1, model.answers[entry.index].answered);
-        }
-    }
-}
-
-// The questions of orderWithParents, parent items not counted.
-int questionsInOrder(const QVector<GroupSlot>& order) {
-    int total = 0;
-    for (const GroupSlot& slot : order) {
-        if (slot.headLine > 0) {
-            total += (headIsQuestion(slot) ? 1 : 0) + childrenOf(slot);
-        }
-    }
-    return total;
-}
-
 void finishFill(ExamContext& context, const CellPlacer& placer) {
     ExamModel& model = context.model;
     model.gridEndRow = qint16(placer.row());
@@ -148,39 +81,41 @@ void finishFill(ExamContext& context, const CellPlacer& placer) {
     context.grid.setCellTextColor(Colors::white);
 }
 
-using SectionPass = void (*)(ExamContext&, CellPlacer&, const QString&);
+using Collect = SectionBuckets (*)(ExamModel&, const QVector<int>&);
 
-// Refills the grid, sized for itemCount items, with the named sections in turn; cell (0, 0)
-// ends up current and selected. The view is told once, when the fill is done.
+// Refills the grid, sized for itemCount items, with the given sections in turn; cell (0, 0)
+// ends up current and selected. The view is told once, when the fill is done. Returns the
+// number of questions in the order.
 template <class Order>
-void fillSections(ExamContext& context, Order& order, int itemCount, const QStringList& sections,
-                  SectionPass pass) {
+int fillSections(ExamContext& context, Order& order, int itemCount,
+                 const QVector<int>& sectionIndexes, Collect collect) {
     GridBatch batch(context.grid);
     context.grid.clear();
     sizeQuestionGrid(context.grid, itemCount);
     markAllUnplaced(order);
+    const SectionBuckets buckets = collect(context.model, sectionIndexes);
     CellPlacer placer(context.grid);
-    for (const QString& section : sections) {
-        pass(context, placer, section);
+    for (const QVector<PendingCell>& bucket : buckets.buckets()) {
+        for (const PendingCell& cell : bucket) {
+            placer.place(cell);
+        }
     }
     finishFill(context, placer);
+    return buckets.questionsInOrder();
 }
 
-QStringList allSectionNames(const ExamModel& model) {
-    QStringList names;
-    for (int s = 0; s < tableCount(model.sections); ++s) {
-        names.append(model.sections[s].name);
-    }
-    return names;
+QVector<int> allSections(const ExamModel& model) {
+    QVector<int> indexes(tableCount(model.sections));
+    std::iota(indexes.begin(), indexes.end(), 0);
+    return indexes;
 }
 
 void showQuestionTotal(ExamContext& context, int total) {
     context.monitor.setCaption(MonitorState::TotalQuestions, QString::number(total));
 }
 
-const SectionRecord* sectionAt(const ExamModel& model, int sectionIndex) {
-    const bool inRange = sectionIndex >= 0 && sectionIndex < tableCount(model.sections);
-    return inRange ? &model.sections[sectionIndex] : nullptr;
+bool isSection(const ExamModel& model, int sectionIndex) {
+    return sectionIndex >= 0 && sectionIndex < tableCount(model.sections);
 }
 
 } // namespace
@@ -197,31 +132,31 @@ void sizeQuestionGrid(QuestionGrid& grid, int itemCount) {
 
 void fillGridWithParents(ExamContext& context) {
     ExamModel& model = context.model;
-    fillSections(context, model.orderWithParents, model.questionLineCount, allSectionNames(model),
-                 placeSectionWithParents);
-    showQuestionTotal(context, questionsInOrder(model.orderWithParents));
+    const int questions = fillSections(context, model.orderWithParents, model.questionLineCount,
+                                       allSections(model), collectWithParents);
+    showQuestionTotal(context, questions);
 }
 
 void fillGridWithSons(ExamContext& context) {
     ExamModel& model = context.model;
-    fillSections(context, model.orderWithSons, model.questionLineCount, allSectionNames(model),
-                 placeSectionWithSons);
+    fillSections(context, model.orderWithSons, model.questionLineCount, allSections(model),
+                 collectWithSons);
     showQuestionTotal(context, model.questionLineCount);
 }
 
 void fillSectionWithParents(ExamContext& context, int sectionIndex) {
     ExamModel& model = context.model;
-    if (const SectionRecord* section = sectionAt(model, sectionIndex)) {
-        fillSections(context, model.orderWithParents, section->lineCount, {section->name},
-                     placeSectionWithParents);
+    if (isSection(model, sectionIndex)) {
+        fillSections(context, model.orderWithParents, model.sections[sectionIndex].lineCount,
+                     {sectionIndex}, collectWithParents);
     }
 }
 
 void fillSectionWithSons(ExamContext& context, int sectionIndex) {
     ExamModel& model = context.model;
-    if (const SectionRecord* section = sectionAt(model, sectionIndex)) {
-        fillSections(context, model.orderWithSons, section->lineCount, {section->name},
-                     placeSectionWithSons);
+    if (isSection(model, sectionIndex)) {
+        fillSections(context, model.orderWithSons, model.sections[sectionIndex].lineCount,
+                     {sectionIndex}, collectWithSons);
     }
 }
 

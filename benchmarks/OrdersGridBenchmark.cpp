@@ -1,0 +1,94 @@
+// What a new session of a large guide costs after reading the file: placing the options,
+// building the navigation order and filling the question grid.
+
+#include "exam/ExamContext.h"
+#include "exam/OptionPlacement.h"
+#include "exam/QuestionOrders.h"
+#include "exam/RandomBetween.h"
+#include "grid/GridFill.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kLines = 32000;
+constexpr int kSections = 8;
+constexpr int kGroupLines = 4; // a parent item and its three questions
+
+QuestionRecord generatedLine(int line, bool parent) {
+    QuestionRecord question;
+    question.number = qint16(line);
+    question.section = QStringLiteral("Sección %1").arg(line * kSections / (kLines + 1));
+    question.kind = parent ? kKindParentText : kKindQuestion;
+    question.correctLetter = parent ? QStringLiteral("(PadreT)") : QString(QChar('A' + line % 5));
+    question.optionCount = parent ? 0 : 5;
+    question.points = parent ? 0 : 1;
+    return question;
+}
+
+// A guide of kLines lines in kSections sections; with parents, every group is a parent item
+// heading three questions.
+void generateGuide(ExamModel& model, bool withParents) {
+    model.questionLineCount = kLines;
+    sizeTable(model.questions, kLines);
+    sizeTable(model.answers, kLines);
+    sizeTable(model.questionPages, kLines);
+    for (int i = 0; i < kLines; ++i) {
+        model.questions[i] = generatedLine(i + 1, withParents && i % kGroupLines == 0);
+    }
+    sizeTable(model.sections, kSections);
+    for (int s = 0; s < kSections; ++s) {
+        model.sections[s].name = QStringLiteral("Sección %1").arg(s);
+        model.sections[s].lineCount = kLines / kSections;
+    }
+    model.hasParents = withParents;
+    const int groupCount = withParents ? kLines / kGroupLines : 0;
+    sizeTable(model.groups, groupCount);
+    for (int g = 0; g < groupCount; ++g) {
+        const qint16 head = qint16(g * kGroupLines + 1);
+        model.groups[g] = {head, qint16(head + 1), qint16(head + kGroupLines - 1)};
+    }
+}
+
+void newSession(benchmark::State& state, bool withParents) {
+    ExamContext context;
+    ClockSeededRandom random;
+    generateGuide(context.model, withParents);
+    ExamModel& model = context.model;
+    for (auto _ : state) {
+        shuffleOptionOrders(model, true, random);
+        if (withParents) {
+            buildOrderWithParents(model.groups, model.orderWithParents, true, random);
+            fillGridWithParents(context);
+        } else {
+            buildOrderWithSons(model.questions, model.orderWithSons, true, random);
+            fillGridWithSons(context);
+        }
+        benchmark::DoNotOptimize(context.grid.cell(0, 0));
+    }
+}
+
+void BM_NewSessionWithoutParents(benchmark::State& state) {
+    newSession(state, false);
+}
+BENCHMARK(BM_NewSessionWithoutParents)->Unit(benchmark::kMillisecond);
+
+void BM_NewSessionWithParents(benchmark::State& state) {
+    newSession(state, true);
+}
+BENCHMARK(BM_NewSessionWithParents)->Unit(benchmark::kMillisecond);
+
+// Picking one section in the filter refills the grid with that section only.
+void BM_SectionFilterWithParents(benchmark::State& state) {
+    ExamContext context;
+    ClockSeededRandom random;
+    generateGuide(context.model, true);
+    buildOrderWithParents(context.model.groups, context.model.orderWithParents, true, random);
+    for (auto _ : state) {
+        fillSectionWithParents(context, kSections / 2);
+        benchmark::DoNotOptimize(context.grid.cell(0, 0));
+    }
+}
+BENCHMARK(BM_SectionFilterWithParents)->Unit(benchmark::kMillisecond);
+
+} // namespace
