@@ -1,0 +1,53 @@
+#include "grid/ui/QuestionGridModel.h"
+
+#include "exam/QuestionOrders.h"
+#include "grid/GridFill.h"
+#include "platform/ui/ColorMapping.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/OrderFixtures.h"
+
+#include <QBrush>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+QColor foreground(const QuestionGridModel& model, int row, int column) {
+    return model.data(model.index(row, column), Qt::ForegroundRole).value<QBrush>().color();
+}
+
+QColor background(const QuestionGridModel& model, int row, int column) {
+    return model.data(model.index(row, column), Qt::BackgroundRole).value<QBrush>().color();
+}
+
+TEST(QuestionGridModel, ALargeFillReachesTheViewAsOneResetWithTheCellColours) {
+    FakeExam exam;
+    ExamModel& model = exam.context.model;
+    QVector<QuestionRecord> lines(2000, questionLine("S"));
+    lines[1] = parentLine("S");
+    setQuestionLines(model, lines);
+    setSections(model, {{"S", 2000}});
+    setGroups(model, {{1, 1, 1}, {2, 3, 2000}});
+    model.answers[2].answered = true;
+    buildOrderWithParents(model.groups, model.orderWithParents, false, exam.random);
+
+    QuestionGridModel gridModel(exam.context.grid);
+    QSignalSpy resets(&gridModel, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&gridModel, &QAbstractItemModel::dataChanged);
+    fillGridWithParents(exam.context);
+
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(gridModel.columnCount(), 4);
+    EXPECT_EQ(gridModel.rowCount(), 501);
+    EXPECT_EQ(gridModel.data(gridModel.index(0, 0), Qt::DisplayRole).toString(), "1");
+    EXPECT_EQ(foreground(gridModel, 0, 0), QColor(Qt::white));
+    EXPECT_EQ(background(gridModel, 0, 0), QColor(Qt::black));
+    EXPECT_EQ(gridModel.data(gridModel.index(0, 1), Qt::DisplayRole).toString(), "P");
+    EXPECT_EQ(foreground(gridModel, 0, 1), toQColor(Colors::grayText));
+    EXPECT_EQ(foreground(gridModel, 0, 2), QColor(Qt::blue));
+    EXPECT_EQ(gridModel.data(gridModel.index(499, 3), Qt::DisplayRole).toString(), "1999");
+    EXPECT_EQ(background(gridModel, 499, 3), QColor(Qt::white));
+}
+
+} // namespace
