@@ -2,7 +2,9 @@
 
 // The per-user registry of in-process components, as the runtime reads it. The components'
 // own DllRegisterServer and DllUnregisterServer write it (platform/ComponentAbi.h gives the
-// format).
+// format). The user data folder follows $XDG_DATA_HOME, which is also how tests point the
+// registry at a temporary folder (QStandardPaths' test mode would part the runtime from the
+// components, which cannot see it).
 
 #include <QString>
 #include <optional>

@@ -5,9 +5,13 @@
 #include "platform/MessagePort.h"
 #include "platform/ui/Cabinet.h"
 
+#include <QFileInfo>
+
 void ComponentProvisioning::provide(const PageObject& object, const QString& pageFolder) {
+    // A registration whose library has gone counts as none, so the cabinet can restore it.
     const std::optional<RegisteredClass> registered = findClassById(object.classId);
-    if (registered && versionAtLeast(registered->version, object.version)) {
+    if (registered && QFileInfo::exists(registered->library) &&
+        versionAtLeast(registered->version, object.version)) {
         return;
     }
     // Without a cabinet beside the page a click reports that the answer could not be recorded.

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -116,6 +117,19 @@ TEST_F(AnswerView, InstallsFromTheCabinetAndWritesTheClickedLetter) {
     click(QStringLiteral("C"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return fileBytes(answerFile) == "C\r\n"; }, kPageTimeout));
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(AnswerView, RegistrationWhoseLibraryIsGoneIsRepairedFromTheCabinet) {
+    ASSERT_TRUE(QDir().mkpath(componentDataFolder()));
+    ASSERT_TRUE(
+        writeTextBytes(componentRegistryPath(),
+                       QStringLiteral("class\t%1\tWriteFile\tWriteFiles.WriteFile\t0.1.0.9\t"
+                                      "/no/existe/Respolt.so\r\n")
+                           .arg(kClassId)));
+    load(kShippedCabinet);
+    const std::optional<RegisteredClass> repaired = findClassById(kClassId);
+    ASSERT_TRUE(repaired);
+    EXPECT_TRUE(QFileInfo::exists(repaired->library));
 }
 
 TEST_F(AnswerView, PageScriptsCannotReachTheBridge) {
