@@ -1,0 +1,119 @@
+#include "pages/ScriptHost.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr auto kCaseInsensitive = QRegularExpression::CaseInsensitiveOption;
+constexpr auto kLines = QRegularExpression::MultilineOption;
+
+// A string literal of the script: double quotes inside it are doubled.
+const QString kLiteral = QStringLiteral(R"re("((?:[^"\r\n]|"")*)")re");
+
+QString literalValue(const QString& body) {
+    QString value = body;
+    value.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return value;
+}
+
+// The script's trim: removes leading and trailing blanks, nothing else.
+QString trimBlanks(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start) == QLatin1Char(' ')) {
+        ++start;
+    }
+    while (end > start && text.at(end - 1) == QLatin1Char(' ')) {
+        --end;
+    }
+    return text.mid(start, end - start);
+}
+
+QString attribute(const QString& tag, const QString& name) {
+    const QRegularExpression pattern(QStringLiteral(R"re(\b%1\s*=\s*"([^"]*)")re").arg(name),
+                                     kCaseInsensitive);
+    return pattern.match(tag).captured(1).trimmed();
+}
+
+} // namespace
+
+std::optional<PageObject> readPageObject(const QString& pageText) {
+    static const QRegularExpression objectTag(QStringLiteral(R"re(<object\b([^>]*)>)re"),
+                                              kCaseInsensitive);
+    const QString tag = objectTag.match(pageText).captured(1);
+    QString classId = attribute(tag, QStringLiteral("classid"));
+    if (classId.startsWith(QLatin1String("CLSID:"), Qt::CaseInsensitive)) {
+        classId = classId.mid(6).trimmed();
+    }
+    if (classId.isEmpty()) {
+        return std::nullopt;
+    }
+    if (!classId.startsWith(QLatin1Char('{'))) {
+        classId = QLatin1Char('{') + classId + QLatin1Char('}');
+    }
+    const QString codebase = attribute(tag, QStringLiteral("codebase"));
+    const qsizetype hash = codebase.indexOf(QLatin1Char('#'));
+    QString version;
+    if (hash >= 0) {
+        static const QRegularExpression versionPart(QStringLiteral(R"re(^version\s*=\s*(.*)$)re"),
+                                                    kCaseInsensitive);
+        version = versionPart.match(codebase.mid(hash + 1).trimmed()).captured(1).trimmed();
+    }
+    return PageObject{classId, codebase.left(hash).trimmed(), version};
+}
+
+std::optional<AnswerScript> readAnswerScript(const QString& pageText) {
+    static const QRegularExpression function(
+        QStringLiteral(R"re(\bfunction\s+WriteToFile\s*\(\s*(\w+)\s*\)(.*?)\bend\s+function\b)re"),
+        kCaseInsensitive | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression creation(
+        QStringLiteral(R"re(^\s*set\s+(\w+)\s*=\s*CreateObject\(\s*%1\s*\)\s*$)re").arg(kLiteral),
+        kCaseInsensitive | kLines);
+    static const QRegularExpression call(
+        QStringLiteral(R"re(^\s*(\w+)\.(\w+)\s+%1\s*,\s*%1\s*,\s*trim\(\s*(\w+)\s*\)\s*$)re")
+            .arg(kLiteral),
+        kCaseInsensitive | kLines);
+
+    const QRegularExpressionMatch functionMatch = function.match(pageText);
+    if (!functionMatch.hasMatch()) {
+        return std::nullopt;
+    }
+    const QString parameter = functionMatch.captured(1);
+    const QString body = functionMatch.captured(2);
+    const QRegularExpressionMatch creationMatch = creation.match(body);
+    const QRegularExpressionMatch callMatch = call.match(body);
+    if (!creationMatch.hasMatch() || !callMatch.hasMatch() ||
+        callMatch.capturedStart() < creationMatch.capturedEnd() ||
+        callMatch.captured(1).compare(creationMatch.captured(1), Qt::CaseInsensitive) != 0 ||
+        callMatch.captured(5).compare(parameter, Qt::CaseInsensitive) != 0) {
+        return std::nullopt;
+    }
+    return AnswerScript{literalValue(creationMatch.captured(2)), callMatch.captured(2),
+                        literalValue(callMatch.captured(3)), literalValue(callMatch.captured(4))};
+}
+
+ComponentResult runAnswerScript(const AnswerScript& script, const QString& letter) {
+    CreatedComponent created = createComponent(script.programmaticId);
+    if (!created.object) {
+        return created.result;
+    }
+    QStringList arguments{script.folder, script.fileName, trimBlanks(letter)};
+    return created.object->call(script.method, arguments);
+}
+
+QString locateCodebase(const QString& folder, const QString& codebase) {
+    if (codebase.isEmpty() || codebase.contains(QLatin1Char('/'))) {
+        return QString();
+    }
+    const QDir dir(folder);
+    if (dir.exists(codebase)) {
+        return dir.filePath(codebase);
+    }
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        if (name.compare(codebase, Qt::CaseInsensitive) == 0) {
+            return dir.filePath(name);
+        }
+    }
+    return QString();
+}

@@ -1,0 +1,119 @@
+// Reading the generated answer page's object tag and WriteToFile script, and running the script
+// for a clicked letter through the real component.
+
+#include "pages/ScriptHost.h"
+#include "pages/AnswerPageHeader.h"
+#include "platform/ComponentRuntime.h"
+#include "tests/support/ComponentSandbox.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The script part of an answer page around the given call line.
+QString scriptWith(const QString& creation, const QString& call) {
+    return QStringLiteral("<script language=\"vbscript\">\r\nfunction WriteToFile(body) \r\n") +
+           creation + QStringLiteral("\r\n") + call + QStringLiteral("\r\nend function</script>");
+}
+
+const QString kCreation = QStringLiteral("set  fso = CreateObject(\"WriteFiles.WriteFile\") ");
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(ScriptHost, ReadsTheScriptLiteralsWithDoubledQuotesReadBack) {
+    const struct {
+        QString page;
+        bool found;
+        QString folder;
+        QString fileName;
+    } cases[] = {
+        {scriptWith(kCreation, R"(fso.CreateAnswerFile "/g/Bio/","answer0.dat",trim(body) )"), true,
+         QStringLiteral("/g/Bio/"), QStringLiteral("answer0.dat")},
+        {scriptWith(kCreation,
+                    R"(fso.CreateAnswerFile "C:\\G\\ ""x"" \\","answer-1.dat",trim(body) )"),
+         true, QStringLiteral(R"(C:\\G\\ "x" \\)"), QStringLiteral("answer-1.dat")},
+        // Case and spacing do not matter to the script language.
+        {scriptWith(QStringLiteral("SET o=createobject( \"WriteFiles.WriteFile\" )"),
+                    R"(O.CreateAnswerFile  "/g/" , "answer5.dat" , Trim( BODY ))"),
+         true, QStringLiteral("/g/"), QStringLiteral("answer5.dat")},
+        // A quote that is not doubled ends the literal: the line is no longer the known call.
+        {scriptWith(kCreation, R"(fso.CreateAnswerFile "/g/"x/","answer0.dat",trim(body) )"),
+         false,
+         {},
+         {}},
+        // The call must use the object just created and pass the function's own argument.
+        {scriptWith(kCreation, R"(other.CreateAnswerFile "/g/","answer0.dat",trim(body) )"),
+         false,
+         {},
+         {}},
+        {scriptWith(kCreation, R"(fso.CreateAnswerFile "/g/","answer0.dat",trim(x) )"),
+         false,
+         {},
+         {}},
+        {QStringLiteral("<html><body>Sin guion</body></html>"), false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const std::optional<AnswerScript> script = readAnswerScript(c.page);
+        ASSERT_EQ(script.has_value(), c.found) << c.page.toStdString();
+        if (script) {
+            EXPECT_EQ(script->programmaticId, QStringLiteral("WriteFiles.WriteFile"));
+            EXPECT_EQ(script->method.toLower(), QStringLiteral("createanswerfile"));
+            EXPECT_EQ(script->folder, c.folder);
+            EXPECT_EQ(script->fileName, c.fileName);
+        }
+    }
+}
+
+TEST(ScriptHost, ReadsTheObjectTagOfTheGeneratedHeader) {
+    ExamModel model;
+    const QString folder = QStringLiteral("/guias/Bio \"uno\"/");
+    const QString header = buildPageHeader(model, folder, 0, 0);
+
+    const std::optional<PageObject> object = readPageObject(header);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->classId, QStringLiteral("{239A6565-49B5-47A4-B70D-4ADD73E1FCA2}"));
+    EXPECT_EQ(object->codebase, QStringLiteral("Respolt.CAB"));
+    EXPECT_EQ(object->version, QStringLiteral("0,1,0,2"));
+
+    // The folder with a double quote comes back as it was: the literal cannot be broken out of.
+    const std::optional<AnswerScript> script = readAnswerScript(header);
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->folder, folder);
+    EXPECT_FALSE(readPageObject(QStringLiteral("<OBJECT ID=\"x\"></OBJECT>")));
+}
+
+TEST(ScriptHost, LocatesTheCodebaseIgnoringCase) {
+    QTemporaryDir dir;
+    QFile(dir.filePath(QStringLiteral("Respolt.cab"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(locateCodebase(dir.path(), QStringLiteral("Respolt.CAB")),
+              dir.filePath(QStringLiteral("Respolt.cab")));
+    EXPECT_TRUE(locateCodebase(dir.path(), QStringLiteral("Otro.cab")).isEmpty());
+    EXPECT_TRUE(locateCodebase(dir.path(), QStringLiteral("../Respolt.cab")).isEmpty());
+}
+
+TEST(ScriptHost, RunsTheScriptThroughTheComponentWithTheTrimmedLetter) {
+    ComponentSandbox sandbox;
+    const QString folder = sandbox.dataFolder() + QStringLiteral("/Guía \"B\"/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ExamModel model;
+    const std::optional<AnswerScript> script =
+        readAnswerScript(buildPageHeader(model, folder, 0, 0));
+    ASSERT_TRUE(script);
+
+    // Not registered yet: the click reports that the answer could not be written.
+    const ComponentResult unregistered = runAnswerScript(*script, QStringLiteral("A"));
+    EXPECT_FALSE(unregistered.ok());
+    EXPECT_FALSE(unregistered.error.isEmpty());
+
+    ASSERT_TRUE(registerComponentLibrary(QStringLiteral(TALVORO_RESPOLT_LIBRARY)).ok());
+    ASSERT_TRUE(runAnswerScript(*script, QStringLiteral("  C ")).ok());
+    EXPECT_EQ(fileBytes(folder + script->fileName), QByteArray("C\r\n"));
+}
