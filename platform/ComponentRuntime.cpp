@@ -41,7 +41,9 @@ QString takeString(char* text) {
 char* copyString(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     char* copy = static_cast<char*>(std::malloc(utf8.size() + 1));
-    std::memcpy(copy, utf8.constData(), utf8.size() + 1);
+    if (copy) {
+        std::memcpy(copy, utf8.constData(), utf8.size() + 1);
+    }
     return copy;
 }
 

@@ -27,24 +27,25 @@ HtmlView::HtmlView(const QString& objectName, MessagePort* messages, QWidget* pa
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     page()->profile()->setHttpCacheType(QWebEngineProfile::NoCache);
     auto* bridge = new ClickBridge(page());
-    connect(bridge, &ClickBridge::letterClicked, this, &HtmlView::runAnswerScript);
+    connect(bridge, &ClickBridge::letterClicked, this, &HtmlView::answerClicked);
+    connect(this, &QWebEngineView::loadFinished, this, [this] { m_script = m_loadingScript; });
 }
 
 void HtmlView::loadFile(const QString& path) {
     // The script and object tag are read from the file as it is now, the text the view shows.
     const QString text = readPage(path);
-    m_script = readAnswerScript(text);
+    m_loadingScript = readAnswerScript(text);
     if (const std::optional<PageObject> object = readPageObject(text)) {
         m_provisioning.provide(*object, QFileInfo(path).absolutePath());
     }
     load(QUrl::fromLocalFile(path));
 }
 
-void HtmlView::runAnswerScript(const QString& letter) {
+void HtmlView::answerClicked(const QString& letter) {
     if (!m_script) {
         return;
     }
-    const ComponentResult result = ::runAnswerScript(*m_script, letter);
+    const ComponentResult result = runAnswerScript(*m_script, letter);
     if (!result.ok() && m_messages) {
         m_messages->inform(QStringLiteral("No se pudo guardar la respuesta %1. %2")
                                .arg(letter.trimmed(), result.error),

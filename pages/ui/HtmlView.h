@@ -21,9 +21,12 @@ public:
     void loadFile(const QString& path) override;
 
 private:
-    void runAnswerScript(const QString& letter);
+    void answerClicked(const QString& letter);
 
     MessagePort* m_messages;
     ComponentProvisioning m_provisioning;
-    std::optional<AnswerScript> m_script; // the script of the page loaded last
+    // The script of the page on show, and that of the page being loaded: a click that reaches
+    // the view while the next page loads still belongs to the page the user clicked in.
+    std::optional<AnswerScript> m_script;
+    std::optional<AnswerScript> m_loadingScript;
 };
