@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -65,13 +66,19 @@ void BM_ReadGuide(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadGuide)->Unit(benchmark::kMillisecond);
 
-// The whole load of a new session: reading, option placement, order, grid and first page.
+// The whole load of a new session: reading, option placement, order, grid and first page. The
+// exam's set-up and tear-down stay outside the measured time.
 void BM_LoadGuide(benchmark::State& state) {
     for (auto _ : state) {
-        FakeExam exam;
-        exam.context.model.guideFolder = guide().folder();
-        exam.context.model.guideFileName = guide().name();
-        benchmark::DoNotOptimize(loadGuide(exam.context, 1));
+        state.PauseTiming();
+        auto exam = std::make_unique<FakeExam>();
+        exam->context.model.guideFolder = guide().folder();
+        exam->context.model.guideFileName = guide().name();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(loadGuide(exam->context, 1));
+        state.PauseTiming();
+        exam.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_LoadGuide)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,8 @@
 
 #include "exam/Letters.h"
 
+#include <QStringTokenizer>
+#include <array>
 #include <limits>
 
 namespace {
@@ -14,21 +16,38 @@ constexpr int kMin16 = std::numeric_limits<qint16>::min();
 constexpr int kMax16 = std::numeric_limits<qint16>::max();
 
 // Fields are trimmed of spaces only, never of other blanks.
-QString trimSpaces(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ') {
-        ++begin;
+QStringView trimmedView(QStringView text) {
+    while (!text.isEmpty() && text.front() == u' ') {
+        text = text.mid(1);
     }
-    while (end > begin && text.at(end - 1) == u' ') {
-        --end;
+    while (!text.isEmpty() && text.back() == u' ') {
+        text.chop(1);
     }
-    return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
+    return text;
 }
 
-QStringList splitColumns(const QString& line) {
-    return line.isEmpty() ? QStringList() : line.split(kTab);
-}
+// The columns of a line as views into it, cut at every tab; an empty line has none. Only the
+// count is kept beyond the widest layout.
+class Columns {
+public:
+    explicit Columns(QStringView line) {
+        if (line.isEmpty()) {
+            return;
+        }
+        for (const QStringView piece : line.tokenize(kTab)) {
+            if (m_count < int(m_pieces.size())) {
+                m_pieces[m_count] = piece;
+            }
+            ++m_count;
+        }
+    }
+    int size() const { return m_count; }
+    QStringView at(int column) const { return m_pieces[column]; }
+
+private:
+    std::array<QStringView, kSessionColumns> m_pieces;
+    int m_count = 0;
+};
 
 // A field read as a signed 16-bit integer, or why it is not one.
 struct IntField {
@@ -36,15 +55,15 @@ struct IntField {
     QString error;
 };
 
-IntField toInt16(const QString& field, const QString& what) {
+IntField toInt16(QStringView field, const QString& what) {
     bool ok = false;
-    const qlonglong value = trimSpaces(field).toLongLong(&ok);
+    const qlonglong value = trimmedView(field).toLongLong(&ok);
     if (!ok) {
-        return {0, QStringLiteral("%1 («%2») no es un número entero").arg(what, field)};
+        return {0, QStringLiteral("%1 («%2») no es un número entero").arg(what, field.toString())};
     }
     if (value < kMin16 || value > kMax16) {
         return {0, QStringLiteral("%1 (%2) está fuera del intervalo de -32768 a 32767")
-                       .arg(what, trimSpaces(field))};
+                       .arg(what, trimmedView(field).toString())};
     }
     return {qint16(value), QString()};
 }
@@ -88,15 +107,15 @@ private:
     }
 
     // The next header line cut into fields; `what` names the line should the file end first.
-    bool nextHeaderLine(const QString& what, QStringList& fields) {
+    bool nextHeaderLine(const QString& what, Columns& fields) {
         if (m_next >= m_lines.size()) {
             return fail(m_next + 1, QStringLiteral("el archivo termina antes de %1").arg(what));
         }
-        fields = splitColumns(m_lines.at(m_next++));
+        fields = Columns(m_lines.at(m_next++));
         return true;
     }
 
-    bool headerInt(const QStringList& fields, int column, const QString& what, qint16& out) {
+    bool headerInt(const Columns& fields, int column, const QString& what, qint16& out) {
         if (column >= fields.size()) {
             return fail(m_next, QStringLiteral("falta %1").arg(what));
         }
@@ -108,7 +127,7 @@ private:
         return true;
     }
 
-    bool headerCount(const QStringList& fields, const QString& what, qint16& out) {
+    bool headerCount(const Columns& fields, const QString& what, qint16& out) {
         if (!headerInt(fields, 0, what, out)) {
             return false;
         }
@@ -119,7 +138,7 @@ private:
     }
 
     bool readHeader() {
-        QStringList fields;
+        Columns fields(QStringView{});
         if (!nextHeaderLine(QStringLiteral("la línea del reloj"), fields) ||
             !headerInt(fields, 0, QStringLiteral("las horas del reloj"), m_guide.clockHours) ||
             !headerInt(fields, 1, QStringLiteral("los minutos del reloj"), m_guide.clockMinutes) ||
@@ -139,7 +158,7 @@ private:
                            section.questionCount)) {
                 return false;
             }
-            section.name = fields.at(0);
+            section.name = fields.at(0).toString();
         }
         qint16 groupCount = 0;
         if (!nextHeaderLine(QStringLiteral("el número de grupos"), fields) ||
@@ -185,7 +204,7 @@ private:
                 }
                 m_storedLines = k + 1;
                 attributeToSection(m_guide.questions.at(k).kind);
-            } else if (splitColumns(line).size() == expectedColumns) {
+            } else if (Columns(line).size() == expectedColumns) {
                 return fail(m_next,
                             QStringLiteral("hay más líneas de preguntas que las %1 que indica "
                                            "el archivo")
@@ -282,7 +301,7 @@ void initQuestionPages(QVector<QuestionPageRecord>& table, int n) {
 }
 
 LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool resuming, int index) {
-    const QStringList columns = splitColumns(line);
+    const Columns columns(line);
     if (columns.size() != (resuming ? kSessionColumns : kGuideColumns)) {
         return {LineVerdict::WrongColumnCount, QString()};
     }
@@ -292,14 +311,17 @@ LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool re
         return invalid(number.error);
     }
     record.number = number.value;
-    record.pageFile = trimSpaces(columns.at(1));
-    const QString letterColumn = trimSpaces(columns.at(2));
-    record.correctLetter = trimSpaces(letterColumn.left(letterColumn.indexOf(u'/')));
+    record.pageFile = trimmedView(columns.at(1)).toString();
+    const QStringView letterColumn = trimmedView(columns.at(2));
+    const qsizetype slash = letterColumn.indexOf(u'/');
+    record.correctLetter =
+        trimmedView(slash < 0 ? letterColumn : letterColumn.first(slash)).toString();
 
-    const QString pointsColumn = trimSpaces(columns.at(3));
-    const bool parentLine = pointsColumn.isEmpty() || pointsColumn == QLatin1String("0");
+    const QStringView pointsColumn = trimmedView(columns.at(3));
+    const bool parentLine = pointsColumn.isEmpty() || pointsColumn == u"0";
     if (parentLine) {
-        record.kind = columns.at(2).mid(1, columns.at(2).size() - 2);
+        const QStringView kind = columns.at(2);
+        record.kind = kind.size() > 2 ? kind.sliced(1, kind.size() - 2).toString() : QString();
         guide.hasParents = true;
     } else {
         const IntField points = toInt16(columns.at(3), QStringLiteral("los puntos"));
@@ -329,30 +351,30 @@ LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool re
             QStringLiteral("el número de opciones (%1) pasa de 5").arg(optionCount.value));
     }
     record.optionCount = optionCount.value;
-    record.section = columns.at(5);
-    record.extraText = columns.at(6);
-    record.optionLetters = columns.at(7);
+    record.section = columns.at(5).toString();
+    record.extraText = columns.at(6).toString();
+    record.optionLetters = columns.at(7).toString();
 
     if (resuming) {
         AnswerRecord answer;
-        answer.lastAnswer = columns.at(8);
+        answer.lastAnswer = columns.at(8).toString();
         const IntField earned = toInt16(columns.at(9), QStringLiteral("los puntos obtenidos"));
         if (!earned.error.isEmpty()) {
             return invalid(earned.error);
         }
         answer.pointsEarned = earned.value;
-        answer.history = columns.at(10);
-        answer.answered = columns.at(11) != QLatin1String("0");
-        record.optionOrder = columns.at(12);
+        answer.history = columns.at(10).toString();
+        answer.answered = columns.at(11) != u"0";
+        record.optionOrder = columns.at(12).toString();
         if (!isOptionOrder(record.optionOrder, record.optionCount)) {
             return invalid(QStringLiteral("el orden de opciones «%1» no tiene un dígito distinto "
                                           "de 0 a 4 por cada una de sus %2 opciones")
                                .arg(record.optionOrder)
                                .arg(record.optionCount));
         }
-        guide.answers[index] = answer;
+        guide.answers[index] = std::move(answer);
     }
-    guide.questions[index] = record;
+    guide.questions[index] = std::move(record);
     return {};
 }
 
