@@ -60,10 +60,12 @@ TEST_F(AnswerWriter, CollapsesDoubledBackslashesLeftToRightAndHandsThePathBack) 
         {"", ""},
     };
     for (const auto& c : cases) {
-        // The folder does not exist, so the call fails, but the cleaned path still comes back.
-        QString folder = QString::fromUtf8(c.given);
+        // Inside a folder that does not exist the call fails, but the cleaned path still comes
+        // back, and nothing lands outside the test's own folder.
+        const QString missing = guideFolder + QStringLiteral("no-existe/");
+        QString folder = missing + QString::fromUtf8(c.given);
         createAnswerFile(folder, QStringLiteral("answer1.dat"), QStringLiteral("A"));
-        EXPECT_EQ(folder, QString::fromUtf8(c.collapsed)) << c.given;
+        EXPECT_EQ(folder, missing + QString::fromUtf8(c.collapsed)) << c.given;
     }
 }
 
