@@ -6,6 +6,7 @@
 int main(int argc, char** argv) {
     prepareWebEngineStart();
     QApplication app(argc, argv);
+    loadProgramResources();
     installSpanishTranslations(app);
     AppFlow flow(QCoreApplication::applicationDirPath());
     flow.start();

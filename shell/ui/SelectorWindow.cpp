@@ -17,9 +17,9 @@ SelectorWindow::SelectorWindow(QWidget* parent) : QMainWindow(parent) {
     layout->setSpacing(16);
     auto* newSession = new QPushButton(QStringLiteral("Iniciar nueva sesión"), central);
     newSession->setObjectName(QStringLiteral("cmbNuevaSesion"));
-    m_loadSession = new QPushButton(QStringLiteral("Cargar sesión salvada"), central);
-    m_loadSession->setObjectName(QStringLiteral("cmbCargarSesion"));
-    for (QPushButton* button : {newSession, m_loadSession}) {
+    auto* loadSession = new QPushButton(QStringLiteral("Cargar sesión salvada"), central);
+    loadSession->setObjectName(QStringLiteral("cmbCargarSesion"));
+    for (QPushButton* button : {newSession, loadSession}) {
         button->setMinimumSize(260, 44);
         layout->addWidget(button);
     }
@@ -29,7 +29,7 @@ SelectorWindow::SelectorWindow(QWidget* parent) : QMainWindow(parent) {
     newSession->setFocus();
 
     connect(newSession, &QPushButton::clicked, this, &SelectorWindow::newSessionRequested);
-    connect(m_loadSession, &QPushButton::clicked, this, &SelectorWindow::loadSessionRequested);
+    connect(loadSession, &QPushButton::clicked, this, &SelectorWindow::loadSessionRequested);
 }
 
 void SelectorWindow::showEvent(QShowEvent* event) {

@@ -13,6 +13,10 @@ void prepareWebEngineStart() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
+void loadProgramResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
 void installSpanishTranslations(QApplication& app) {
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_es"),

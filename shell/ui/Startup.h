@@ -5,5 +5,8 @@ class QApplication;
 // Before the application object exists: Qt WebEngine's sandbox is turned off only when the
 // program runs as root (Chromium refuses to start as root otherwise).
 void prepareWebEngineStart();
+// Registers the pictures and texts compiled into the program (the splash, the presentation,
+// the dedication and the icon); a resource file in a static library is not registered by itself.
+void loadProgramResources();
 // Qt's own Spanish texts for standard dialogs and buttons.
 void installSpanishTranslations(QApplication& app);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -72,6 +73,8 @@ protected:
         QWidget* splash = only("frmEntrada");
         auto* timer = child<QTimer>(splash, "timer");
         EXPECT_TRUE(timer && timer->isActive() && timer->interval() == 2000);
+        auto* picture = child<QLabel>(splash, "imgEntrada");
+        EXPECT_TRUE(picture && !picture->pixmap().isNull()) << "the splash shows its picture";
         QTest::keyClick(splash, Qt::Key_Space);
         EXPECT_FALSE(timer->isActive());
         QWidget* selector = only("frmSelector");
@@ -97,6 +100,14 @@ TEST_F(StartupFlow, SplashSelectorAndGuideChoiceLeadToTheLoadedExam) {
     EXPECT_EQ(guides->count(), 1);
     EXPECT_EQ(guides->currentText(), "sons.kgu");
     EXPECT_TRUE(child<QPushButton>(configurator, "cmdRegresar")->isVisible());
+
+    click(configurator, "cmdAntesEmpezar");
+    QWidget* beforeStart = only("frmAntesEmpezar");
+    ASSERT_NE(beforeStart, nullptr);
+    EXPECT_TRUE(child<QTextEdit>(beforeStart, "rtbPresentacion")
+                    ->toPlainText()
+                    .contains(QString::fromUtf8("PRESENTACIÓN")));
+    click(beforeStart, "cmdCerrar");
 
     click(configurator, "cmdContinuar");
 

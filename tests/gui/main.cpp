@@ -7,6 +7,7 @@
 int main(int argc, char** argv) {
     prepareWebEngineStart();
     QApplication app(argc, argv);
+    loadProgramResources();
     installSpanishTranslations(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
