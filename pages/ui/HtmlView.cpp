@@ -7,10 +7,29 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
 namespace {
+
+// The component's object element has no visible part; without a plugin to fill it the engine
+// would draw it as an empty box above the answers. Hidden from the isolated world, so the
+// page's own scripts are not involved.
+void hideComponentObjects(QWebEnginePage* page) {
+    QWebEngineScript script;
+    script.setName(QStringLiteral("talvoro-hide-component-objects"));
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(
+        QStringLiteral("(function () { var style = document.createElement('style');"
+                       " style.textContent = 'object[classid] { display: none !important; }';"
+                       " (document.head || document.documentElement).appendChild(style); })();"));
+    page->scripts().insert(script);
+}
 
 QString readPage(const QString& path) {
     QFile file(path);
@@ -26,6 +45,7 @@ HtmlView::HtmlView(const QString& objectName, MessagePort* messages, QWidget* pa
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     page()->profile()->setHttpCacheType(QWebEngineProfile::NoCache);
+    hideComponentObjects(page());
     auto* bridge = new ClickBridge(page());
     connect(bridge, &ClickBridge::letterClicked, this, &HtmlView::answerClicked);
     connect(this, &QWebEngineView::loadFinished, this, [this] { m_script = m_loadingScript; });

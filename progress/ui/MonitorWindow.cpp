@@ -25,8 +25,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double
 } // namespace
 
 MonitorWindow::MonitorWindow(MonitorState& state, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state) {
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state) {
     setObjectName(QStringLiteral("frmMonitor"));
     setWindowTitle(QStringLiteral("Monitor"));
     constexpr double titleSize = 7.8 * 1.25;
@@ -82,7 +81,8 @@ MonitorWindow::MonitorWindow(MonitorState& state, QWidget* parent)
     }
     connect(&m_state, &MonitorState::changed, this, &MonitorWindow::mirror);
     mirror();
-    setFixedSize(sizeHint());
+    // Fixed border: the window keeps the size its contents need as the values change.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void MonitorWindow::mirror() {
