@@ -1,28 +1,11 @@
 #include "answer_writer/Windows1252.h"
 
+#include "platform/Windows1252Table.h"
+
 #include <cstdint>
 
 namespace respolt {
 namespace {
-
-// Windows-1252 differs from Latin-1 only in 0x80 to 0x9F; the five unused codes map to
-// themselves, as Windows does.
-constexpr char32_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char encode(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-        return char(c);
-    }
-    for (int i = 0; i < 32; ++i) {
-        if (kHighControls[i] == c) {
-            return char(0x80 + i);
-        }
-    }
-    return '?';
-}
 
 // Decodes one UTF-8 sequence starting at i and advances i past it; a malformed sequence
 // yields U+FFFD and skips one byte.
@@ -81,7 +64,7 @@ std::string utf8ToWindows1252(const std::string& utf8) {
     std::string bytes;
     bytes.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        bytes += encode(decodeUtf8(utf8, i));
+        bytes += windows1252::fromUnicode(decodeUtf8(utf8, i));
     }
     return bytes;
 }
@@ -91,7 +74,7 @@ std::string windows1252ToUtf8(const std::string& bytes) {
     utf8.reserve(bytes.size());
     for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        appendUtf8(utf8, (u >= 0x80 && u < 0xA0) ? kHighControls[u - 0x80] : char32_t(u));
+        appendUtf8(utf8, windows1252::toUnicode(u));
     }
     return utf8;
 }
