@@ -59,12 +59,16 @@ private:
 } // namespace
 
 void finishExam(AppFlow& flow) {
+    CalcSpreadsheet spreadsheet;
+    DesktopEditorLauncher editor(flow.messages());
+    finishExam(flow, spreadsheet, editor);
+}
+
+void finishExam(AppFlow& flow, SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
     auto* window = qobject_cast<ExamWindow*>(flow.examWindow());
     ExamContext& context = flow.context();
     {
         BusyExport busy(window, context);
-        DesktopEditorLauncher editor(busy);
-        CalcSpreadsheet spreadsheet;
         exportResults(context, spreadsheet, editor);
     }
     if (window) {
