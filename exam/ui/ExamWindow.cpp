@@ -153,8 +153,7 @@ ExamWindow::ExamWindow(AppFlow& flow)
     connect(m_showParent, &QCheckBox::clicked, this,
             [this](bool checked) { setParentChecked(m_context, checked); });
     connect(&m_context.sectionList, &SectionList::changed, this, &ExamWindow::mirrorSections);
-    connect(&m_context.parent, &ParentControls::changed, this,
-            &ExamWindow::mirrorParentControls);
+    connect(&m_context.parent, &ParentControls::changed, this, &ExamWindow::mirrorParentControls);
     connect(&m_context.grid, &QuestionGrid::currentCellChanged, this,
             &ExamWindow::mirrorCurrentCell);
 
@@ -180,9 +179,12 @@ void ExamWindow::buildMenus() {
         QString caption;
         QKeySequence shortcut;
     } items[] = {
-        {"RegresarConfigurador", QStringLiteral("&Nueva sesión"), QKeySequence(QStringLiteral("Ctrl+N"))},
-        {"CargarSesion", QStringLiteral("&Cargar una sesión"), QKeySequence(QStringLiteral("Ctrl+C"))},
-        {"SalvarSesion", QStringLiteral("&Guardar la sesión"), QKeySequence(QStringLiteral("Ctrl+G"))},
+        {"RegresarConfigurador", QStringLiteral("&Nueva sesión"),
+         QKeySequence(QStringLiteral("Ctrl+N"))},
+        {"CargarSesion", QStringLiteral("&Cargar una sesión"),
+         QKeySequence(QStringLiteral("Ctrl+C"))},
+        {"SalvarSesion", QStringLiteral("&Guardar la sesión"),
+         QKeySequence(QStringLiteral("Ctrl+G"))},
         {"Salir", QStringLiteral("&Salir"), QKeySequence(QStringLiteral("Ctrl+S"))},
     };
     QList<QAction*> actions;
@@ -218,10 +220,10 @@ QWidget* ExamWindow::buildLegend() {
     const Color highlight3D = Color::fromSystem(Color::System::Highlight3D);
     layout->addWidget(makeLegendLabel(legend, QStringLiteral("Pregunta seleccionada"), windowText,
                                       &highlightText));
-    layout->addWidget(makeLegendLabel(legend, QStringLiteral("Pregunta NO contestada"),
-                                      highlightText, nullptr));
-    layout->addWidget(makeLegendLabel(legend, QStringLiteral("Pregunta contestada"),
-                                      highlightText, &Colors::blue));
+    layout->addWidget(
+        makeLegendLabel(legend, QStringLiteral("Pregunta NO contestada"), highlightText, nullptr));
+    layout->addWidget(makeLegendLabel(legend, QStringLiteral("Pregunta contestada"), highlightText,
+                                      &Colors::blue));
     layout->addWidget(makeLegendLabel(legend, QStringLiteral("Texto o instrucción"), highlight3D,
                                       &Colors::grayText));
     return legend;
@@ -245,8 +247,16 @@ void ExamWindow::showMonitor() {
 
 void ExamWindow::mirrorSections() {
     const QSignalBlocker blocker(m_sections);
-    m_sections->clear();
-    m_sections->addItems(m_context.sectionList.items());
+    const QStringList& items = m_context.sectionList.items();
+    QStringList shown;
+    for (int i = 0; i < m_sections->count(); ++i) {
+        shown.append(m_sections->itemText(i));
+    }
+    // A selection alone keeps the entries; only a refilled list is rebuilt.
+    if (shown != items) {
+        m_sections->clear();
+        m_sections->addItems(items);
+    }
     m_sections->setCurrentIndex(m_context.sectionList.selectedIndex());
 }
 
