@@ -6,15 +6,20 @@ namespace {
 
 const QString kPackagingFile = QStringLiteral("Respolt.cab");
 
+// Deletes the file, also when it is read-only.
+void forceRemove(const QString& path) {
+    if (QFile::exists(path)) {
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        QFile::remove(path);
+    }
+}
+
 // Copies source over target, replacing an earlier copy even when it is read-only.
 bool copyReplacing(const QString& source, const QString& target) {
     if (!QFile::exists(source)) {
         return false;
     }
-    if (QFile::exists(target)) {
-        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
-        QFile::remove(target);
-    }
+    forceRemove(target);
     return QFile::copy(source, target);
 }
 
@@ -31,5 +36,12 @@ void makePackagingCopy(ExamModel& model, const QString& folder) {
                       folder + kPackagingFile)) {
         model.cabCopied = true;
         model.cabRemovalPending = true;
+    }
+}
+
+void removePackagingCopy(ExamModel& model) {
+    if (model.cabRemovalPending) {
+        forceRemove(model.guideFolder + kPackagingFile);
+        model.cabRemovalPending = false;
     }
 }

@@ -2,10 +2,10 @@
 
 #include "exam/Letters.h"
 #include "pages/AnswerPageHeader.h"
+#include "pages/PackagingCopy.h"
 #include "platform/TextFile.h"
 #include "progress/MonitorStats.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -24,14 +24,6 @@ qint16 correctPosition(const QuestionRecord& question, const QuestionPageRecord&
         return -1;
     }
     return page.options[option].position;
-}
-
-// Removes the packaging copy, also when it is read-only.
-void removePackagingCopy(const QString& path) {
-    if (QFile::exists(path)) {
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-        QFile::remove(path);
-    }
 }
 
 } // namespace
@@ -59,10 +51,7 @@ void recordAnswer(ExamContext& context) {
     refreshMonitorStats(context);
     context.monitor.setCaption(MonitorState::History, record.history);
 
-    if (model.cabRemovalPending) {
-        removePackagingCopy(model.guideFolder + QStringLiteral("Respolt.cab"));
-        model.cabRemovalPending = false;
-    }
+    removePackagingCopy(model);
 }
 
 qint16 countAnswered(const QVector<AnswerRecord>& answers) {
