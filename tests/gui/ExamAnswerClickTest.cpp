@@ -4,10 +4,7 @@
 #include "pages/ScriptHost.h"
 #include "pages/ui/HtmlView.h"
 #include "platform/ComponentRegistry.h"
-#include "shell/GuideCatalog.h"
-#include "shell/ui/AppFlow.h"
-#include "tests/support/ComponentSandbox.h"
-#include "tests/support/Fakes.h"
+#include "tests/gui/SampleProgram.h"
 #include "tests/support/TestFiles.h"
 
 #include <QFile>
@@ -27,24 +24,12 @@ QByteArray fileBytes(const QString& path) {
 } // namespace
 
 TEST(ExamAnswerClick, ClickInTheAnswerViewWritesTheAnswerFile) {
-    ComponentSandbox sandbox;
-    QTemporaryDir program;
-    ASSERT_TRUE(copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias"),
-                         program.filePath(QStringLiteral("MisGuias"))));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TALVORO_PROGRAM_DIR "/Respolt.cab"),
-                            program.filePath(QStringLiteral("Respolt.cab"))));
-
-    auto recorded = std::make_unique<RecordingMessages>();
-    RecordingMessages& messages = *recorded;
-    AppFlow flow(program.path(), std::move(recorded),
-                 std::make_unique<ScriptedRandom>(std::deque<double>{0.3, 0.7, 0.1, 0.9}));
-    ExamModel& model = flow.context().model;
-    resetSessionState(model, program.path());
-    const int choice = findGuides(model, messages).indexOf(QStringLiteral("Ejemplo basico.kgu"));
-    ASSERT_GE(choice, 0);
-    selectGuide(model, choice);
-    model.newSession = 1;
-    flow.showExamWindow();
+    SampleProgram program({0.3, 0.7, 0.1, 0.9});
+    ASSERT_TRUE(QFile::exists(program.folder.filePath(QStringLiteral("Respolt.cab"))));
+    ASSERT_TRUE(program.openGuide(QStringLiteral("Ejemplo basico.kgu")));
+    AppFlow& flow = *program.flow;
+    ExamModel& model = program.model();
+    RecordingMessages& messages = *program.messages;
     ASSERT_TRUE(flow.examWindow());
     auto* answerView = flow.examWindow()->findChild<HtmlView*>(QStringLiteral("webExplorador2"));
     ASSERT_TRUE(answerView);

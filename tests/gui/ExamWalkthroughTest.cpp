@@ -7,9 +7,7 @@
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/ParentWindow.h"
 #include "progress/MonitorStats.h"
-#include "shell/GuideCatalog.h"
-#include "shell/ui/AppFlow.h"
-#include "tests/support/ComponentSandbox.h"
+#include "tests/gui/SampleProgram.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
@@ -75,20 +73,8 @@ QString wrongLetterShown(const ExamModel& model, qint16 q) {
 
 class ExamWalkthrough : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias"),
-                             program.filePath(QStringLiteral("MisGuias"))));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TALVORO_PROGRAM_DIR "/Respolt.cab"),
-                                program.filePath(QStringLiteral("Respolt.cab"))));
-        auto recorded = std::make_unique<RecordingMessages>();
-        messages = recorded.get();
-        flow = std::make_unique<AppFlow>(
-            program.path(), std::move(recorded),
-            std::make_unique<ScriptedRandom>(std::deque<double>{0.42, 0.87, 0.13, 0.66, 0.29}));
-    }
-
-    ExamModel& model() { return flow->context().model; }
-    QWidget* window() { return flow->examWindow(); }
+    ExamModel& model() { return sample.model(); }
+    QWidget* window() { return sample.flow->examWindow(); }
     template <class W> W* child(const char* name) {
         return window()->findChild<W*>(QString::fromLatin1(name));
     }
@@ -135,22 +121,14 @@ protected:
         return QStringLiteral("  ") + formatPercent(part / whole * 100.0) + QStringLiteral(" %");
     }
 
-    ComponentSandbox sandbox;
-    QTemporaryDir program;
-    RecordingMessages* messages = nullptr; // owned by the flow
-    std::unique_ptr<AppFlow> flow;
+    SampleProgram sample{{0.42, 0.87, 0.13, 0.66, 0.29}};
     HtmlView* answerView = nullptr;
     QTableView* grid = nullptr;
 };
 
 TEST_F(ExamWalkthrough, AnswersMovesAndReadingTextFollowTheStudent) {
-    resetSessionState(model(), program.path());
-    const int choice =
-        findGuides(model(), *messages).indexOf(QStringLiteral("Ejemplo con textos.kgu"));
-    ASSERT_GE(choice, 0);
-    selectGuide(model(), choice);
-    model().newSession = 1;
-    flow->showExamWindow();
+    ASSERT_TRUE(QFile::exists(sample.folder.filePath(QStringLiteral("Respolt.cab"))));
+    ASSERT_TRUE(sample.openGuide(QStringLiteral("Ejemplo con textos.kgu")));
     ASSERT_TRUE(window());
     answerView = child<HtmlView>("webExplorador2");
     grid = child<QTableView>("grdPreguntas");
@@ -231,7 +209,8 @@ TEST_F(ExamWalkthrough, AnswersMovesAndReadingTextFollowTheStudent) {
     parentWindow->findChild<QPushButton*>(QStringLiteral("cmbCerrar"))->click();
     EXPECT_FALSE(parentWindow->isVisible());
     EXPECT_FALSE(showParent->isChecked());
-    EXPECT_TRUE(messages->shown.isEmpty()) << messages->texts().join('\n').toStdString();
+    EXPECT_TRUE(sample.messages->shown.isEmpty())
+        << sample.messages->texts().join('\n').toStdString();
 }
 
 } // namespace

@@ -5,12 +5,8 @@
 #include "exam/ui/ExamWindow.h"
 #include "progress/ui/MonitorWindow.h"
 #include "results/TextReports.h"
-#include "shell/GuideCatalog.h"
-#include "shell/ui/AppFlow.h"
-#include "tests/support/ComponentSandbox.h"
-#include "tests/support/Fakes.h"
+#include "tests/gui/SampleProgram.h"
 #include "tests/support/RecordingSpreadsheet.h"
-#include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,19 +14,11 @@
 #include <gtest/gtest.h>
 
 TEST(FinishExam, WithoutASpreadsheetTheReportsAreWrittenAndTheWindowsClose) {
-    ComponentSandbox sandbox;
-    QTemporaryDir program;
-    ASSERT_TRUE(copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias"),
-                         program.filePath(QStringLiteral("MisGuias"))));
-    auto recorded = std::make_unique<RecordingMessages>();
-    RecordingMessages* messages = recorded.get();
-    AppFlow flow(program.path(), std::move(recorded), std::make_unique<ScriptedRandom>());
-    ExamModel& model = flow.context().model;
-    resetSessionState(model, program.path());
-    selectGuide(model,
-                int(findGuides(model, *messages).indexOf(QStringLiteral("Ejemplo basico.kgu"))));
-    model.newSession = 1;
-    flow.showExamWindow();
+    SampleProgram program;
+    ASSERT_TRUE(program.openGuide(QStringLiteral("Ejemplo basico.kgu")));
+    AppFlow& flow = *program.flow;
+    ExamModel& model = program.model();
+    RecordingMessages* messages = program.messages;
     auto* window = qobject_cast<ExamWindow*>(flow.examWindow());
     ASSERT_TRUE(window && model.guideLoaded);
     window->showMonitor();

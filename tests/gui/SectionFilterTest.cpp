@@ -1,10 +1,6 @@
 // The section filter of the exam window narrows the grid to the chosen section and back.
 
-#include "shell/GuideCatalog.h"
-#include "shell/ui/AppFlow.h"
-#include "tests/support/ComponentSandbox.h"
-#include "tests/support/Fakes.h"
-#include "tests/support/TestFiles.h"
+#include "tests/gui/SampleProgram.h"
 
 #include <QComboBox>
 #include <QTableView>
@@ -25,20 +21,11 @@ int filledCells(const QAbstractItemModel& model) {
 } // namespace
 
 TEST(SectionFilter, ChoosingASectionNarrowsTheGridAndAllQuestionsRestoresIt) {
-    ComponentSandbox sandbox;
-    QTemporaryDir program;
-    ASSERT_TRUE(copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias"),
-                         program.filePath(QStringLiteral("MisGuias"))));
-    auto recorded = std::make_unique<RecordingMessages>();
-    RecordingMessages* messages = recorded.get();
-    AppFlow flow(program.path(), std::move(recorded), std::make_unique<ScriptedRandom>());
-    ExamModel& model = flow.context().model;
-    resetSessionState(model, program.path());
-    selectGuide(
-        model, int(findGuides(model, *messages).indexOf(QStringLiteral("Ejemplo con textos.kgu"))));
-    model.newSession = 1;
-    flow.showExamWindow();
-    ASSERT_TRUE(flow.examWindow() && model.guideLoaded);
+    SampleProgram program;
+    ASSERT_TRUE(program.openGuide(QStringLiteral("Ejemplo con textos.kgu")));
+    AppFlow& flow = *program.flow;
+    ExamModel& model = program.model();
+    RecordingMessages* messages = program.messages;
     auto* sections = flow.examWindow()->findChild<QComboBox*>(QStringLiteral("cmbSecciones"));
     auto* grid = flow.examWindow()->findChild<QTableView*>(QStringLiteral("grdPreguntas"));
     ASSERT_TRUE(sections && grid);

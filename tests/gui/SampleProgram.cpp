@@ -1,0 +1,29 @@
+#include "tests/gui/SampleProgram.h"
+
+#include "shell/GuideCatalog.h"
+#include "tests/support/TestFiles.h"
+
+#include <QFile>
+
+SampleProgram::SampleProgram(std::deque<double> draws) {
+    copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias"),
+             folder.filePath(QStringLiteral("MisGuias")));
+    QFile::copy(QStringLiteral(TALVORO_PROGRAM_DIR "/Respolt.cab"),
+                folder.filePath(QStringLiteral("Respolt.cab")));
+    auto recorded = std::make_unique<RecordingMessages>();
+    messages = recorded.get();
+    flow = std::make_unique<AppFlow>(folder.path(), std::move(recorded),
+                                     std::make_unique<ScriptedRandom>(std::move(draws)));
+}
+
+bool SampleProgram::openGuide(const QString& guideFile) {
+    resetSessionState(model(), folder.path());
+    const int choice = int(findGuides(model(), *messages).indexOf(guideFile));
+    if (choice < 0) {
+        return false;
+    }
+    selectGuide(model(), choice);
+    model().newSession = 1;
+    flow->showExamWindow();
+    return flow->examWindow() && model().guideLoaded;
+}
