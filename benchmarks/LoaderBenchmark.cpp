@@ -1,7 +1,7 @@
 // Loading a large guide against the least any loader must do: read the file and cut its lines at
 // tabs. The goal is a loader within three times that baseline.
 
-#include "exam/GuideLoader.h"
+#include "assembly/GuideLoader.h"
 #include "platform/TextFile.h"
 #include "tests/support/Fakes.h"
 

@@ -1,7 +1,7 @@
 // What a new session of a large guide costs after reading the file: placing the options,
 // building the navigation order and filling the question grid.
 
-#include "exam/ExamContext.h"
+#include "assembly/ExamContext.h"
 #include "exam/OptionPlacement.h"
 #include "exam/QuestionOrders.h"
 #include "exam/RandomBetween.h"
@@ -59,10 +59,10 @@ void newSession(benchmark::State& state, bool withParents) {
         shuffleOptionOrders(model, true, random);
         if (withParents) {
             buildOrderWithParents(model.groups, model.orderWithParents, true, random);
-            fillGridWithParents(context);
+            fillGridWithParents(context.model, context.grid, context.monitor);
         } else {
             buildOrderWithSons(model.questions, model.orderWithSons, true, random);
-            fillGridWithSons(context);
+            fillGridWithSons(context.model, context.grid, context.monitor);
         }
         benchmark::DoNotOptimize(context.grid.cell(0, 0));
     }
@@ -85,7 +85,7 @@ void BM_SectionFilterWithParents(benchmark::State& state) {
     generateGuide(context.model, true);
     buildOrderWithParents(context.model.groups, context.model.orderWithParents, true, random);
     for (auto _ : state) {
-        fillSectionWithParents(context, kSections / 2);
+        fillSectionWithParents(context.model, context.grid, kSections / 2);
         benchmark::DoNotOptimize(context.grid.cell(0, 0));
     }
 }

@@ -1,4 +1,4 @@
-#include "exam/ExamContext.h"
+#include "assembly/ExamContext.h"
 #include "pages/PageBuilder.h"
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
@@ -55,7 +55,8 @@ public:
     }
 
     void build() {
-        buildQuestionPage(context, context.model.guideFolder + QStringLiteral("q.htm"),
+        buildQuestionPage(context.model, *context.messages,
+                          context.model.guideFolder + QStringLiteral("q.htm"),
                           QStringLiteral("Hijo"), 0, 0, 0);
     }
 

@@ -67,5 +67,5 @@ target_link_directories(talvoro_uno INTERFACE ${LIBREOFFICE_SDK_DIR}/lib)
 target_link_libraries(talvoro_uno INTERFACE uno_cppuhelpergcc3 uno_cppu uno_salhelpergcc3 uno_sal)
 target_link_options(talvoro_uno INTERFACE "LINKER:-rpath-link,${LIBREOFFICE_PROGRAM_DIR}"
                                           "LINKER:-rpath,${LIBREOFFICE_PROGRAM_DIR}")
-target_link_libraries(talvoro_ui PUBLIC talvoro_uno)
-add_dependencies(talvoro_ui uno_headers)
+target_link_libraries(talvoro_results_ui PRIVATE talvoro_uno)
+add_dependencies(talvoro_results_ui uno_headers)

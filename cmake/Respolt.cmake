@@ -8,7 +8,10 @@ file(GLOB RESPOLT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/answer_writer/*.
 add_library(Respolt SHARED ${RESPOLT_SOURCES})
 set_target_properties(Respolt PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
                                          PREFIX "" OUTPUT_NAME Respolt AUTOMOC OFF)
-target_include_directories(Respolt PRIVATE ${CMAKE_SOURCE_DIR})
+# The component is no part of the program: it sees its own headers and the platform's plain C++
+# ones (the component ABI, the code page table), and links no Qt.
+talvoro_core_include_root(answer_writer RESPOLT_INCLUDE_ROOT)
+target_include_directories(Respolt PRIVATE ${RESPOLT_INCLUDE_ROOT} ${TALVORO_INCLUDE_ROOTS}/platform)
 target_compile_definitions(Respolt PRIVATE RESPOLT_CLASS_ID="${RESPOLT_CLASS_ID}"
                                            RESPOLT_FILE_VERSION="${RESPOLT_FILE_VERSION}")
 target_link_libraries(Respolt PRIVATE ${CMAKE_DL_LIBS})

@@ -70,15 +70,14 @@ void markAllUnplaced(QVector<QuestionSlot>& order) {
     }
 }
 
-void finishFill(ExamContext& context, const CellPlacer& placer) {
-    ExamModel& model = context.model;
+void finishFill(ExamModel& model, QuestionGrid& grid, const CellPlacer& placer) {
     model.gridEndRow = qint16(placer.row());
     model.gridEndColumn = qint16(placer.column());
     model.currentRow = 0;
     model.currentColumn = 0;
-    context.grid.setCurrentCell(0, 0);
-    context.grid.setCellBackground(Colors::black);
-    context.grid.setCellTextColor(Colors::white);
+    grid.setCurrentCell(0, 0);
+    grid.setCellBackground(Colors::black);
+    grid.setCellTextColor(Colors::white);
 }
 
 using Collect = SectionBuckets (*)(ExamModel&, const QVector<int>&);
@@ -87,20 +86,20 @@ using Collect = SectionBuckets (*)(ExamModel&, const QVector<int>&);
 // ends up current and selected. The view is told once, when the fill is done. Returns the
 // number of questions in the order.
 template <class Order>
-int fillSections(ExamContext& context, Order& order, int itemCount,
+int fillSections(ExamModel& model, QuestionGrid& grid, Order& order, int itemCount,
                  const QVector<int>& sectionIndexes, Collect collect) {
-    GridBatch batch(context.grid);
-    context.grid.clear();
-    sizeQuestionGrid(context.grid, itemCount);
+    GridBatch batch(grid);
+    grid.clear();
+    sizeQuestionGrid(grid, itemCount);
     markAllUnplaced(order);
-    const SectionBuckets buckets = collect(context.model, sectionIndexes);
-    CellPlacer placer(context.grid);
+    const SectionBuckets buckets = collect(model, sectionIndexes);
+    CellPlacer placer(grid);
     for (const QVector<PendingCell>& bucket : buckets.buckets()) {
         for (const PendingCell& cell : bucket) {
             placer.place(cell);
         }
     }
-    finishFill(context, placer);
+    finishFill(model, grid, placer);
     return buckets.questionsInOrder();
 }
 
@@ -110,8 +109,8 @@ QVector<int> allSections(const ExamModel& model) {
     return indexes;
 }
 
-void showQuestionTotal(ExamContext& context, int total) {
-    context.monitor.setCaption(MonitorState::TotalQuestions, QString::number(total));
+void showQuestionTotal(MonitorState& monitor, int total) {
+    monitor.setCaption(MonitorState::TotalQuestions, QString::number(total));
 }
 
 bool isSection(const ExamModel& model, int sectionIndex) {
@@ -130,47 +129,44 @@ void sizeQuestionGrid(QuestionGrid& grid, int itemCount) {
     grid.setRowCount(rows);
 }
 
-void fillGridWithParents(ExamContext& context) {
-    ExamModel& model = context.model;
-    const int questions = fillSections(context, model.orderWithParents, model.questionLineCount,
+void fillGridWithParents(ExamModel& model, QuestionGrid& grid, MonitorState& monitor) {
+    const int questions = fillSections(model, grid, model.orderWithParents, model.questionLineCount,
                                        allSections(model), collectWithParents);
-    showQuestionTotal(context, questions);
+    showQuestionTotal(monitor, questions);
 }
 
-void fillGridWithSons(ExamContext& context) {
-    ExamModel& model = context.model;
-    fillSections(context, model.orderWithSons, model.questionLineCount, allSections(model),
+void fillGridWithSons(ExamModel& model, QuestionGrid& grid, MonitorState& monitor) {
+    fillSections(model, grid, model.orderWithSons, model.questionLineCount, allSections(model),
                  collectWithSons);
-    showQuestionTotal(context, model.questionLineCount);
+    showQuestionTotal(monitor, model.questionLineCount);
 }
 
-void fillSectionWithParents(ExamContext& context, int sectionIndex) {
-    ExamModel& model = context.model;
+void fillSectionWithParents(ExamModel& model, QuestionGrid& grid, int sectionIndex) {
     if (isSection(model, sectionIndex)) {
-        fillSections(context, model.orderWithParents, model.sections[sectionIndex].lineCount,
+        fillSections(model, grid, model.orderWithParents, model.sections[sectionIndex].lineCount,
                      {sectionIndex}, collectWithParents);
     }
 }
 
-void fillSectionWithSons(ExamContext& context, int sectionIndex) {
-    ExamModel& model = context.model;
+void fillSectionWithSons(ExamModel& model, QuestionGrid& grid, int sectionIndex) {
     if (isSection(model, sectionIndex)) {
-        fillSections(context, model.orderWithSons, model.sections[sectionIndex].lineCount,
+        fillSections(model, grid, model.orderWithSons, model.sections[sectionIndex].lineCount,
                      {sectionIndex}, collectWithSons);
     }
 }
 
-void selectSection(ExamContext& context, int item) {
-    context.sectionList.select(item);
-    const ExamModel& model = context.model;
+void selectSection(ExamModel& model, QuestionGrid& grid, SectionList& sectionList,
+                   MonitorState& monitor, int item) {
+    sectionList.select(item);
     if (!model.guideLoaded || item < 0) {
         return;
     }
     if (item == 0) {
-        model.hasParents ? fillGridWithParents(context) : fillGridWithSons(context);
+        model.hasParents ? fillGridWithParents(model, grid, monitor)
+                         : fillGridWithSons(model, grid, monitor);
     } else if (model.hasParents) {
-        fillSectionWithParents(context, item - 1);
+        fillSectionWithParents(model, grid, item - 1);
     } else {
-        fillSectionWithSons(context, item - 1);
+        fillSectionWithSons(model, grid, item - 1);
     }
 }

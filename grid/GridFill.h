@@ -1,6 +1,9 @@
 #pragma once
 
-#include "exam/ExamContext.h"
+#include "exam/ExamModel.h"
+#include "grid/QuestionGrid.h"
+#include "grid/SectionList.h"
+#include "progress/MonitorState.h"
 
 // Filling the question grid (grdPreguntas) from the navigation order, grouped by section in
 // section-table order: all sections, or one section. Every fill stores in each order entry the
@@ -10,12 +13,13 @@
 // Four columns and the rows for itemCount items, with one or two empty rows after the last.
 void sizeQuestionGrid(QuestionGrid& grid, int itemCount);
 // Full fills; they also write the number of questions into lblTotalreactivos.
-void fillGridWithParents(ExamContext& context);
-void fillGridWithSons(ExamContext& context);
+void fillGridWithParents(ExamModel& model, QuestionGrid& grid, MonitorState& monitor);
+void fillGridWithSons(ExamModel& model, QuestionGrid& grid, MonitorState& monitor);
 // One-section fills; sectionIndex is the 0-based index into sections.
-void fillSectionWithParents(ExamContext& context, int sectionIndex);
-void fillSectionWithSons(ExamContext& context, int sectionIndex);
+void fillSectionWithParents(ExamModel& model, QuestionGrid& grid, int sectionIndex);
+void fillSectionWithSons(ExamModel& model, QuestionGrid& grid, int sectionIndex);
 
 // The section filter: the user picked entry `item` of cmbSecciones (0 = all questions). Does
 // nothing while a guide is loading.
-void selectSection(ExamContext& context, int item);
+void selectSection(ExamModel& model, QuestionGrid& grid, SectionList& sectionList,
+                   MonitorState& monitor, int item);

@@ -44,12 +44,11 @@ void applySavedOrder(const QuestionRecord& question, QuestionPageRecord& page) {
 
 // First build: cuts the option rows out of the page file and stores each, relabelled with its
 // display letter, in the page record.
-void buildOptionRows(ExamContext& context, const QString& pagePath, const QString& kind,
-                     qint16 index) {
-    const QuestionRecord& question = context.model.questions[index];
-    QuestionPageRecord& page = context.model.questionPages[index];
-    const Places blocks =
-        isParentKind(kind) ? Places() : readOptionBlocks(*context.messages, pagePath);
+void buildOptionRows(ExamModel& model, MessagePort& messages, const QString& pagePath,
+                     const QString& kind, qint16 index) {
+    const QuestionRecord& question = model.questions[index];
+    QuestionPageRecord& page = model.questionPages[index];
+    const Places blocks = isParentKind(kind) ? Places() : readOptionBlocks(messages, pagePath);
 
     Places rows;
     for (qint16 j = 0; j < slotCount(question.optionCount); ++j) {
@@ -58,7 +57,7 @@ void buildOptionRows(ExamContext& context, const QString& pagePath, const QStrin
             rows[j] = makeOptionInput(blocks[block], block, j);
         }
     }
-    if (!context.model.shuffleOptions) {
+    if (!model.shuffleOptions) {
         applySavedOrder(question, page);
     }
     for (qint16 j = 0; j < slotCount(page.optionCount); ++j) {
@@ -99,9 +98,8 @@ QString markLastAnswer(Places& places, const QString& lastAnswer) {
 
 } // namespace
 
-void buildQuestionPage(ExamContext& context, const QString& pagePath, const QString& kind,
-                       qint16 index, qint16 row, qint16 column) {
-    ExamModel& model = context.model;
+void buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& pagePath,
+                       const QString& kind, qint16 index, qint16 row, qint16 column) {
     if (index < 0 || index >= model.questions.size() || index >= model.questionPages.size() ||
         index >= model.answers.size()) {
         return;
@@ -110,8 +108,8 @@ void buildQuestionPage(ExamContext& context, const QString& pagePath, const QStr
     QString body = buildPageHeader(model, model.guideFolder, row, column) +
                    QStringLiteral("<form name='frmPregunta' method='post' action=''>");
     if (!page.built) {
-        page.headHtml = stemPageText(*context.messages, pagePath);
-        buildOptionRows(context, pagePath, kind, index);
+        page.headHtml = stemPageText(messages, pagePath);
+        buildOptionRows(model, messages, pagePath, kind, index);
     }
 
     Places places = placeRows(page);
@@ -123,10 +121,9 @@ void buildQuestionPage(ExamContext& context, const QString& pagePath, const QStr
     }
     body += QStringLiteral("</table>");
 
-    writePageFile(*context.messages, model.guideFolder, QStringLiteral("temporaryOutputHeader.htm"),
+    writePageFile(messages, model.guideFolder, QStringLiteral("temporaryOutputHeader.htm"),
                   page.headHtml);
-    writePageFile(*context.messages, model.guideFolder, QStringLiteral("temporaryOutputBody.htm"),
-                  body);
+    writePageFile(messages, model.guideFolder, QStringLiteral("temporaryOutputBody.htm"), body);
     model.currentQuestion = index;
     if (!page.built) {
         page.tailHtml = QStringLiteral("</table></form></body></html>");

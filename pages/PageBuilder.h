@@ -1,12 +1,13 @@
 #pragma once
 
-#include "exam/ExamContext.h"
-#include "pages/ParentPage.h"
+#include "exam/ExamModel.h"
+
+class MessagePort;
 
 // Writes "temporaryOutputHeader.htm" (stem) and "temporaryOutputBody.htm" (answer page) into
 // the guide folder for the item at `index` of questions, shown in grid cell (row, column).
 // The first build of a question reads its page file and keeps stem and option rows in
 // questionPages; later builds of the same question reuse them, so its options keep their order
 // and letters for the whole session. Sets currentQuestion.
-void buildQuestionPage(ExamContext& context, const QString& pagePath, const QString& kind,
-                       qint16 index, qint16 row, qint16 column);
+void buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& pagePath,
+                       const QString& kind, qint16 index, qint16 row, qint16 column);

@@ -2,9 +2,8 @@
 
 #include "pages/PageSections.h"
 
-void buildParentPage(ExamContext& context, const QString& pagePath) {
+void buildParentPage(MessagePort& messages, const QString& guideFolder, const QString& pagePath) {
     const QString page =
-        stemPageText(*context.messages, pagePath) + QStringLiteral("</table></form></body></html>");
-    writePageFile(*context.messages, context.model.guideFolder,
-                  QStringLiteral("temporaryParent.htm"), page);
+        stemPageText(messages, pagePath) + QStringLiteral("</table></form></body></html>");
+    writePageFile(messages, guideFolder, QStringLiteral("temporaryParent.htm"), page);
 }

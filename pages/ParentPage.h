@@ -1,7 +1,9 @@
 #pragma once
 
-#include "exam/ExamContext.h"
+#include <QString>
+
+class MessagePort;
 
 // Writes "temporaryParent.htm" into the guide folder from section one of the parent item's page
 // file. Read afresh on every call: nothing is cached.
-void buildParentPage(ExamContext& context, const QString& pagePath);
+void buildParentPage(MessagePort& messages, const QString& guideFolder, const QString& pagePath);

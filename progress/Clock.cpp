@@ -19,17 +19,15 @@ QString clockDigits(qint16 value) {
     return QString::number(value);
 }
 
-void showClock(ExamContext& context) {
-    const ExamModel& model = context.model;
-    context.monitor.setCaption(MonitorState::Seconds, clockDigits(model.clockSeconds));
-    context.monitor.setCaption(MonitorState::Minutes, clockDigits(model.clockMinutes));
-    context.monitor.setCaption(MonitorState::Hours, clockDigits(model.clockHours));
+void showClock(const ExamModel& model, MonitorState& monitor) {
+    monitor.setCaption(MonitorState::Seconds, clockDigits(model.clockSeconds));
+    monitor.setCaption(MonitorState::Minutes, clockDigits(model.clockMinutes));
+    monitor.setCaption(MonitorState::Hours, clockDigits(model.clockHours));
 }
 
 // Each carry looks at the value the step before left, so stored seconds of 60 or more from a
 // session count on to the next multiple of 60 before a minute is carried.
-void clockTick(ExamContext& context) {
-    ExamModel& model = context.model;
+void clockTick(ExamModel& model, MonitorState& monitor) {
     ++model.clockSeconds;
     if (isPositiveMultiple(model.clockSeconds, kSecondsPerMinute)) {
         ++model.clockMinutes;
@@ -42,5 +40,5 @@ void clockTick(ExamContext& context) {
     if (isPositiveMultiple(model.clockHours, kHoursPerDay)) {
         model.clockHours = 0;
     }
-    showClock(context);
+    showClock(model, monitor);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "exam/ExamContext.h"
+#include "exam/ExamModel.h"
+#include "progress/MonitorState.h"
 
 // A clock value as the monitor shows it: two digits below 10, its digits otherwise.
 QString clockDigits(qint16 value);
 // Shows the three clock counters on the monitor.
-void showClock(ExamContext& context);
+void showClock(const ExamModel& model, MonitorState& monitor);
 // One tick of the elapsed-time clock (every 1000 ms), with its carries and 24-hour wrap.
-void clockTick(ExamContext& context);
+void clockTick(ExamModel& model, MonitorState& monitor);

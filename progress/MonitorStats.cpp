@@ -1,7 +1,5 @@
 #include "progress/MonitorStats.h"
 
-#include "progress/AnswerRecording.h"
-
 #include <QLocale>
 
 namespace {
@@ -17,11 +15,10 @@ QString percentCaption(double x) {
     return QStringLiteral("  ") + formatPercent(x) + QStringLiteral(" %");
 }
 
-void showStats(ExamContext& context, qint16 answered, qint16 earned) {
-    MonitorState& monitor = context.monitor;
+void showStats(const ExamModel& model, MonitorState& monitor, qint16 answered, qint16 earned) {
     const qint16 total = monitor.caption(MonitorState::TotalQuestions).trimmed().toShort();
     const double answeredPercent = percentOf(answered, total);
-    const double grade = percentOf(earned, context.model.totalPoints);
+    const double grade = percentOf(earned, model.totalPoints);
     const bool failing = answered >= total / 2.0 && grade <= kGradeReference / 2.0;
     monitor.setGradeColor(failing ? Colors::red : Colors::green);
     monitor.setCaption(MonitorState::TotalAnswered, QString::number(answered));
@@ -40,11 +37,30 @@ QString formatPercent(double x) {
     return digits.left(point) + QLocale().decimalPoint() + digits.mid(point + 1);
 }
 
-void refreshMonitorStats(ExamContext& context) {
-    showStats(context, countAnswered(context.model.answers),
-              sumPointsEarned(context.model.answers));
+void refreshMonitorStats(const ExamModel& model, MonitorState& monitor) {
+    showStats(model, monitor, countAnswered(model.answers), sumPointsEarned(model.answers));
 }
 
-void resetMonitorStats(ExamContext& context) {
-    showStats(context, 0, 0);
+void resetMonitorStats(const ExamModel& model, MonitorState& monitor) {
+    showStats(model, monitor, 0, 0);
+}
+
+qint16 countAnswered(const QVector<AnswerRecord>& answers) {
+    qint16 count = 0;
+    for (int i = 0; i < tableCount(answers); ++i) {
+        if (answers[i].answered) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+qint16 sumPointsEarned(const QVector<AnswerRecord>& answers) {
+    qint16 sum = 0;
+    for (int i = 0; i < tableCount(answers); ++i) {
+        if (answers[i].answered) {
+            sum = qint16(sum + answers[i].pointsEarned);
+        }
+    }
+    return sum;
 }

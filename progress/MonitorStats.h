@@ -1,6 +1,7 @@
 #pragma once
 
-#include "exam/ExamContext.h"
+#include "exam/ExamModel.h"
+#include "progress/MonitorState.h"
 
 #include <QString>
 
@@ -12,6 +13,11 @@ QString formatPercent(double x);
 // The monitor's statistics from the answers table: questions answered, the percentage
 // answered and the grade, red once half the questions are answered at a grade of 50 % or less.
 // A divisor of 0 (no questions in the grid, a guide without points) shows as 0 %.
-void refreshMonitorStats(ExamContext& context);
+void refreshMonitorStats(const ExamModel& model, MonitorState& monitor);
 // The same for an exam in which nothing is answered yet.
-void resetMonitorStats(ExamContext& context);
+void resetMonitorStats(const ExamModel& model, MonitorState& monitor);
+
+// Tallies over the question records (indexes 0 to count - 1, the spare last record left out).
+qint16 countAnswered(const QVector<AnswerRecord>& answers);
+// Only answered records count.
+qint16 sumPointsEarned(const QVector<AnswerRecord>& answers);

@@ -1,6 +1,6 @@
 #include "results/ReportFigures.h"
 
-#include "exam/ExamContext.h"
+#include "assembly/ExamContext.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #include "results/TextReports.h"
 
-#include "exam/ExamContext.h"
+#include "assembly/ExamContext.h"
 #include "platform/EditorLauncher.h"
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"

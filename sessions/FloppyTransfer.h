@@ -4,7 +4,7 @@
 // disk and removable media (the floppy disk of old: the first removable volume). Both sides keep
 // the layout MisGuias/<guide folder>/.
 
-#include "exam/ExamContext.h"
+#include "assembly/ExamContext.h"
 #include "platform/Drives.h"
 
 struct FloppyDrive {

@@ -1,6 +1,6 @@
 #include "sessions/SessionDialog.h"
 
-#include "exam/GuideLoader.h"
+#include "assembly/GuideLoader.h"
 #include "exam/SessionWriter.h"
 #include "platform/MessagePort.h"
 #include "progress/MonitorStats.h"
@@ -151,6 +151,6 @@ void SessionDialog::load(int row) {
         model.guideFileName = openFile;
         return;
     }
-    refreshMonitorStats(m_context);
+    refreshMonitorStats(model, m_context.monitor);
     m_controls.closeDialog();
 }

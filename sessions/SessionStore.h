@@ -3,7 +3,7 @@
 // Where saved sessions are looked for, how the two session lists are built and shown, and how a
 // position in a list is turned back into a folder and a file name. No session file is read.
 
-#include "exam/ExamContext.h"
+#include "assembly/ExamContext.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "grid/ui/QuestionGridModel.h"
 
+#include "exam/ui/ColorMapping.h"
 #include "grid/QuestionGrid.h"
-#include "platform/ui/ColorMapping.h"
 
 #include <QBrush>
 

@@ -2,15 +2,20 @@
 
 #include <QWidget>
 
-struct ExamContext;
 class HtmlView;
+class MessagePort;
+class ParentControls;
 
 // frmPadre: the reading text or instruction of the question on show, beside the exam window.
+// It mirrors the parent controls; "Cerrar" and the title bar's close ask for closeRequested.
 class ParentWindow : public QWidget {
     Q_OBJECT
 public:
-    ParentWindow(ExamContext& context, QWidget* parent = nullptr);
+    ParentWindow(ParentControls& controls, MessagePort* messages, QWidget* parent = nullptr);
     HtmlView* view() const { return m_view; }
+
+signals:
+    void closeRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -18,6 +23,6 @@ protected:
 private:
     void mirror();
 
-    ExamContext& m_context;
+    ParentControls& m_controls;
     HtmlView* m_view;
 };

@@ -1,6 +1,6 @@
 #include "progress/ui/MonitorWindow.h"
 
-#include "platform/ui/ColorMapping.h"
+#include "exam/ui/ColorMapping.h"
 #include "progress/MonitorState.h"
 
 #include <QGridLayout>

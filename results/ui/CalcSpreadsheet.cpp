@@ -1,6 +1,7 @@
 #include "results/ui/CalcSpreadsheet.h"
 
 #include "results/BoundedWorker.h"
+#include "results/ui/CalcOffice.h"
 
 #include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/awt/XWindow.hpp>
@@ -145,7 +146,8 @@ private:
 };
 
 CalcSpreadsheet::CalcSpreadsheet(CalcOptions options)
-    : m_options(std::move(options)), m_worker(std::make_unique<BoundedWorker>()) {
+    : m_options(std::move(options)), m_worker(std::make_unique<BoundedWorker>()),
+      m_office(std::make_unique<CalcOffice>()) {
     if (!m_options.startOffice) {
         m_options.startOffice = startDetached;
     }
@@ -220,20 +222,20 @@ void CalcSpreadsheet::createApplication() {
         }
         QThread::msleep(kConnectRetryMs);
     }
-    m_office = *office;
+    m_office->connection = *office;
     auto desktop = std::make_shared<uno::Reference<frame::XDesktop>>();
-    const uno::Reference<uno::XComponentContext> context = m_office;
+    const uno::Reference<uno::XComponentContext> context = m_office->connection;
     call([context, desktop] {
         desktop->set(frame::Desktop::create(context), uno::UNO_QUERY_THROW);
     });
-    m_desktop = *desktop;
+    m_office->desktop = *desktop;
 }
 
 void CalcSpreadsheet::addWorkbook() {
-    if (!m_desktop.is()) {
+    if (!m_office->desktop.is()) {
         throw SpreadsheetError("LibreOffice no está iniciado");
     }
-    const uno::Reference<frame::XDesktop> desktop = m_desktop;
+    const uno::Reference<frame::XDesktop> desktop = m_office->desktop;
     auto document = std::make_shared<uno::Reference<sheet::XSpreadsheetDocument>>();
     call([desktop, document] {
         const uno::Reference<frame::XComponentLoader> loader(desktop, uno::UNO_QUERY_THROW);
@@ -252,7 +254,7 @@ void CalcSpreadsheet::addWorkbook() {
             }
         }
     });
-    m_document = *document;
+    m_office->document = *document;
 }
 
 SpreadsheetSheet& CalcSpreadsheet::worksheet(int index) {
@@ -260,10 +262,10 @@ SpreadsheetSheet& CalcSpreadsheet::worksheet(int index) {
     if (found != m_sheets.end()) {
         return *found->second;
     }
-    if (!m_document.is()) {
+    if (!m_office->document.is()) {
         throw SpreadsheetError("no hay libro abierto");
     }
-    const uno::Reference<sheet::XSpreadsheetDocument> document = m_document;
+    const uno::Reference<sheet::XSpreadsheetDocument> document = m_office->document;
     auto sheet = std::make_shared<uno::Reference<sheet::XSpreadsheet>>();
     call([document, index, sheet] {
         const uno::Reference<container::XIndexAccess> sheets(document->getSheets(),
@@ -276,13 +278,13 @@ SpreadsheetSheet& CalcSpreadsheet::worksheet(int index) {
 }
 
 void CalcSpreadsheet::setApplicationVisible(bool visible) {
-    if (!m_document.is()) {
+    if (!m_office->document.is()) {
         throw SpreadsheetError("no hay libro abierto");
     }
     if (m_options.headless) {
         return;
     }
-    const uno::Reference<sheet::XSpreadsheetDocument> document = m_document;
+    const uno::Reference<sheet::XSpreadsheetDocument> document = m_office->document;
     call([document, visible] {
         const uno::Reference<frame::XModel> model(document, uno::UNO_QUERY_THROW);
         model->getCurrentController()->getFrame()->getContainerWindow()->setVisible(visible);

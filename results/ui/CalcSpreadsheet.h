@@ -7,10 +7,6 @@
 
 #include "results/SpreadsheetPort.h"
 
-#include <com/sun/star/frame/XDesktop.hpp>
-#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
-#include <com/sun/star/uno/XComponentContext.hpp>
-
 #include <QStringList>
 #include <chrono>
 #include <functional>
@@ -19,6 +15,7 @@
 
 class BoundedWorker;
 class CalcSheet;
+struct CalcOffice;
 
 struct CalcOptions {
     // Starts the office program with the arguments; false when it cannot be started. By
@@ -45,8 +42,8 @@ public:
     void setApplicationVisible(bool visible) override;
 
     // The office and the workbook, for a caller that reads the workbook back or ends the office.
-    css::uno::Reference<css::frame::XDesktop> desktop() const { return m_desktop; }
-    css::uno::Reference<css::sheet::XSpreadsheetDocument> document() const { return m_document; }
+    // (results/ui/CalcOffice.h declares them.)
+    const CalcOffice& office() const { return *m_office; }
 
     // Runs a call on the office within the call timeout; a UNO failure or a timeout becomes a
     // SpreadsheetError. The call must own what it uses (capture by value).
@@ -55,8 +52,6 @@ public:
 private:
     CalcOptions m_options;
     std::unique_ptr<BoundedWorker> m_worker;
-    css::uno::Reference<css::uno::XComponentContext> m_office;
-    css::uno::Reference<css::frame::XDesktop> m_desktop;
-    css::uno::Reference<css::sheet::XSpreadsheetDocument> m_document;
+    std::unique_ptr<CalcOffice> m_office;
     std::map<int, std::unique_ptr<CalcSheet>> m_sheets;
 };

@@ -1,6 +1,6 @@
 #include "results/ui/FinishExam.h"
 
-#include "exam/ui/ExamWindow.h"
+#include "assembly/ui/ExamWindow.h"
 #include "pages/ui/ParentWindow.h"
 #include "platform/MessagePort.h"
 #include "platform/ui/DesktopEditorLauncher.h"

@@ -1,7 +1,7 @@
 #include "shell/ui/AppFlow.h"
 
+#include "assembly/ui/ExamWindow.h"
 #include "exam/RandomBetween.h"
-#include "exam/ui/ExamWindow.h"
 #include "platform/ui/DialogMessages.h"
 #include "sessions/SessionStore.h"
 #include "sessions/ui/LoadSessionWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exam/ExamContext.h"
+#include "assembly/ExamContext.h"
 #include "exam/RandomSource.h"
 #include "platform/MessagePort.h"
 

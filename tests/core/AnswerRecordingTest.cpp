@@ -1,4 +1,5 @@
-#include "progress/AnswerRecording.h"
+#include "assembly/AnswerRecording.h"
+#include "progress/MonitorStats.h"
 
 #include "tests/support/NavigationExam.h"
 #include "tests/support/QStringPrinter.h"

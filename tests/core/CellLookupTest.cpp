@@ -20,7 +20,7 @@ protected:
         setSections(model(), {{"S", 6}});
         setGroups(model(), {{1, 1, 1}, {2, 3, 4}, {5, 5, 6}});
         buildOrderWithParents(model().groups, model().orderWithParents, false, exam.random);
-        fillGridWithParents(exam.context);
+        fillGridWithParents(exam.context.model, exam.context.grid, exam.context.monitor);
     }
     ExamModel& model() { return exam.context.model; }
 
@@ -56,7 +56,7 @@ TEST_F(LookupGuide, CellsWithoutAnItemGiveMinusOneAndKeepTheParentIndex) {
 
     // A section without items leaves cell (0, 0) empty: no entry, not even the spare slot.
     setSections(model(), {{"S", 6}, {"empty", 0}});
-    fillSectionWithParents(exam.context, 1);
+    fillSectionWithParents(exam.context.model, exam.context.grid, 1);
     EXPECT_EQ(findCellWithParents(model(), 0, 0), -1);
     EXPECT_EQ(model().currentParentIndex, 1);
 }
@@ -68,7 +68,7 @@ TEST(FindCellWithSons, FindsTheEntryIndexButNeverVisitsTheSpareEntry) {
     setSections(model, {{"S", 3}});
     exam.random.values = {0.67, 0.0, 0.0}; // question 0 goes to slot 2
     buildOrderWithSons(model.questions, model.orderWithSons, true, exam.random);
-    fillGridWithSons(exam.context);
+    fillGridWithSons(exam.context.model, exam.context.grid, exam.context.monitor);
 
     EXPECT_EQ(findCellWithSons(model, 0, 0), model.orderWithSons[0].index);
     EXPECT_EQ(findCellWithSons(model, 0, 2), 0);

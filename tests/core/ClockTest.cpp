@@ -4,6 +4,12 @@
 
 namespace {
 
+// The parts the clock works on.
+struct ClockParts {
+    ExamModel model;
+    MonitorState monitor;
+};
+
 struct ClockTime {
     qint16 hours;
     qint16 minutes;
@@ -27,12 +33,12 @@ TEST(Clock, TickCarriesSecondsMinutesAndWrapsAtTwentyFourHours) {
         {{1, 5, 119}, {1, 6, 0}, {"01", "06", "00"}},
     };
     for (const auto& c : cases) {
-        ExamContext context;
+        ClockParts context;
         context.model.clockHours = c.before.hours;
         context.model.clockMinutes = c.before.minutes;
         context.model.clockSeconds = c.before.seconds;
 
-        clockTick(context);
+        clockTick(context.model, context.monitor);
 
         SCOPED_TRACE(testing::Message()
                      << c.before.hours << ":" << c.before.minutes << ":" << c.before.seconds);
@@ -46,9 +52,9 @@ TEST(Clock, TickCarriesSecondsMinutesAndWrapsAtTwentyFourHours) {
 }
 
 TEST(Clock, ADayOfTicksComesBackToMidnight) {
-    ExamContext context;
+    ClockParts context;
     for (int tick = 0; tick < 24 * 60 * 60; ++tick) {
-        clockTick(context);
+        clockTick(context.model, context.monitor);
     }
     EXPECT_EQ(context.model.clockHours, 0);
     EXPECT_EQ(context.model.clockMinutes, 0);

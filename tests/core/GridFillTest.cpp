@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(ParentGuide, FullFillGroupsBySectionAndNumbersQuestionsOverTheWholeOrder) {
-    fillGridWithParents(exam.context);
+    fillGridWithParents(exam.context.model, exam.context.grid, exam.context.monitor);
 
     EXPECT_EQ(grid().rowCount(), 3);
     expectCell(grid(), 0, 0, kSelected1);
@@ -93,7 +93,8 @@ TEST_F(ParentGuide, FullFillGroupsBySectionAndNumbersQuestionsOverTheWholeOrder)
 
 TEST_F(ParentGuide, OneSectionShowsItsOwnChildWithoutTheParentAndMarksTheRest) {
     exam.context.monitor.setCaption(MonitorState::TotalQuestions, "99");
-    selectSection(exam.context, 2); // S2
+    selectSection(exam.context.model, exam.context.grid, exam.context.sectionList,
+                  exam.context.monitor, 2); // S2
 
     EXPECT_EQ(grid().rowCount(), 3);
     expectCell(grid(), 0, 0, {"3", Colors::white, Colors::black});
@@ -109,7 +110,8 @@ TEST_F(ParentGuide, OneSectionShowsItsOwnChildWithoutTheParentAndMarksTheRest) {
     EXPECT_EQ(exam.context.monitor.caption(MonitorState::TotalQuestions), "99");
     EXPECT_EQ(exam.context.sectionList.selectedIndex(), 2);
 
-    selectSection(exam.context, 0);
+    selectSection(exam.context.model, exam.context.grid, exam.context.sectionList,
+                  exam.context.monitor, 0);
     expectStoredCell(slot(0), 0, 0);
     expectStoredCell(slot(1).children[0], 0, 2);
     expectCell(grid(), 0, 0, kSelected1);
@@ -118,15 +120,17 @@ TEST_F(ParentGuide, OneSectionShowsItsOwnChildWithoutTheParentAndMarksTheRest) {
 
 TEST_F(ParentGuide, NothingIsFilledWhileTheGuideIsLoading) {
     model().guideLoaded = false;
-    selectSection(exam.context, 0);
-    selectSection(exam.context, 1);
+    selectSection(exam.context.model, exam.context.grid, exam.context.sectionList,
+                  exam.context.monitor, 0);
+    selectSection(exam.context.model, exam.context.grid, exam.context.sectionList,
+                  exam.context.monitor, 1);
     EXPECT_EQ(grid().rowCount(), 0);
     EXPECT_EQ(exam.context.sectionList.selectedIndex(), 1);
 }
 
 TEST_F(ParentGuide, WithoutSectionsTheTotalStillCountsEveryQuestion) {
     setSections(model(), {});
-    fillGridWithParents(exam.context);
+    fillGridWithParents(exam.context.model, exam.context.grid, exam.context.monitor);
     EXPECT_EQ(exam.context.monitor.caption(MonitorState::TotalQuestions), "4");
     EXPECT_EQ(model().gridEndRow, 0);
     EXPECT_EQ(model().gridEndColumn, 0);
@@ -156,7 +160,7 @@ protected:
 };
 
 TEST_F(SonsGuide, FullFillNumbersByPositionInTheOrder) {
-    fillGridWithSons(exam.context);
+    fillGridWithSons(exam.context.model, exam.context.grid, exam.context.monitor);
 
     expectCell(grid(), 0, 0, kSelected1);                          // q2
     expectCell(grid(), 0, 1, {"2", Colors::black, Colors::white}); // q0
@@ -172,13 +176,13 @@ TEST_F(SonsGuide, FullFillNumbersByPositionInTheOrder) {
 }
 
 TEST_F(SonsGuide, OneSectionMarksTheOthersAndAnEmptySectionShowsOneSelectedEmptyCell) {
-    fillSectionWithSons(exam.context, 1); // B
+    fillSectionWithSons(exam.context.model, exam.context.grid, 1); // B
     expectCell(grid(), 0, 0, {"4", Colors::white, Colors::black});
     expectStoredCell(entry(3), 0, 0);
     expectStoredCell(entry(0), -1, -1);
     expectStoredCell(entry(1), -1, -1);
 
-    fillSectionWithSons(exam.context, 2); // C, with no items
+    fillSectionWithSons(exam.context.model, exam.context.grid, 2); // C, with no items
     EXPECT_EQ(grid().rowCount(), 1);
     expectCell(grid(), 0, 0, {"", Colors::white, Colors::black});
     EXPECT_EQ(model().gridEndRow, 0);
@@ -195,7 +199,7 @@ TEST(SectionFill, MoreLinesThanTheSectionCountsGrowTheGridInsteadOfLosingThem) {
     setQuestionLines(model, QVector<QuestionRecord>(10, questionLine("A")));
     setSections(model, {{"A", 1}}); // sized for one item: two rows
     buildOrderWithSons(model.questions, model.orderWithSons, false, exam.random);
-    fillSectionWithSons(exam.context, 0);
+    fillSectionWithSons(exam.context.model, exam.context.grid, 0);
 
     EXPECT_GE(exam.context.grid.rowCount(), 3);
     expectCell(exam.context.grid, 2, 1, {"10", Colors::black, Colors::white});

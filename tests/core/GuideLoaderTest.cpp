@@ -1,4 +1,4 @@
-#include "exam/GuideLoader.h"
+#include "assembly/GuideLoader.h"
 
 #include "platform/TextFile.h"
 #include "tests/support/Fakes.h"

@@ -80,7 +80,7 @@ TEST_F(Statistics, GradeTurnsRedFromHalfAnsweredAtHalfTheGradeOrBelow) {
     };
     for (const auto& c : cases) {
         setUp(c.questions, c.points, c.answered, c.earned);
-        refreshMonitorStats(exam.context);
+        refreshMonitorStats(exam.context.model, exam.context.monitor);
         EXPECT_EQ(exam.context.monitor.gradeColor(), c.color) << c.answered << "/" << c.questions;
         EXPECT_EQ(caption(MonitorState::TotalAnswered), QString::number(c.answered));
         EXPECT_EQ(caption(MonitorState::PercentAnswered), c.percentAnswered);
@@ -90,7 +90,7 @@ TEST_F(Statistics, GradeTurnsRedFromHalfAnsweredAtHalfTheGradeOrBelow) {
 
 TEST_F(Statistics, DivisorOfZeroShowsZero) {
     setUp(0, 0, 0, 0);
-    refreshMonitorStats(exam.context);
+    refreshMonitorStats(exam.context.model, exam.context.monitor);
     EXPECT_EQ(caption(MonitorState::PercentAnswered), "  0. %");
     EXPECT_EQ(caption(MonitorState::Grade), "  0. %");
 }
@@ -98,7 +98,7 @@ TEST_F(Statistics, DivisorOfZeroShowsZero) {
 TEST_F(Statistics, ResetShowsAnUntouchedExamAndLeavesTheHistory) {
     setUp(25, 25, 13, 0);
     exam.context.monitor.setCaption(MonitorState::History, "A,");
-    resetMonitorStats(exam.context);
+    resetMonitorStats(exam.context.model, exam.context.monitor);
     EXPECT_EQ(caption(MonitorState::TotalAnswered), "0");
     EXPECT_EQ(caption(MonitorState::PercentAnswered), "  0. %");
     EXPECT_EQ(caption(MonitorState::Grade), "  0. %");

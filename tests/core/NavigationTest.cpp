@@ -1,4 +1,4 @@
-#include "pages/Navigation.h"
+#include "assembly/Navigation.h"
 
 #include "tests/support/NavigationExam.h"
 #include "tests/support/QStringPrinter.h"

@@ -1,4 +1,5 @@
 #include "pages/PageBuilder.h"
+#include "pages/ParentPage.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
@@ -98,8 +99,9 @@ protected:
 
     void build(qint16 index) {
         const QuestionRecord& q = model().questions[index];
-        buildQuestionPage(exam.context, model().guideFolder + q.pageFile, q.kind, index,
-                          qint16(index / 4), qint16(index % 4));
+        buildQuestionPage(exam.context.model, *exam.context.messages,
+                          model().guideFolder + q.pageFile, q.kind, index, qint16(index / 4),
+                          qint16(index % 4));
     }
 
     QString stemPage() const { return readWhole(guide.filePath("temporaryOutputHeader.htm")); }
@@ -327,13 +329,13 @@ TEST_F(ParentPage, IsSectionOneWithFlattenedPicturesReadAfreshOnEveryCall) {
     const QString path = guide.filePath(QStringLiteral("p.htm"));
     writeLines(path, {"<html>", "<!seccion-uno-inicio>", " <p>Lee el texto</p>",
                       "<img src='figs/mapa.jpg' width='9'>", "<!seccion-uno-final>", "<!1-Fin>"});
-    buildParentPage(exam.context, path);
+    buildParentPage(*exam.context.messages, exam.context.model.guideFolder, path);
     EXPECT_EQ(parentPage(), QStringLiteral("<!seccion-uno-inicio> <p>Lee el texto</p> <img "
                                            "src='mapa.jpg' width='9'> <!seccion-uno-final>") +
                                 kParentTail);
 
     writeLines(path, {"<!seccion-uno-inicio>", "<p>Nuevo</p>", "<!seccion-uno-final>"});
-    buildParentPage(exam.context, path);
+    buildParentPage(*exam.context.messages, exam.context.model.guideFolder, path);
     EXPECT_EQ(parentPage(),
               QStringLiteral("<!seccion-uno-inicio> <p>Nuevo</p> <!seccion-uno-final>") +
                   kParentTail);
@@ -341,7 +343,8 @@ TEST_F(ParentPage, IsSectionOneWithFlattenedPicturesReadAfreshOnEveryCall) {
 }
 
 TEST_F(ParentPage, MissingPageFileWarnsOnceAndWritesAnEmptyPage) {
-    buildParentPage(exam.context, guide.filePath(QStringLiteral("falta.htm")));
+    buildParentPage(*exam.context.messages, exam.context.model.guideFolder,
+                    guide.filePath(QStringLiteral("falta.htm")));
     EXPECT_EQ(exam.messages.texts(), QStringList{QStringLiteral("No se encontró el reactivo")});
     EXPECT_EQ(parentPage(), kParentTail);
 }
@@ -350,7 +353,7 @@ TEST_F(ParentPage, UnwritableGuideFolderIsReported) {
     const QString path = guide.filePath(QStringLiteral("p.htm"));
     writeLines(path, {"<!seccion-uno-inicio>", "<!seccion-uno-final>"});
     exam.context.model.guideFolder = guide.filePath(QStringLiteral("falta/"));
-    buildParentPage(exam.context, path);
+    buildParentPage(*exam.context.messages, exam.context.model.guideFolder, path);
     EXPECT_EQ(exam.messages.texts(), QStringList{"No se pudo escribir el archivo " +
                                                  guide.filePath("falta/") + "temporaryParent.htm"});
 }

@@ -1,6 +1,6 @@
 // Sessions written by the session writer and read back by the real loader.
 
-#include "exam/GuideLoader.h"
+#include "assembly/GuideLoader.h"
 #include "exam/SessionWriter.h"
 #include "progress/Clock.h"
 #include "tests/support/Fakes.h"
@@ -52,7 +52,7 @@ TEST_P(SessionRoundTrip, ResumedAndSavedAgainGivesTheSameFileButTheClock) {
 
     auto resumed = start(QStringLiteral("uno.kse"), 0);
     for (int s = 0; s < 75; ++s) {
-        clockTick(resumed->context);
+        clockTick(resumed->context.model, resumed->context.monitor);
     }
     save(*resumed, QStringLiteral("dos"));
 

@@ -1,4 +1,4 @@
-#include "exam/GuideLoader.h"
+#include "assembly/GuideLoader.h"
 
 #include "tests/support/Fakes.h"
 #include "tests/support/GuideContentChecks.h"

@@ -1,6 +1,7 @@
 #include "results/ui/CalcSpreadsheet.h"
 #include "results/ExportResults.h"
 #include "results/TextReports.h"
+#include "results/ui/CalcOffice.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/RecordingSpreadsheet.h"
@@ -160,12 +161,12 @@ TEST_F(CalcSpreadsheetTest, RealOfficeHoldsTheWorkbookLayout) {
     {
         CalcSpreadsheet spreadsheet(options);
         exportResults(exam.context, spreadsheet, editor);
-        ASSERT_TRUE(spreadsheet.document().is()) << "the office did not take the results";
+        ASSERT_TRUE(spreadsheet.office().document.is()) << "the office did not take the results";
         EXPECT_FALSE(reportsWritten());
 
         auto sheets = std::make_shared<QVector<SheetReadBack>>();
-        const uno::Reference<sheet::XSpreadsheetDocument> document = spreadsheet.document();
-        const uno::Reference<frame::XDesktop> desktop = spreadsheet.desktop();
+        const uno::Reference<sheet::XSpreadsheetDocument> document = spreadsheet.office().document;
+        const uno::Reference<frame::XDesktop> desktop = spreadsheet.office().desktop;
         spreadsheet.call([document, sheets] {
             const uno::Reference<container::XIndexAccess> all(document->getSheets(),
                                                               uno::UNO_QUERY_THROW);

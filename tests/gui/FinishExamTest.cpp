@@ -2,7 +2,7 @@
 // written and opened, detail first, and the exam's windows close.
 
 #include "results/ui/FinishExam.h"
-#include "exam/ui/ExamWindow.h"
+#include "assembly/ui/ExamWindow.h"
 #include "progress/ui/MonitorWindow.h"
 #include "results/TextReports.h"
 #include "tests/gui/SampleProgram.h"

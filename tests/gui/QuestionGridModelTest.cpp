@@ -1,8 +1,8 @@
 #include "grid/ui/QuestionGridModel.h"
 
 #include "exam/QuestionOrders.h"
+#include "exam/ui/ColorMapping.h"
 #include "grid/GridFill.h"
-#include "platform/ui/ColorMapping.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/OrderFixtures.h"
 
@@ -34,7 +34,7 @@ TEST(QuestionGridModel, ALargeFillReachesTheViewAsOneResetWithTheCellColours) {
     QuestionGridModel gridModel(exam.context.grid);
     QSignalSpy resets(&gridModel, &QAbstractItemModel::modelReset);
     QSignalSpy changes(&gridModel, &QAbstractItemModel::dataChanged);
-    fillGridWithParents(exam.context);
+    fillGridWithParents(exam.context.model, exam.context.grid, exam.context.monitor);
 
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(changes.count(), 0);

@@ -3,7 +3,7 @@
 // Fakes of the user-interface ports: they record what the core showed and script what the user
 // answers, so no test opens a real dialog or depends on chance.
 
-#include "exam/ExamContext.h"
+#include "assembly/ExamContext.h"
 #include "exam/RandomSource.h"
 #include "pages/HtmlViewPort.h"
 #include "platform/MessagePort.h"

@@ -1,6 +1,6 @@
 #include "tests/support/NavigationExam.h"
 
-#include "pages/Navigation.h"
+#include "assembly/Navigation.h"
 #include "tests/support/TestFiles.h"
 
 namespace {

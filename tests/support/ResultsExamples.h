@@ -2,7 +2,7 @@
 
 // Exams with answers for the result tests, and the cells a spreadsheet is expected to hold.
 
-#include "exam/ExamContext.h"
+#include "assembly/ExamContext.h"
 
 #include <QMap>
 #include <QPair>

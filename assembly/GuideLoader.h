@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exam/ExamContext.h"
+#include "assembly/ExamContext.h"
 #include "exam/GuideParser.h"
 
 // The first entry of the section list, standing for every section.

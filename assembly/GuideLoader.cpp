@@ -1,9 +1,9 @@
-#include "exam/GuideLoader.h"
+#include "assembly/GuideLoader.h"
 
+#include "assembly/Navigation.h"
 #include "exam/OptionPlacement.h"
 #include "exam/QuestionOrders.h"
 #include "grid/GridFill.h"
-#include "pages/Navigation.h"
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 #include "progress/Clock.h"
@@ -65,14 +65,14 @@ void installGuide(ExamContext& context, GuideContents&& guide, bool resuming) {
     context.monitor.setCaption(MonitorState::TotalPoints, QString::number(model.totalPoints));
     if (model.hasParents) {
         buildOrderWithParents(model.groups, model.orderWithParents, model.shuffleQuestions, random);
-        fillGridWithParents(context);
+        fillGridWithParents(model, context.grid, context.monitor);
         showQuestionWithParents(context, model.currentRow, model.currentColumn);
     } else {
         buildOrderWithSons(model.questions, model.orderWithSons, model.shuffleQuestions, random);
-        fillGridWithSons(context);
+        fillGridWithSons(model, context.grid, context.monitor);
         showQuestionWithSons(context, model.currentRow, model.currentColumn);
     }
-    showClock(context);
+    showClock(model, context.monitor);
     removeAnswerFiles(model.guideFolder);
     model.guideLoaded = true;
 }
@@ -112,8 +112,8 @@ void openExam(ExamContext& context) {
         return;
     }
     if (context.model.newSession != 0) {
-        resetMonitorStats(context);
+        resetMonitorStats(context.model, context.monitor);
     } else {
-        refreshMonitorStats(context);
+        refreshMonitorStats(context.model, context.monitor);
     }
 }

@@ -1,12 +1,12 @@
-#include "exam/ui/ExamWindow.h"
+#include "assembly/ui/ExamWindow.h"
 
-#include "exam/GuideLoader.h"
+#include "assembly/GuideLoader.h"
+#include "assembly/Navigation.h"
+#include "exam/ui/ColorMapping.h"
 #include "grid/GridFill.h"
 #include "grid/ui/QuestionGridModel.h"
-#include "pages/Navigation.h"
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/ParentWindow.h"
-#include "platform/ui/ColorMapping.h"
 #include "progress/Clock.h"
 #include "progress/ui/MonitorWindow.h"
 #include "results/ui/FinishExam.h"
@@ -57,7 +57,7 @@ ExamWindow::ExamWindow(AppFlow& flow)
       m_stemView(new HtmlView(QStringLiteral("webExplorador"), m_context.messages, this)),
       m_answerView(new HtmlView(QStringLiteral("webExplorador2"), m_context.messages, this)),
       m_clockTimer(new QTimer(this)), m_monitor(new MonitorWindow(m_context.monitor, this)),
-      m_parentWindow(new ParentWindow(m_context, this)) {
+      m_parentWindow(new ParentWindow(m_context.parent, m_context.messages, this)) {
     setObjectName(QStringLiteral("frmReactivos"));
     setWindowTitle(QStringLiteral("Guía interactiva de Brumo I ( TORMIZA )"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -140,6 +140,8 @@ ExamWindow::ExamWindow(AppFlow& flow)
     buildMenus();
     resize(1200, 760);
 
+    connect(m_parentWindow, &ParentWindow::closeRequested, this,
+            [this] { closeParentWindow(m_context); });
     connect(back, &QPushButton::clicked, this, [this] { stepBack(m_context); });
     connect(forward, &QPushButton::clicked, this, [this] { stepForward(m_context); });
     connect(monitor, &QPushButton::clicked, this, &ExamWindow::showMonitor);
@@ -148,8 +150,10 @@ ExamWindow::ExamWindow(AppFlow& flow)
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& index) {
         clickCell(m_context, qint16(index.row()), qint16(index.column()));
     });
-    connect(m_sections, qOverload<int>(&QComboBox::activated), this,
-            [this](int item) { selectSection(m_context, item); });
+    connect(m_sections, qOverload<int>(&QComboBox::activated), this, [this](int item) {
+        selectSection(m_context.model, m_context.grid, m_context.sectionList, m_context.monitor,
+                      item);
+    });
     connect(m_showParent, &QCheckBox::clicked, this,
             [this](bool checked) { setParentChecked(m_context, checked); });
     connect(&m_context.sectionList, &SectionList::changed, this, &ExamWindow::mirrorSections);
@@ -159,7 +163,8 @@ ExamWindow::ExamWindow(AppFlow& flow)
 
     m_clockTimer->setObjectName(QStringLiteral("timTiempoEjecucion"));
     m_clockTimer->setInterval(10000);
-    connect(m_clockTimer, &QTimer::timeout, this, [this] { clockTick(m_context); });
+    connect(m_clockTimer, &QTimer::timeout, this,
+            [this] { clockTick(m_context.model, m_context.monitor); });
     m_clockTimer->start();
 }
 

@@ -1,11 +1,11 @@
-#include "pages/Navigation.h"
+#include "assembly/Navigation.h"
 
+#include "assembly/AnswerRecording.h"
 #include "grid/CellLookup.h"
 #include "pages/HtmlViewPort.h"
 #include "pages/PageBuilder.h"
 #include "pages/ParentPage.h"
 #include "platform/MessagePort.h"
-#include "progress/AnswerRecording.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ void showItem(ExamContext& context, qint16 index, qint16 row, qint16 column) {
     const QString pageFile = model.questions[index].pageFile;
     const QString kind = model.questions[index].kind;
     model.currentKind = kind;
-    buildQuestionPage(context, model.guideFolder + pageFile, kind, index, row, column);
+    buildQuestionPage(model, *context.messages, model.guideFolder + pageFile, kind, index, row,
+                      column);
     loadInto(context.stemView, model.guideFolder + kStemPage);
     loadInto(context.answerView, model.guideFolder + kAnswerPage);
 }
@@ -74,7 +75,7 @@ void offerParent(ExamContext& context) {
     }
     parent.checkVisible = true;
     parent.notify();
-    buildParentPage(context, model.guideFolder + head.pageFile);
+    buildParentPage(*context.messages, model.guideFolder, model.guideFolder + head.pageFile);
     loadInto(context.parentView, model.guideFolder + kParentPage);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/ui/ColorMapping.h"
+#include "exam/ui/ColorMapping.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exam/ExamContext.h"
+#include "assembly/ExamContext.h"
 
 // Showing an item and moving between grid cells.
 

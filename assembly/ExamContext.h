@@ -14,10 +14,10 @@ class RandomSource;
 // and the ports to the user interface. Windows fill in the ports; tests use fakes.
 struct ExamContext {
     ExamModel model;
-    QuestionGrid grid;          // grdPreguntas
-    SectionList sectionList;    // cmbSecciones
-    MonitorState monitor;       // frmMonitor's labels
-    ParentControls parent;      // chkMuestraPadre and frmPadre
+    QuestionGrid grid;       // grdPreguntas
+    SectionList sectionList; // cmbSecciones
+    MonitorState monitor;    // frmMonitor's labels
+    ParentControls parent;   // chkMuestraPadre and frmPadre
 
     MessagePort* messages = nullptr;
     HtmlViewPort* stemView = nullptr;   // webExplorador

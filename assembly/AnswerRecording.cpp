@@ -1,4 +1,4 @@
-#include "progress/AnswerRecording.h"
+#include "assembly/AnswerRecording.h"
 
 #include "exam/Letters.h"
 #include "pages/AnswerPageHeader.h"
@@ -48,28 +48,8 @@ void recordAnswer(ExamContext& context) {
     record.lastAnswer = answer;
     record.pointsEarned = correct >= 0 && given == correct ? model.questions[q].points : qint16(0);
 
-    refreshMonitorStats(context);
+    refreshMonitorStats(model, context.monitor);
     context.monitor.setCaption(MonitorState::History, record.history);
 
     removePackagingCopy(model);
-}
-
-qint16 countAnswered(const QVector<AnswerRecord>& answers) {
-    qint16 count = 0;
-    for (int i = 0; i < tableCount(answers); ++i) {
-        if (answers[i].answered) {
-            ++count;
-        }
-    }
-    return count;
-}
-
-qint16 sumPointsEarned(const QVector<AnswerRecord>& answers) {
-    qint16 sum = 0;
-    for (int i = 0; i < tableCount(answers); ++i) {
-        if (answers[i].answered) {
-            sum = qint16(sum + answers[i].pointsEarned);
-        }
-    }
-    return sum;
 }
