@@ -80,6 +80,9 @@ struct QuestionPageRecord {
     bool built = false;
 };
 
+// What frmSalvarCargar is opened for: loading another session or saving the one in progress.
+enum class SessionDialogMode { Load, Save };
+
 // One sub-folder of MisGuias with the guide or session files found in it.
 struct GuideFolderEntry {
     QString folder; // full path, ending with '/'
@@ -153,7 +156,7 @@ struct ExamModel {
     QVector<GuideFolderEntry> guideCatalog;
     QVector<GuideFolderEntry> sessionList;
     QVector<GuideFolderEntry> startupSessionList;
-    qint16 sessionDialogMode = 0; // 0 load, 1 save
+    SessionDialogMode sessionDialogMode = SessionDialogMode::Load;
     qint16 copyFileCount = 0;
     qint16 copyCancelled = 0;
 };

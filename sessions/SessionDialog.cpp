@@ -10,14 +10,8 @@
 
 #include <QDir>
 
-namespace {
-
-constexpr qint16 kLoadMode = 0;
-
-} // namespace
-
-SessionDialogTexts sessionDialogTexts(qint16 mode) {
-    if (mode == kLoadMode) {
+SessionDialogTexts sessionDialogTexts(SessionDialogMode mode) {
+    if (mode == SessionDialogMode::Load) {
         return {QStringLiteral("Cargar una sesión"), QStringLiteral("Cargar una sesión"),
                 QStringLiteral("Abrir"), QStringLiteral("Cargar de disco flexible"), false};
     }
@@ -41,7 +35,7 @@ SessionDialog::SessionDialog(ExamContext& context, SessionDialogControls& contro
                              TransferPorts ports)
     : m_context(context), m_controls(controls), m_ports(ports) {}
 
-void SessionDialog::open(qint16 mode) {
+void SessionDialog::open(SessionDialogMode mode) {
     m_context.model.sessionDialogMode = mode;
     listDialogSessions(m_context, *this, hardDiskSessionRoot(m_context.model), true);
     m_controls.applyTexts(sessionDialogTexts(mode));
@@ -58,7 +52,7 @@ void SessionDialog::clearFloppyBox() {
 
 void SessionDialog::floppyBoxClicked() {
     const bool checked = m_controls.floppyBoxChecked();
-    if (m_context.model.sessionDialogMode != kLoadMode) {
+    if (m_context.model.sessionDialogMode == SessionDialogMode::Save) {
         // The copy itself happens on saving; here the user only agrees to wait for it.
         if (checked && !m_context.messages->confirm(SessionMessages::mayTakeMinutes)) {
             m_controls.setFloppyBoxChecked(false);
@@ -78,7 +72,7 @@ void SessionDialog::floppyBoxClicked() {
 }
 
 void SessionDialog::acceptClicked() {
-    if (m_context.model.sessionDialogMode != kLoadMode) {
+    if (m_context.model.sessionDialogMode == SessionDialogMode::Save) {
         save();
         return;
     }
@@ -95,7 +89,7 @@ void SessionDialog::listDoubleClicked() {
     if (row < 0) {
         return;
     }
-    if (m_context.model.sessionDialogMode != kLoadMode) {
+    if (m_context.model.sessionDialogMode == SessionDialogMode::Save) {
         if (const auto name = pickSessionName(m_context.model, row)) {
             m_controls.setNameText(*name);
         }

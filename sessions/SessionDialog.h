@@ -1,7 +1,7 @@
 #pragma once
 
 // frmSalvarCargar's behaviour, apart from its widgets: one dialog that saves the session in
-// progress (mode 1) or loads another one into the open exam (mode 0).
+// progress or loads another one into the open exam.
 
 #include "sessions/FloppyTransfer.h"
 #include "sessions/SessionStore.h"
@@ -15,7 +15,7 @@ struct SessionDialogTexts {
     bool nameShown = false; // lblArchivo and txtNombreArchivo
 };
 
-SessionDialogTexts sessionDialogTexts(qint16 mode);
+SessionDialogTexts sessionDialogTexts(SessionDialogMode mode);
 
 // The dialog's controls as its behaviour needs them.
 class SessionDialogControls {
@@ -37,7 +37,7 @@ public:
     SessionDialog(ExamContext& context, SessionDialogControls& controls, TransferPorts ports);
 
     // Opening from the exam window: lists the hard disk's sessions and sets the mode's texts.
-    void open(qint16 mode);
+    void open(SessionDialogMode mode);
     void floppyBoxClicked();  // chkDisk, after its value changed
     void acceptClicked();     // cmdAceptar
     void listDoubleClicked(); // lstListaArchivos

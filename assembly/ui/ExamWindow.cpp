@@ -9,9 +9,6 @@
 #include "pages/ui/ParentWindow.h"
 #include "progress/Clock.h"
 #include "progress/ui/MonitorWindow.h"
-#include "results/ui/FinishExam.h"
-#include "sessions/ui/SessionCommands.h"
-#include "shell/ui/AppFlow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,8 +49,8 @@ QLabel* makeLegendLabel(QWidget* parent, const QString& text, const Color& backg
 
 } // namespace
 
-ExamWindow::ExamWindow(AppFlow& flow)
-    : m_flow(flow), m_context(flow.context()),
+ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
+    : QMainWindow(parent), m_context(context),
       m_stemView(new HtmlView(QStringLiteral("webExplorador"), m_context.messages, this)),
       m_answerView(new HtmlView(QStringLiteral("webExplorador2"), m_context.messages, this)),
       m_clockTimer(new QTimer(this)), m_monitor(new MonitorWindow(m_context.monitor, this)),
@@ -145,8 +142,9 @@ ExamWindow::ExamWindow(AppFlow& flow)
     connect(back, &QPushButton::clicked, this, [this] { stepBack(m_context); });
     connect(forward, &QPushButton::clicked, this, [this] { stepForward(m_context); });
     connect(monitor, &QPushButton::clicked, this, &ExamWindow::showMonitor);
-    connect(save, &QPushButton::clicked, this, [this] { openSessionDialog(m_flow, 1); });
-    connect(finish, &QPushButton::clicked, this, [this] { finishExam(m_flow); });
+    connect(save, &QPushButton::clicked, this,
+            [this] { emit sessionDialogRequested(SessionDialogMode::Save); });
+    connect(finish, &QPushButton::clicked, this, &ExamWindow::finishRequested);
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& index) {
         clickCell(m_context, qint16(index.row()), qint16(index.column()));
     });
@@ -203,16 +201,18 @@ void ExamWindow::buildMenus() {
         action->setShortcutContext(Qt::WindowShortcut);
         actions.append(action);
     }
-    connect(actions[0], &QAction::triggered, this, [this] { startNewSession(m_flow); });
-    connect(actions[1], &QAction::triggered, this, [this] { openSessionDialog(m_flow, 0); });
-    connect(actions[2], &QAction::triggered, this, [this] { openSessionDialog(m_flow, 1); });
-    connect(actions[3], &QAction::triggered, this, [this] { finishExam(m_flow); });
+    connect(actions[0], &QAction::triggered, this, &ExamWindow::newSessionRequested);
+    connect(actions[1], &QAction::triggered, this,
+            [this] { emit sessionDialogRequested(SessionDialogMode::Load); });
+    connect(actions[2], &QAction::triggered, this,
+            [this] { emit sessionDialogRequested(SessionDialogMode::Save); });
+    connect(actions[3], &QAction::triggered, this, &ExamWindow::finishRequested);
 
     QAction* help = menuBar()->addAction(QStringLiteral("&Ayuda"));
     help->setObjectName(QStringLiteral("mnuAyuda"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
     help->setShortcutContext(Qt::WindowShortcut);
-    connect(help, &QAction::triggered, this, [this] { m_flow.showHelp(); });
+    connect(help, &QAction::triggered, this, &ExamWindow::helpRequested);
 }
 
 QWidget* ExamWindow::buildLegend() {
@@ -237,17 +237,17 @@ QWidget* ExamWindow::buildLegend() {
 bool ExamWindow::openExam() {
     m_clockTimer->setInterval(1000);
     ::openExam(m_context);
-    if (!m_context.model.guideLoaded) {
-        close();
-        m_flow.showSelector();
-        return false;
-    }
-    return true;
+    return m_context.model.guideLoaded;
 }
 
 void ExamWindow::showMonitor() {
     m_monitor->show();
     m_monitor->raise();
+}
+
+void ExamWindow::closeSideWindows() {
+    m_monitor->close();
+    m_parentWindow->close();
 }
 
 void ExamWindow::mirrorSections() {
@@ -279,7 +279,7 @@ void ExamWindow::mirrorCurrentCell(int row, int column) {
 bool ExamWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched->objectName() == QLatin1String("lblFriend") &&
         event->type() == QEvent::MouseButtonPress) {
-        m_flow.showDedication();
+        emit dedicationRequested();
         return true;
     }
     if (watched == m_grid && event->type() == QEvent::KeyPress) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "exam/ExamModel.h"
+
 #include <QMainWindow>
 
-class AppFlow;
 struct ExamContext;
 class HtmlView;
 class MonitorWindow;
@@ -14,21 +15,28 @@ class QTimer;
 
 // frmReactivos: the exam window. Question grid and section filter on the left, the stem and
 // answer pages side by side, the navigation and session buttons below. Every handler hands
-// over to the core; the window only mirrors the core's state.
+// over to the core; the window only mirrors the core's state, and what leaves the window
+// (finishing, another session, help) it asks for with a signal. It owns its monitor and parent
+// windows.
 class ExamWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit ExamWindow(AppFlow& flow);
+    explicit ExamWindow(ExamContext& context, QWidget* parent = nullptr);
     ~ExamWindow() override;
 
-    // The window's load: loads the chosen guide or session. False when nothing could be loaded,
-    // in which case the window has closed and the selector is back.
+    // The window's load: loads the chosen guide or session. False when nothing could be loaded.
     bool openExam();
 
     void showMonitor();
-    MonitorWindow* monitorWindow() const { return m_monitor; }
-    ParentWindow* parentWindow() const { return m_parentWindow; }
-    QTimer* clockTimer() const { return m_clockTimer; }
+    // Closes the monitor and parent windows (the exam is ending).
+    void closeSideWindows();
+
+signals:
+    void finishRequested();                              // "Terminar", "&Salir"
+    void sessionDialogRequested(SessionDialogMode mode); // "Guardar", the session menu items
+    void newSessionRequested();                          // "&Nueva sesión"
+    void helpRequested();                                // "&Ayuda", F1
+    void dedicationRequested();                          // lblFriend
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,7 +48,6 @@ private:
     void mirrorParentControls();
     void mirrorCurrentCell(int row, int column);
 
-    AppFlow& m_flow;
     ExamContext& m_context;
     QComboBox* m_sections;
     QTableView* m_grid;

@@ -1,7 +1,6 @@
 #include "sessions/ui/LoadSessionWindow.h"
 
 #include "sessions/ui/CopyFilesWindow.h"
-#include "shell/ui/AppFlow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,11 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-LoadSessionWindow::LoadSessionWindow(AppFlow& flow)
-    : m_flow(flow), m_copyWindow(new CopyFilesWindow(flow.context().model, this)),
-      m_sessions(new QComboBox(this)),
+LoadSessionWindow::LoadSessionWindow(ExamContext& context)
+    : m_copyWindow(new CopyFilesWindow(context.model, this)), m_sessions(new QComboBox(this)),
       m_floppy(new QCheckBox(QStringLiteral("Recuperar sesiones  de disco flexible"), this)),
-      m_choice(flow.context(), *this, {m_drives, *m_copyWindow}) {
+      m_choice(context, *this, {m_drives, *m_copyWindow}) {
     const QString title = QStringLiteral("Cargar sesión salvada");
     setObjectName(QStringLiteral("frmCargaSesion"));
     setWindowTitle(title);
@@ -59,12 +57,12 @@ LoadSessionWindow::LoadSessionWindow(AppFlow& flow)
     quit->setObjectName(QStringLiteral("mnuSalir"));
     resize(460, sizeHint().height());
 
-    connect(quit, &QAction::triggered, this, [this] { m_flow.quit(); });
-    connect(back, &QPushButton::clicked, this, [this] { m_flow.showSelector(); });
+    connect(quit, &QAction::triggered, this, &LoadSessionWindow::quitRequested);
+    connect(back, &QPushButton::clicked, this, &LoadSessionWindow::backRequested);
     connect(m_floppy, &QCheckBox::clicked, this, [this] { m_choice.floppyBoxClicked(); });
     connect(next, &QPushButton::clicked, this, [this] {
         if (m_choice.continueClicked()) {
-            m_flow.showExamWindow();
+            emit sessionChosen();
         }
     });
 }
@@ -90,5 +88,5 @@ void LoadSessionWindow::setFloppyBoxChecked(bool checked) {
 }
 
 void LoadSessionWindow::backToSelector() {
-    m_flow.showSelector();
+    emit backRequested();
 }

@@ -5,17 +5,17 @@
 
 #include <QMainWindow>
 
-class AppFlow;
 class CopyFilesWindow;
 class QCheckBox;
 class QComboBox;
 
 // frmCargaSesion: the start-up choice of a saved session. Its behaviour is
-// StartupSessionChoice's; the window is filled by listing before it is shown.
+// StartupSessionChoice's; the window is filled by listing before it is shown. Leaving it, for
+// the selector, the exam or the end of the program, it asks for with a signal.
 class LoadSessionWindow : public QMainWindow, public StartupSessionControls {
     Q_OBJECT
 public:
-    explicit LoadSessionWindow(AppFlow& flow);
+    explicit LoadSessionWindow(ExamContext& context);
     ~LoadSessionWindow() override;
 
     // The list the start-up listing fills.
@@ -27,8 +27,12 @@ public:
     void setFloppyBoxChecked(bool checked) override;
     void backToSelector() override;
 
+signals:
+    void backRequested(); // "Regresar", or no session left to choose
+    void sessionChosen(); // "Continuar" with a session ready to load
+    void quitRequested(); // "&Salir"
+
 private:
-    AppFlow& m_flow;
     SystemDrives m_drives;
     CopyFilesWindow* m_copyWindow;
     QComboBox* m_sessions;

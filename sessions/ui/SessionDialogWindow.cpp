@@ -60,7 +60,7 @@ SessionDialogWindow::SessionDialogWindow(ExamContext& context, QWidget* examWind
 
 SessionDialogWindow::~SessionDialogWindow() = default;
 
-void SessionDialogWindow::openIn(qint16 mode) {
+void SessionDialogWindow::openIn(SessionDialogMode mode) {
     m_dialog.open(mode);
     show();
     raise();

@@ -21,7 +21,7 @@ public:
     ~SessionDialogWindow() override;
 
     // Lists the sessions, sets the mode's texts and shows the dialog.
-    void openIn(qint16 mode);
+    void openIn(SessionDialogMode mode);
 
     void applyTexts(const SessionDialogTexts& texts) override;
     void showSessionNames(const QStringList& names) override;

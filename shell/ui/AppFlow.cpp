@@ -2,9 +2,15 @@
 
 #include "assembly/ui/ExamWindow.h"
 #include "exam/RandomBetween.h"
+#include "platform/ui/DesktopEditorLauncher.h"
 #include "platform/ui/DialogMessages.h"
+#include "results/ExportResults.h"
+#include "results/ui/BusyExport.h"
+#include "results/ui/CalcSpreadsheet.h"
+#include "sessions/SessionMessages.h"
 #include "sessions/SessionStore.h"
 #include "sessions/ui/LoadSessionWindow.h"
+#include "sessions/ui/SessionDialogWindow.h"
 #include "shell/GuideCatalog.h"
 #include "shell/ui/BeforeStartWindow.h"
 #include "shell/ui/ConfiguratorWindow.h"
@@ -14,6 +20,7 @@
 #include "shell/ui/SplashWindow.h"
 
 #include <QApplication>
+#include <QStatusBar>
 
 namespace {
 
@@ -45,8 +52,8 @@ AppFlow::AppFlow(const QString& programFolder, std::unique_ptr<MessagePort> mess
 
 // The windows work on the exam this flow owns, so none may outlive it.
 AppFlow::~AppFlow() {
-    for (QPointer<QWidget>* window :
-         {&m_current, &m_examWindow, &m_beforeStart, &m_dedication, &m_help}) {
+    delete m_examWindow.data();
+    for (QPointer<QWidget>* window : {&m_current, &m_beforeStart, &m_dedication, &m_help}) {
         delete window->data();
     }
 }
@@ -119,21 +126,84 @@ void AppFlow::showConfigurator(bool fromExamWindow) {
 }
 
 void AppFlow::showExamWindow() {
-    auto* window = new ExamWindow(*this);
+    auto* window = new ExamWindow(m_context);
     m_examWindow = window;
+    connect(window, &ExamWindow::finishRequested, this, qOverload<>(&AppFlow::finishExam));
+    connect(window, &ExamWindow::sessionDialogRequested, this, &AppFlow::openSessionDialog);
+    connect(window, &ExamWindow::newSessionRequested, this, &AppFlow::startNewSession);
+    connect(window, &ExamWindow::helpRequested, this, &AppFlow::showHelp);
+    connect(window, &ExamWindow::dedicationRequested, this, &AppFlow::showDedication);
     replaceCurrent(window);
-    window->openExam();
+    if (!window->openExam()) {
+        window->close();
+        showSelector();
+    }
 }
 
 void AppFlow::showLoadSessionWindow() {
-    auto* window = new LoadSessionWindow(*this);
+    auto* window = new LoadSessionWindow(m_context);
     listStartupSessions(m_context, window->sessionList(), hardDiskSessionRoot(m_context.model),
                         true);
     if (m_context.model.abortFlag) {
         delete window;
         return;
     }
+    connect(window, &LoadSessionWindow::backRequested, this, &AppFlow::showSelector);
+    connect(window, &LoadSessionWindow::sessionChosen, this, &AppFlow::showExamWindow);
+    connect(window, &LoadSessionWindow::quitRequested, this, &AppFlow::quit);
     replaceCurrent(window);
+}
+
+void AppFlow::openSessionDialog(SessionDialogMode mode) {
+    if (!m_sessionDialog || m_sessionDialog->parentWidget() != m_examWindow) {
+        m_sessionDialog = new SessionDialogWindow(m_context, m_examWindow);
+    }
+    m_sessionDialog->openIn(mode);
+}
+
+void AppFlow::closeSessionDialog() {
+    if (m_sessionDialog) {
+        m_sessionDialog->closeDialog();
+    }
+}
+
+void AppFlow::startNewSession() {
+    ExamModel& model = m_context.model;
+    if (!m_messages->confirm(SessionMessages::loseCurrentSession)) {
+        return;
+    }
+    resetSessionState(model, m_programFolder);
+    findGuides(model, *m_messages);
+    if (model.abortFlag) {
+        return;
+    }
+    closeSessionDialog();
+    const QPointer<ExamWindow> examWindow = m_examWindow;
+    showConfigurator(true);
+    if (examWindow) {
+        examWindow->close();
+    }
+}
+
+void AppFlow::finishExam() {
+    CalcSpreadsheet spreadsheet;
+    DesktopEditorLauncher editor(*m_messages);
+    finishExam(spreadsheet, editor);
+}
+
+void AppFlow::finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
+    {
+        BusyExport busy(m_examWindow ? m_examWindow->statusBar() : nullptr, m_context);
+        exportResults(m_context, spreadsheet, editor);
+    }
+    if (m_examWindow) {
+        m_examWindow->closeSideWindows();
+    }
+    closeSessionDialog();
+    if (m_examWindow) {
+        m_examWindow->close();
+    }
+    quit();
 }
 
 void AppFlow::showHelp() {

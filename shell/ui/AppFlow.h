@@ -1,16 +1,23 @@
 #pragma once
 
 #include "assembly/ExamContext.h"
+#include "assembly/ui/ExamWindow.h"
 #include "exam/RandomSource.h"
 #include "platform/MessagePort.h"
+#include "sessions/ui/SessionDialogWindow.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
 
+class EditorLauncher;
+class SpreadsheetPort;
+
 // The program's way through its windows: one window at a time on the path from the splash to
-// the exam, each step closing the window it leaves. Owns the exam and the message boxes.
+// the exam, each step closing the window it leaves. It is the one place that creates windows,
+// connects their requests and runs the steps between them (finishing, a new session, the
+// session dialog). Owns the exam and the message boxes.
 class AppFlow : public QObject {
     Q_OBJECT
 public:
@@ -33,7 +40,16 @@ public:
     void showBeforeStart();                     // frmAntesEmpezar
     void quit();
 
-    QWidget* examWindow() const { return m_examWindow; }
+    // The exam window's requests.
+    void openSessionDialog(SessionDialogMode mode); // frmSalvarCargar, owned by the exam window
+    void startNewSession();                         // "&Nueva sesión", after confirmation
+    // "Terminar" and "&Salir": the results go to the spreadsheet or the text reports, then the
+    // exam's windows close and the program ends. The second form takes the spreadsheet and the
+    // text editor to use.
+    void finishExam();
+    void finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor);
+
+    ExamWindow* examWindow() const { return m_examWindow; }
 
 private slots:
     void startNewSessionClicked(); // frmSelector, "Iniciar nueva sesión"
@@ -42,13 +58,15 @@ private slots:
 private:
     void replaceCurrent(QWidget* next);
     void warnAboutUnwritableFolders();
+    void closeSessionDialog();
 
     QString m_programFolder;
     ExamContext m_context;
     std::unique_ptr<MessagePort> m_messages;
     std::unique_ptr<RandomSource> m_random;
     QPointer<QWidget> m_current;
-    QPointer<QWidget> m_examWindow;
+    QPointer<ExamWindow> m_examWindow;
+    QPointer<SessionDialogWindow> m_sessionDialog; // the open exam window's save/load dialog
     QPointer<QWidget> m_beforeStart;
     QPointer<QWidget> m_dedication;
     QPointer<QWidget> m_help;

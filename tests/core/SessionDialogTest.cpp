@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(SessionDialogTest, OpeningWithoutSessionsStillLetsTheUserSave) {
-    dialog.open(1);
+    dialog.open(SessionDialogMode::Save);
     EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::noSessions}));
     EXPECT_EQ(controls.texts.caption, QStringLiteral("Salvar la sesión"));
     EXPECT_EQ(controls.texts.acceptButton, QStringLiteral("Guardar"));
@@ -78,7 +78,7 @@ TEST_F(SessionDialogTest, OpeningWithoutSessionsStillLetsTheUserSave) {
 }
 
 TEST_F(SessionDialogTest, LoadModeTexts) {
-    const SessionDialogTexts texts = sessionDialogTexts(0);
+    const SessionDialogTexts texts = sessionDialogTexts(SessionDialogMode::Load);
     EXPECT_EQ(texts.caption, QStringLiteral("Cargar una sesión"));
     EXPECT_EQ(texts.heading, QStringLiteral("Cargar una sesión"));
     EXPECT_EQ(texts.acceptButton, QStringLiteral("Abrir"));
@@ -99,7 +99,7 @@ TEST_F(SessionDialogTest, RefusedNamesKeepTheDialogOpen) {
         {QStringLiteral("a\tb"), SessionMessages::forbiddenName, QString()},
         {QString(300, QLatin1Char('n')), SessionMessages::forbiddenName, QString()},
     };
-    dialog.open(1);
+    dialog.open(SessionDialogMode::Save);
     for (const auto& c : cases) {
         exam.messages.shown.clear();
         controls.name = c.typed;
@@ -113,7 +113,7 @@ TEST_F(SessionDialogTest, RefusedNamesKeepTheDialogOpen) {
 }
 
 TEST_F(SessionDialogTest, FailedSaveKeepsTheDialogOpen) {
-    dialog.open(1);
+    dialog.open(SessionDialogMode::Save);
     exam.context.model.guideFolder = program.path() + QStringLiteral("/MisGuias/guia/guia.kgu/");
     exam.messages.shown.clear();
     controls.name = QStringLiteral("repaso");
@@ -124,7 +124,7 @@ TEST_F(SessionDialogTest, FailedSaveKeepsTheDialogOpen) {
 
 TEST_F(SessionDialogTest, SaveToTheStickCopiesTheTrimmedName) {
     drives.addRemovable(stick.path(), 1 << 20);
-    dialog.open(1);
+    dialog.open(SessionDialogMode::Save);
     clickFloppyBox(true);
     EXPECT_TRUE(controls.floppy);
     controls.name = QStringLiteral(" repaso ");
@@ -134,7 +134,7 @@ TEST_F(SessionDialogTest, SaveToTheStickCopiesTheTrimmedName) {
 }
 
 TEST_F(SessionDialogTest, SaveWhoseCopyFailsStaysOpenWithTheBoxCleared) {
-    dialog.open(1);
+    dialog.open(SessionDialogMode::Save);
     clickFloppyBox(true);
     controls.name = QStringLiteral("repaso");
     exam.messages.shown.clear();
@@ -146,7 +146,7 @@ TEST_F(SessionDialogTest, SaveWhoseCopyFailsStaysOpenWithTheBoxCleared) {
 }
 
 TEST_F(SessionDialogTest, CancelOnTheWaitingWarningClearsTheBox) {
-    dialog.open(1);
+    dialog.open(SessionDialogMode::Save);
     exam.messages.answers = {false};
     clickFloppyBox(true);
     EXPECT_FALSE(controls.floppy);
@@ -154,7 +154,7 @@ TEST_F(SessionDialogTest, CancelOnTheWaitingWarningClearsTheBox) {
 
 TEST_F(SessionDialogTest, DoubleClickInSaveModePicksTheName) {
     writeLines(sessionPath(QStringLiteral("repaso")), {QStringLiteral("0\t0\t0")});
-    dialog.open(1);
+    dialog.open(SessionDialogMode::Save);
     dialog.listDoubleClicked();
     EXPECT_EQ(controls.name, QStringLiteral("repaso"));
     EXPECT_FALSE(controls.closed);
@@ -162,7 +162,7 @@ TEST_F(SessionDialogTest, DoubleClickInSaveModePicksTheName) {
 
 TEST_F(SessionDialogTest, LoadNeedsASelectionAndTheUsersConsent) {
     writeLines(sessionPath(QStringLiteral("repaso")), {QStringLiteral("0\t0\t0")});
-    dialog.open(0);
+    dialog.open(SessionDialogMode::Load);
     controls.selected = -1;
     dialog.acceptClicked();
     EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::selectSession}));
@@ -181,7 +181,7 @@ TEST_F(SessionDialogTest, LoadFromTheStickWithoutRoomKeepsTheExam) {
     writeLines(stick.path() + QStringLiteral("/MisGuias/otra/viaje.kse"), {QStringLiteral("x")});
     drives.addRemovable(stick.path(), 0);
     drives.hardDiskFree = 1;
-    dialog.open(0);
+    dialog.open(SessionDialogMode::Load);
     clickFloppyBox(true);
     ASSERT_EQ(controls.names, QStringList({QStringLiteral("viaje.kse")}));
     exam.messages.shown.clear();
@@ -199,7 +199,7 @@ TEST_F(SessionDialogTest, TickingWithoutAUsableStickClearsTheBox) {
     } cases[] = {{false, SessionMessages::insertFloppy},
                  {true, SessionMessages::noFloppySessionFolder}};
     writeLines(sessionPath(QStringLiteral("repaso")), {QStringLiteral("0\t0\t0")});
-    dialog.open(0);
+    dialog.open(SessionDialogMode::Load);
     for (const auto& c : cases) {
         drives.list.clear();
         if (c.stickThere) {
@@ -266,7 +266,7 @@ TEST_F(SessionDialogTest, LoadThatFailsKeepsTheOpenExamsFolder) {
     const QString otherFolder = program.path() + QStringLiteral("/MisGuias/otra/");
     QDir().mkpath(otherFolder);
     writeLines(otherFolder + QStringLiteral("rota.kse"), {QStringLiteral("no es una sesión")});
-    dialog.open(0);
+    dialog.open(SessionDialogMode::Load);
     dialog.acceptClicked();
     EXPECT_EQ(exam.messages.shown.size(), 2) << "the confirmation, then the loader's message";
     EXPECT_EQ(exam.context.model.guideFolder, program.path() + QStringLiteral("/MisGuias/guia/"));

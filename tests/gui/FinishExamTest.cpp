@@ -1,7 +1,6 @@
 // Finishing from the exam window when no spreadsheet can be driven: both text reports are
 // written and opened, detail first, and the exam's windows close.
 
-#include "results/ui/FinishExam.h"
 #include "assembly/ui/ExamWindow.h"
 #include "progress/ui/MonitorWindow.h"
 #include "results/TextReports.h"
@@ -19,7 +18,7 @@ TEST(FinishExam, WithoutASpreadsheetTheReportsAreWrittenAndTheWindowsClose) {
     AppFlow& flow = *program.flow;
     ExamModel& model = program.model();
     RecordingMessages* messages = program.messages;
-    auto* window = qobject_cast<ExamWindow*>(flow.examWindow());
+    ExamWindow* window = flow.examWindow();
     ASSERT_TRUE(window && model.guideLoaded);
     window->showMonitor();
     const QString guideFolder = model.guideFolder;
@@ -27,7 +26,7 @@ TEST(FinishExam, WithoutASpreadsheetTheReportsAreWrittenAndTheWindowsClose) {
     RecordingSpreadsheet spreadsheet;
     spreadsheet.failAtOperation = 1; // the application cannot be created
     RecordingEditor editor;
-    finishExam(flow, spreadsheet, editor);
+    flow.finishExam(spreadsheet, editor);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_EQ(editor.opened,

@@ -1,7 +1,6 @@
 // A session saved through frmSalvarCargar and resumed from frmCargaSesion after the program
 // starts afresh on the same program folder.
 
-#include "sessions/ui/SessionCommands.h"
 #include "shell/ui/AppFlow.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
@@ -85,7 +84,7 @@ TEST(SessionResume, SavedSessionResumesAfterARestart) {
         model.clockMinutes = 42;
         model.clockSeconds = 7;
 
-        openSessionDialog(first.flow, 1);
+        first.flow.openSessionDialog(SessionDialogMode::Save);
         QWidget* dialog = first.flow.examWindow()->findChild<QWidget*>("frmSalvarCargar");
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(dialog->isVisible());
