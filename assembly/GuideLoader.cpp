@@ -31,13 +31,25 @@ void fillSectionList(SectionList& list, const QVector<SectionRecord>& sections) 
     list.select(0);
 }
 
-// Answer files of an earlier session must not be taken for answers of this one.
-void removeAnswerFiles(const QString& guideFolder) {
+// Answer files of an earlier session must not be taken for answers of this one. Returns the
+// names of those that could not be removed.
+QStringList removeAnswerFiles(const QString& guideFolder) {
     const QDir folder(guideFolder);
     const QStringList stale = folder.entryList({QStringLiteral("answer*.dat")}, QDir::Files);
+    QStringList kept;
     for (const QString& name : stale) {
-        QFile::remove(folder.filePath(name));
+        if (!QFile::remove(folder.filePath(name))) {
+            kept.append(name);
+        }
     }
+    return kept;
+}
+
+QString keptAnswerFilesMessage(const QString& guideFolder, const QStringList& names) {
+    return QStringLiteral("No se pudieron borrar estos archivos de respuestas de una sesión "
+                          "anterior en «%1»:\n%2\nBórrelos para que no se tomen como respuestas "
+                          "de esta sesión.")
+        .arg(guideFolder, names.join(QLatin1Char('\n')));
 }
 
 // Replaces the open exam with the file's contents and shows its first item.
@@ -73,13 +85,17 @@ void installGuide(ExamContext& context, GuideContents&& guide, bool resuming) {
         showQuestionWithSons(context, model.currentRow, model.currentColumn);
     }
     showClock(model, context.monitor);
-    removeAnswerFiles(model.guideFolder);
+    const QStringList kept = removeAnswerFiles(model.guideFolder);
+    if (!kept.isEmpty()) {
+        context.messages->inform(keptAnswerFilesMessage(model.guideFolder, kept), QString(),
+                                 MessageIcon::Warning);
+    }
     model.guideLoaded = true;
 }
 
 } // namespace
 
-bool loadGuide(ExamContext& context, qint16 mode) {
+bool loadGuide(ExamContext& context, LoadMode mode) {
     MessagePort& messages = *context.messages;
     const QString path = context.model.guideFolder + context.model.guideFileName;
     if (!QFileInfo(path).isFile()) {
@@ -93,7 +109,7 @@ bool loadGuide(ExamContext& context, qint16 mode) {
                         MessageIcon::Critical);
         return false;
     }
-    const bool resuming = mode != 1;
+    const bool resuming = mode == LoadMode::ResumeSession;
     GuideReadResult read = readGuideLines(*lines, resuming);
     for (int i = 0; i < read.wrongColumnLines.size(); ++i) {
         messages.inform(QStringLiteral("El archivo de entrada es incorrecto"));
@@ -107,11 +123,12 @@ bool loadGuide(ExamContext& context, qint16 mode) {
 }
 
 void openExam(ExamContext& context) {
-    if (!loadGuide(context, context.model.newSession)) {
+    const LoadMode mode = context.model.newSession ? LoadMode::NewSession : LoadMode::ResumeSession;
+    if (!loadGuide(context, mode)) {
         context.model.guideLoaded = false;
         return;
     }
-    if (context.model.newSession != 0) {
+    if (context.model.newSession) {
         resetMonitorStats(context.model, context.monitor);
     } else {
         refreshMonitorStats(context.model, context.monitor);

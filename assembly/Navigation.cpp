@@ -155,7 +155,11 @@ void stepTo(ExamContext& context, qint16 row, qint16 column) {
 } // namespace
 
 void showQuestionWithParents(ExamContext& context, qint16 row, qint16 column) {
-    const qint16 index = qint16(findCellWithParents(context.model, row, column) - 1);
+    const CellItem item = findCellWithParents(context.model, row, column);
+    if (item.line >= 0) {
+        context.model.currentParentIndex = item.parentIndex;
+    }
+    const qint16 index = qint16(item.line - 1);
     if (!isItem(context.model, index)) {
         reportMissingItem(context, QStringLiteral("showQuestionWithParents"));
         return;
@@ -174,7 +178,8 @@ void showQuestionWithSons(ExamContext& context, qint16 row, qint16 column) {
 }
 
 void restoreCellWithParents(ExamContext& context, qint16 row, qint16 column) {
-    paintNormal(context, qint16(findCellWithParents(context.model, row, column) - 1), row, column);
+    paintNormal(context, qint16(findCellWithParents(context.model, row, column).line - 1), row,
+                column);
 }
 
 void restoreCellWithSons(ExamContext& context, qint16 row, qint16 column) {

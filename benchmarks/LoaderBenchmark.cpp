@@ -75,7 +75,7 @@ void BM_LoadGuide(benchmark::State& state) {
         exam->context.model.guideFolder = guide().folder();
         exam->context.model.guideFileName = guide().name();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(loadGuide(exam->context, 1));
+        benchmark::DoNotOptimize(loadGuide(exam->context, LoadMode::NewSession));
         state.PauseTiming();
         exam.reset();
         state.ResumeTiming();

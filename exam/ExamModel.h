@@ -125,7 +125,7 @@ struct ExamModel {
     QString guideFileName; // guide or session file inside guideFolder
     QString appFolder;     // the program folder, no trailing '/'
     QString helpFile;
-    qint16 newSession = 1;
+    bool newSession = true;
     qint16 questionLineCount = 0;
     qint16 totalPoints = 0;
     bool hasParents = false;
@@ -136,7 +136,6 @@ struct ExamModel {
     qint16 clockMinutes = 0;
     qint16 clockSeconds = 0;
     bool guideLoaded = false;
-    bool abortFlag = false;
 
     // Grid and navigation.
     qint16 currentRow = 0;
@@ -158,5 +157,5 @@ struct ExamModel {
     QVector<GuideFolderEntry> startupSessionList;
     SessionDialogMode sessionDialogMode = SessionDialogMode::Load;
     qint16 copyFileCount = 0;
-    qint16 copyCancelled = 0;
+    bool copyCancelled = false;
 };

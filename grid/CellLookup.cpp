@@ -13,26 +13,24 @@ bool isGridCell(qint16 row, qint16 column) {
 
 } // namespace
 
-qint16 findCellWithParents(ExamModel& model, qint16 row, qint16 column) {
+CellItem findCellWithParents(const ExamModel& model, qint16 row, qint16 column) {
     if (!isGridCell(row, column)) {
-        return -1;
+        return {};
     }
     for (const GroupSlot& slot : model.orderWithParents) {
         if (holdsCell(slot, row, column)) {
-            model.currentParentIndex = -1;
-            return slot.headLine;
+            return {slot.headLine, -1};
         }
         const int children = qBound(0, int(slot.childCount), int(slot.children.size()));
         for (int j = 0; j < children; ++j) {
             const QuestionSlot& child = slot.children[j];
             if (holdsCell(child, row, column)) {
                 const bool headIsQuestion = slot.firstQuestionLine == slot.headLine;
-                model.currentParentIndex = headIsQuestion ? qint16(-1) : qint16(slot.headLine - 1);
-                return child.line;
+                return {child.line, headIsQuestion ? qint16(-1) : qint16(slot.headLine - 1)};
             }
         }
     }
-    return -1;
+    return {};
 }
 
 qint16 findCellWithSons(const ExamModel& model, qint16 row, qint16 column) {

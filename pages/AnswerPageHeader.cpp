@@ -1,10 +1,9 @@
 #include "pages/AnswerPageHeader.h"
 
 #include "grid/CellLookup.h"
-#include "pages/PackagingCopy.h"
 
-qint16 answerFileNumber(ExamModel& model, qint16 row, qint16 column) {
-    const qint16 found = model.hasParents ? findCellWithParents(model, row, column)
+qint16 answerFileNumber(const ExamModel& model, qint16 row, qint16 column) {
+    const qint16 found = model.hasParents ? findCellWithParents(model, row, column).line
                                           : findCellWithSons(model, row, column);
     return qint16(found - 1);
 }
@@ -20,8 +19,7 @@ QString scriptFolderLiteral(const QString& folder) {
     return literal;
 }
 
-QString buildPageHeader(ExamModel& model, const QString& folder, qint16 row, qint16 column) {
-    makePackagingCopy(model, folder);
+QString buildPageHeader(const ExamModel& model, const QString& folder, qint16 row, qint16 column) {
     const QString fileName = answerFileName(answerFileNumber(model, row, column));
     return QStringLiteral("<HTML><HEAD><TITLE></TITLE></HEAD><BODY>"
                           "<OBJECT ID=\"WriteFile\""

@@ -4,8 +4,7 @@
 
 // The number N of the answer file "answer<N>.dat" of the item in grid cell (row, column): its
 // 1-based line minus 1 in a guide with parent items, its questions index minus 1 otherwise.
-// The lookup with parents also sets currentParentIndex.
-qint16 answerFileNumber(ExamModel& model, qint16 row, qint16 column);
+qint16 answerFileNumber(const ExamModel& model, qint16 row, qint16 column);
 // "answer" + N + ".dat".
 QString answerFileName(qint16 number);
 
@@ -15,5 +14,5 @@ QString scriptFolderLiteral(const QString& folder);
 
 // The start of the answer page: the component's object tag and the script whose WriteToFile
 // hands the folder, the answer file name of the cell and the clicked letter to
-// CreateAnswerFile. Makes the packaging copy when the session has none yet.
-QString buildPageHeader(ExamModel& model, const QString& folder, qint16 row, qint16 column);
+// CreateAnswerFile.
+QString buildPageHeader(const ExamModel& model, const QString& folder, qint16 row, qint16 column);

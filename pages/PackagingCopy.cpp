@@ -6,21 +6,18 @@ namespace {
 
 const QString kPackagingFile = QStringLiteral("Respolt.cab");
 
-// Deletes the file, also when it is read-only.
-void forceRemove(const QString& path) {
-    if (QFile::exists(path)) {
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-        QFile::remove(path);
+// Deletes the file, also when it is read-only. True when it is gone.
+bool forceRemove(const QString& path) {
+    if (!QFile::exists(path)) {
+        return true;
     }
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+    return QFile::remove(path);
 }
 
 // Copies source over target, replacing an earlier copy even when it is read-only.
 bool copyReplacing(const QString& source, const QString& target) {
-    if (!QFile::exists(source)) {
-        return false;
-    }
-    forceRemove(target);
-    return QFile::copy(source, target);
+    return QFile::exists(source) && forceRemove(target) && QFile::copy(source, target);
 }
 
 } // namespace
@@ -40,8 +37,8 @@ void makePackagingCopy(ExamModel& model, const QString& folder) {
 }
 
 void removePackagingCopy(ExamModel& model) {
-    if (model.cabRemovalPending) {
-        forceRemove(model.guideFolder + kPackagingFile);
+    // A copy that cannot be deleted yet stays pending, so the next recorded answer tries again.
+    if (model.cabRemovalPending && forceRemove(model.guideFolder + kPackagingFile)) {
         model.cabRemovalPending = false;
     }
 }

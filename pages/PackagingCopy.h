@@ -7,5 +7,5 @@
 // Clears cabRemovalPending first; sets cabCopied and cabRemovalPending when the copy is made.
 void makePackagingCopy(ExamModel& model, const QString& folder);
 // Once an answer given on the page that made the copy is recorded, the copy has served: deletes
-// it (also when read-only) if cabRemovalPending is set, and clears the flag.
+// it (also when read-only) if cabRemovalPending is set, and clears the flag once it is gone.
 void removePackagingCopy(ExamModel& model);

@@ -2,6 +2,7 @@
 
 #include "exam/Letters.h"
 #include "pages/AnswerPageHeader.h"
+#include "pages/PackagingCopy.h"
 #include "pages/PageSections.h"
 
 #include <array>
@@ -105,6 +106,8 @@ void buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& p
         return;
     }
     QuestionPageRecord& page = model.questionPages[index];
+    // The answer page's object tag installs the component from a copy beside the pages.
+    makePackagingCopy(model, model.guideFolder);
     QString body = buildPageHeader(model, model.guideFolder, row, column) +
                    QStringLiteral("<form name='frmPregunta' method='post' action=''>");
     if (!page.built) {

@@ -6,7 +6,7 @@ class DrivePort;
 
 // Lists saved sessions from a root folder into a window's list (listDialogSessions or
 // listStartupSessions).
-using SessionLister = void (*)(ExamContext&, SessionListView&, const QString&, bool);
+using SessionLister = bool (*)(ExamContext&, SessionListView&, const QString&, bool);
 
 // A load window's floppy box has just been ticked: after the user agrees to wait, lists the
 // sessions of the removable drive's MisGuias folder, or tells why not and clears the box.

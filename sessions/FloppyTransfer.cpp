@@ -67,7 +67,7 @@ bool runCopy(ExamContext& context, CopyProgressView& progress, const QString& so
     }
     ExamModel& model = context.model;
     progress.open(model.copyFileCount);
-    model.copyCancelled = 0;
+    model.copyCancelled = false;
     bool copied = copyReplacing(source + sessionFile, destination + sessionFile);
     if (!copied) {
         progress.close();
@@ -93,27 +93,26 @@ qint64 measure(ExamModel& model, const QString& folder) {
     return bytes;
 }
 
-void copyFromFloppy(ExamContext& context, const TransferPorts& ports,
+bool copyFromFloppy(ExamContext& context, const TransferPorts& ports,
                     const QVector<GuideFolderEntry>& list, int listIndex) {
     ExamModel& model = context.model;
-    model.abortFlag = true;
     const auto location = locateSession(list, listIndex);
     if (!location) {
         context.messages->inform(SessionMessages::selectSession);
-        return;
+        return false;
     }
     const qint64 bytes = measure(model, location->folder);
     if (bytes >= ports.drives.freeBytesAt(model.appFolder)) {
         context.messages->inform(SessionMessages::hardDiskFull);
-        return;
+        return false;
     }
     const QString destination = destinationFolder(model.appFolder, location->folder);
     if (!runCopy(context, ports.progress, location->folder, location->fileName, destination)) {
-        return;
+        return false;
     }
     model.guideFolder = destination;
     model.guideFileName = location->fileName;
-    model.abortFlag = false;
+    return true;
 }
 
 } // namespace
@@ -158,36 +157,35 @@ bool copyMatchingFiles(ExamContext& context, CopyProgressView& progress, const Q
             return false;
         }
         ++counter;
-        if (model.copyCancelled == 1) {
+        if (model.copyCancelled) {
             break;
         }
     }
     return true;
 }
 
-void copySessionToFloppy(ExamContext& context, const TransferPorts& ports,
+bool copySessionToFloppy(ExamContext& context, const TransferPorts& ports,
                          const QString& sessionName) {
     ExamModel& model = context.model;
     const qint64 bytes = measure(model, model.guideFolder);
     const FloppyDrive floppy = findFloppyDrive(ports.drives);
-    model.abortFlag = true;
     if (!floppy.ready) {
         context.messages->inform(SessionMessages::insertFloppy);
-        return;
+        return false;
     }
     if (bytes >= floppy.freeBytes) {
         context.messages->inform(SessionMessages::floppyFull);
-        return;
+        return false;
     }
     const QString destination = destinationFolder(floppy.path, model.guideFolder);
-    model.abortFlag = !runCopy(context, ports.progress, model.guideFolder,
-                               sessionName + QStringLiteral(".kse"), destination);
+    return runCopy(context, ports.progress, model.guideFolder, sessionName + QStringLiteral(".kse"),
+                   destination);
 }
 
-void copyDialogSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex) {
-    copyFromFloppy(context, ports, context.model.sessionList, listIndex);
+bool copyDialogSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex) {
+    return copyFromFloppy(context, ports, context.model.sessionList, listIndex);
 }
 
-void copyStartupSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex) {
-    copyFromFloppy(context, ports, context.model.startupSessionList, listIndex);
+bool copyStartupSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex) {
+    return copyFromFloppy(context, ports, context.model.startupSessionList, listIndex);
 }

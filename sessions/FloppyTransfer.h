@@ -45,11 +45,13 @@ bool copyMatchingFiles(ExamContext& context, CopyProgressView& progress, const Q
                        const QString& nameText, const QString& destination, qint16& counter);
 
 // After a save: copies guideFolder's session sessionName + ".kse" and the guide's pages and
-// pictures to the removable drive. abortFlag true when nothing could be done or the copy failed.
-void copySessionToFloppy(ExamContext& context, const TransferPorts& ports,
+// pictures to the removable drive. False when nothing could be done or the copy failed (the user
+// has been told); a copy the user cancelled counts as done.
+bool copySessionToFloppy(ExamContext& context, const TransferPorts& ports,
                          const QString& sessionName);
 
 // Before a load: copies the session at a position of sessionList (or startupSessionList) from the
 // removable drive into appFolder's MisGuias and points guideFolder and guideFileName at the copy.
-void copyDialogSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex);
-void copyStartupSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex);
+// False, with guideFolder and guideFileName unchanged, when it could not be done.
+bool copyDialogSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex);
+bool copyStartupSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex);

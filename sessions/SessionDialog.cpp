@@ -105,7 +105,7 @@ void SessionDialog::save() {
         m_context.messages->inform(SessionMessages::enterName);
         return;
     }
-    if (isValidSessionName(name) == 0 || !isStorableSessionName(name)) {
+    if (!isValidSessionName(name) || !isStorableSessionName(name)) {
         m_controls.setNameText(QString());
         m_context.messages->inform(SessionMessages::forbiddenName);
         return;
@@ -113,11 +113,7 @@ void SessionDialog::save() {
     if (!saveSession(model, *m_context.messages, name)) {
         return;
     }
-    model.abortFlag = false;
-    if (m_controls.floppyBoxChecked()) {
-        copySessionToFloppy(m_context, m_ports, name);
-    }
-    if (model.abortFlag) {
+    if (m_controls.floppyBoxChecked() && !copySessionToFloppy(m_context, m_ports, name)) {
         clearFloppyBox();
         return;
     }
@@ -132,14 +128,13 @@ void SessionDialog::load(int row) {
     const QString openFolder = model.guideFolder;
     const QString openFile = model.guideFileName;
     if (m_controls.floppyBoxChecked()) {
-        copyDialogSessionFromFloppy(m_context, m_ports, row);
-        if (model.abortFlag) {
+        if (!copyDialogSessionFromFloppy(m_context, m_ports, row)) {
             return;
         }
     } else {
         selectDialogSession(model, row);
     }
-    if (!loadGuide(m_context, 0)) {
+    if (!loadGuide(m_context, LoadMode::ResumeSession)) {
         // The open exam stays, and so must the folder its saves go to.
         model.guideFolder = openFolder;
         model.guideFileName = openFile;

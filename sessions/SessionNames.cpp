@@ -11,13 +11,13 @@ const QString kForbiddenCharacters = QStringLiteral(".'\\/?¿!-+*#$%&()=¡\"");
 
 } // namespace
 
-qint16 isValidSessionName(const QString& name) {
+bool isValidSessionName(const QString& name) {
     for (const QChar c : name) {
         if (kForbiddenCharacters.contains(c)) {
-            return 0;
+            return false;
         }
     }
-    return 1;
+    return true;
 }
 
 bool isStorableSessionName(const QString& name) {

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// 1 when the session name holds none of the characters a session name may not contain
-// (. ' \ / ? ¿ ! - + * # $ % & ( ) = ¡ and the double quote), 0 otherwise.
-qint16 isValidSessionName(const QString& name);
+// True when the session name holds none of the characters a session name may not contain
+// (. ' \ / ? ¿ ! - + * # $ % & ( ) = ¡ and the double quote).
+bool isValidSessionName(const QString& name);
 
 // False for a name the file system would refuse as name + ".kse": control characters, or a file
 // name longer than the file system allows. Such names get the same refusal as forbidden ones.

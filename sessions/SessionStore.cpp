@@ -33,24 +33,25 @@ QStringList allNames(const QVector<GuideFolderEntry>& list) {
     return names;
 }
 
-// Steps shared by both listings. `found` runs with whether sessions were found, except after an
-// empty floppy, where `relist` lists the hard disk again instead.
-template <class Found, class Relist>
-void listSessions(ExamContext& context, QVector<GuideFolderEntry>& list, SessionListView& view,
-                  const QString& rootFolder, bool onHardDisk, Found found, Relist relist) {
+// Steps shared by both listings; after an empty floppy `relist` lists the hard disk again.
+// True when the listing that ends on show holds a session.
+template <class Relist>
+bool listSessions(ExamContext& context, QVector<GuideFolderEntry>& list, SessionListView& view,
+                  const QString& rootFolder, bool onHardDisk, Relist relist) {
     list = findSessionFiles(rootFolder);
     const QStringList names = allNames(list);
     view.showSessionNames(names);
     if (!names.isEmpty()) {
-        found(true);
-    } else if (onHardDisk) {
-        found(false);
-        context.messages->inform(SessionMessages::noSessions);
-    } else {
-        relist();
-        context.messages->inform(SessionMessages::noSessionsOnFloppy);
-        view.clearFloppyBox();
+        return true;
     }
+    if (onHardDisk) {
+        context.messages->inform(SessionMessages::noSessions);
+        return false;
+    }
+    const bool found = relist();
+    context.messages->inform(SessionMessages::noSessionsOnFloppy);
+    view.clearFloppyBox();
+    return found;
 }
 
 void selectSession(ExamModel& model, const QVector<GuideFolderEntry>& list, int listIndex) {
@@ -66,19 +67,19 @@ QString hardDiskSessionRoot(const ExamModel& model) {
     return model.appFolder + QStringLiteral("/MisGuias/");
 }
 
-void listDialogSessions(ExamContext& context, SessionListView& view, const QString& rootFolder,
+bool listDialogSessions(ExamContext& context, SessionListView& view, const QString& rootFolder,
                         bool onHardDisk) {
-    listSessions(
-        context, context.model.sessionList, view, rootFolder, onHardDisk, [](bool) {},
-        [&] { listDialogSessions(context, view, hardDiskSessionRoot(context.model), true); });
+    return listSessions(context, context.model.sessionList, view, rootFolder, onHardDisk, [&] {
+        return listDialogSessions(context, view, hardDiskSessionRoot(context.model), true);
+    });
 }
 
-void listStartupSessions(ExamContext& context, SessionListView& view, const QString& rootFolder,
+bool listStartupSessions(ExamContext& context, SessionListView& view, const QString& rootFolder,
                          bool onHardDisk) {
-    listSessions(
-        context, context.model.startupSessionList, view, rootFolder, onHardDisk,
-        [&](bool found) { context.model.abortFlag = !found; },
-        [&] { listStartupSessions(context, view, hardDiskSessionRoot(context.model), true); });
+    return listSessions(
+        context, context.model.startupSessionList, view, rootFolder, onHardDisk, [&] {
+            return listStartupSessions(context, view, hardDiskSessionRoot(context.model), true);
+        });
 }
 
 std::optional<SessionLocation> locateSession(const QVector<GuideFolderEntry>& list, int listIndex) {

@@ -29,10 +29,10 @@ QString hardDiskSessionRoot(const ExamModel& model);
 // Fill sessionList (or startupSessionList) and its control from the direct sub-folders of
 // rootFolder (ending with '/'): the hard-disk root when onHardDisk, else the floppy's MisGuias.
 // Nothing on the floppy lists the hard disk again, tells the user and clears the floppy box.
-// listStartupSessions also sets abortFlag: true when no session was found.
-void listDialogSessions(ExamContext& context, SessionListView& view, const QString& rootFolder,
+// True when the list on show holds a session.
+bool listDialogSessions(ExamContext& context, SessionListView& view, const QString& rootFolder,
                         bool onHardDisk);
-void listStartupSessions(ExamContext& context, SessionListView& view, const QString& rootFolder,
+bool listStartupSessions(ExamContext& context, SessionListView& view, const QString& rootFolder,
                          bool onHardDisk);
 
 // The session at a 0-based position of the list's names; nothing for a position past the end.

@@ -35,7 +35,7 @@ void StartupSessionChoice::floppyBoxClicked() {
 
 bool StartupSessionChoice::continueClicked() {
     ExamModel& model = m_context.model;
-    model.newSession = 0;
+    model.newSession = false;
     const int row = m_controls.selectedRow();
     // An empty list (the floppy and the hard disk hold no session) has nothing to resume.
     if (row < 0) {
@@ -43,10 +43,8 @@ bool StartupSessionChoice::continueClicked() {
         return false;
     }
     if (m_controls.floppyBoxChecked()) {
-        copyStartupSessionFromFloppy(m_context, m_ports, row);
-    } else {
-        selectStartupSession(model, row);
-        model.abortFlag = false;
+        return copyStartupSessionFromFloppy(m_context, m_ports, row);
     }
-    return !model.abortFlag;
+    selectStartupSession(model, row);
+    return true;
 }

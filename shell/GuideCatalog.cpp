@@ -29,7 +29,6 @@ void resetSessionState(ExamModel& model, const QString& programFolder) {
     model.appFolder = programFolder;
     model.cabCopied = false;
     model.cabRemovalPending = false;
-    QDir::setCurrent(programFolder);
 }
 
 QStringList findGuides(ExamModel& model, MessagePort& messages) {
@@ -50,9 +49,6 @@ QStringList findGuides(ExamModel& model, MessagePort& messages) {
     if (names.isEmpty()) {
         messages.inform(
             QStringLiteral("No hay exámenes para simular, por favor instale el ejemplo anexo"));
-        model.abortFlag = true;
-    } else {
-        model.abortFlag = false;
     }
     return names;
 }

@@ -11,7 +11,7 @@ QString helpFilePath(const QString& programFolder);
 void resetSessionState(ExamModel& model, const QString& programFolder);
 
 // Fills model.guideCatalog from the direct sub-folders of appFolder + "/MisGuias/" and returns
-// the names for the guide list; with no guide at all it tells the user and sets abortFlag.
+// the names for the guide list; with no guide at all it tells the user and the list is empty.
 QStringList findGuides(ExamModel& model, MessagePort& messages);
 
 // The guide list as the catalog gives it: every folder's file names in catalog order.

@@ -39,7 +39,7 @@ CopyFilesWindow::CopyFilesWindow(ExamModel& model, QWidget* parent)
     layout->addWidget(cancel, 0, Qt::AlignRight);
     resize(420, sizeHint().height());
 
-    connect(cancel, &QPushButton::clicked, this, [this] { m_model.copyCancelled = 1; });
+    connect(cancel, &QPushButton::clicked, this, [this] { m_model.copyCancelled = true; });
 }
 
 void CopyFilesWindow::open(int maximum) {

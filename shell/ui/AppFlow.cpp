@@ -97,8 +97,7 @@ void AppFlow::warnAboutUnwritableFolders() {
 
 void AppFlow::startNewSessionClicked() {
     resetSessionState(m_context.model, m_programFolder);
-    findGuides(m_context.model, *m_messages);
-    if (!m_context.model.abortFlag) {
+    if (!findGuides(m_context.model, *m_messages).isEmpty()) {
         showConfigurator(false);
     }
 }
@@ -113,7 +112,7 @@ void AppFlow::showConfigurator(bool fromExamWindow) {
     configurator->setGuides(m_context.model.guideCatalog);
     configurator->setReturnVisible(!fromExamWindow);
     connect(configurator, &ConfiguratorWindow::continueRequested, this, [this](int choice) {
-        m_context.model.newSession = 1;
+        m_context.model.newSession = true;
         selectGuide(m_context.model, choice);
         showExamWindow();
     });
@@ -142,9 +141,8 @@ void AppFlow::showExamWindow() {
 
 void AppFlow::showLoadSessionWindow() {
     auto* window = new LoadSessionWindow(m_context);
-    listStartupSessions(m_context, window->sessionList(), hardDiskSessionRoot(m_context.model),
-                        true);
-    if (m_context.model.abortFlag) {
+    if (!listStartupSessions(m_context, window->sessionList(), hardDiskSessionRoot(m_context.model),
+                             true)) {
         delete window;
         return;
     }
@@ -173,8 +171,7 @@ void AppFlow::startNewSession() {
         return;
     }
     resetSessionState(model, m_programFolder);
-    findGuides(model, *m_messages);
-    if (model.abortFlag) {
+    if (findGuides(model, *m_messages).isEmpty()) {
         return;
     }
     closeSessionDialog();

@@ -23,5 +23,4 @@ void installSpanishTranslations(QApplication& app) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }
-    QApplication::setApplicationName(QStringLiteral("Talvoro"));
 }

@@ -42,22 +42,23 @@ TEST_F(LookupGuide, FoundCellsGiveTheLineAndTheParentItemIndex) {
     };
     for (const auto& c : cases) {
         model().currentParentIndex = 42;
-        EXPECT_EQ(findCellWithParents(model(), c.row, c.column), c.line)
-            << "cell " << c.row << "," << c.column;
-        EXPECT_EQ(model().currentParentIndex, c.parentIndex);
+        const CellItem item = findCellWithParents(model(), c.row, c.column);
+        EXPECT_EQ(item.line, c.line) << "cell " << c.row << "," << c.column;
+        EXPECT_EQ(item.parentIndex, c.parentIndex);
+        EXPECT_EQ(model().currentParentIndex, 42) << "a lookup changes nothing";
     }
 }
 
 TEST_F(LookupGuide, CellsWithoutAnItemGiveMinusOneAndKeepTheParentIndex) {
     model().currentParentIndex = 1;
-    EXPECT_EQ(findCellWithParents(model(), 1, 2), -1);   // after the last item
-    EXPECT_EQ(findCellWithParents(model(), -1, -1), -1); // outside the grid
+    EXPECT_EQ(findCellWithParents(model(), 1, 2).line, -1);   // after the last item
+    EXPECT_EQ(findCellWithParents(model(), -1, -1).line, -1); // outside the grid
     EXPECT_EQ(model().currentParentIndex, 1);
 
     // A section without items leaves cell (0, 0) empty: no entry, not even the spare slot.
     setSections(model(), {{"S", 6}, {"empty", 0}});
     fillSectionWithParents(exam.context.model, exam.context.grid, 1);
-    EXPECT_EQ(findCellWithParents(model(), 0, 0), -1);
+    EXPECT_EQ(findCellWithParents(model(), 0, 0).line, -1);
     EXPECT_EQ(model().currentParentIndex, 1);
 }
 

@@ -55,9 +55,8 @@ TEST_F(FloppyTransferTest, CopiesTheChosenSessionWithPagesAndCapitalPictures) {
     drives.addRemovable(floppy.path(), 1000);
     put(floppy.path() + QStringLiteral("/MisGuias/guia1/p1.htm"), 3);
 
-    copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso"));
+    EXPECT_TRUE(copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso")));
 
-    EXPECT_FALSE(exam.context.model.abortFlag);
     EXPECT_EQ(floppyFiles(),
               QStringList({QStringLiteral("f1.PNG"), QStringLiteral("p1.htm"),
                            QStringLiteral("p2.html"), QStringLiteral("repaso.kse")}));
@@ -84,8 +83,7 @@ TEST_F(FloppyTransferTest, RefusesWithoutRoomOrWithoutARemovableDrive) {
     for (const auto& c : cases) {
         drives.list = c.drives;
         exam.messages.shown.clear();
-        copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso"));
-        EXPECT_TRUE(exam.context.model.abortFlag);
+        EXPECT_FALSE(copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso")));
         EXPECT_EQ(exam.messages.texts(), QStringList({c.message}));
         EXPECT_FALSE(progress.opened);
         EXPECT_FALSE(QDir(floppy.path() + QStringLiteral("/MisGuias")).exists());
@@ -95,8 +93,8 @@ TEST_F(FloppyTransferTest, RefusesWithoutRoomOrWithoutARemovableDrive) {
 TEST_F(FloppyTransferTest, CancelDuringThePagesSkipsTheRest) {
     drives.addRemovable(floppy.path(), 1000);
     progress.cancelOnEventPass = 1;
-    copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso"));
-    EXPECT_FALSE(exam.context.model.abortFlag) << "a cancelled copy still counts as done";
+    EXPECT_TRUE(copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso")))
+        << "a cancelled copy still counts as done";
     EXPECT_EQ(floppyFiles(), QStringList({QStringLiteral("p1.htm"), QStringLiteral("repaso.kse")}));
     EXPECT_EQ(progress.eventPasses, 1);
     EXPECT_TRUE(progress.closed);
@@ -110,9 +108,8 @@ TEST_F(FloppyTransferTest, CopyFromTheFloppyGoesIntoTheProgramFolder) {
     model.sessionList = {{source, {QStringLiteral("viaje.kse")}}};
     drives.hardDiskFree = 15;
 
-    copyDialogSessionFromFloppy(exam.context, ports(), 0);
+    EXPECT_TRUE(copyDialogSessionFromFloppy(exam.context, ports(), 0));
 
-    EXPECT_FALSE(model.abortFlag);
     EXPECT_EQ(drives.askedFreeAt, QStringList({model.appFolder}));
     EXPECT_EQ(model.guideFolder, program.path() + QStringLiteral("/MisGuias/guia2/"));
     EXPECT_EQ(model.guideFileName, QStringLiteral("viaje.kse"));
@@ -128,9 +125,8 @@ TEST_F(FloppyTransferTest, HardDiskWithExactlyTheSizeFreeIsRefused) {
     drives.hardDiskFree = 7;
     const QString folderBefore = model.guideFolder;
 
-    copyStartupSessionFromFloppy(exam.context, ports(), 0);
+    EXPECT_FALSE(copyStartupSessionFromFloppy(exam.context, ports(), 0));
 
-    EXPECT_TRUE(model.abortFlag);
     EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::hardDiskFull}));
     EXPECT_EQ(model.guideFolder, folderBefore);
     EXPECT_FALSE(QDir(program.path() + QStringLiteral("/MisGuias/guia2")).exists());
@@ -141,9 +137,8 @@ TEST_F(FloppyTransferTest, CopyThatFailsPartWayStopsAndKeepsWhatWasCopied) {
     // A folder where the second page should go makes that copy fail, as a pulled stick would.
     QDir().mkpath(floppy.path() + QStringLiteral("/MisGuias/guia1/p2.html"));
 
-    copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso"));
+    EXPECT_FALSE(copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso")));
 
-    EXPECT_TRUE(exam.context.model.abortFlag);
     EXPECT_EQ(floppyFiles(), QStringList({QStringLiteral("p1.htm"), QStringLiteral("repaso.kse")}));
     ASSERT_EQ(exam.messages.shown.size(), 1);
     EXPECT_TRUE(exam.messages.shown[0].text.contains(QStringLiteral("p2.html")));

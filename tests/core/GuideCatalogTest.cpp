@@ -41,7 +41,6 @@ TEST_F(CatalogTest, ListsGuidesFolderByFolderSkippingEmptyFoldersAndDeeperOnes) 
 
     EXPECT_EQ(names, QStringList({"g.kgu", "z.kgu", "g.kgu"}));
     EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_FALSE(model.abortFlag);
     ASSERT_EQ(tableCount(model.guideCatalog), 4); // Alfa, Beta, Ciencias, Delta
     EXPECT_EQ(model.guideCatalog.size(), 5);
     EXPECT_EQ(model.guideCatalog[0].folder, guides() + "Alfa/");
@@ -69,11 +68,9 @@ TEST_F(CatalogTest, NoGuideAnywhereTellsTheUserAndAborts) {
     for (const QStringList& files : layouts) {
         addFiles(files);
         messages.shown.clear();
-        model.abortFlag = false;
-        EXPECT_TRUE(findGuides(model, messages).isEmpty());
+        EXPECT_TRUE(findGuides(model, messages).isEmpty()) << "the caller stays where it is";
         EXPECT_EQ(messages.texts(), QStringList({kNoGuides}));
         EXPECT_TRUE(messages.shown[0].title.isEmpty());
-        EXPECT_TRUE(model.abortFlag);
     }
 }
 
@@ -96,8 +93,7 @@ TEST_F(CatalogTest, ResetSessionStatePutsTheStartValuesBack) {
     EXPECT_FALSE(model.cabRemovalPending);
     EXPECT_EQ(model.appFolder, program.path());
     EXPECT_EQ(model.helpFile, program.path() + "/ayuda/VODODUZIZAVEVURAD.hlp");
-    EXPECT_EQ(QFileInfo(current).canonicalFilePath(),
-              QFileInfo(program.path()).canonicalFilePath());
+    EXPECT_EQ(current, before) << "the program never changes its current directory";
 }
 
 TEST_F(CatalogTest, UnwritableGuideFoldersAreNamed) {

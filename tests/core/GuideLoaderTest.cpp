@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,7 +34,7 @@ protected:
         exam.context.model.guideFileName = fixture;
     }
 
-    bool load(const QString& fixture, qint16 mode = 1) {
+    bool load(const QString& fixture, LoadMode mode = LoadMode::NewSession) {
         install(fixture);
         return loadGuide(exam.context, mode);
     }
@@ -120,7 +122,7 @@ TEST_F(LoaderTest, PointsColumnDecidesWhetherALineIsAParent) {
         SCOPED_TRACE(("column 3 '" + c.column3 + "'").toStdString());
         install(QStringLiteral("parents.kgu"), 14,
                 QStringLiteral("4\tp.htm\t%1\t%2\t0\tCiencias\t\t").arg(c.column2, c.column3));
-        ASSERT_TRUE(loadGuide(exam.context, 1));
+        ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession));
         EXPECT_EQ(model().questions[3].kind, c.kind);
         EXPECT_EQ(model().questions[3].points, c.points);
         EXPECT_EQ(model().totalPoints, 6 + c.points);
@@ -128,7 +130,7 @@ TEST_F(LoaderTest, PointsColumnDecidesWhetherALineIsAParent) {
 }
 
 TEST_F(LoaderTest, ResumedSessionRestoresClockAnswersAndOptionOrder) {
-    ASSERT_TRUE(load(QStringLiteral("session.kse"), 0));
+    ASSERT_TRUE(load(QStringLiteral("session.kse"), LoadMode::ResumeSession));
 
     EXPECT_TRUE(exam.messages.shown.isEmpty()) << exam.messages.texts().join('|').toStdString();
     EXPECT_TRUE(model().resumingSession);
@@ -168,7 +170,7 @@ TEST_F(LoaderTest, WrongColumnCountLeavesTheRecordBlankAndLoadingGoesOn) {
         SCOPED_TRACE(line.toStdString());
         exam.messages.shown.clear();
         install(QStringLiteral("sons.kgu"), 8, line);
-        ASSERT_TRUE(loadGuide(exam.context, 1));
+        ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession));
         EXPECT_EQ(exam.messages.texts(), QStringList({kWrongColumns}));
         EXPECT_EQ(model().questions[1].number, 0);
         EXPECT_TRUE(model().questions[1].kind.isEmpty());
@@ -182,9 +184,10 @@ TEST_F(LoaderTest, WrongColumnCountLeavesTheRecordBlankAndLoadingGoesOn) {
 TEST_F(LoaderTest, FileReadInTheOtherLayoutRejectsEveryQuestionLine) {
     const struct {
         QString fixture;
-        qint16 mode;
+        LoadMode mode;
         int lines;
-    } cases[] = {{"sons.kgu", 0, 5}, {"session.kse", 1, 3}};
+    } cases[] = {{"sons.kgu", LoadMode::ResumeSession, 5},
+                 {"session.kse", LoadMode::NewSession, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture.toStdString());
         exam.messages.shown.clear();
@@ -201,7 +204,7 @@ TEST_F(LoaderTest, FileReadInTheOtherLayoutRejectsEveryQuestionLine) {
 struct RejectionCase {
     const char* label;
     QString fixture;
-    qint16 mode;
+    LoadMode mode;
     int editLine;
     QString replacement;
     int reportedLine;
@@ -237,54 +240,54 @@ const QString kSessionLine6 =
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoaderRejectionTest,
     ::testing::Values(
-        RejectionCase{"clock_not_a_number", "sons.kgu", 1, 1, "0\tdiez\t0", 1,
+        RejectionCase{"clock_not_a_number", "sons.kgu", LoadMode::NewSession, 1, "0\tdiez\t0", 1,
                       "los minutos del reloj («diez») no es un número entero"},
-        RejectionCase{"clock_field_missing", "sons.kgu", 1, 1, "0\t0", 1,
+        RejectionCase{"clock_field_missing", "sons.kgu", LoadMode::NewSession, 1, "0\t0", 1,
                       "falta los segundos del reloj"},
-        RejectionCase{"section_count_not_a_number", "sons.kgu", 1, 2, "dos", 2,
+        RejectionCase{"section_count_not_a_number", "sons.kgu", LoadMode::NewSession, 2, "dos", 2,
                       "el número de secciones («dos») no es un número entero"},
-        RejectionCase{"section_questions_missing", "sons.kgu", 1, 3, "Álgebra", 3,
-                      "falta el número de preguntas de la sección"},
-        RejectionCase{"group_count_negative", "sons.kgu", 1, 5, "-1", 5,
+        RejectionCase{"section_questions_missing", "sons.kgu", LoadMode::NewSession, 3, "Álgebra",
+                      3, "falta el número de preguntas de la sección"},
+        RejectionCase{"group_count_negative", "sons.kgu", LoadMode::NewSession, 5, "-1", 5,
                       "el número de grupos (-1) no puede ser negativo"},
-        RejectionCase{"question_count_out_of_range", "sons.kgu", 1, 6, "40000", 6,
-                      "el número de líneas de preguntas (40000) está fuera del intervalo"},
-        RejectionCase{"line_number_not_a_number", "sons.kgu", 1, 7,
+        RejectionCase{"question_count_out_of_range", "sons.kgu", LoadMode::NewSession, 6, "40000",
+                      6, "el número de líneas de preguntas (40000) está fuera del intervalo"},
+        RejectionCase{"line_number_not_a_number", "sons.kgu", LoadMode::NewSession, 7,
                       "uno\tp.htm\tC\t2\t5\tÁlgebra\t\tABCDE", 7,
                       "el número de la línea («uno») no es un número entero"},
-        RejectionCase{"points_not_a_number", "sons.kgu", 1, 8,
+        RejectionCase{"points_not_a_number", "sons.kgu", LoadMode::NewSession, 8,
                       "2\tp.htm\tA\tdos\t5\tÁlgebra\t\tABCDE", 8, "los puntos («dos»)"},
-        RejectionCase{"letter_outside_a_to_e", "sons.kgu", 1, 8,
+        RejectionCase{"letter_outside_a_to_e", "sons.kgu", LoadMode::NewSession, 8,
                       "2\tp.htm\tF/1\t1\t5\tÁlgebra\t\tABCDE", 8,
                       "la letra correcta «F» no es una de la A a la E"},
-        RejectionCase{"more_than_five_options", "sons.kgu", 1, 8,
+        RejectionCase{"more_than_five_options", "sons.kgu", LoadMode::NewSession, 8,
                       "2\tp.htm\tA\t1\t6\tÁlgebra\t\tABCDEF", 8,
                       "el número de opciones (6) pasa de 5"},
-        RejectionCase{"points_total_above_limit", "sons.kgu", 1, 7,
+        RejectionCase{"points_total_above_limit", "sons.kgu", LoadMode::NewSession, 7,
                       "1\tp.htm\tC\t32767\t5\tÁlgebra\t\tABCDE", 8,
                       "la suma de los puntos llega a 32768"},
-        RejectionCase{"more_lines_than_counted", "sons.kgu", 1, 6, "4", 11,
+        RejectionCase{"more_lines_than_counted", "sons.kgu", LoadMode::NewSession, 6, "4", 11,
                       "hay más líneas de preguntas que las 4"},
-        RejectionCase{"group_out_of_the_block", "parents.kgu", 1, 9, "4\t5\t9", 9,
-                      "el grupo 4, 5, 9 no está dentro de las 7 líneas"},
-        RejectionCase{"groups_overlap", "parents.kgu", 1, 8, "3\t3\t4", 14,
+        RejectionCase{"group_out_of_the_block", "parents.kgu", LoadMode::NewSession, 9, "4\t5\t9",
+                      9, "el grupo 4, 5, 9 no está dentro de las 7 líneas"},
+        RejectionCase{"groups_overlap", "parents.kgu", LoadMode::NewSession, 8, "3\t3\t4", 14,
                       "la pregunta 4 pertenece a más de un grupo"},
-        RejectionCase{"line_without_group", "parents.kgu", 1, 9, "4\t5\t6", 17,
+        RejectionCase{"line_without_group", "parents.kgu", LoadMode::NewSession, 9, "4\t5\t6", 17,
                       "la pregunta 7 no pertenece a ningún grupo"},
-        RejectionCase{"option_order_repeats_a_digit", "session.kse", 0, 6,
+        RejectionCase{"option_order_repeats_a_digit", "session.kse", LoadMode::ResumeSession, 6,
                       kSessionLine6.arg("0", "40012"), 6, "el orden de opciones «40012»"},
-        RejectionCase{"option_order_too_short", "session.kse", 0, 6, kSessionLine6.arg("0", "4031"),
-                      6, "el orden de opciones «4031»"},
-        RejectionCase{"option_order_digit_above_4", "session.kse", 0, 6,
+        RejectionCase{"option_order_too_short", "session.kse", LoadMode::ResumeSession, 6,
+                      kSessionLine6.arg("0", "4031"), 6, "el orden de opciones «4031»"},
+        RejectionCase{"option_order_digit_above_4", "session.kse", LoadMode::ResumeSession, 6,
                       kSessionLine6.arg("0", "40315"), 6, "el orden de opciones «40315»"},
-        RejectionCase{"points_earned_not_a_number", "session.kse", 0, 6,
+        RejectionCase{"points_earned_not_a_number", "session.kse", LoadMode::ResumeSession, 6,
                       kSessionLine6.arg("x", "40312"), 6, "los puntos obtenidos («x»)"}),
     [](const ::testing::TestParamInfo<RejectionCase>& info) { return info.param.label; });
 
 TEST_F(LoaderTest, FileEndingInsideTheHeaderIsRejected) {
     writeLines(folder.filePath("short.kgu"), {"0\t0\t0", "2", "Álgebra\t3"});
     model().guideFileName = QStringLiteral("short.kgu");
-    EXPECT_FALSE(loadGuide(exam.context, 1));
+    EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
     EXPECT_TRUE(exam.messages.shown.last().text.contains(
         QString::fromUtf8("Línea 4: el archivo termina antes de la línea de la sección 2")));
 }
@@ -294,7 +297,7 @@ TEST_F(LoaderTest, RejectedFileLeavesTheOpenExamAsItWas) {
     const QStringList sectionItems = exam.context.sectionList.items();
 
     install(QStringLiteral("parents.kgu"), 8, QStringLiteral("3\t3\t4"));
-    EXPECT_FALSE(loadGuide(exam.context, 1));
+    EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
 
     EXPECT_TRUE(model().guideLoaded);
     EXPECT_FALSE(model().hasParents);
@@ -332,6 +335,25 @@ TEST_F(LoaderTest, OldAnswerFilesAreRemovedFromTheGuideFolderOnly) {
     EXPECT_FALSE(QFile::exists(folder.filePath("Answer12.DAT")));
     EXPECT_TRUE(QFile::exists(folder.filePath("notas.dat")));
     EXPECT_EQ(QDir::currentPath(), before);
+}
+
+TEST_F(LoaderTest, AnAnswerFileThatCannotBeRemovedIsNamedToTheUser) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not restrict the superuser";
+    }
+    writeLines(folder.filePath("answer3.dat"), {"B"});
+    install(QStringLiteral("sons.kgu"));
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+
+    const bool loaded = loadGuide(exam.context, LoadMode::NewSession);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(QFile::exists(folder.filePath("answer3.dat")));
+    const QStringList texts = exam.messages.texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
+        return text.contains("answer3.dat");
+    })) << texts.join('|').toStdString();
 }
 
 TEST(SplitField, CutsAtEverySeparator) {

@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias"),
                              program.path() + QStringLiteral("/MisGuias")));
     }
-    std::unique_ptr<FakeExam> start(const QString& fileName, qint16 mode) {
+    std::unique_ptr<FakeExam> start(const QString& fileName, LoadMode mode) {
         auto exam = std::make_unique<FakeExam>();
         exam->random.values = {0.71, 0.12, 0.93, 0.35, 0.58, 0.04, 0.86, 0.27, 0.49, 0.66};
         ExamModel& model = exam->context.model;
@@ -47,10 +47,10 @@ protected:
 };
 
 TEST_P(SessionRoundTrip, ResumedAndSavedAgainGivesTheSameFileButTheClock) {
-    auto first = start(GetParam() + QStringLiteral(".kgu"), 1);
+    auto first = start(GetParam() + QStringLiteral(".kgu"), LoadMode::NewSession);
     save(*first, QStringLiteral("uno"));
 
-    auto resumed = start(QStringLiteral("uno.kse"), 0);
+    auto resumed = start(QStringLiteral("uno.kse"), LoadMode::ResumeSession);
     for (int s = 0; s < 75; ++s) {
         clockTick(resumed->context.model, resumed->context.monitor);
     }
@@ -64,7 +64,7 @@ TEST_P(SessionRoundTrip, ResumedAndSavedAgainGivesTheSameFileButTheClock) {
 }
 
 TEST_P(SessionRoundTrip, AnswersClockAndOptionOrderSurvive) {
-    auto first = start(GetParam() + QStringLiteral(".kgu"), 1);
+    auto first = start(GetParam() + QStringLiteral(".kgu"), LoadMode::NewSession);
     ExamModel& before = first->context.model;
     // The last question of the guide, which the scripted draws do not show first.
     int answeredIndex = before.questionLineCount - 1;
@@ -78,7 +78,7 @@ TEST_P(SessionRoundTrip, AnswersClockAndOptionOrderSurvive) {
     before.clockSeconds = 9;
     save(*first, QStringLiteral("repaso"));
 
-    auto resumed = start(QStringLiteral("repaso.kse"), 0);
+    auto resumed = start(QStringLiteral("repaso.kse"), LoadMode::ResumeSession);
     const ExamModel& after = resumed->context.model;
     EXPECT_EQ(after.hasParents, before.hasParents);
     EXPECT_EQ(after.totalPoints, before.totalPoints);

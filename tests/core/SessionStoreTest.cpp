@@ -72,19 +72,15 @@ TEST_F(SessionStoreTest, NothingOnTheHardDiskIsTold) {
             place(root, {QStringLiteral("guia")});
         }
         exam.messages.shown.clear();
-        exam.context.model.abortFlag = false;
-        listStartupSessions(exam.context, view, root, true);
+        EXPECT_FALSE(listStartupSessions(exam.context, view, root, true));
         EXPECT_TRUE(view.names.isEmpty());
         EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::noSessions}));
-        EXPECT_TRUE(exam.context.model.abortFlag);
     }
 }
 
-TEST_F(SessionStoreTest, StartupListingClearsAbortWhenSessionsExist) {
+TEST_F(SessionStoreTest, StartupListingSaysSessionsWereFound) {
     place(root, {QStringLiteral("guia/a.kse")});
-    exam.context.model.abortFlag = true;
-    listStartupSessions(exam.context, view, root, true);
-    EXPECT_FALSE(exam.context.model.abortFlag);
+    EXPECT_TRUE(listStartupSessions(exam.context, view, root, true));
     EXPECT_EQ(view.names, QStringList({QStringLiteral("a.kse")}));
     EXPECT_EQ(exam.context.model.startupSessionList.size(), 1);
     selectStartupSession(exam.context.model, 0);

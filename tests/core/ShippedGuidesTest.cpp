@@ -95,7 +95,7 @@ TEST_P(ShippedGuide, LoadsWithoutAnyMessage) {
     model.guideFileName = GetParam().fileName;
     model.newSession = 1;
 
-    loadGuide(exam.context, 1);
+    loadGuide(exam.context, LoadMode::NewSession);
 
     EXPECT_TRUE(exam.messages.shown.isEmpty()) << problemList(exam.messages.texts());
     ASSERT_TRUE(model.guideLoaded);

@@ -7,6 +7,7 @@
 int main(int argc, char** argv) {
     prepareWebEngineStart();
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Talvoro"));
     loadProgramResources();
     installSpanishTranslations(app);
     ::testing::InitGoogleTest(&argc, argv);

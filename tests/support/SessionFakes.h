@@ -38,7 +38,7 @@ public:
     }
     void processPendingEvents() override {
         if (++eventPasses == cancelOnEventPass) {
-            model.copyCancelled = 1;
+            model.copyCancelled = true;
         }
     }
     void showFile(const QString& fileName, int counter) override {
