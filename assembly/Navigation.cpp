@@ -4,16 +4,11 @@
 #include "grid/CellLookup.h"
 #include "pages/HtmlViewPort.h"
 #include "pages/PageBuilder.h"
+#include "pages/PageFiles.h"
 #include "pages/ParentPage.h"
 #include "platform/MessagePort.h"
 
 namespace {
-
-constexpr qint16 kGridColumns = 4;
-
-const QString kStemPage = QStringLiteral("temporaryOutputHeader.htm");
-const QString kAnswerPage = QStringLiteral("temporaryOutputBody.htm");
-const QString kParentPage = QStringLiteral("temporaryParent.htm");
 
 // True when index names an item of questions and its answer record.
 bool isItem(const ExamModel& model, qint16 index) {
@@ -39,8 +34,8 @@ void showItem(ExamContext& context, qint16 index, qint16 row, qint16 column) {
     model.currentKind = kind;
     buildQuestionPage(model, *context.messages, model.guideFolder + pageFile, kind, index, row,
                       column);
-    loadInto(context.stemView, model.guideFolder + kStemPage);
-    loadInto(context.answerView, model.guideFolder + kAnswerPage);
+    loadInto(context.stemView, model.guideFolder + kStemPageFile);
+    loadInto(context.answerView, model.guideFolder + kAnswerPageFile);
 }
 
 // The caption of chkMuestraPadre and frmPadre for a parent kind; empty for any other kind.
@@ -76,7 +71,7 @@ void offerParent(ExamContext& context) {
     parent.checkVisible = true;
     parent.notify();
     buildParentPage(*context.messages, model.guideFolder, model.guideFolder + head.pageFile);
-    loadInto(context.parentView, model.guideFolder + kParentPage);
+    loadInto(context.parentView, model.guideFolder + kParentPageFile);
 }
 
 // Makes the cell current and paints it in its normal colours. A cell without an item is left

@@ -3,6 +3,22 @@
 set(RESPOLT_CLASS_ID "{239A6565-49B5-47A4-B70D-4ADD73E1FCA2}")
 set(RESPOLT_FILE_VERSION "0.1.0.9")
 
+# The one source of the class identifier and the file version for the component, the pages that
+# name it and the tests: a generated header.
+set(RESPOLT_IDENTITY_DIR ${TALVORO_INCLUDE_ROOTS}/respolt-identity)
+string(REGEX REPLACE "[{}]" "" RESPOLT_CLASS_ID_DIGITS ${RESPOLT_CLASS_ID})
+file(CONFIGURE OUTPUT ${RESPOLT_IDENTITY_DIR}/RespoltIdentity.h CONTENT [[
+#pragma once
+
+// Written by the build: the component's class identifier and file version.
+inline constexpr char kRespoltClassId[] = "@RESPOLT_CLASS_ID@";
+// The identifier as an object tag's "CLSID:" names it, without braces.
+inline constexpr char kRespoltClassIdDigits[] = "@RESPOLT_CLASS_ID_DIGITS@";
+inline constexpr char kRespoltFileVersion[] = "@RESPOLT_FILE_VERSION@";
+]] @ONLY)
+add_library(respolt_identity INTERFACE)
+target_include_directories(respolt_identity INTERFACE ${RESPOLT_IDENTITY_DIR})
+
 file(GLOB RESPOLT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/answer_writer/*.cpp
                                             ${CMAKE_SOURCE_DIR}/answer_writer/*.h)
 add_library(Respolt SHARED ${RESPOLT_SOURCES})
@@ -12,9 +28,7 @@ set_target_properties(Respolt PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY
 # ones (the component ABI, the code page table), and links no Qt.
 talvoro_core_include_root(answer_writer RESPOLT_INCLUDE_ROOT)
 target_include_directories(Respolt PRIVATE ${RESPOLT_INCLUDE_ROOT} ${TALVORO_INCLUDE_ROOTS}/platform)
-target_compile_definitions(Respolt PRIVATE RESPOLT_CLASS_ID="${RESPOLT_CLASS_ID}"
-                                           RESPOLT_FILE_VERSION="${RESPOLT_FILE_VERSION}")
-target_link_libraries(Respolt PRIVATE ${CMAKE_DL_LIBS})
+target_link_libraries(Respolt PRIVATE respolt_identity ${CMAKE_DL_LIBS})
 target_link_options(Respolt PRIVATE -Wl,--no-undefined
                     -Wl,--version-script=${CMAKE_SOURCE_DIR}/answer_writer/Respolt.map)
 set_property(TARGET Respolt APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/answer_writer/Respolt.map)

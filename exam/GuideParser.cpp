@@ -1,6 +1,7 @@
 #include "exam/GuideParser.h"
 
 #include "exam/Letters.h"
+#include "exam/Spaces.h"
 
 #include <QStringTokenizer>
 #include <array>
@@ -14,17 +15,6 @@ constexpr int kSessionColumns = 13;
 constexpr int kMaxOptions = 5;
 constexpr int kMin16 = std::numeric_limits<qint16>::min();
 constexpr int kMax16 = std::numeric_limits<qint16>::max();
-
-// Fields are trimmed of spaces only, never of other blanks.
-QStringView trimmedView(QStringView text) {
-    while (!text.isEmpty() && text.front() == u' ') {
-        text = text.mid(1);
-    }
-    while (!text.isEmpty() && text.back() == u' ') {
-        text.chop(1);
-    }
-    return text;
-}
 
 // The columns of a line as views into it, cut at every tab; an empty line has none. Only the
 // count is kept beyond the widest layout.
@@ -57,13 +47,13 @@ struct IntField {
 
 IntField toInt16(QStringView field, const QString& what) {
     bool ok = false;
-    const qlonglong value = trimmedView(field).toLongLong(&ok);
+    const qlonglong value = trimSpaces(field).toLongLong(&ok);
     if (!ok) {
         return {0, QStringLiteral("%1 («%2») no es un número entero").arg(what, field.toString())};
     }
     if (value < kMin16 || value > kMax16) {
         return {0, QStringLiteral("%1 (%2) está fuera del intervalo de -32768 a 32767")
-                       .arg(what, trimmedView(field).toString())};
+                       .arg(what, trimSpaces(field).toString())};
     }
     return {qint16(value), QString()};
 }
@@ -287,11 +277,6 @@ private:
 
 } // namespace
 
-QString splitField(const QString& line, const QString& separator, int n) {
-    const QStringList pieces = line.isEmpty() ? QStringList() : line.split(separator);
-    return n >= 1 && n <= pieces.size() ? pieces.at(n - 1) : QStringLiteral("ERROR");
-}
-
 void setGroup(QVector<GroupRecord>& table, int index, qint16 a, qint16 b, qint16 c) {
     table[index] = {a, b, c};
 }
@@ -311,13 +296,13 @@ LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool re
         return invalid(number.error);
     }
     record.number = number.value;
-    record.pageFile = trimmedView(columns.at(1)).toString();
-    const QStringView letterColumn = trimmedView(columns.at(2));
+    record.pageFile = trimSpaces(columns.at(1)).toString();
+    const QStringView letterColumn = trimSpaces(columns.at(2));
     const qsizetype slash = letterColumn.indexOf(u'/');
     record.correctLetter =
-        trimmedView(slash < 0 ? letterColumn : letterColumn.first(slash)).toString();
+        trimSpaces(slash < 0 ? letterColumn : letterColumn.first(slash)).toString();
 
-    const QStringView pointsColumn = trimmedView(columns.at(3));
+    const QStringView pointsColumn = trimSpaces(columns.at(3));
     const bool parentLine = pointsColumn.isEmpty() || pointsColumn == u"0";
     if (parentLine) {
         const QStringView kind = columns.at(2);

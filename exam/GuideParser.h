@@ -8,10 +8,6 @@
 
 #include <optional>
 
-// The n-th piece (from 1) of the line cut at every separator, or "ERROR" when there are fewer.
-// An empty line has no pieces.
-QString splitField(const QString& line, const QString& separator, int n);
-
 // Stores headLine = a, firstQuestionLine = b, lastLine = c into entry `index`.
 void setGroup(QVector<GroupRecord>& table, int index, qint16 a, qint16 b, qint16 c);
 

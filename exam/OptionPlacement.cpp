@@ -121,7 +121,3 @@ qint16 takeFreePosition(QVector<bool>& flags, RandomSource& random) {
 void newFlagList(QVector<bool>& list, int n) {
     list = QVector<bool>(qMax(n, 0) + 1, false);
 }
-
-void newTextList(QStringList& list, int n) {
-    list = QStringList(qMax(n, 0) + 1);
-}

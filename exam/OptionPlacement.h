@@ -14,5 +14,3 @@ void shuffleOptionOrders(ExamModel& model, bool shuffle, RandomSource& random);
 qint16 takeFreePosition(QVector<bool>& flags, RandomSource& random);
 // Sizes the list to indexes 0 to n, all false.
 void newFlagList(QVector<bool>& list, int n);
-// Sizes the list to indexes 0 to n, all empty.
-void newTextList(QStringList& list, int n);

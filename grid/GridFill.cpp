@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kGridColumns = 4;
-
 const QString kParentCellText = QStringLiteral("P");
 
 // Places cells one after another, four to a row, from cell (0, 0), and stores each cell in its
@@ -122,8 +120,8 @@ bool isSection(const ExamModel& model, int sectionIndex) {
 void sizeQuestionGrid(QuestionGrid& grid, int itemCount) {
     grid.setColumnCount(kGridColumns);
     // The default rounding mode rounds exact halves to the even neighbour.
-    int rows = int(std::nearbyint(itemCount / 4.0 + 1));
-    if (itemCount % 4 > 0) {
+    int rows = int(std::nearbyint(itemCount / double(kGridColumns) + 1));
+    if (itemCount % kGridColumns > 0) {
         ++rows;
     }
     grid.setRowCount(rows);

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QVector>
 
+// The grid shows its items four to a row.
+inline constexpr int kGridColumns = 4;
+
 struct GridCell {
     QString text;
     Color textColor = Colors::black;

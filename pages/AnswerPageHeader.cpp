@@ -1,5 +1,7 @@
 #include "pages/AnswerPageHeader.h"
 
+#include "RespoltIdentity.h"
+
 #include "grid/CellLookup.h"
 
 qint16 answerFileNumber(const ExamModel& model, qint16 row, qint16 column) {
@@ -23,7 +25,9 @@ QString buildPageHeader(const ExamModel& model, const QString& folder, qint16 ro
     const QString fileName = answerFileName(answerFileNumber(model, row, column));
     return QStringLiteral("<HTML><HEAD><TITLE></TITLE></HEAD><BODY>"
                           "<OBJECT ID=\"WriteFile\""
-                          " classid =\"CLSID:239A6565-49B5-47A4-B70D-4ADD73E1FCA2\" "
+                          " classid =\"CLSID:") +
+           QLatin1String(kRespoltClassIdDigits) +
+           QStringLiteral("\" "
                           "CODEBASE=\"Respolt.CAB#version=0,1,0,2\">"
                           "</OBJECT>"
                           "<script language=\"vbscript\">\r\n"

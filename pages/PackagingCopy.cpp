@@ -1,5 +1,7 @@
 #include "pages/PackagingCopy.h"
 
+#include "platform/FileCopy.h"
+
 #include <QFile>
 
 namespace {
@@ -13,11 +15,6 @@ bool forceRemove(const QString& path) {
     }
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
     return QFile::remove(path);
-}
-
-// Copies source over target, replacing an earlier copy even when it is read-only.
-bool copyReplacing(const QString& source, const QString& target) {
-    return QFile::exists(source) && forceRemove(target) && QFile::copy(source, target);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "exam/Letters.h"
 #include "pages/AnswerPageHeader.h"
 #include "pages/PackagingCopy.h"
+#include "pages/PageFiles.h"
 #include "pages/PageSections.h"
 
 #include <array>
@@ -124,12 +125,11 @@ void buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& p
     }
     body += QStringLiteral("</table>");
 
-    writePageFile(messages, model.guideFolder, QStringLiteral("temporaryOutputHeader.htm"),
-                  page.headHtml);
-    writePageFile(messages, model.guideFolder, QStringLiteral("temporaryOutputBody.htm"), body);
+    writePageFile(messages, model.guideFolder, kStemPageFile, page.headHtml);
+    writePageFile(messages, model.guideFolder, kAnswerPageFile, body);
     model.currentQuestion = index;
     if (!page.built) {
-        page.tailHtml = QStringLiteral("</table></form></body></html>");
+        page.tailHtml = kPageTail;
         page.built = true;
     }
 }

@@ -1,9 +1,9 @@
 #include "pages/ParentPage.h"
 
+#include "pages/PageFiles.h"
 #include "pages/PageSections.h"
 
 void buildParentPage(MessagePort& messages, const QString& guideFolder, const QString& pagePath) {
-    const QString page =
-        stemPageText(messages, pagePath) + QStringLiteral("</table></form></body></html>");
-    writePageFile(messages, guideFolder, QStringLiteral("temporaryParent.htm"), page);
+    const QString page = stemPageText(messages, pagePath) + kPageTail;
+    writePageFile(messages, guideFolder, kParentPageFile, page);
 }

@@ -1,5 +1,7 @@
 #include "pages/ScriptHost.h"
 
+#include "exam/Spaces.h"
+
 #include <QDir>
 #include <QRegularExpression>
 
@@ -15,19 +17,6 @@ QString literalValue(const QString& body) {
     QString value = body;
     value.replace(QStringLiteral("\"\""), QStringLiteral("\""));
     return value;
-}
-
-// The script's trim: removes leading and trailing blanks, nothing else.
-QString trimBlanks(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' ')) {
-        ++start;
-    }
-    while (end > start && text.at(end - 1) == QLatin1Char(' ')) {
-        --end;
-    }
-    return text.mid(start, end - start);
 }
 
 QString attribute(const QString& tag, const QString& name) {
@@ -98,7 +87,7 @@ ComponentResult runAnswerScript(const AnswerScript& script, const QString& lette
     if (!created.object) {
         return created.result;
     }
-    QStringList arguments{script.folder, script.fileName, trimBlanks(letter)};
+    QStringList arguments{script.folder, script.fileName, trimSpaces(letter).toString()};
     return created.object->call(script.method, arguments);
 }
 

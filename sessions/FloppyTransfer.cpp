@@ -1,5 +1,6 @@
 #include "sessions/FloppyTransfer.h"
 
+#include "platform/FileCopy.h"
 #include "platform/MessagePort.h"
 #include "sessions/SessionMessages.h"
 #include "sessions/SessionStore.h"
@@ -7,40 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
 
 QFileInfoList filesOf(const QString& folder) {
     return QDir(folder).entryInfoList(QDir::Files, QDir::Name);
-}
-
-// Copies through a file beside the target, renamed over it when complete, so a copy that stops
-// half-way never leaves a damaged file under the real name.
-bool copyReplacing(const QString& source, const QString& target) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    constexpr qint64 kChunk = 1 << 16;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(kChunk);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    // commit() alone does not notice a failed flush of the last buffered bytes.
-    if (in.error() != QFileDevice::NoError || !out.flush()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
 }
 
 void reportFailedCopy(ExamContext& context, const QString& path) {

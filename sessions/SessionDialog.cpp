@@ -2,6 +2,7 @@
 
 #include "assembly/GuideLoader.h"
 #include "exam/SessionWriter.h"
+#include "exam/Spaces.h"
 #include "platform/MessagePort.h"
 #include "progress/MonitorStats.h"
 #include "sessions/FloppyListing.h"
@@ -20,15 +21,7 @@ SessionDialogTexts sessionDialogTexts(SessionDialogMode mode) {
 }
 
 QString trimmedSessionName(const QString& typed) {
-    qsizetype first = 0;
-    qsizetype last = typed.size();
-    while (first < last && typed.at(first) == QLatin1Char(' ')) {
-        ++first;
-    }
-    while (last > first && typed.at(last - 1) == QLatin1Char(' ')) {
-        --last;
-    }
-    return typed.mid(first, last - first);
+    return trimSpaces(typed).toString();
 }
 
 SessionDialog::SessionDialog(ExamContext& context, SessionDialogControls& controls,

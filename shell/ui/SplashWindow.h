@@ -11,8 +11,6 @@ class SplashWindow : public QWidget {
 public:
     explicit SplashWindow(QWidget* parent = nullptr);
 
-    QTimer* timer() const { return m_timer; }
-
 signals:
     void finished();
 

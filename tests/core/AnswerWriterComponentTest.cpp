@@ -7,6 +7,8 @@
 #include "tests/support/ComponentSandbox.h"
 #include "tests/support/QStringPrinter.h"
 
+#include "RespoltIdentity.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -137,7 +139,7 @@ TEST(ComponentRegistration, RegisterRecordsTheClassAndUnregisterRemovesIt) {
     ASSERT_TRUE(registerComponentLibrary(library).ok()); // again: replaces, does not duplicate
     const std::optional<RegisteredClass> registered = findClassByProgrammaticId(kProgId);
     ASSERT_TRUE(registered);
-    EXPECT_EQ(registered->classId, QStringLiteral("{239A6565-49B5-47A4-B70D-4ADD73E1FCA2}"));
+    EXPECT_EQ(registered->classId, QString::fromLatin1(kRespoltClassId));
     EXPECT_EQ(registered->name, QStringLiteral("WriteFile"));
     EXPECT_EQ(registered->version, QStringLiteral("0.1.0.9"));
     EXPECT_EQ(registered->library, QFileInfo(library).canonicalFilePath());

@@ -356,19 +356,4 @@ TEST_F(LoaderTest, AnAnswerFileThatCannotBeRemovedIsNamedToTheUser) {
     })) << texts.join('|').toStdString();
 }
 
-TEST(SplitField, CutsAtEverySeparator) {
-    const struct {
-        QString line;
-        int n;
-        QString expected;
-    } cases[] = {
-        {"a\tb\tc", 1, "a"}, {"a\tb\tc", 3, "c"}, {"a\tb\tc", 4, "ERROR"}, {"a\t\tc", 2, ""},
-        {"", 1, "ERROR"},    {"\t", 2, ""},       {"solo", 1, "solo"},     {"a\tb", 0, "ERROR"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(splitField(c.line, QStringLiteral("\t"), c.n), c.expected)
-            << c.line.toStdString() << " #" << c.n;
-    }
-}
-
 } // namespace

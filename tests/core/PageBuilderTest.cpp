@@ -4,6 +4,8 @@
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
 
+#include "RespoltIdentity.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -18,14 +20,16 @@ const QStringList kOptionTexts = {"Marte", "Venus", "Tierra", "Júpiter"};
 
 QString expectedHeader(const QString& folder, const QString& answerFile) {
     return QStringLiteral("<HTML><HEAD><TITLE></TITLE></HEAD><BODY><OBJECT ID=\"WriteFile\" "
-                          "classid =\"CLSID:239A6565-49B5-47A4-B70D-4ADD73E1FCA2\" "
+                          "classid =\"CLSID:") +
+           QLatin1String(kRespoltClassIdDigits) +
+           QStringLiteral("\" "
                           "CODEBASE=\"Respolt.CAB#version=0,1,0,2\"></OBJECT>"
                           "<script language=\"vbscript\">\r\n"
                           "function WriteToFile(body) \r\n"
                           "set  fso = CreateObject(\"WriteFiles.WriteFile\") \r\n"
                           "fso.CreateAnswerFile \"%1\",\"%2\",trim(body) \r\n"
                           "end function</script>")
-        .arg(folder, answerFile);
+               .arg(folder, answerFile);
 }
 
 // Raw block `block` (1-based) of the page file, shown under `letter`.

@@ -7,6 +7,8 @@
 #include "tests/support/ComponentSandbox.h"
 #include "tests/support/QStringPrinter.h"
 
+#include "RespoltIdentity.h"
+
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -79,7 +81,7 @@ TEST(ScriptHost, ReadsTheObjectTagOfTheGeneratedHeader) {
 
     const std::optional<PageObject> object = readPageObject(header);
     ASSERT_TRUE(object);
-    EXPECT_EQ(object->classId, QStringLiteral("{239A6565-49B5-47A4-B70D-4ADD73E1FCA2}"));
+    EXPECT_EQ(object->classId, QString::fromLatin1(kRespoltClassId));
     EXPECT_EQ(object->codebase, QStringLiteral("Respolt.CAB"));
     EXPECT_EQ(object->version, QStringLiteral("0,1,0,2"));
 

@@ -9,6 +9,8 @@
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
 
+#include "RespoltIdentity.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +20,7 @@
 
 namespace {
 
-const QString kClassId = QStringLiteral("{239A6565-49B5-47A4-B70D-4ADD73E1FCA2}");
+const QString kClassId = QString::fromLatin1(kRespoltClassId);
 const QString kShippedCabinet = QStringLiteral(TALVORO_PROGRAM_DIR "/Respolt.cab");
 constexpr int kPageTimeout = 20000;
 
@@ -35,7 +37,9 @@ QString answerPage(const QString& folder, const QString& answerFile) {
         .replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QStringLiteral("<HTML><HEAD><TITLE></TITLE></HEAD><BODY>"
                           "<OBJECT ID=\"WriteFile\" "
-                          "classid =\"CLSID:239A6565-49B5-47A4-B70D-4ADD73E1FCA2\" "
+                          "classid =\"CLSID:") +
+           QLatin1String(kRespoltClassIdDigits) +
+           QStringLiteral("\" "
                           "CODEBASE=\"Respolt.CAB#version=0,1,0,2\"></OBJECT>"
                           "<script language=\"vbscript\">\r\n"
                           "function WriteToFile(body) \r\n"
