@@ -2,8 +2,9 @@
 
 QString MonitorState::objectName(Label label) {
     static const char* const names[LabelCount] = {
-        "lblhoras",      "lblMinutos",      "lblSegundos",  "lblTotalreactivos", "lblTotalContestadas",
-        "lblPorcentaje", "lblCalificacion", "lblHistorico", "lblTotalPuntos"};
+        "lblhoras",          "lblMinutos",          "lblSegundos",
+        "lblTotalreactivos", "lblTotalContestadas", "lblPorcentaje",
+        "lblCalificacion",   "lblHistorico",        "lblTotalPuntos"};
     return QString::fromLatin1(names[label]);
 }
 
@@ -18,9 +19,10 @@ void MonitorState::setGradeColor(Color color) {
 }
 
 void MonitorState::resetToDesignTexts() {
-    m_captions = {QStringLiteral("00"),    QStringLiteral("00"),    QStringLiteral("00"),
-                  QStringLiteral("0"),     QStringLiteral("0"),     QStringLiteral("  0 %"),
-                  QStringLiteral("  0 %"), QString(),               QStringLiteral("0")};
+    m_captions = {
+        QStringLiteral("00"), QStringLiteral("00"),    QStringLiteral("00"),    QStringLiteral("0"),
+        QStringLiteral("0"),  QStringLiteral("  0 %"), QStringLiteral("  0 %"), QString(),
+        QStringLiteral("0")};
     m_gradeColor = Colors::green;
     emit changed();
 }

@@ -13,15 +13,15 @@ class MonitorState : public QObject {
     Q_OBJECT
 public:
     enum Label {
-        Hours,          // lblhoras
-        Minutes,        // lblMinutos
-        Seconds,        // lblSegundos
-        TotalQuestions, // lblTotalreactivos
-        TotalAnswered,  // lblTotalContestadas
-        PercentAnswered,// lblPorcentaje
-        Grade,          // lblCalificacion
-        History,        // lblHistorico
-        TotalPoints,    // lblTotalPuntos
+        Hours,           // lblhoras
+        Minutes,         // lblMinutos
+        Seconds,         // lblSegundos
+        TotalQuestions,  // lblTotalreactivos
+        TotalAnswered,   // lblTotalContestadas
+        PercentAnswered, // lblPorcentaje
+        Grade,           // lblCalificacion
+        History,         // lblHistorico
+        TotalPoints,     // lblTotalPuntos
         LabelCount
     };
 

@@ -1,25 +1,32 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Talvoro and then runs the program or every test.
-#   scripts/dev.sh run    build the program folder and start the program with its sample guides
-#   scripts/dev.sh test   build with warnings as errors and run every test suite, then the core
-#                         tests again under AddressSanitizer and UndefinedBehaviorSanitizer
+#   scripts/dev.sh run    build the program folder alone (no test) and start the program with its
+#                         sample guides
+#   scripts/dev.sh test   check that every source file is formatted, build with warnings as errors
+#                         and run every test case, then the core tests again under
+#                         AddressSanitizer and UndefinedBehaviorSanitizer
 # Both install whatever Debian packages are missing first and are safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# What building and running the program needs.
 PACKAGES=(
-    cmake ninja-build g++ pkg-config clang-format
+    cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
     qt6-translations-l10n libqt6webenginecore6-bin libgl-dev
     gcab libgcab-dev
     libreoffice-dev libreoffice-calc
+)
+# What the tests need on top.
+TEST_PACKAGES=(
+    clang-format
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth
 )
 
-install_missing_packages() {
+install_missing_packages() { # packages...
     local missing=()
-    for package in "${PACKAGES[@]}"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi
@@ -43,17 +50,25 @@ configure_and_build() { # build-dir, extra cmake arguments...
     cmake --build "$dir" -j "$(nproc)"
 }
 
+# Fails, naming them, when source files differ from what the project's .clang-format makes of
+# them.
+check_formatting() {
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+}
+
 case "${1:-}" in
 run)
-    install_missing_packages
-    configure_and_build build
+    install_missing_packages "${PACKAGES[@]}"
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+    cmake --build build -j "$(nproc)" --target Talvoro
     exec build/Talvoro/Talvoro
     ;;
 test)
-    install_missing_packages
-    configure_and_build build-ci -DTALVORO_WERROR=ON
+    install_missing_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    check_formatting
+    configure_and_build build-ci -DTALVORO_WERROR=ON -DBUILD_TESTING=ON
     (cd build-ci && xvfb-run -a -s '-screen 0 1600x1000x24' ctest --output-on-failure)
-    configure_and_build build-asan -DTALVORO_CORE_ONLY=ON -DTALVORO_SANITIZE=ON
+    configure_and_build build-asan -DTALVORO_CORE_ONLY=ON -DTALVORO_SANITIZE=ON -DBUILD_TESTING=ON
     (cd build-asan && ctest --output-on-failure)
     ;;
 *)

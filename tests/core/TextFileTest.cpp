@@ -15,9 +15,8 @@ TEST(TextFile, LinesSplitAtEveryLineEndWithoutTrailingEmptyLine) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.txt"));
     ASSERT_TRUE(writeTextBytes(path, QStringLiteral("uno\r\ndos\r\n\r\ntres\r\n")));
-    EXPECT_EQ(*readTextLines(path),
-              QStringList({QStringLiteral("uno"), QStringLiteral("dos"), QString(),
-                           QStringLiteral("tres")}));
+    EXPECT_EQ(*readTextLines(path), QStringList({QStringLiteral("uno"), QStringLiteral("dos"),
+                                                 QString(), QStringLiteral("tres")}));
     EXPECT_FALSE(readTextLines(dir.filePath(QStringLiteral("missing.txt"))).has_value());
 }
 
