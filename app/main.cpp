@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+using namespace talvoro;
+
 int main(int argc, char** argv) {
     prepareWebEngineStart();
     QApplication app(argc, argv);

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+namespace talvoro {
+
 namespace {
 
 // The text of the file's last line; empty for a file without lines.
@@ -53,3 +55,5 @@ void recordAnswer(ExamContext& context) {
 
     removePackagingCopy(model);
 }
+
+} // namespace talvoro

@@ -6,6 +6,8 @@
 #include "pages/ParentControls.h"
 #include "progress/MonitorState.h"
 
+namespace talvoro {
+
 class MessagePort;
 class HtmlViewPort;
 class RandomSource;
@@ -25,3 +27,5 @@ struct ExamContext {
     HtmlViewPort* parentView = nullptr; // webPadre
     RandomSource* random = nullptr;
 };
+
+} // namespace talvoro

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace talvoro {
+
 namespace {
 
 QString rejectionMessage(const QString& path, const GuideRejection& rejection) {
@@ -134,3 +136,5 @@ void openExam(ExamContext& context) {
         refreshMonitorStats(context.model, context.monitor);
     }
 }
+
+} // namespace talvoro

@@ -3,6 +3,8 @@
 #include "assembly/ExamContext.h"
 #include "exam/GuideParser.h"
 
+namespace talvoro {
+
 // The first entry of the section list, standing for every section.
 inline const QString kAllSections = QStringLiteral("TODAS LAS PREGUNTAS");
 
@@ -18,3 +20,5 @@ bool loadGuide(ExamContext& context, LoadMode mode);
 // new session or refreshed from the answers of a resumed one. When nothing could be loaded,
 // guideLoaded is false so that the window closes.
 void openExam(ExamContext& context);
+
+} // namespace talvoro

@@ -8,6 +8,8 @@
 #include "pages/ParentPage.h"
 #include "platform/MessagePort.h"
 
+namespace talvoro {
+
 namespace {
 
 // True when index names an item of questions and its answer record.
@@ -228,3 +230,5 @@ void closeParentWindow(ExamContext& context) {
     // Unchecking the box runs its click handling, which hides the window.
     setParentChecked(context, false);
 }
+
+} // namespace talvoro

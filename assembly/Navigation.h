@@ -2,6 +2,8 @@
 
 #include "assembly/ExamContext.h"
 
+namespace talvoro {
+
 // Showing an item and moving between grid cells.
 
 // Show the item of a grid cell: its pages in the two views and, for a question under a parent
@@ -23,3 +25,5 @@ void clickCell(ExamContext& context, qint16 row, qint16 column);
 void setParentChecked(ExamContext& context, bool checked);
 // frmPadre's "Cerrar".
 void closeParentWindow(ExamContext& context);
+
+} // namespace talvoro

@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace talvoro;
+
 namespace {
 
 constexpr int kSections = 4;

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace talvoro;
+
 namespace {
 
 constexpr int kLines = 32000;

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace talvoro {
+
 // A colour as the exam's controls use it: either a fixed RGB value or one of the desktop's
 // system colours, resolved by the window that draws it.
 struct Color {
@@ -29,3 +31,5 @@ inline constexpr Color red = Color::rgb(255, 0, 0);
 inline constexpr Color green = Color::rgb(0, 128, 0);
 inline constexpr Color grayText = Color::fromSystem(Color::System::GrayText);
 } // namespace Colors
+
+} // namespace talvoro

@@ -10,6 +10,8 @@
 #include <QVector>
 #include <array>
 
+namespace talvoro {
+
 struct QuestionRecord {
     qint16 number = 0;
     QString pageFile;
@@ -159,3 +161,5 @@ struct ExamModel {
     qint16 copyFileCount = 0;
     bool copyCancelled = false;
 };
+
+} // namespace talvoro

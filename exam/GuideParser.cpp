@@ -7,6 +7,8 @@
 #include <array>
 #include <limits>
 
+namespace talvoro {
+
 namespace {
 
 constexpr QChar kTab = u'\t';
@@ -366,3 +368,5 @@ LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool re
 GuideReadResult readGuideLines(const QStringList& lines, bool resuming) {
     return GuideReader(lines, resuming).read();
 }
+
+} // namespace talvoro

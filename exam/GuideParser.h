@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace talvoro {
+
 // Stores headLine = a, firstQuestionLine = b, lastLine = c into entry `index`.
 void setGroup(QVector<GroupRecord>& table, int index, qint16 a, qint16 b, qint16 c);
 
@@ -57,3 +59,5 @@ struct GuideReadResult {
 
 // Reads every block of the file's lines; resuming selects the 13-column session layout.
 GuideReadResult readGuideLines(const QStringList& lines, bool resuming);
+
+} // namespace talvoro

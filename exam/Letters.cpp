@@ -1,5 +1,7 @@
 #include "exam/Letters.h"
 
+namespace talvoro {
+
 qint16 letterIndex(const QString& letter) {
     if (letter.size() != 1) {
         return -1;
@@ -11,3 +13,5 @@ qint16 letterIndex(const QString& letter) {
 QString indexLetter(qint16 index) {
     return (index >= 0 && index <= 4) ? QString(QChar(u'A' + index)) : QString();
 }
+
+} // namespace talvoro

@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+namespace talvoro {
+
 namespace {
 
 constexpr int kPositions = 5;       // display positions A to E
@@ -121,3 +123,5 @@ qint16 takeFreePosition(QVector<bool>& flags, RandomSource& random) {
 void newFlagList(QVector<bool>& list, int n) {
     list = QVector<bool>(qMax(n, 0) + 1, false);
 }
+
+} // namespace talvoro

@@ -3,6 +3,8 @@
 #include "exam/ExamModel.h"
 #include "exam/RandomSource.h"
 
+namespace talvoro {
+
 // Places the options of every question (model.questionPages) at display positions: at random
 // with the correct answers spread evenly over A to E by a quota per position, or in their own
 // order without shuffle.
@@ -14,3 +16,5 @@ void shuffleOptionOrders(ExamModel& model, bool shuffle, RandomSource& random);
 qint16 takeFreePosition(QVector<bool>& flags, RandomSource& random);
 // Sizes the list to indexes 0 to n, all false.
 void newFlagList(QVector<bool>& list, int n);
+
+} // namespace talvoro

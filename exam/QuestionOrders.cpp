@@ -2,6 +2,8 @@
 
 #include "exam/RandomBetween.h"
 
+namespace talvoro {
+
 namespace {
 
 // The lowest slot from `from` on whose used is false; the order's count if there is none.
@@ -107,3 +109,5 @@ qint16 firstFreeSlot(const QVector<GroupSlot>& order) {
 qint16 firstFreeSlot(const QVector<QuestionSlot>& order) {
     return firstFreeSlotOf(order);
 }
+
+} // namespace talvoro

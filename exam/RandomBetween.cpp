@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 
+namespace talvoro {
+
 namespace {
 
 constexpr quint64 kGoldenGamma = 0x9E3779B97F4A7C15ULL;
@@ -38,3 +40,5 @@ double ClockSeededRandom::nextUniform() {
     // The top 53 bits give a double in [0, 1).
     return double(splitMix64(seed) >> 11) * 0x1.0p-53;
 }
+
+} // namespace talvoro

@@ -2,6 +2,8 @@
 
 #include "exam/RandomSource.h"
 
+namespace talvoro {
+
 // (hi - lo + 1) * r + lo rounded to the nearest integer, halves to even: lo to hi + 1, the two
 // ends half as likely as the values between. Callers treat hi + 1 as out of range.
 // r, hi - lo + 1 and lo are each held as single-precision values; the product and the sum are
@@ -24,3 +26,5 @@ private:
     TickSource m_ticks;
     quint64 m_draws = 0;
 };
+
+} // namespace talvoro

@@ -3,6 +3,8 @@
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 
+namespace talvoro {
+
 namespace {
 
 void writeLine(SessionFileText& file, const QStringList& fields) {
@@ -135,3 +137,5 @@ bool saveSession(const ExamModel& model, MessagePort& messages, const QString& n
     messages.inform(kSessionNotSavedMessage, QString(), MessageIcon::Warning);
     return false;
 }
+
+} // namespace talvoro

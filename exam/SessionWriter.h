@@ -6,6 +6,8 @@
 
 #include "exam/ExamModel.h"
 
+namespace talvoro {
+
 class MessagePort;
 
 // The text of an open session file: every line is appended with CR LF after it.
@@ -29,3 +31,5 @@ inline const QString kSessionNotSavedMessage =
     QStringLiteral("No se pudo guardar la sesión. Compruebe que la carpeta de la guía admite "
                    "escritura y que el disco tiene espacio libre; el archivo anterior de ese "
                    "nombre no se ha modificado.");
+
+} // namespace talvoro

@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+namespace talvoro {
+
 // The text without its leading and trailing spaces; tabs and other blanks stay. Guide fields,
 // the page script's trim and typed session names are trimmed this way.
 inline QStringView trimSpaces(QStringView text) {
@@ -13,3 +15,5 @@ inline QStringView trimSpaces(QStringView text) {
     }
     return text;
 }
+
+} // namespace talvoro

@@ -1,5 +1,7 @@
 #include "grid/CellLookup.h"
 
+namespace talvoro {
+
 namespace {
 
 template <class Entry> bool holdsCell(const Entry& entry, qint16 row, qint16 column) {
@@ -45,3 +47,5 @@ qint16 findCellWithSons(const ExamModel& model, qint16 row, qint16 column) {
     }
     return -1;
 }
+
+} // namespace talvoro

@@ -2,6 +2,8 @@
 
 #include "exam/ExamModel.h"
 
+namespace talvoro {
+
 // From a grid cell back to its item, through the cells the grid fills stored in the order.
 // A cell that no entry holds, or one outside the grid, gives -1.
 
@@ -13,3 +15,5 @@ struct CellItem {
 CellItem findCellWithParents(const ExamModel& model, qint16 row, qint16 column);
 // The questions index of the item, or -1.
 qint16 findCellWithSons(const ExamModel& model, qint16 row, qint16 column);
+
+} // namespace talvoro

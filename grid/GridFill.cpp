@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numeric>
 
+namespace talvoro {
+
 namespace {
 
 const QString kParentCellText = QStringLiteral("P");
@@ -168,3 +170,5 @@ void selectSection(ExamModel& model, QuestionGrid& grid, SectionList& sectionLis
         fillSectionWithSons(model, grid, item - 1);
     }
 }
+
+} // namespace talvoro

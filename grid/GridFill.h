@@ -5,6 +5,8 @@
 #include "grid/SectionList.h"
 #include "progress/MonitorState.h"
 
+namespace talvoro {
+
 // Filling the question grid (grdPreguntas) from the navigation order, grouped by section in
 // section-table order: all sections, or one section. Every fill stores in each order entry the
 // cell it placed the entry in, and -1, -1 in every entry it did not place, so that no cell maps
@@ -23,3 +25,5 @@ void fillSectionWithSons(ExamModel& model, QuestionGrid& grid, int sectionIndex)
 // nothing while a guide is loading.
 void selectSection(ExamModel& model, QuestionGrid& grid, SectionList& sectionList,
                    MonitorState& monitor, int item);
+
+} // namespace talvoro

@@ -1,5 +1,7 @@
 #include "grid/QuestionGrid.h"
 
+namespace talvoro {
+
 namespace {
 const GridCell kEmptyCell;
 }
@@ -111,3 +113,5 @@ void QuestionGrid::endBatch() {
         emit currentCellChanged(m_currentRow, m_currentColumn);
     }
 }
+
+} // namespace talvoro

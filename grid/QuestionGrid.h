@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+namespace talvoro {
+
 // The grid shows its items four to a row.
 inline constexpr int kGridColumns = 4;
 
@@ -74,3 +76,5 @@ public:
 private:
     QuestionGrid& m_grid;
 };
+
+} // namespace talvoro

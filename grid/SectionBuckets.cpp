@@ -1,5 +1,7 @@
 #include "grid/SectionBuckets.h"
 
+namespace talvoro {
+
 namespace {
 
 // True when index names a used entry of questions and of answers.
@@ -64,3 +66,5 @@ SectionBuckets collectWithSons(ExamModel& model, const QVector<int>& sectionInde
     buckets.setQuestionsInOrder(count);
     return buckets;
 }
+
+} // namespace talvoro

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+namespace talvoro {
+
 // One grid cell a fill is to place: the order entry that stores the cell and what it shows.
 struct PendingCell {
     qint16* gridRow = nullptr;
@@ -49,3 +51,5 @@ private:
 SectionBuckets collectWithParents(ExamModel& model, const QVector<int>& sectionIndexes);
 // The questions of orderWithSons, each numbered by its 1-based position in the order.
 SectionBuckets collectWithSons(ExamModel& model, const QVector<int>& sectionIndexes);
+
+} // namespace talvoro

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
+namespace talvoro {
+
 // The section filter list (cmbSecciones): its entries and the selected one. Selecting from code
 // only updates the list; the user's choice reaches the core through selectSection.
 class SectionList : public QObject {
@@ -32,3 +34,5 @@ private:
     QStringList m_items;
     int m_selected = -1;
 };
+
+} // namespace talvoro

@@ -4,6 +4,8 @@
 
 #include "grid/CellLookup.h"
 
+namespace talvoro {
+
 qint16 answerFileNumber(const ExamModel& model, qint16 row, qint16 column) {
     const qint16 found = model.hasParents ? findCellWithParents(model, row, column).line
                                           : findCellWithSons(model, row, column);
@@ -38,3 +40,5 @@ QString buildPageHeader(const ExamModel& model, const QString& folder, qint16 ro
            QStringLiteral("\",trim(body) \r\n"
                           "end function</script>");
 }
+
+} // namespace talvoro

@@ -2,6 +2,8 @@
 
 #include "exam/ExamModel.h"
 
+namespace talvoro {
+
 // The number N of the answer file "answer<N>.dat" of the item in grid cell (row, column): its
 // 1-based line minus 1 in a guide with parent items, its questions index minus 1 otherwise.
 qint16 answerFileNumber(const ExamModel& model, qint16 row, qint16 column);
@@ -16,3 +18,5 @@ QString scriptFolderLiteral(const QString& folder);
 // hands the folder, the answer file name of the cell and the clicked letter to
 // CreateAnswerFile.
 QString buildPageHeader(const ExamModel& model, const QString& folder, qint16 row, qint16 column);
+
+} // namespace talvoro

@@ -2,9 +2,13 @@
 
 #include <QString>
 
+namespace talvoro {
+
 // An HTML view as the core sees it: it loads a page file and always shows its current content.
 class HtmlViewPort {
 public:
     virtual ~HtmlViewPort() = default;
     virtual void loadFile(const QString& path) = 0;
 };
+
+} // namespace talvoro

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+namespace talvoro {
+
 namespace {
 
 const QString kPackagingFile = QStringLiteral("Respolt.cab");
@@ -39,3 +41,5 @@ void removePackagingCopy(ExamModel& model) {
         model.cabRemovalPending = false;
     }
 }
+
+} // namespace talvoro

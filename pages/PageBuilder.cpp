@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace talvoro {
+
 namespace {
 
 constexpr qint16 kOptionSlots = 6;
@@ -133,3 +135,5 @@ void buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& p
         page.built = true;
     }
 }
+
+} // namespace talvoro

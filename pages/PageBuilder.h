@@ -2,6 +2,8 @@
 
 #include "exam/ExamModel.h"
 
+namespace talvoro {
+
 class MessagePort;
 
 // Writes "temporaryOutputHeader.htm" (stem) and "temporaryOutputBody.htm" (answer page) into
@@ -12,3 +14,5 @@ class MessagePort;
 // sets currentQuestion.
 void buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& pagePath,
                        const QString& kind, qint16 index, qint16 row, qint16 column);
+
+} // namespace talvoro

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+namespace talvoro {
+
 namespace {
 
 const QString kImageTag = QStringLiteral("<img src=");
@@ -117,3 +119,5 @@ QString makeOptionInput(const QString& block, qint16 blockIndex, qint16 optionIn
     return row.replace(QLatin1Char('>') + label + QLatin1Char('<'),
                        QLatin1Char('>') + radioButtonTag(letter) + letter + QStringLiteral(") <"));
 }
+
+} // namespace talvoro

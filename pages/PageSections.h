@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace talvoro {
+
 class MessagePort;
 
 // The part of a page file from the line that matches the start marker to the line that matches
@@ -34,3 +36,5 @@ QString makeOptionInput(const QString& block, qint16 blockIndex, qint16 optionIn
 
 // The radio button of the letter as makeOptionInput writes it, up to its closing '>'.
 QString radioButtonTag(const QString& letter);
+
+} // namespace talvoro

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+namespace talvoro {
+
 // The check box chkMuestraPadre of the exam window and the parent window frmPadre, as the core
 // drives them. Windows mirror the state on every change.
 class ParentControls : public QObject {
@@ -20,3 +22,5 @@ public:
 signals:
     void changed();
 };
+
+} // namespace talvoro

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+namespace talvoro {
+
 namespace {
 
 constexpr auto kCaseInsensitive = QRegularExpression::CaseInsensitiveOption;
@@ -106,3 +108,5 @@ QString locateCodebase(const QString& folder, const QString& codebase) {
     }
     return QString();
 }
+
+} // namespace talvoro

@@ -11,6 +11,8 @@
 #include <QString>
 #include <optional>
 
+namespace talvoro {
+
 // The page's object tag: the class it needs and the cabinet that installs it.
 struct PageObject {
     QString classId;  // with braces
@@ -37,3 +39,5 @@ ComponentResult runAnswerScript(const AnswerScript& script, const QString& lette
 
 // The file of that name in the folder, its case ignored; empty when there is none.
 QString locateCodebase(const QString& folder, const QString& codebase);
+
+} // namespace talvoro

@@ -9,6 +9,8 @@
 #include <QVector>
 #include <functional>
 
+namespace talvoro {
+
 namespace {
 
 QVector<RegisteredClass> readRegisteredClasses() {
@@ -85,3 +87,5 @@ bool sameClassId(const QString& a, const QString& b) {
 bool versionAtLeast(const QString& version, const QString& wanted) {
     return versionParts(version) >= versionParts(wanted);
 }
+
+} // namespace talvoro

@@ -9,6 +9,8 @@
 #include <QString>
 #include <optional>
 
+namespace talvoro {
+
 // <user data folder>/Talvoro: the registry file and the installed components live here.
 QString componentDataFolder();
 QString componentRegistryPath();
@@ -31,3 +33,5 @@ bool sameClassId(const QString& a, const QString& b);
 
 // True when the dotted or comma-separated version is the wanted one or later, part by part.
 bool versionAtLeast(const QString& version, const QString& wanted);
+
+} // namespace talvoro

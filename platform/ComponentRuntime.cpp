@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+namespace talvoro {
+
 namespace {
 
 std::unique_ptr<QLibrary> loadLibrary(const QString& path, QString& error) {
@@ -134,3 +136,5 @@ ComponentResult unregisterComponentLibrary(const QString& libraryPath) {
     return callServerEntryPoint(libraryPath, COMPONENT_UNREGISTER_SERVER,
                                 QStringLiteral("No se pudo quitar el registro del componente %1."));
 }
+
+} // namespace talvoro

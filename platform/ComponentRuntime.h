@@ -9,7 +9,9 @@
 #include <memory>
 
 class QLibrary;
-struct ComponentInstance;
+struct ComponentInstance; // the component's object, platform/ComponentAbi.h
+
+namespace talvoro {
 
 // The outcome of a runtime operation: ok, or the reason in Spanish for the user.
 struct ComponentResult {
@@ -49,3 +51,5 @@ CreatedComponent createComponent(const QString& programmaticId);
 // Loads the library and calls its DllRegisterServer or DllUnregisterServer.
 ComponentResult registerComponentLibrary(const QString& libraryPath);
 ComponentResult unregisterComponentLibrary(const QString& libraryPath);
+
+} // namespace talvoro

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+namespace talvoro {
+
 namespace {
 
 bool hasRemovableFlag(const QString& sysfsFolder) {
@@ -55,3 +57,5 @@ qint64 SystemDrives::freeBytesAt(const QString& folder) const {
     const QStorageInfo volume(folder);
     return volume.isValid() && volume.isReady() ? qMax<qint64>(volume.bytesAvailable(), 0) : 0;
 }
+
+} // namespace talvoro

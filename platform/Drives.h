@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+namespace talvoro {
+
 struct DriveInfo {
     QString path; // the mount point
     bool removable = false;
@@ -32,3 +34,5 @@ public:
 
 // True for a mount point under /media or /run/media, where desktops mount removable media.
 bool isRemovableMountPoint(const QString& mountPoint);
+
+} // namespace talvoro

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace talvoro {
+
 bool copyReplacing(const QString& source, const QString& target) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -27,3 +29,5 @@ bool copyReplacing(const QString& source, const QString& target) {
     }
     return out.commit();
 }
+
+} // namespace talvoro

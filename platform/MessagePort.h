@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace talvoro {
+
 // The program's title, shown on message boxes that name no title of their own.
 inline const QString kDefaultTitle = QStringLiteral("Talvoro");
 
@@ -18,3 +20,5 @@ public:
     // A question with OK and Cancel; true when the user chose OK.
     virtual bool confirm(const QString& text, const QString& title = QString()) = 0;
 };
+
+} // namespace talvoro

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace talvoro {
+
 QByteArray encodeWindows1252(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -74,3 +76,5 @@ bool writeTextAtomically(const QString& path, const QString& text) {
     }
     return file.commit();
 }
+
+} // namespace talvoro

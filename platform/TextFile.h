@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace talvoro {
+
 QByteArray encodeWindows1252(const QString& text);
 QString decodeWindows1252(const QByteArray& bytes);
 
@@ -20,3 +22,5 @@ bool writeTextBytes(const QString& path, const QString& text);
 // Writes the text to a temporary file beside the target and renames it over the target only
 // when everything was written, so a failure leaves an earlier file of that name as it was.
 bool writeTextAtomically(const QString& path, const QString& text);
+
+} // namespace talvoro

@@ -1,5 +1,7 @@
 #include "progress/Clock.h"
 
+namespace talvoro {
+
 namespace {
 
 constexpr int kSecondsPerMinute = 60;
@@ -42,3 +44,5 @@ void clockTick(ExamModel& model, MonitorState& monitor) {
     }
     showClock(model, monitor);
 }
+
+} // namespace talvoro

@@ -1,5 +1,7 @@
 #include "progress/MonitorState.h"
 
+namespace talvoro {
+
 QString MonitorState::objectName(Label label) {
     static const char* const names[LabelCount] = {
         "lblhoras",          "lblMinutos",          "lblSegundos",
@@ -26,3 +28,5 @@ void MonitorState::resetToDesignTexts() {
     m_gradeColor = Colors::green;
     emit changed();
 }
+
+} // namespace talvoro

@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+namespace talvoro {
+
 // The captions of the monitor window's value labels. The monitor also serves as a store: the
 // loader keeps the guide's total points in lblTotalPuntos and the grid fill the number of
 // questions in lblTotalreactivos, and both are read back as numbers.
@@ -46,3 +48,5 @@ private:
     std::array<QString, LabelCount> m_captions;
     Color m_gradeColor = Colors::green;
 };
+
+} // namespace talvoro

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+namespace talvoro {
+
 namespace {
 
 // The grade turns red at or below half of this reference value.
@@ -64,3 +66,5 @@ qint16 sumPointsEarned(const QVector<AnswerRecord>& answers) {
     }
     return sum;
 }
+
+} // namespace talvoro

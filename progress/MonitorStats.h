@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace talvoro {
+
 // A percentage without the percent sign: rounded to two decimals, the integer digits ("0"
 // below 1), always the user's decimal separator, then the decimals without trailing zeros
 // ("100.", "12.5", "0.5", "0.").
@@ -21,3 +23,5 @@ void resetMonitorStats(const ExamModel& model, MonitorState& monitor);
 qint16 countAnswered(const QVector<AnswerRecord>& answers);
 // Only answered records count.
 qint16 sumPointsEarned(const QVector<AnswerRecord>& answers);
+
+} // namespace talvoro

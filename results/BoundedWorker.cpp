@@ -1,5 +1,7 @@
 #include "results/BoundedWorker.h"
 
+namespace talvoro {
+
 // The state the worker thread and its owner share. It is held by both, so a stuck thread that
 // outlives its owner still finds it when its call finally returns.
 struct BoundedWorker::Shared {
@@ -71,3 +73,5 @@ void BoundedWorker::loop(std::shared_ptr<Shared> shared) {
         shared->changed.notify_all();
     }
 }
+
+} // namespace talvoro

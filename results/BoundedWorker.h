@@ -13,6 +13,8 @@
 #include <mutex>
 #include <thread>
 
+namespace talvoro {
+
 class BoundedWorker {
 public:
     enum class Outcome { Done, TimedOut };
@@ -38,3 +40,5 @@ private:
     std::thread m_thread;
     bool m_stuck = false;
 };
+
+} // namespace talvoro

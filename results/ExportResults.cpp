@@ -5,6 +5,8 @@
 #include "results/SpreadsheetPort.h"
 #include "results/TextReports.h"
 
+namespace talvoro {
+
 namespace {
 
 constexpr int kColumnA = 1;
@@ -103,3 +105,5 @@ void exportResults(ExamContext& context, SpreadsheetPort& spreadsheet, EditorLau
         writeSummaryReport(context, editor);
     }
 }
+
+} // namespace talvoro

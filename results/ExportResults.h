@@ -1,5 +1,7 @@
 #pragma once
 
+namespace talvoro {
+
 struct ExamContext;
 class EditorLauncher;
 class SpreadsheetPort;
@@ -8,3 +10,5 @@ class SpreadsheetPort;
 // and leaves it open, visible and unsaved. When the spreadsheet fails at any step, the detail
 // and then the summary text report are written instead; what reached the spreadsheet stays.
 void exportResults(ExamContext& context, SpreadsheetPort& spreadsheet, EditorLauncher& editor);
+
+} // namespace talvoro

@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+namespace talvoro {
+
 QString formatReportPercent(qint16 part, qint16 whole) {
     const double percent = whole == 0 ? 0.0 : double(part) / double(whole) * 100.0;
     return QLocale().toString(percent, 'f', 2);
@@ -42,3 +44,5 @@ ReportFigures collectReportFigures(const ExamContext& context) {
     figures.overallPercent = formatReportPercent(figures.overallPoints, numeric ? totalPoints : 0);
     return figures;
 }
+
+} // namespace talvoro

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+namespace talvoro {
+
 struct ExamContext;
 
 struct ReportQuestionRow {
@@ -36,3 +38,5 @@ QString formatReportPercent(qint16 part, qint16 whole);
 
 // Collects the figures from the answers table as recording left it.
 ReportFigures collectReportFigures(const ExamContext& context);
+
+} // namespace talvoro

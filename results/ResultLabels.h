@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace talvoro {
+
 namespace ResultLabels {
 inline const QString sectionTitle = QStringLiteral("Subárea: ");
 inline const QString questionNumber = QStringLiteral("# Pregunta");
@@ -18,3 +20,5 @@ inline const QString examTotal = QStringLiteral("Total de puntos de la prueba: "
 inline const QString examPoints = QStringLiteral("Total de puntos obtenidos: ");
 inline const QString examPercent = QStringLiteral("Porcentaje de aciertos: ");
 } // namespace ResultLabels
+
+} // namespace talvoro

@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <stdexcept>
 
+namespace talvoro {
+
 class SpreadsheetError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -34,3 +36,5 @@ public:
     virtual SpreadsheetSheet& worksheet(int index) = 0;
     virtual void setApplicationVisible(bool visible) = 0;
 };
+
+} // namespace talvoro

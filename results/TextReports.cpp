@@ -7,6 +7,8 @@
 #include "results/ReportFigures.h"
 #include "results/ResultLabels.h"
 
+namespace talvoro {
+
 namespace {
 
 const QString kTab = QStringLiteral("\t");
@@ -94,3 +96,5 @@ bool writeSummaryReport(ExamContext& context, EditorLauncher& editor) {
     editor.openInEditor(path);
     return true;
 }
+
+} // namespace talvoro

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace talvoro {
+
 struct ExamContext;
 struct ReportFigures;
 class EditorLauncher;
@@ -21,3 +23,5 @@ QString summaryReportText(const ReportFigures& figures);
 // is reported by a message naming the file and is not opened; the result is false then.
 bool writeDetailReport(ExamContext& context, EditorLauncher& editor);
 bool writeSummaryReport(ExamContext& context, EditorLauncher& editor);
+
+} // namespace talvoro

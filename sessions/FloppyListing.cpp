@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+namespace talvoro {
+
 void listFloppySessions(ExamContext& context, const DrivePort& drives, SessionListView& view,
                         SessionLister list) {
     MessagePort& messages = *context.messages;
@@ -28,3 +30,5 @@ void listFloppySessions(ExamContext& context, const DrivePort& drives, SessionLi
     messages.inform(SessionMessages::noFloppySessionFolder);
     view.clearFloppyBox();
 }
+
+} // namespace talvoro

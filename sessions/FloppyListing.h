@@ -2,6 +2,8 @@
 
 #include "sessions/SessionStore.h"
 
+namespace talvoro {
+
 class DrivePort;
 
 // Lists saved sessions from a root folder into a window's list (listDialogSessions or
@@ -12,3 +14,5 @@ using SessionLister = bool (*)(ExamContext&, SessionListView&, const QString&, b
 // sessions of the removable drive's MisGuias folder, or tells why not and clears the box.
 void listFloppySessions(ExamContext& context, const DrivePort& drives, SessionListView& view,
                         SessionLister list);
+
+} // namespace talvoro

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+namespace talvoro {
+
 namespace {
 
 QFileInfoList filesOf(const QString& folder) {
@@ -162,3 +164,5 @@ bool copyDialogSessionFromFloppy(ExamContext& context, const TransferPorts& port
 bool copyStartupSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex) {
     return copyFromFloppy(context, ports, context.model.startupSessionList, listIndex);
 }
+
+} // namespace talvoro

@@ -7,6 +7,8 @@
 #include "assembly/ExamContext.h"
 #include "platform/Drives.h"
 
+namespace talvoro {
+
 struct FloppyDrive {
     QString path; // mount point of the first removable volume
     bool ready = false;
@@ -55,3 +57,5 @@ bool copySessionToFloppy(ExamContext& context, const TransferPorts& ports,
 // False, with guideFolder and guideFileName unchanged, when it could not be done.
 bool copyDialogSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex);
 bool copyStartupSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex);
+
+} // namespace talvoro

@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+namespace talvoro {
+
 SessionDialogTexts sessionDialogTexts(SessionDialogMode mode) {
     if (mode == SessionDialogMode::Load) {
         return {QStringLiteral("Cargar una sesión"), QStringLiteral("Cargar una sesión"),
@@ -136,3 +138,5 @@ void SessionDialog::load(int row) {
     refreshMonitorStats(model, m_context.monitor);
     m_controls.closeDialog();
 }
+
+} // namespace talvoro

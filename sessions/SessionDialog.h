@@ -6,6 +6,8 @@
 #include "sessions/FloppyTransfer.h"
 #include "sessions/SessionStore.h"
 
+namespace talvoro {
+
 // The texts the dialog takes for its mode.
 struct SessionDialogTexts {
     QString caption;
@@ -56,3 +58,5 @@ private:
 
 // The name typed into txtNombreArchivo without its leading and trailing spaces.
 QString trimmedSessionName(const QString& typed);
+
+} // namespace talvoro

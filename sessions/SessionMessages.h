@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace talvoro {
+
 // The texts the session windows and procedures show, exactly as the user reads them.
 namespace SessionMessages {
 
@@ -36,3 +38,5 @@ inline const QString fileNotCopied =
                    "se conservan.");
 
 } // namespace SessionMessages
+
+} // namespace talvoro

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+namespace talvoro {
+
 namespace {
 
 // The longest file name, in bytes, that Linux file systems take.
@@ -28,3 +30,5 @@ bool isStorableSessionName(const QString& name) {
     }
     return QFile::encodeName(name + QStringLiteral(".kse")).size() <= kMaxFileNameBytes;
 }
+
+} // namespace talvoro

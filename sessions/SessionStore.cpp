@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+namespace talvoro {
+
 namespace {
 
 QVector<GuideFolderEntry> findSessionFiles(const QString& rootFolder) {
@@ -113,3 +115,5 @@ std::optional<QString> pickSessionName(const ExamModel& model, int listIndex) {
     }
     return location->fileName.section(QLatin1Char('.'), 0, 0);
 }
+
+} // namespace talvoro

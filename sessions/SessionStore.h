@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace talvoro {
+
 // A window's list of saved sessions (lstListaArchivos, cmbSeleccionGuia) with its floppy box.
 class SessionListView {
 public:
@@ -45,3 +47,5 @@ void selectStartupSession(ExamModel& model, int listIndex);
 
 // Save mode: the chosen session's name (the file name up to its first '.') for the name box.
 std::optional<QString> pickSessionName(const ExamModel& model, int listIndex);
+
+} // namespace talvoro

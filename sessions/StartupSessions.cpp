@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+namespace talvoro {
+
 StartupSessionChoice::StartupSessionChoice(ExamContext& context, StartupSessionControls& controls,
                                            TransferPorts ports)
     : m_context(context), m_controls(controls), m_ports(ports) {}
@@ -48,3 +50,5 @@ bool StartupSessionChoice::continueClicked() {
     selectStartupSession(model, row);
     return true;
 }
+
+} // namespace talvoro

@@ -5,6 +5,8 @@
 #include "sessions/FloppyTransfer.h"
 #include "sessions/SessionStore.h"
 
+namespace talvoro {
+
 // The window's controls as its behaviour needs them.
 class StartupSessionControls {
 public:
@@ -35,3 +37,5 @@ private:
     StartupSessionControls& m_controls;
     TransferPorts m_ports;
 };
+
+} // namespace talvoro

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace talvoro {
+
 namespace {
 
 const QString kGuidesFolder = QStringLiteral("/MisGuias/");
@@ -103,3 +105,5 @@ QString unwritableFoldersMessage(const QStringList& folders) {
                           "ellas o instale el programa en una carpeta propia.")
         .arg(folders.join(QLatin1Char('\n')));
 }
+
+} // namespace talvoro

@@ -2,6 +2,8 @@
 
 #include "exam/ExamModel.h"
 
+namespace talvoro {
+
 class MessagePort;
 
 // The help file inside the program folder (no trailing '/').
@@ -25,3 +27,5 @@ void selectGuide(ExamModel& model, int choice);
 QStringList unwritableGuideFolders(const QString& programFolder);
 // The message that names those folders.
 QString unwritableFoldersMessage(const QStringList& folders);
+
+} // namespace talvoro

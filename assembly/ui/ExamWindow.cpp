@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace talvoro {
+
 namespace {
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
@@ -236,7 +238,7 @@ QWidget* ExamWindow::buildLegend() {
 
 bool ExamWindow::openExam() {
     m_clockTimer->setInterval(1000);
-    ::openExam(m_context);
+    talvoro::openExam(m_context);
     return m_context.model.guideLoaded;
 }
 
@@ -292,3 +294,5 @@ bool ExamWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     return QMainWindow::eventFilter(watched, event);
 }
+
+} // namespace talvoro

@@ -4,14 +4,17 @@
 
 #include <QMainWindow>
 
-struct ExamContext;
-class HtmlView;
-class MonitorWindow;
-class ParentWindow;
 class QCheckBox;
 class QComboBox;
 class QTableView;
 class QTimer;
+
+namespace talvoro {
+
+struct ExamContext;
+class HtmlView;
+class MonitorWindow;
+class ParentWindow;
 
 // frmReactivos: the exam window. Question grid and section filter on the left, the stem and
 // answer pages side by side, the navigation and session buttons below. Every handler hands
@@ -58,3 +61,5 @@ private:
     MonitorWindow* m_monitor;
     ParentWindow* m_parentWindow;
 };
+
+} // namespace talvoro

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPalette>
 
+namespace talvoro {
+
 QColor toQColor(const Color& color) {
     const QPalette palette = QApplication::palette();
     switch (color.system) {
@@ -19,3 +21,5 @@ QColor toQColor(const Color& color) {
     }
     return QColor(color.red, color.green, color.blue);
 }
+
+} // namespace talvoro

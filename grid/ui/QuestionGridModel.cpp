@@ -5,6 +5,8 @@
 
 #include <QBrush>
 
+namespace talvoro {
+
 QuestionGridModel::QuestionGridModel(QuestionGrid& grid, QObject* parent)
     : QAbstractTableModel(parent), m_grid(grid) {
     connect(&m_grid, &QuestionGrid::reset, this, [this] {
@@ -41,3 +43,5 @@ QVariant QuestionGridModel::data(const QModelIndex& index, int role) const {
         return QVariant();
     }
 }
+
+} // namespace talvoro

@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 
+namespace talvoro {
+
 class QuestionGrid;
 
 // Shows the core's question grid in a table view: text, text colour and background per cell.
@@ -17,3 +19,5 @@ public:
 private:
     QuestionGrid& m_grid;
 };
+
+} // namespace talvoro

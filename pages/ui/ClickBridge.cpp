@@ -6,6 +6,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 
+namespace talvoro {
+
 namespace {
 
 const QString kBridgeName = QStringLiteral("clickBridge");
@@ -65,3 +67,5 @@ ClickBridge::ClickBridge(QWebEnginePage* page) : QObject(page) {
 void ClickBridge::answerClicked(const QString& letter) {
     emit letterClicked(letter);
 }
+
+} // namespace talvoro

@@ -4,6 +4,8 @@
 
 class QWebEnginePage;
 
+namespace talvoro {
+
 // Catches clicks on the page's answer buttons: a script in an isolated world watches for clicks
 // on radio buttons whose onclick calls WriteToFile('X') and hands the letter over a web channel
 // registered in that world only. The page's own scripts run in the main world and cannot reach
@@ -19,3 +21,5 @@ public:
 signals:
     void letterClicked(const QString& letter);
 };
+
+} // namespace talvoro

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+namespace talvoro {
+
 void ComponentProvisioning::provide(const PageObject& object, const QString& pageFolder) {
     // A registration whose library has gone counts as none, so the cabinet can restore it.
     const std::optional<RegisteredClass> registered = findClassById(object.classId);
@@ -25,3 +27,5 @@ void ComponentProvisioning::provide(const PageObject& object, const QString& pag
         m_messages->inform(installed.error, QString(), MessageIcon::Warning);
     }
 }
+
+} // namespace talvoro

@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QString>
 
+namespace talvoro {
+
 class MessagePort;
 struct PageObject;
 
@@ -19,3 +21,5 @@ private:
     MessagePort* m_messages;
     QSet<QString> m_reportedCabinets;
 };
+
+} // namespace talvoro

@@ -13,6 +13,8 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
+namespace talvoro {
+
 namespace {
 
 // The component's object element has no visible part; without a plugin to fill it the engine
@@ -72,3 +74,5 @@ void HtmlView::answerClicked(const QString& letter) {
                            QString(), MessageIcon::Warning);
     }
 }
+
+} // namespace talvoro

@@ -7,6 +7,8 @@
 #include <QWebEngineView>
 #include <optional>
 
+namespace talvoro {
+
 class MessagePort;
 
 // An HTML view for the generated pages: loads a page file afresh on every request, reads pages
@@ -30,3 +32,5 @@ private:
     std::optional<AnswerScript> m_script;
     std::optional<AnswerScript> m_loadingScript;
 };
+
+} // namespace talvoro

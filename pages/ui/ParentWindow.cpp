@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace talvoro {
+
 ParentWindow::ParentWindow(ParentControls& controls, MessagePort* messages, QWidget* parent)
     : QWidget(parent, Qt::Window), m_controls(controls),
       m_view(new HtmlView(QStringLiteral("webPadre"), messages, this)) {
@@ -32,3 +34,5 @@ void ParentWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     emit closeRequested();
 }
+
+} // namespace talvoro

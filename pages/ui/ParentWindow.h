@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace talvoro {
+
 class HtmlView;
 class MessagePort;
 class ParentControls;
@@ -26,3 +28,5 @@ private:
     ParentControls& m_controls;
     HtmlView* m_view;
 };
+
+} // namespace talvoro

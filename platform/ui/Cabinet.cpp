@@ -14,6 +14,9 @@
 #pragma push_macro("signals")
 #undef signals
 #include <libgcab.h>
+
+namespace talvoro {
+
 #pragma pop_macro("signals")
 
 namespace {
@@ -102,3 +105,5 @@ ComponentResult installComponentCabinet(const QString& cabinetPath, const QStrin
     }
     return registerComponentLibrary(library);
 }
+
+} // namespace talvoro

@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+namespace talvoro {
+
 void DesktopEditorLauncher::openInEditor(const QString& path) {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         m_messages.inform(
@@ -12,3 +14,5 @@ void DesktopEditorLauncher::openInEditor(const QString& path) {
             QString(), MessageIcon::Warning);
     }
 }
+
+} // namespace talvoro

@@ -2,6 +2,8 @@
 
 #include "platform/EditorLauncher.h"
 
+namespace talvoro {
+
 class MessagePort;
 
 // Opens the file with the desktop's application for its type (for a ".txt" the text editor).
@@ -14,3 +16,5 @@ public:
 private:
     MessagePort& m_messages;
 };
+
+} // namespace talvoro

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace talvoro {
+
 namespace {
 
 QMessageBox::Icon boxIcon(MessageIcon icon) {
@@ -43,3 +45,5 @@ bool DialogMessages::confirm(const QString& text, const QString& title) {
     box.exec();
     return box.clickedButton() == ok;
 }
+
+} // namespace talvoro

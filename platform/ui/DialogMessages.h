@@ -5,9 +5,13 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace talvoro {
+
 // Real message boxes, with Spanish buttons, over the active window of the program.
 class DialogMessages : public MessagePort {
 public:
     void inform(const QString& text, const QString& title, MessageIcon icon) override;
     bool confirm(const QString& text, const QString& title) override;
 };
+
+} // namespace talvoro

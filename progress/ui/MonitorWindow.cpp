@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace talvoro {
+
 namespace {
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double points,
@@ -93,3 +95,5 @@ void MonitorWindow::mirror() {
     palette.setColor(QPalette::WindowText, toQColor(m_state.gradeColor()));
     m_values[MonitorState::Grade]->setPalette(palette);
 }
+
+} // namespace talvoro

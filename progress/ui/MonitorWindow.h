@@ -2,8 +2,11 @@
 
 #include <QWidget>
 
-class MonitorState;
 class QLabel;
+
+namespace talvoro {
+
+class MonitorState;
 
 // frmMonitor: elapsed time and running statistics of the exam; "Cerrar" only hides it.
 class MonitorWindow : public QWidget {
@@ -17,3 +20,5 @@ private:
     MonitorState& m_state;
     QList<QLabel*> m_values;
 };
+
+} // namespace talvoro

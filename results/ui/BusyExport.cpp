@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QStatusBar>
 
+namespace talvoro {
+
 BusyExport::BusyExport(QStatusBar* statusBar, ExamContext& context)
     : m_statusBar(statusBar), m_context(context), m_messages(*context.messages) {
     m_context.messages = this;
@@ -35,3 +37,5 @@ bool BusyExport::confirm(const QString& text, const QString& title) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     return accepted;
 }
+
+} // namespace talvoro

@@ -3,6 +3,9 @@
 #include "platform/MessagePort.h"
 
 class QStatusBar;
+
+namespace talvoro {
+
 struct ExamContext;
 
 // While the results are exported: the exam window shows as working (busy cursor, status text)
@@ -24,3 +27,5 @@ private:
     ExamContext& m_context;
     MessagePort& m_messages;
 };
+
+} // namespace talvoro

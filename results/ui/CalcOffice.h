@@ -8,8 +8,12 @@
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
 
+namespace talvoro {
+
 struct CalcOffice {
     css::uno::Reference<css::uno::XComponentContext> connection;
     css::uno::Reference<css::frame::XDesktop> desktop;
     css::uno::Reference<css::sheet::XSpreadsheetDocument> document;
 };
+
+} // namespace talvoro

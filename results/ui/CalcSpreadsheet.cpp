@@ -33,6 +33,8 @@
 #include <QUrl>
 #include <QUuid>
 
+namespace talvoro {
+
 using namespace css;
 using rtl::OUString;
 
@@ -290,3 +292,5 @@ void CalcSpreadsheet::setApplicationVisible(bool visible) {
         model->getCurrentController()->getFrame()->getContainerWindow()->setVisible(visible);
     });
 }
+
+} // namespace talvoro

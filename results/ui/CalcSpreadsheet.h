@@ -13,6 +13,8 @@
 #include <map>
 #include <memory>
 
+namespace talvoro {
+
 class BoundedWorker;
 class CalcSheet;
 struct CalcOffice;
@@ -55,3 +57,5 @@ private:
     std::unique_ptr<CalcOffice> m_office;
     std::map<int, std::unique_ptr<CalcSheet>> m_sheets;
 };
+
+} // namespace talvoro

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace talvoro {
+
 namespace {
 
 QLabel* boldLabel(const QString& text, const char* name, QWidget* parent) {
@@ -62,3 +64,5 @@ void CopyFilesWindow::showFile(const QString& fileName, int counter) {
 void CopyFilesWindow::close() {
     hide();
 }
+
+} // namespace talvoro

@@ -7,6 +7,8 @@
 class QLabel;
 class QProgressBar;
 
+namespace talvoro {
+
 // frmCopyFiles: the progress of a copy to or from removable media. It is shown without blocking
 // the copy loop, but it keeps the other windows from taking input while files are copied, so
 // nothing can start a second save or load under a running copy. "Cancelar" sets copyCancelled.
@@ -25,3 +27,5 @@ private:
     QLabel* m_file;
     QProgressBar* m_progress;
 };
+
+} // namespace talvoro

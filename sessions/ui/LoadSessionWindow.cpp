@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace talvoro {
+
 LoadSessionWindow::LoadSessionWindow(ExamContext& context)
     : m_copyWindow(new CopyFilesWindow(context.model, this)), m_sessions(new QComboBox(this)),
       m_floppy(new QCheckBox(QStringLiteral("Recuperar sesiones  de disco flexible"), this)),
@@ -90,3 +92,5 @@ void LoadSessionWindow::setFloppyBoxChecked(bool checked) {
 void LoadSessionWindow::backToSelector() {
     emit backRequested();
 }
+
+} // namespace talvoro

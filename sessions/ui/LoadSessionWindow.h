@@ -5,9 +5,12 @@
 
 #include <QMainWindow>
 
-class CopyFilesWindow;
 class QCheckBox;
 class QComboBox;
+
+namespace talvoro {
+
+class CopyFilesWindow;
 
 // frmCargaSesion: the start-up choice of a saved session. Its behaviour is
 // StartupSessionChoice's; the window is filled by listing before it is shown. Leaving it, for
@@ -39,3 +42,5 @@ private:
     QCheckBox* m_floppy;
     StartupSessionChoice m_choice;
 };
+
+} // namespace talvoro

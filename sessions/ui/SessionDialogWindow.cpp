@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace talvoro {
+
 namespace {
 
 template <class W> W* named(W* widget, const char* name) {
@@ -108,3 +110,5 @@ void SessionDialogWindow::setFloppyBoxChecked(bool checked) {
 void SessionDialogWindow::closeDialog() {
     hide();
 }
+
+} // namespace talvoro

@@ -5,12 +5,15 @@
 
 #include <QWidget>
 
-class CopyFilesWindow;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace talvoro {
+
+class CopyFilesWindow;
 
 // frmSalvarCargar: saves the session in progress or loads another one into the open exam.
 // Modeless beside the exam window; its behaviour is SessionDialog's.
@@ -43,3 +46,5 @@ private:
     QCheckBox* m_floppy;
     SessionDialog m_dialog;
 };
+
+} // namespace talvoro

@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QStatusBar>
 
+namespace talvoro {
+
 namespace {
 
 // A side window, created on first use; it stays open beside the window that opened it.
@@ -226,3 +228,5 @@ void AppFlow::showBeforeStart() {
 void AppFlow::quit() {
     QApplication::quit();
 }
+
+} // namespace talvoro

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <memory>
 
+namespace talvoro {
+
 class EditorLauncher;
 class SpreadsheetPort;
 
@@ -72,3 +74,5 @@ private:
     QPointer<QWidget> m_help;
     bool m_foldersChecked = false;
 };
+
+} // namespace talvoro

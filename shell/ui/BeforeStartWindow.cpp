@@ -7,6 +7,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace talvoro {
+
 BeforeStartWindow::BeforeStartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmAntesEmpezar"));
     setWindowTitle(QStringLiteral("Antes de empezar"));
@@ -28,3 +30,5 @@ BeforeStartWindow::BeforeStartWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     layout->addLayout(buttons);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
 }
+
+} // namespace talvoro

@@ -2,9 +2,13 @@
 
 #include <QWidget>
 
+namespace talvoro {
+
 // frmAntesEmpezar: the presentation text of the practice guide; "Cerrar" only hides it.
 class BeforeStartWindow : public QWidget {
     Q_OBJECT
 public:
     explicit BeforeStartWindow(QWidget* parent = nullptr);
 };
+
+} // namespace talvoro

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace talvoro {
+
 namespace {
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
@@ -104,3 +106,5 @@ void ConfiguratorWindow::showEvent(QShowEvent* event) {
     setFixedSize(sizeHint());
     centreOnScreen(*this);
 }
+
+} // namespace talvoro

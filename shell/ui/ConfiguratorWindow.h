@@ -8,6 +8,8 @@ class QComboBox;
 class QListWidget;
 class QPushButton;
 
+namespace talvoro {
+
 // frmConfigurador: the choice of the installed guide for a new session.
 class ConfiguratorWindow : public QMainWindow {
     Q_OBJECT
@@ -35,3 +37,5 @@ private:
     QListWidget* m_folderList; // LstDirGuia: the guide folders, never shown
     QListWidget* m_fileList;   // LstFileGuia: the guide files, never shown
 };
+
+} // namespace talvoro

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <optional>
 
+namespace talvoro {
+
 namespace {
 
 std::optional<QByteArray> fileBytes(const QString& path) {
@@ -24,3 +26,5 @@ QString resourceText(const QString& path) {
 QString programFileText(const QString& path) {
     return decodeWindows1252(fileBytes(path).value_or(QByteArray()));
 }
+
+} // namespace talvoro

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+namespace talvoro {
+
 namespace {
 
 constexpr int kDedicationLines = 4;
@@ -33,3 +35,5 @@ void DedicationWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     centreOnScreen(*this);
 }
+
+} // namespace talvoro

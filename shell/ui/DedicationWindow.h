@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace talvoro {
+
 // frmHide: the dedication, four lines, one per label.
 class DedicationWindow : public QWidget {
     Q_OBJECT
@@ -11,3 +13,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace talvoro

@@ -6,6 +6,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace talvoro {
+
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmAyuda"));
     setWindowTitle(QStringLiteral("Ayuda"));
@@ -28,3 +30,5 @@ bool HelpWindow::showFile(const QString& path) {
     m_text->setHtml(programFileText(path));
     return true;
 }
+
+} // namespace talvoro

@@ -4,6 +4,8 @@
 
 class QTextBrowser;
 
+namespace talvoro {
+
 // The help window: the program's help file, which holds HTML.
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -16,3 +18,5 @@ public:
 private:
     QTextBrowser* m_text;
 };
+
+} // namespace talvoro

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace talvoro {
+
 SelectorWindow::SelectorWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmSelector"));
     setWindowTitle(QStringLiteral("Ingreso al simulador"));
@@ -36,3 +38,5 @@ void SelectorWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     centreOnScreen(*this);
 }
+
+} // namespace talvoro

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+namespace talvoro {
+
 // frmSelector: the first choice between a new session and a saved one.
 class SelectorWindow : public QMainWindow {
     Q_OBJECT
@@ -17,3 +19,5 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace talvoro

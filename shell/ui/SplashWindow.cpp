@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace talvoro {
+
 namespace {
 
 constexpr int kSplashWidth = 494;
@@ -60,3 +62,5 @@ void SplashWindow::leave() {
     emit finished();
     close();
 }
+
+} // namespace talvoro

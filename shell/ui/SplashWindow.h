@@ -4,6 +4,8 @@
 
 class QTimer;
 
+namespace talvoro {
+
 // frmEntrada: the splash picture. It is left after 2000 ms, on a click or on any key, whichever
 // comes first, and announces that only once.
 class SplashWindow : public QWidget {
@@ -25,3 +27,5 @@ private:
     QTimer* m_timer;
     bool m_left = false;
 };
+
+} // namespace talvoro

@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+namespace talvoro {
+
 void addHelpAndExitMenus(QMainWindow& window, const std::function<void()>& help,
                          const std::function<void()>& exit) {
     QAction* helpAction = window.menuBar()->addAction(QStringLiteral("&Ayuda"));
@@ -16,3 +18,5 @@ void addHelpAndExitMenus(QMainWindow& window, const std::function<void()>& help,
     exitAction->setObjectName(QStringLiteral("mnuSalir"));
     QObject::connect(exitAction, &QAction::triggered, &window, exit);
 }
+
+} // namespace talvoro

@@ -6,6 +6,14 @@
 #include <QTranslator>
 #include <unistd.h>
 
+// Q_INIT_RESOURCE declares the resource initialiser where it is used, which must be outside any
+// namespace.
+static void initProgramResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace talvoro {
+
 void prepareWebEngineStart() {
     if (geteuid() == 0) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -14,7 +22,7 @@ void prepareWebEngineStart() {
 }
 
 void loadProgramResources() {
-    Q_INIT_RESOURCE(resources);
+    initProgramResources();
 }
 
 void installSpanishTranslations(QApplication& app) {
@@ -24,3 +32,5 @@ void installSpanishTranslations(QApplication& app) {
         QApplication::installTranslator(translator);
     }
 }
+
+} // namespace talvoro

@@ -2,6 +2,8 @@
 
 class QApplication;
 
+namespace talvoro {
+
 // Before the application object exists: Qt WebEngine's sandbox is turned off only when the
 // program runs as root (Chromium refuses to start as root otherwise).
 void prepareWebEngineStart();
@@ -10,3 +12,5 @@ void prepareWebEngineStart();
 void loadProgramResources();
 // Qt's own Spanish texts for standard dialogs and buttons.
 void installSpanishTranslations(QApplication& app);
+
+} // namespace talvoro

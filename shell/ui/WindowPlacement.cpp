@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace talvoro {
+
 void centreOnScreen(QWidget& window) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen) {
@@ -13,3 +15,5 @@ void centreOnScreen(QWidget& window) {
     frame.moveCenter(screen->availableGeometry().center());
     window.move(frame.topLeft());
 }
+
+} // namespace talvoro

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 // Two questions without parent items; the first, worth 2 points, is on show.

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 const QString kProgId = QStringLiteral("WriteFiles.WriteFile");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+using namespace talvoro;
+
 using namespace std::chrono_literals;
 
 TEST(BoundedWorker, RunsCallsInOrderAndPassesTheirFailuresOn) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 // Filled grid, one section:

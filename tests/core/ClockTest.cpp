@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 // The parts the clock works on.

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 constexpr int kSummarySheet = 1;

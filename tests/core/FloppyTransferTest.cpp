@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 // A program folder with one guide and a removable volume, both temporary folders.

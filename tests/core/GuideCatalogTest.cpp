@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+using namespace talvoro;
+
 namespace {
 
 const QString kNoGuides =

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+using namespace talvoro;
+
 namespace {
 
 const QString kFixtures = QStringLiteral(TALVORO_TEST_DATA "/loader/");

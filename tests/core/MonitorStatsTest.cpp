@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 // Sets the default locale for one test and puts the earlier one back.

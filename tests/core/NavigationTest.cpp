@@ -7,6 +7,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 bool hasColours(const QuestionGrid& grid, GridPlace place, Color background, Color text) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <numeric>
 
+using namespace talvoro;
+
 namespace {
 
 // The display positions of a question's options, in option order.

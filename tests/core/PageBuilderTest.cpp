@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 const QString kStemTail =

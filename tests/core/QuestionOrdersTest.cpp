@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+using namespace talvoro;
+
 namespace {
 
 // Draws that make randomBetween(0, 3) return the given values.

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 // The script part of an answer page around the given call line.

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 class FakeDialogControls : public SessionDialogControls {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace talvoro;
+
 namespace {
 
 const QString kWithParents = QStringLiteral("Ejemplo con textos");

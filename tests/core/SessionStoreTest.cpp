@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 class SessionStoreTest : public ::testing::Test {

@@ -12,6 +12,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using namespace talvoro;
+
 namespace {
 
 struct Line {

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 // Every guide shipped in content/MisGuias must load without a single message and hold what its
 // guide file promises: counts that add up, every page file with its markers, every picture.
 

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 TEST(TextFile, Windows1252RoundTripsSpanishAndTypographicCharacters) {
     const QString text = QStringLiteral("Guía ¿qué? ¡Sí! ñÑ € “comillas” – fin");
     const QByteArray bytes = encodeWindows1252(text);

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 const QString kClassId = QString::fromLatin1(kRespoltClassId);

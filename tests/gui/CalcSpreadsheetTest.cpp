@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 using namespace css;
 
 namespace {

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 constexpr int kPageTimeout = 20000;

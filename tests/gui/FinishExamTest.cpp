@@ -12,6 +12,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 TEST(FinishExam, WithoutASpreadsheetTheReportsAreWrittenAndTheWindowsClose) {
     SampleProgram program;
     ASSERT_TRUE(program.openGuide(QStringLiteral("Ejemplo basico.kgu")));

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 QColor foreground(const QuestionGridModel& model, int row, int column) {

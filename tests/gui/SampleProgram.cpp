@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+using namespace talvoro;
+
 SampleProgram::SampleProgram(std::deque<double> draws) {
     copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias"),
              folder.filePath(QStringLiteral("MisGuias")));

@@ -11,6 +11,8 @@
 #include <deque>
 #include <memory>
 
+namespace talvoro {
+
 struct SampleProgram {
     explicit SampleProgram(std::deque<double> draws = {});
 
@@ -25,3 +27,5 @@ struct SampleProgram {
     RecordingMessages* messages = nullptr; // owned by the flow
     std::unique_ptr<AppFlow> flow;
 };
+
+} // namespace talvoro

@@ -6,6 +6,8 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 int filledCells(const QAbstractItemModel& model) {

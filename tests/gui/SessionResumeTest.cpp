@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace talvoro;
+
 namespace {
 
 const QString kGuide = QStringLiteral("Ejemplo con textos");

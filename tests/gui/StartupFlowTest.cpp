@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 namespace {
 
 const QString kFixtures = QStringLiteral(TALVORO_TEST_DATA "/loader/");

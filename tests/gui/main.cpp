@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+using namespace talvoro;
+
 // GUI tests run the real windows in one application object, headless. Listing the tests needs
 // no display, so the build can list them for CTest.
 int main(int argc, char** argv) {

@@ -1,5 +1,7 @@
 #include "tests/support/ComponentSandbox.h"
 
+namespace talvoro {
+
 ComponentSandbox::ComponentSandbox()
     : m_hadDataHome(qEnvironmentVariableIsSet("XDG_DATA_HOME")),
       m_previousDataHome(qgetenv("XDG_DATA_HOME")) {
@@ -13,3 +15,5 @@ ComponentSandbox::~ComponentSandbox() {
         qunsetenv("XDG_DATA_HOME");
     }
 }
+
+} // namespace talvoro

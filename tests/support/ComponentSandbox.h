@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+namespace talvoro {
+
 // Points the user's data folder, and with it the component registry and the installed
 // components, at a temporary folder for the lifetime of this object.
 class ComponentSandbox {
@@ -20,3 +22,5 @@ private:
     bool m_hadDataHome;
     QByteArray m_previousDataHome;
 };
+
+} // namespace talvoro

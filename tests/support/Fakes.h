@@ -13,6 +13,8 @@
 #include <QVector>
 #include <deque>
 
+namespace talvoro {
+
 struct RecordedMessage {
     QString text;
     QString title;
@@ -87,3 +89,5 @@ struct FakeExam {
     RecordingHtmlView parentView;
     ScriptedRandom random;
 };
+
+} // namespace talvoro

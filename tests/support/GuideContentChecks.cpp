@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace talvoro {
+
 namespace {
 
 const QString kStemStart = QStringLiteral("<!seccion-uno-inicio>");
@@ -294,3 +296,5 @@ QStringList checkTextEncoding(const QString& path) {
     }
     return problems;
 }
+
+} // namespace talvoro

@@ -10,6 +10,8 @@
 #include <QVector>
 #include <optional>
 
+namespace talvoro {
+
 struct GuideFileSection {
     QString name;
     int questionCount = 0;
@@ -62,3 +64,5 @@ QStringList checkGroups(const GuideFileContents& guide);
 QStringList checkPages(const QString& guideFolder, const GuideFileContents& guide);
 // Windows-1252 (not UTF-8) text whose every line, the last one included, ends with CR LF.
 QStringList checkTextEncoding(const QString& path);
+
+} // namespace talvoro

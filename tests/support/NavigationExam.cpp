@@ -3,6 +3,8 @@
 #include "assembly/Navigation.h"
 #include "tests/support/TestFiles.h"
 
+namespace talvoro {
+
 namespace {
 constexpr qint16 kColumns = 4;
 }
@@ -158,3 +160,5 @@ QString NavigationExam::answerFilePath(qint16 index) const {
 void NavigationExam::writeAnswer(qint16 index, const QStringList& lines) const {
     writeLines(answerFilePath(index), lines);
 }
+
+} // namespace talvoro

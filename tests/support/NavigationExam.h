@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QVector>
 
+namespace talvoro {
+
 struct GridPlace {
     qint16 row = 0;
     qint16 column = 0;
@@ -60,3 +62,5 @@ private:
     QVector<GridPlace> m_places;
     GridPlace m_cursor;
 };
+
+} // namespace talvoro

@@ -1,5 +1,7 @@
 #include "tests/support/OrderFixtures.h"
 
+namespace talvoro {
+
 QuestionRecord questionLine(const QString& section, const QString& correctLetter,
                             qint16 optionCount) {
     QuestionRecord line;
@@ -63,3 +65,5 @@ std::deque<double> spreadDraws(int count) {
     }
     return draws;
 }
+
+} // namespace talvoro

@@ -6,6 +6,8 @@
 
 #include <deque>
 
+namespace talvoro {
+
 // An answerable line ("Hijo") of the given section.
 QuestionRecord questionLine(const QString& section, const QString& correctLetter = "A",
                             qint16 optionCount = 5);
@@ -23,3 +25,5 @@ void setGroups(ExamModel& model, const QVector<GroupRecord>& groups);
 
 // Reproducible draws spread over [0, 1), for tests that need many of them.
 std::deque<double> spreadDraws(int count);
+
+} // namespace talvoro

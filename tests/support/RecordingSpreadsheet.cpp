@@ -1,5 +1,7 @@
 #include "tests/support/RecordingSpreadsheet.h"
 
+namespace talvoro {
+
 namespace {
 
 QString cellName(int row, int column) {
@@ -64,3 +66,5 @@ void RecordingSpreadsheet::setApplicationVisible(bool visible) {
     perform(QStringLiteral("application visible %1").arg(visible));
     applicationVisible = visible;
 }
+
+} // namespace talvoro

@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 
+namespace talvoro {
+
 class RecordingSpreadsheet;
 
 class RecordingSheet : public SpreadsheetSheet {
@@ -55,3 +57,5 @@ public:
     void openInEditor(const QString& path) override { opened.append(path); }
     QStringList opened;
 };
+
+} // namespace talvoro

@@ -1,5 +1,7 @@
 #include "tests/support/ResultsExamples.h"
 
+namespace talvoro {
+
 AnsweredLine correctLine(const QString& section, const QString& letter) {
     return {section, kKindQuestion, true, 1, letter, letter + QStringLiteral(",")};
 }
@@ -112,3 +114,5 @@ SheetCells twoSectionsDetailCells() {
     cells[{23, 3}] = text("100.00", true);
     return cells;
 }
+
+} // namespace talvoro

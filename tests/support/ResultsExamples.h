@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVector>
 
+namespace talvoro {
+
 struct AnsweredLine {
     QString section;
     QString kind = kKindQuestion;
@@ -46,3 +48,5 @@ using SheetCells = QMap<CellKey, CellRecord>;
 // The cells of "Resumen" and "Detalle" for setTwoCorrectSections with a point as separator.
 SheetCells twoSectionsSummaryCells();
 SheetCells twoSectionsDetailCells();
+
+} // namespace talvoro

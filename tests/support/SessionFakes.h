@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+namespace talvoro {
+
 class FakeDrives : public DrivePort {
 public:
     QVector<DriveInfo> drives() const override { return list; }
@@ -73,3 +75,5 @@ public:
     bool floppyChecked = true;
     int floppyClears = 0;
 };
+
+} // namespace talvoro

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace talvoro {
+
 void writeLines(const QString& path, const QStringList& lines) {
     QString text;
     for (const QString& line : lines) {
@@ -44,3 +46,5 @@ bool copyTree(const QString& from, const QString& to) {
     }
     return true;
 }
+
+} // namespace talvoro
