@@ -28,21 +28,12 @@ QString trimmedSessionName(const QString& typed) {
 
 SessionDialog::SessionDialog(ExamContext& context, SessionDialogControls& controls,
                              TransferPorts ports)
-    : m_context(context), m_controls(controls), m_ports(ports) {}
+    : SessionListBehaviour(controls), m_context(context), m_controls(controls), m_ports(ports) {}
 
 void SessionDialog::open(SessionDialogMode mode) {
     m_context.model.sessionDialogMode = mode;
     listDialogSessions(m_context, *this, hardDiskSessionRoot(m_context.model), true);
     m_controls.applyTexts(sessionDialogTexts(mode));
-}
-
-void SessionDialog::showSessionNames(const QStringList& names) {
-    m_controls.showSessionNames(names);
-}
-
-void SessionDialog::clearFloppyBox() {
-    m_controls.setFloppyBoxChecked(false);
-    floppyBoxClicked();
 }
 
 void SessionDialog::floppyBoxClicked() {

@@ -20,32 +20,24 @@ struct SessionDialogTexts {
 SessionDialogTexts sessionDialogTexts(SessionDialogMode mode);
 
 // The dialog's controls as its behaviour needs them.
-class SessionDialogControls {
+// The list is lstListaArchivos, the floppy box chkDisk.
+class SessionDialogControls : public SessionListControls {
 public:
-    virtual ~SessionDialogControls() = default;
     virtual void applyTexts(const SessionDialogTexts& texts) = 0;
-    virtual void showSessionNames(const QStringList& names) = 0; // lstListaArchivos
-    virtual int selectedRow() const = 0;                         // -1 when none
-    virtual QString nameText() const = 0;                        // txtNombreArchivo
+    virtual QString nameText() const = 0; // txtNombreArchivo
     virtual void setNameText(const QString& text) = 0;
-    virtual bool floppyBoxChecked() const = 0; // chkDisk
-    // Sets the box without running its click handling.
-    virtual void setFloppyBoxChecked(bool checked) = 0;
     virtual void closeDialog() = 0;
 };
 
-class SessionDialog : public SessionListView {
+class SessionDialog : public SessionListBehaviour {
 public:
     SessionDialog(ExamContext& context, SessionDialogControls& controls, TransferPorts ports);
 
     // Opening from the exam window: lists the hard disk's sessions and sets the mode's texts.
     void open(SessionDialogMode mode);
-    void floppyBoxClicked();  // chkDisk, after its value changed
-    void acceptClicked();     // cmdAceptar
-    void listDoubleClicked(); // lstListaArchivos
-
-    void showSessionNames(const QStringList& names) override;
-    void clearFloppyBox() override;
+    void floppyBoxClicked() override; // chkDisk, after its value changed
+    void acceptClicked();             // cmdAceptar
+    void listDoubleClicked();         // lstListaArchivos
 
 private:
     void save();

@@ -19,6 +19,36 @@ public:
     virtual void clearFloppyBox() = 0;
 };
 
+// The controls both session windows have: the list of saved sessions and the floppy box.
+class SessionListControls {
+public:
+    virtual ~SessionListControls() = default;
+    virtual void showSessionNames(const QStringList& names) = 0;
+    virtual int selectedRow() const = 0; // -1 when none
+    virtual bool floppyBoxChecked() const = 0;
+    // Sets the box without running its click handling.
+    virtual void setFloppyBoxChecked(bool checked) = 0;
+};
+
+// A session window's behaviour as the listings see it: the names go to the window's list, and
+// clearing the floppy box runs the window's handling of a click on it.
+class SessionListBehaviour : public SessionListView {
+public:
+    explicit SessionListBehaviour(SessionListControls& list) : m_list(list) {}
+
+    // The floppy box, after its value changed.
+    virtual void floppyBoxClicked() = 0;
+
+    void showSessionNames(const QStringList& names) override { m_list.showSessionNames(names); }
+    void clearFloppyBox() override {
+        m_list.setFloppyBoxChecked(false);
+        floppyBoxClicked();
+    }
+
+private:
+    SessionListControls& m_list;
+};
+
 // A session located in a list: its folder (ending with '/') and file name.
 struct SessionLocation {
     QString folder;

@@ -10,16 +10,7 @@ namespace talvoro {
 
 StartupSessionChoice::StartupSessionChoice(ExamContext& context, StartupSessionControls& controls,
                                            TransferPorts ports)
-    : m_context(context), m_controls(controls), m_ports(ports) {}
-
-void StartupSessionChoice::showSessionNames(const QStringList& names) {
-    m_controls.showSessionNames(names);
-}
-
-void StartupSessionChoice::clearFloppyBox() {
-    m_controls.setFloppyBoxChecked(false);
-    floppyBoxClicked();
-}
+    : SessionListBehaviour(controls), m_context(context), m_controls(controls), m_ports(ports) {}
 
 void StartupSessionChoice::floppyBoxClicked() {
     if (m_controls.floppyBoxChecked()) {

@@ -8,29 +8,21 @@
 namespace talvoro {
 
 // The window's controls as its behaviour needs them.
-class StartupSessionControls {
+// The list is cmbSeleccionGuia, the floppy box chkLoadFiles.
+class StartupSessionControls : public SessionListControls {
 public:
-    virtual ~StartupSessionControls() = default;
-    virtual void showSessionNames(const QStringList& names) = 0; // cmbSeleccionGuia
-    virtual int selectedRow() const = 0;                         // -1 when none
-    virtual bool floppyBoxChecked() const = 0;                   // chkLoadFiles
-    // Sets the box without running its click handling.
-    virtual void setFloppyBoxChecked(bool checked) = 0;
     // Closes the window and shows frmSelector again.
     virtual void backToSelector() = 0;
 };
 
-class StartupSessionChoice : public SessionListView {
+class StartupSessionChoice : public SessionListBehaviour {
 public:
     StartupSessionChoice(ExamContext& context, StartupSessionControls& controls,
                          TransferPorts ports);
 
-    void floppyBoxClicked(); // chkLoadFiles, after its value changed
+    void floppyBoxClicked() override; // chkLoadFiles, after its value changed
     // cmdContinuar: true when the chosen session is ready for the exam window to load.
     bool continueClicked();
-
-    void showSessionNames(const QStringList& names) override;
-    void clearFloppyBox() override;
 
 private:
     ExamContext& m_context;
