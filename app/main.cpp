@@ -1,7 +1,10 @@
+#include "platform/ui/DialogMessages.h"
+#include "shell/ProgramFolders.h"
 #include "shell/ui/AppFlow.h"
 #include "shell/ui/Startup.h"
 
 #include <QApplication>
+#include <cstdlib>
 
 using namespace talvoro;
 
@@ -11,7 +14,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Talvoro"));
     loadProgramResources();
     installSpanishTranslations(app);
-    AppFlow flow(QCoreApplication::applicationDirPath());
+    const ProgramFolders folders = locateProgramFolders(QCoreApplication::applicationDirPath());
+    if (const std::optional<FileProblem> problem = prepareWritableFolder(folders)) {
+        DialogMessages().inform(writableFolderMessage(*problem), QString(), MessageIcon::Critical);
+        return EXIT_FAILURE;
+    }
+    AppFlow flow(folders);
     flow.start();
     return app.exec();
 }

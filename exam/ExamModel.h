@@ -126,6 +126,7 @@ struct ExamModel {
     QString guideFolder;   // ends with '/'
     QString guideFileName; // guide or session file inside guideFolder
     QString appFolder;     // the program folder, no trailing '/'
+    QString shippedFolder; // the help and packaging file: appFolder, or read-only when installed
     QString helpFile;
     bool newSession = true;
     qint16 questionLineCount = 0;

@@ -19,16 +19,17 @@ QStringList guideSubFolders(const QString& guidesFolder) {
 
 } // namespace
 
-QString helpFilePath(const QString& programFolder) {
-    return programFolder + QStringLiteral("/ayuda/VODODUZIZAVEVURAD.hlp");
+QString helpFilePath(const QString& shippedFolder) {
+    return shippedFolder + QStringLiteral("/ayuda/VODODUZIZAVEVURAD.hlp");
 }
 
-void resetSessionState(ExamModel& model, const QString& programFolder) {
+void resetSessionState(ExamModel& model, const ProgramFolders& folders) {
     model.totalPoints = 0;
     model.hasParents = false;
     model.answerFileNumber = 0;
-    model.helpFile = helpFilePath(programFolder);
-    model.appFolder = programFolder;
+    model.helpFile = helpFilePath(folders.shipped);
+    model.appFolder = folders.writable;
+    model.shippedFolder = folders.shipped;
     model.cabCopied = false;
     model.cabRemovalPending = false;
 }

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "exam/ExamModel.h"
+#include "shell/ProgramFolders.h"
 
 namespace talvoro {
 
 class MessagePort;
 
-// The help file inside the program folder (no trailing '/').
-QString helpFilePath(const QString& programFolder);
+// The help file among the shipped files (no trailing '/').
+QString helpFilePath(const QString& shippedFolder);
 
-// Puts the session values back for a fresh start from the program folder (no trailing '/').
-void resetSessionState(ExamModel& model, const QString& programFolder);
+// Puts the session values back for a fresh start: appFolder is the writable folder, the help
+// and the packaging file come from the shipped one.
+void resetSessionState(ExamModel& model, const ProgramFolders& folders);
 
 // Fills model.guideCatalog from the direct sub-folders of appFolder + "/MisGuias/" and returns
 // the names for the guide list; with no guide at all it tells the user and the list is empty.

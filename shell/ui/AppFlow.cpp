@@ -42,14 +42,15 @@ void present(QWidget* window) {
 
 } // namespace
 
-AppFlow::AppFlow(const QString& programFolder, std::unique_ptr<MessagePort> messages,
+AppFlow::AppFlow(const ProgramFolders& folders, std::unique_ptr<MessagePort> messages,
                  std::unique_ptr<RandomSource> random)
-    : m_programFolder(programFolder),
+    : m_folders(folders),
       m_messages(messages ? std::move(messages) : std::make_unique<DialogMessages>()),
       m_random(random ? std::move(random) : std::make_unique<ClockSeededRandom>()) {
     m_context.messages = m_messages.get();
     m_context.random = m_random.get();
-    m_context.model.appFolder = programFolder;
+    m_context.model.appFolder = folders.writable;
+    m_context.model.shippedFolder = folders.shipped;
 }
 
 // The windows work on the exam this flow owns, so none may outlive it.
@@ -77,7 +78,7 @@ void AppFlow::start() {
 
 void AppFlow::showSelector() {
     auto* selector = new SelectorWindow;
-    resetSessionState(m_context.model, m_programFolder);
+    resetSessionState(m_context.model, m_folders);
     connect(selector, &SelectorWindow::newSessionRequested, this, &AppFlow::startNewSessionClicked);
     connect(selector, &SelectorWindow::loadSessionRequested, this, &AppFlow::loadSessionClicked);
     connect(selector, &SelectorWindow::helpRequested, this, &AppFlow::showHelp);
@@ -91,21 +92,21 @@ void AppFlow::warnAboutUnwritableFolders() {
         return;
     }
     m_foldersChecked = true;
-    const QStringList folders = unwritableGuideFolders(m_programFolder);
+    const QStringList folders = unwritableGuideFolders(m_folders.writable);
     if (!folders.isEmpty()) {
         m_messages->inform(unwritableFoldersMessage(folders), QString(), MessageIcon::Warning);
     }
 }
 
 void AppFlow::startNewSessionClicked() {
-    resetSessionState(m_context.model, m_programFolder);
+    resetSessionState(m_context.model, m_folders);
     if (!findGuides(m_context.model, *m_messages).isEmpty()) {
         showConfigurator(false);
     }
 }
 
 void AppFlow::loadSessionClicked() {
-    resetSessionState(m_context.model, m_programFolder);
+    resetSessionState(m_context.model, m_folders);
     showLoadSessionWindow();
 }
 
@@ -172,7 +173,7 @@ void AppFlow::startNewSession() {
     if (!m_messages->confirm(SessionMessages::loseCurrentSession)) {
         return;
     }
-    resetSessionState(model, m_programFolder);
+    resetSessionState(model, m_folders);
     if (findGuides(model, *m_messages).isEmpty()) {
         return;
     }
@@ -206,7 +207,7 @@ void AppFlow::finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
 }
 
 void AppFlow::showHelp() {
-    const QString helpFile = m_context.model.helpFile.isEmpty() ? helpFilePath(m_programFolder)
+    const QString helpFile = m_context.model.helpFile.isEmpty() ? helpFilePath(m_folders.shipped)
                                                                 : m_context.model.helpFile;
     auto* help = sideWindow<HelpWindow>(m_help);
     if (help->showFile(helpFile)) {

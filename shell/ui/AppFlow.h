@@ -5,6 +5,7 @@
 #include "exam/RandomSource.h"
 #include "platform/MessagePort.h"
 #include "sessions/ui/SessionDialogWindow.h"
+#include "shell/ProgramFolders.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,13 +25,13 @@ class AppFlow : public QObject {
     Q_OBJECT
 public:
     // Without ports of its own the flow shows real message boxes and draws from the clock.
-    explicit AppFlow(const QString& programFolder, std::unique_ptr<MessagePort> messages = nullptr,
+    explicit AppFlow(const ProgramFolders& folders, std::unique_ptr<MessagePort> messages = nullptr,
                      std::unique_ptr<RandomSource> random = nullptr);
     ~AppFlow() override;
 
     ExamContext& context() { return m_context; }
     MessagePort& messages() { return *m_messages; }
-    QString programFolder() const { return m_programFolder; }
+    const ProgramFolders& programFolders() const { return m_folders; }
 
     void start();                               // the splash window frmEntrada
     void showSelector();                        // frmSelector
@@ -62,7 +63,7 @@ private:
     void warnAboutUnwritableFolders();
     void closeSessionDialog();
 
-    QString m_programFolder;
+    ProgramFolders m_folders;
     ExamContext m_context;
     std::unique_ptr<MessagePort> m_messages;
     std::unique_ptr<RandomSource> m_random;

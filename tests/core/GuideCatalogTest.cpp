@@ -84,7 +84,8 @@ TEST_F(CatalogTest, ResetSessionStatePutsTheStartValuesBack) {
     model.cabRemovalPending = true;
     const QString before = QDir::currentPath();
 
-    resetSessionState(model, program.path());
+    const QString shipped = QStringLiteral("/opt/talvoro/share/talvoro");
+    resetSessionState(model, {shipped, program.path(), true});
     const QString current = QDir::currentPath();
     QDir::setCurrent(before);
 
@@ -94,7 +95,8 @@ TEST_F(CatalogTest, ResetSessionStatePutsTheStartValuesBack) {
     EXPECT_FALSE(model.cabCopied);
     EXPECT_FALSE(model.cabRemovalPending);
     EXPECT_EQ(model.appFolder, program.path());
-    EXPECT_EQ(model.helpFile, program.path() + "/ayuda/VODODUZIZAVEVURAD.hlp");
+    EXPECT_EQ(model.shippedFolder, shipped);
+    EXPECT_EQ(model.helpFile, shipped + "/ayuda/VODODUZIZAVEVURAD.hlp");
     EXPECT_EQ(current, before) << "the program never changes its current directory";
 }
 

@@ -60,6 +60,7 @@ protected:
     void SetUp() override {
         model().guideFolder = guide.path() + QLatin1Char('/');
         model().appFolder = app.path();
+        model().shippedFolder = app.path();
         writeLines(app.filePath(QStringLiteral("Respolt.cab")), {"CAB"});
         writePageFile(QStringLiteral("<p>¿Qué planeta es rojo?</p>"), kOptionTexts);
     }

@@ -14,12 +14,12 @@ SampleProgram::SampleProgram(std::deque<double> draws) {
                 folder.filePath(QStringLiteral("Respolt.cab")));
     auto recorded = std::make_unique<RecordingMessages>();
     messages = recorded.get();
-    flow = std::make_unique<AppFlow>(folder.path(), std::move(recorded),
+    flow = std::make_unique<AppFlow>(folders(), std::move(recorded),
                                      std::make_unique<ScriptedRandom>(std::move(draws)));
 }
 
 bool SampleProgram::openGuide(const QString& guideFile) {
-    resetSessionState(model(), folder.path());
+    resetSessionState(model(), folders());
     const int choice = int(findGuides(model(), *messages).indexOf(guideFile));
     if (choice < 0) {
         return false;

@@ -21,6 +21,7 @@ struct SampleProgram {
     bool openGuide(const QString& guideFile);
 
     ExamModel& model() { return flow->context().model; }
+    ProgramFolders folders() const { return {folder.path(), folder.path(), false}; }
 
     ComponentSandbox sandbox;
     QTemporaryDir folder;

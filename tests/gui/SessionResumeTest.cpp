@@ -26,7 +26,7 @@ const QString kGuide = QStringLiteral("Ejemplo con textos");
 struct RunningProgram {
     explicit RunningProgram(const QString& folder)
         : messages(new RecordingMessages),
-          flow(folder, std::unique_ptr<MessagePort>(messages),
+          flow({folder, folder, false}, std::unique_ptr<MessagePort>(messages),
                std::make_unique<ScriptedRandom>(std::deque<double>{0.64, 0.18, 0.91, 0.37})) {}
     ExamModel& model() { return flow.context().model; }
 

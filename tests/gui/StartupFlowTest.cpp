@@ -37,8 +37,8 @@ protected:
                                 program.filePath(QStringLiteral("ayuda/VODODUZIZAVEVURAD.hlp"))));
         auto recorded = std::make_unique<RecordingMessages>();
         messages = recorded.get();
-        flow = std::make_unique<AppFlow>(program.path(), std::move(recorded),
-                                         std::make_unique<ScriptedRandom>());
+        flow = std::make_unique<AppFlow>(ProgramFolders{program.path(), program.path(), false},
+                                         std::move(recorded), std::make_unique<ScriptedRandom>());
     }
 
     void TearDown() override {

@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 
+#include "platform/FolderCopy.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -26,25 +27,7 @@ QString readWhole(const QString& path) {
 }
 
 bool copyTree(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(target)) {
-                return false;
-            }
-        } else {
-            QFile::remove(target);
-            if (!QFile::copy(source, target)) {
-                return false;
-            }
-            QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
-        }
-    }
-    return true;
+    return !copyFolderTree(from, to);
 }
 
 } // namespace talvoro

@@ -1,0 +1,75 @@
+#include "platform/FolderCopy.h"
+
+#include <QFile>
+#include <cerrno>
+#include <filesystem>
+
+namespace talvoro {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path toPath(const QString& path) {
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+QString fromPath(const fs::path& path) {
+    return QFile::decodeName(path.c_str());
+}
+
+} // namespace
+
+std::optional<FileProblem> copyFolderTree(const QString& from, const QString& to) {
+    const fs::path source = toPath(from);
+    const fs::path target = toPath(to);
+    std::error_code error;
+    fs::create_directories(target, error);
+    if (error) {
+        return FileProblem{to, error};
+    }
+    fs::recursive_directory_iterator it(source, error);
+    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        const fs::path copy = target / fs::relative(it->path(), source);
+        if (it->is_directory(error)) {
+            fs::create_directories(copy, error);
+        } else if (error) {
+            return FileProblem{fromPath(it->path()), error};
+        } else {
+            fs::copy_file(it->path(), copy, fs::copy_options::overwrite_existing, error);
+            if (!error) {
+                fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write,
+                                fs::perm_options::add, error);
+            }
+        }
+        if (error) {
+            return FileProblem{fromPath(copy), error};
+        }
+    }
+    if (error) {
+        return FileProblem{from, error};
+    }
+    return std::nullopt;
+}
+
+QString describeFileError(const std::error_code& error) {
+    switch (error.value()) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("su usuario no tiene permiso para escribir ahí");
+    case EROFS:
+        return QStringLiteral("el disco es de solo lectura");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("no queda espacio libre en el disco");
+    case ENOTDIR:
+    case EEXIST:
+        return QStringLiteral("en su lugar hay un archivo que no es una carpeta");
+    case ENOENT:
+        return QStringLiteral("no existe");
+    default:
+        return QStringLiteral("el sistema devolvió el error %1").arg(error.value());
+    }
+}
+
+} // namespace talvoro

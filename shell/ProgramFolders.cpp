@@ -1,0 +1,98 @@
+#include "shell/ProgramFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+namespace talvoro {
+
+namespace {
+
+const QString kGuides = QStringLiteral("/MisGuias");
+const QString kShippedBesideExecutable = QStringLiteral("/../share/talvoro");
+const QString kWritableInDataHome = QStringLiteral("/Talvoro");
+
+std::error_code lastError() {
+    return std::error_code(errno, std::generic_category());
+}
+
+// Makes the folder and checks that the user can create files in it.
+std::optional<FileProblem> makeWritableFolder(const QString& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+    if (error) {
+        return FileProblem{folder, error};
+    }
+    if (access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
+        return FileProblem{folder, lastError()};
+    }
+    return std::nullopt;
+}
+
+// Copies the shipped guide folder under a hidden name beside its destination, then renames it.
+std::optional<FileProblem> copyGuideFolder(const QString& from, const QString& guides,
+                                           const QString& name) {
+    const QString destination = guides + QLatin1Char('/') + name;
+    const QString partial = guides + QStringLiteral("/.") + name + QStringLiteral(".copia");
+    QDir(partial).removeRecursively();
+    if (auto problem = copyFolderTree(from, partial)) {
+        QDir(partial).removeRecursively();
+        return problem;
+    }
+    if (std::rename(QFile::encodeName(partial).constData(),
+                    QFile::encodeName(destination).constData()) != 0) {
+        const std::error_code error = lastError();
+        QDir(partial).removeRecursively();
+        return FileProblem{destination, error};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString userDataHome() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+ProgramFolders locateProgramFolders(const QString& executableFolder, const QString& dataHome) {
+    const QFileInfo ownGuides(executableFolder + kGuides);
+    const QString shipped = QDir::cleanPath(executableFolder + kShippedBesideExecutable);
+    if ((ownGuides.isDir() && ownGuides.isWritable()) || !QFileInfo(shipped).isDir()) {
+        return {executableFolder, executableFolder, false};
+    }
+    return {shipped, QDir::cleanPath(dataHome + kWritableInDataHome), true};
+}
+
+std::optional<FileProblem> prepareWritableFolder(const ProgramFolders& folders) {
+    if (!folders.installed) {
+        return std::nullopt;
+    }
+    const QString guides = folders.writable + kGuides;
+    if (auto problem = makeWritableFolder(guides)) {
+        return problem;
+    }
+    const QDir shippedGuides(folders.shipped + kGuides);
+    for (const QString& name : shippedGuides.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (QFileInfo::exists(guides + QLatin1Char('/') + name)) {
+            continue;
+        }
+        if (auto problem = copyGuideFolder(shippedGuides.filePath(name), guides, name)) {
+            return problem;
+        }
+    }
+    return std::nullopt;
+}
+
+QString writableFolderMessage(const FileProblem& problem) {
+    return QStringLiteral("El programa no puede preparar la carpeta donde guarda su trabajo:\n\n"
+                          "%1\n\n"
+                          "Motivo: %2.\n\nEl programa se cerrará.")
+        .arg(QDir::toNativeSeparators(problem.path), describeFileError(problem.error));
+}
+
+} // namespace talvoro
