@@ -1,13 +1,17 @@
-# The spreadsheet backend talks to LibreOffice Calc over UNO. Its C++ headers are generated from
-# the office's type libraries with cppumaker into the build folder. The office itself is needed
-# only at run time: without it the export falls back to the text reports.
+# The spreadsheet backend talks to LibreOffice Calc over UNO. It is a plugin the program loads
+# when it exports the results (results/ui/SpreadsheetBackend.h), built only when the LibreOffice
+# SDK is installed; its C++ headers are generated from the office's type libraries with
+# cppumaker into the build folder. Without the plugin, or without the office at run time, the
+# export writes the text reports.
 set(LIBREOFFICE_PROGRAM_DIR /usr/lib/libreoffice/program CACHE PATH "LibreOffice program folder")
 set(LIBREOFFICE_SDK_DIR /usr/lib/libreoffice/sdk CACHE PATH "LibreOffice SDK folder")
 
 find_program(CPPUMAKER cppumaker HINTS ${LIBREOFFICE_SDK_DIR}/bin NO_DEFAULT_PATH)
 set(UNO_TYPE_LIBRARIES ${LIBREOFFICE_PROGRAM_DIR}/types.rdb ${LIBREOFFICE_PROGRAM_DIR}/types/offapi.rdb)
 if(NOT CPPUMAKER OR NOT EXISTS ${LIBREOFFICE_SDK_DIR}/include/cppuhelper/bootstrap.hxx)
-    message(FATAL_ERROR "LibreOffice SDK not found: install the Debian package libreoffice-dev")
+    message(STATUS "LibreOffice SDK not found (Debian package libreoffice-dev): building without "
+                   "the Calc backend, so finishing writes the text reports")
+    return()
 endif()
 
 # The UNO types the backend uses; cppumaker adds the types they depend on.
@@ -65,7 +69,14 @@ target_include_directories(talvoro_uno SYSTEM INTERFACE ${UNO_HEADER_DIR}
 target_compile_definitions(talvoro_uno INTERFACE LINUX UNX CPPU_ENV=gcc3)
 target_link_directories(talvoro_uno INTERFACE ${LIBREOFFICE_SDK_DIR}/lib)
 target_link_libraries(talvoro_uno INTERFACE uno_cppuhelpergcc3 uno_cppu uno_salhelpergcc3 uno_sal)
-target_link_options(talvoro_uno INTERFACE "LINKER:-rpath-link,${LIBREOFFICE_PROGRAM_DIR}"
-                                          "LINKER:-rpath,${LIBREOFFICE_PROGRAM_DIR}")
-target_link_libraries(talvoro_results_ui PRIVATE talvoro_uno)
-add_dependencies(talvoro_results_ui uno_headers)
+
+# The backend, and the plugin that carries it beside the program.
+talvoro_core_include_root(results/ui/calc CALC_INCLUDE_ROOT)
+add_library(talvoro_calc STATIC ${CMAKE_SOURCE_DIR}/results/ui/calc/CalcSpreadsheet.cpp)
+target_include_directories(talvoro_calc PUBLIC ${CALC_INCLUDE_ROOT})
+target_link_libraries(talvoro_calc PUBLIC talvoro_results talvoro_uno)
+add_library(talvoro-calc MODULE ${CMAKE_SOURCE_DIR}/results/ui/calc/CalcPlugin.cpp)
+target_link_libraries(talvoro-calc PRIVATE talvoro_calc)
+set_target_properties(talvoro-calc PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
+                                              LIBRARY_OUTPUT_DIRECTORY ${TALVORO_PROGRAM_DIR})
+target_link_options(talvoro-calc PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)

@@ -26,6 +26,10 @@ add_custom_target(TalvoroProgramFolder ALL
     COMMENT "Assembling the program folder ${TALVORO_PROGRAM_DIR}"
     VERBATIM)
 add_dependencies(Talvoro TalvoroProgramFolder)
+# The Calc backend's plugin belongs to the program folder too.
+if(TARGET talvoro-calc)
+    add_dependencies(Talvoro talvoro-calc)
+endif()
 
 install(TARGETS Talvoro DESTINATION .)
 install(DIRECTORY ${TALVORO_CONTENT}/ayuda ${TALVORO_CONTENT}/MisGuias DESTINATION .)

@@ -6,7 +6,7 @@
 #include "platform/ui/DialogMessages.h"
 #include "results/ExportResults.h"
 #include "results/ui/BusyExport.h"
-#include "results/ui/CalcSpreadsheet.h"
+#include "results/ui/SpreadsheetBackend.h"
 #include "sessions/SessionMessages.h"
 #include "sessions/SessionStore.h"
 #include "sessions/ui/LoadSessionWindow.h"
@@ -186,9 +186,10 @@ void AppFlow::startNewSession() {
 }
 
 void AppFlow::finishExam() {
-    CalcSpreadsheet spreadsheet;
+    const std::unique_ptr<SpreadsheetPort> spreadsheet =
+        loadSpreadsheet(QCoreApplication::applicationDirPath());
     DesktopEditorLauncher editor(*m_messages);
-    finishExam(spreadsheet, editor);
+    finishExam(*spreadsheet, editor);
 }
 
 void AppFlow::finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor) {

@@ -44,7 +44,7 @@ public:
     void setApplicationVisible(bool visible) override;
 
     // The office and the workbook, for a caller that reads the workbook back or ends the office.
-    // (results/ui/CalcOffice.h declares them.)
+    // (results/ui/calc/CalcOffice.h declares them.)
     const CalcOffice& office() const { return *m_office; }
 
     // Runs a call on the office within the call timeout; a UNO failure or a timeout becomes a

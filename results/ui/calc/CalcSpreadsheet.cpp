@@ -1,7 +1,8 @@
-#include "results/ui/CalcSpreadsheet.h"
+#include "results/ui/calc/CalcSpreadsheet.h"
 
 #include "results/BoundedWorker.h"
-#include "results/ui/CalcOffice.h"
+#include "results/OfficeProgram.h"
+#include "results/ui/calc/CalcOffice.h"
 
 #include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/awt/XWindow.hpp>
@@ -26,9 +27,7 @@
 #include <rtl/bootstrap.hxx>
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 #include <QUuid>
@@ -57,23 +56,10 @@ bool startDetached(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
 }
 
-QString findOfficeProgram(const QString& configured) {
-    if (!configured.isEmpty()) {
-        return QFileInfo(configured).isExecutable() ? configured : QString();
-    }
-    for (const char* name : {"soffice", "libreoffice"}) {
-        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!found.isEmpty()) {
-            return found;
-        }
-    }
-    return QString();
-}
-
 // A component context of this process that can reach a remote office, built from the URE of
 // the office installation the program lies in.
 uno::Reference<uno::XComponentContext> localContext(const QString& officeProgram) {
-    const QString programFolder = QFileInfo(QFileInfo(officeProgram).canonicalFilePath()).path();
+    const QString programFolder = officeProgramFolder(officeProgram);
     rtl::Bootstrap::set(OUString("URE_BOOTSTRAP"),
                         toOUString(QStringLiteral("vnd.sun.star.pathname:") + programFolder +
                                    QStringLiteral("/fundamentalrc")));
