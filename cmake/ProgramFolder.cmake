@@ -1,7 +1,6 @@
 # Assembles the program folder beside the executable: the help file and the sample guides,
 # copied rather than linked, because the program writes pages, answers, sessions and reports
-# into its guide folders. `cmake --install` lays out the same folder under its prefix, plus the
-# desktop entry and the icon under share/.
+# into its guide folders.
 set(TALVORO_CONTENT ${CMAKE_SOURCE_DIR}/content)
 
 file(GLOB_RECURSE TALVORO_PROGRAM_FILES CONFIGURE_DEPENDS RELATIVE ${TALVORO_CONTENT}
@@ -30,12 +29,3 @@ add_dependencies(Talvoro TalvoroProgramFolder)
 if(TARGET talvoro-calc)
     add_dependencies(Talvoro talvoro-calc)
 endif()
-
-install(TARGETS Talvoro DESTINATION .)
-install(DIRECTORY ${TALVORO_CONTENT}/ayuda ${TALVORO_CONTENT}/MisGuias DESTINATION .)
-install(FILES ${TALVORO_CONTENT}/recursos/talvoro.png
-        DESTINATION share/icons/hicolor/256x256/apps)
-# The desktop entry starts the installed executable by its full path, known only at install time.
-install(CODE "set(TALVORO_DESKTOP_SOURCE \"${TALVORO_CONTENT}/talvoro.desktop\")
-set(TALVORO_DESKTOP_STAGING \"${CMAKE_BINARY_DIR}/talvoro.desktop\")")
-install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake)

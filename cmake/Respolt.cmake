@@ -58,5 +58,4 @@ if(NOT TALVORO_CORE_ONLY)
         COMMENT "Packing Respolt.cab"
         VERBATIM)
     add_custom_target(RespoltCabinet ALL DEPENDS ${RESPOLT_CAB} ${RESPOLT_DIGEST_HEADER})
-    install(FILES ${RESPOLT_CAB} DESTINATION .)
 endif()

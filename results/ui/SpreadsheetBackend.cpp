@@ -14,8 +14,10 @@ namespace {
 // In the order they depend on each other.
 const char* const kUnoLibraries[] = {"libuno_sal.so.3", "libuno_salhelpergcc3.so.3",
                                      "libuno_cppu.so.3", "libuno_cppuhelpergcc3.so.3"};
-const QString kPluginPlaces[] = {QStringLiteral("/talvoro-calc.so"),
-                                 QStringLiteral("/../lib/talvoro/talvoro-calc.so")};
+// Beside the executable in a program folder; in the library folder when installed.
+const QString kPluginPlaces[] = {
+    QStringLiteral("/talvoro-calc.so"),
+    QStringLiteral("/" TALVORO_INSTALLED_PLUGIN_FOLDER "/talvoro-calc.so")};
 
 class MissingSpreadsheet : public SpreadsheetPort {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
 // The spreadsheet the results go to. The Calc backend is a plugin, "talvoro-calc.so" beside the
-// program or in ../lib/talvoro when installed, loaded only when the results are exported, so
+// program or in the library folder when installed, loaded only when the results are exported, so
 // the program starts and finishes (with the text reports) on a machine without LibreOffice or
 // when built without it. UNO's libraries are loaded from the office's own folder before the
 // plugin: their private dependencies are found only there, and neither the program nor the
