@@ -4,8 +4,10 @@
 #                         sample guides
 #   scripts/dev.sh test   check that every source file is formatted, build with warnings as errors
 #                         and run every test case, then the core tests again under
-#                         AddressSanitizer and UndefinedBehaviorSanitizer
-# Both install whatever Debian packages are missing first and are safe to run again.
+#                         AddressSanitizer and UndefinedBehaviorSanitizer, then build the Debian
+#                         package and check it
+#   scripts/dev.sh package   build the Debian package build/package/talvoro_<version>_<arch>.deb
+# Each installs whatever Debian packages are missing first and is safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,11 +19,14 @@ PACKAGES=(
     gcab libgcab-dev
     libreoffice-dev libreoffice-calc
 )
-# What the tests need on top.
+# What making the Debian package needs on top (dpkg-shlibdeps and file for its dependencies).
+PACKAGE_PACKAGES=(dpkg-dev file)
+# What the tests need on top, checking the package included.
 TEST_PACKAGES=(
     clang-format
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth
+    "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream
 )
 
 install_missing_packages() { # packages...
@@ -56,6 +61,11 @@ check_formatting() {
     git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 }
 
+build_package() { # build-dir; prints the package's path
+    (cd "$1" && cpack >&2)
+    ls "$1"/package/talvoro_*.deb
+}
+
 case "${1:-}" in
 run)
     install_missing_packages "${PACKAGES[@]}"
@@ -70,9 +80,15 @@ test)
     (cd build-ci && xvfb-run -a -s '-screen 0 1600x1000x24' ctest --output-on-failure)
     configure_and_build build-asan -DTALVORO_CORE_ONLY=ON -DTALVORO_SANITIZE=ON -DBUILD_TESTING=ON
     (cd build-asan && ctest --output-on-failure)
+    scripts/check-package.sh "$(build_package build-ci)"
+    ;;
+package)
+    install_missing_packages "${PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+    configure_and_build build -DBUILD_TESTING=OFF
+    build_package build
     ;;
 *)
-    echo "uso: $0 run|test" >&2
+    echo "uso: $0 run|test|package" >&2
     exit 2
     ;;
 esac

@@ -12,9 +12,19 @@ SampleProgram::SampleProgram(std::deque<double> draws) {
              folder.filePath(QStringLiteral("MisGuias")));
     QFile::copy(QStringLiteral(TALVORO_PROGRAM_DIR "/Respolt.cab"),
                 folder.filePath(QStringLiteral("Respolt.cab")));
+    startFlow({folder.path(), folder.path(), false}, std::move(draws));
+}
+
+SampleProgram::SampleProgram(const QString& executableFolder, std::deque<double> draws) {
+    const ProgramFolders found = locateProgramFolders(executableFolder);
+    startProblem = prepareWritableFolder(found);
+    startFlow(found, std::move(draws));
+}
+
+void SampleProgram::startFlow(const ProgramFolders& folders, std::deque<double> draws) {
     auto recorded = std::make_unique<RecordingMessages>();
     messages = recorded.get();
-    flow = std::make_unique<AppFlow>(folders(), std::move(recorded),
+    flow = std::make_unique<AppFlow>(folders, std::move(recorded),
                                      std::make_unique<ScriptedRandom>(std::move(draws)));
 }
 
