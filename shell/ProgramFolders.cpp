@@ -21,12 +21,23 @@ std::error_code lastError() {
     return std::error_code(errno, std::generic_category());
 }
 
+// The deepest part of the path that exists, when it is not a folder (a file in the way);
+// otherwise the folder itself.
+QString partInTheWay(const QString& folder) {
+    for (QString path = folder; path != QFileInfo(path).path(); path = QFileInfo(path).path()) {
+        if (QFileInfo::exists(path)) {
+            return QFileInfo(path).isDir() ? folder : path;
+        }
+    }
+    return folder;
+}
+
 // Makes the folder and checks that the user can create files in it.
 std::optional<FileProblem> makeWritableFolder(const QString& folder) {
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error) {
-        return FileProblem{folder, error};
+        return FileProblem{partInTheWay(folder), error};
     }
     if (access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
         return FileProblem{folder, lastError()};

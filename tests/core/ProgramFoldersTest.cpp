@@ -95,9 +95,9 @@ TEST_F(InstalledTreeTest, AFolderThatCannotBeMadeIsNamedWithItsReason) {
     const std::optional<FileProblem> problem = prepareWritableFolder(installed());
 
     ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->path, guides());
+    EXPECT_EQ(problem->path, home.path() + "/Talvoro");
     const QString message = writableFolderMessage(*problem);
-    EXPECT_TRUE(message.contains(guides())) << message.toStdString();
+    EXPECT_TRUE(message.contains(home.path() + "/Talvoro\n")) << message.toStdString();
     EXPECT_TRUE(message.contains("hay un archivo que no es una carpeta")) << message.toStdString();
 }
 
