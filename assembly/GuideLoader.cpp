@@ -3,6 +3,7 @@
 #include "assembly/Navigation.h"
 #include "exam/OptionPlacement.h"
 #include "exam/QuestionOrders.h"
+#include "exam/SessionWriter.h"
 #include "grid/GridFill.h"
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
@@ -92,6 +93,7 @@ void installGuide(ExamContext& context, GuideContents&& guide, bool resuming) {
         context.messages->inform(keptAnswerFilesMessage(model.guideFolder, kept), QString(),
                                  MessageIcon::Warning);
     }
+    removeSessionLeftovers(model.guideFolder);
     model.guideLoaded = true;
 }
 

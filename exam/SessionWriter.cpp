@@ -3,6 +3,10 @@
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
 namespace talvoro {
 
 namespace {
@@ -129,7 +133,21 @@ SessionFileText sessionFileText(const ExamModel& model) {
     return file;
 }
 
+void removeSessionLeftovers(const QString& guideFolder) {
+    // The writer's temporary file is the session's name followed by a dot and six letters or
+    // digits.
+    static const QRegularExpression leftover(QStringLiteral("\\.kse\\.[A-Za-z0-9]{6}$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QDir folder(guideFolder);
+    for (const QString& name : folder.entryList({QStringLiteral("*.kse.*")}, QDir::Files)) {
+        if (leftover.match(name).hasMatch()) {
+            QFile::remove(folder.filePath(name));
+        }
+    }
+}
+
 bool saveSession(const ExamModel& model, MessagePort& messages, const QString& name) {
+    removeSessionLeftovers(model.guideFolder);
     const QString path = model.guideFolder + name + QStringLiteral(".kse");
     if (writeTextAtomically(path, sessionFileText(model))) {
         return true;

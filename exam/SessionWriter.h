@@ -18,6 +18,10 @@ using SessionFileText = QString;
 // was; the failure is told to the user and false is returned.
 bool saveSession(const ExamModel& model, MessagePort& messages, const QString& name);
 
+// Removes the temporary files that a save stopped half-way (a crash, a power cut) left in the
+// folder. saveSession does so first; the loader too.
+void removeSessionLeftovers(const QString& guideFolder);
+
 // The whole session file as saveSession writes it.
 SessionFileText sessionFileText(const ExamModel& model);
 

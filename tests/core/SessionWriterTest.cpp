@@ -164,6 +164,24 @@ TEST(SessionWriter, SavesInWindows1252IntoTheGuideFolder) {
     EXPECT_TRUE(exam.messages.shown.isEmpty());
 }
 
+TEST(SessionWriter, SaveRemovesTemporaryFilesAnEarlierSaveLeftBehind) {
+    QTemporaryDir dir;
+    FakeExam exam;
+    ExamModel model = modelWithParents();
+    model.guideFolder = dir.path() + QLatin1Char('/');
+    const QStringList leftovers = {"repaso.kse.aB3xYz", "otra.KSE.Q1w2E3"};
+    const QStringList kept = {"repaso.kse.bak", "notas.kse.copia", "otra.kse"};
+    for (const QString& name : leftovers + kept) {
+        writeLines(dir.filePath(name), {"x"});
+    }
+
+    ASSERT_TRUE(saveSession(model, exam.messages, QStringLiteral("repaso")));
+
+    QStringList expected = kept + QStringList{"repaso.kse"};
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+}
+
 // Runs the save with every file write capped at a few bytes, a limit root is held to as well.
 bool saveWithFileSizeLimit(const ExamModel& model, MessagePort& messages, const QString& name) {
     rlimit old{};
