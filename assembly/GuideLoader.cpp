@@ -1,6 +1,8 @@
 #include "assembly/GuideLoader.h"
 
 #include "assembly/Navigation.h"
+#include "exam/GuideChecks.h"
+#include "exam/GuideMessages.h"
 #include "exam/OptionPlacement.h"
 #include "exam/QuestionOrders.h"
 #include "exam/SessionWriter.h"
@@ -17,13 +19,6 @@
 namespace talvoro {
 
 namespace {
-
-QString rejectionMessage(const QString& path, const GuideRejection& rejection) {
-    return QStringLiteral("No se pudo cargar el archivo «%1».\nLínea %2: %3.")
-        .arg(path)
-        .arg(rejection.line)
-        .arg(rejection.reason);
-}
 
 void fillSectionList(SectionList& list, const QVector<SectionRecord>& sections) {
     list.clear();
@@ -115,8 +110,12 @@ bool loadGuide(ExamContext& context, LoadMode mode) {
     }
     const bool resuming = mode == LoadMode::ResumeSession;
     GuideReadResult read = readGuideLines(*lines, resuming);
-    for (int i = 0; i < read.wrongColumnLines.size(); ++i) {
-        messages.inform(QStringLiteral("El archivo de entrada es incorrecto"));
+    if (read.contents) {
+        if (auto badName = pageNameRejection(*read.contents, context.model.guideFolder,
+                                             read.firstQuestionLine)) {
+            read.rejection = *badName;
+            read.contents.reset();
+        }
     }
     if (!read.contents) {
         messages.inform(rejectionMessage(path, read.rejection), QString(), MessageIcon::Critical);

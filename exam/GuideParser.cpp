@@ -1,6 +1,7 @@
 #include "exam/GuideParser.h"
 
-#include "exam/Letters.h"
+#include "exam/GuideChecks.h"
+#include "exam/GuideMessages.h"
 #include "exam/Spaces.h"
 
 #include <QStringTokenizer>
@@ -51,11 +52,12 @@ IntField toInt16(QStringView field, const QString& what) {
     bool ok = false;
     const qlonglong value = trimSpaces(field).toLongLong(&ok);
     if (!ok) {
-        return {0, QStringLiteral("%1 («%2») no es un número entero").arg(what, field.toString())};
+        return {0,
+                QStringLiteral("%1 («%2») no es un número entero").arg(what, quotedField(field))};
     }
     if (value < kMin16 || value > kMax16) {
         return {0, QStringLiteral("%1 (%2) está fuera del intervalo de -32768 a 32767")
-                       .arg(what, trimSpaces(field).toString())};
+                       .arg(what, quotedField(trimSpaces(field)))};
     }
     return {qint16(value), QString()};
 }
@@ -83,16 +85,27 @@ LineOutcome invalid(const QString& reason) {
 // Reads the seven blocks in order; the first fault ends the reading.
 class GuideReader {
 public:
-    GuideReader(const QStringList& lines, bool resuming) : m_lines(lines), m_resuming(resuming) {}
+    GuideReader(const QStringList& lines, bool resuming)
+        : m_lines(lines), m_end(endOfContent(lines)), m_resuming(resuming) {}
 
     GuideReadResult read() {
         if (readHeader() && readQuestionLines() && checkGroups()) {
+            m_result.firstQuestionLine = m_firstQuestionLine;
             m_result.contents = std::move(m_guide);
         }
         return std::move(m_result);
     }
 
 private:
+    // Trailing lines that are empty or blank are no part of the file's content.
+    static int endOfContent(const QStringList& lines) {
+        int end = lines.size();
+        while (end > 0 && lines.at(end - 1).trimmed().isEmpty()) {
+            --end;
+        }
+        return end;
+    }
+
     bool fail(int line, const QString& reason) {
         m_result.rejection = {line, reason};
         return false;
@@ -100,7 +113,7 @@ private:
 
     // The next header line cut into fields; `what` names the line should the file end first.
     bool nextHeaderLine(const QString& what, Columns& fields) {
-        if (m_next >= m_lines.size()) {
+        if (m_next >= m_end) {
             return fail(m_next + 1, QStringLiteral("el archivo termina antes de %1").arg(what));
         }
         fields = Columns(m_lines.at(m_next++));
@@ -157,6 +170,7 @@ private:
             !headerCount(fields, QStringLiteral("el número de grupos"), groupCount)) {
             return false;
         }
+        m_groupCountLine = m_next;
         m_firstGroupLine = m_next + 1;
         sizeTable(m_guide.groups, groupCount);
         for (int g = 0; g < groupCount; ++g) {
@@ -171,6 +185,7 @@ private:
             }
             setGroup(m_guide.groups, g, head, first, last);
         }
+        m_questionCountLine = m_next + 1;
         if (!nextHeaderLine(QStringLiteral("el número de líneas de preguntas"), fields) ||
             !headerCount(fields, QStringLiteral("el número de líneas de preguntas"),
                          m_guide.questionLineCount)) {
@@ -181,32 +196,59 @@ private:
         return true;
     }
 
+    // Every question line is looked at: lines of the wrong column count turn the file down
+    // together, with the first of them and how many there are; otherwise the first line that
+    // cannot be read does, and then a file holding fewer lines than it declares.
     bool readQuestionLines() {
         const int expectedColumns = m_resuming ? kSessionColumns : kGuideColumns;
         m_firstQuestionLine = m_next + 1;
-        for (int k = 0; m_next < m_lines.size(); ++k) {
+        int firstWrongLine = 0;
+        int wrongLines = 0;
+        std::optional<GuideRejection> unreadable;
+        for (int k = 0; m_next < m_end; ++k) {
             const QString& line = m_lines.at(m_next++);
-            if (k < m_guide.questionLineCount) {
-                const LineOutcome outcome = parseQuestionLine(m_guide, line, m_resuming, k);
-                if (outcome.verdict == LineVerdict::Invalid) {
-                    return fail(m_next, outcome.reason);
-                }
-                if (outcome.verdict == LineVerdict::WrongColumnCount) {
-                    m_result.wrongColumnLines.append(m_next);
-                }
+            if (Columns(line).size() != expectedColumns) {
+                firstWrongLine = wrongLines++ == 0 ? m_next : firstWrongLine;
+            } else if (unreadable || wrongLines > 0) {
+                continue;
+            } else if (k >= m_guide.questionLineCount) {
+                unreadable = GuideRejection{m_next, tooManyLines()};
+            } else if (const LineOutcome outcome = parseQuestionLine(m_guide, line, m_resuming, k);
+                       outcome.verdict != LineVerdict::Read) {
+                unreadable = GuideRejection{m_next, outcome.reason};
+            } else {
                 m_storedLines = k + 1;
                 attributeToSection(m_guide.questions.at(k).kind);
-            } else if (Columns(line).size() == expectedColumns) {
-                return fail(m_next,
-                            QStringLiteral("hay más líneas de preguntas que las %1 que indica "
-                                           "el archivo")
-                                .arg(m_guide.questionLineCount));
-            } else {
-                m_result.wrongColumnLines.append(m_next);
-                attributeToSection(QString());
             }
         }
-        return true;
+        if (wrongLines > 0) {
+            m_result.rejection = {firstWrongLine, wrongColumnsReason(expectedColumns, wrongLines),
+                                  wrongLines};
+            return false;
+        }
+        if (unreadable) {
+            m_result.rejection = *unreadable;
+            return false;
+        }
+        return m_storedLines == m_guide.questionLineCount ||
+               fail(m_questionCountLine,
+                    QStringLiteral("el archivo indica %1 líneas de preguntas y tiene %2")
+                        .arg(m_guide.questionLineCount)
+                        .arg(m_storedLines));
+    }
+
+    QString tooManyLines() const {
+        return QStringLiteral("hay más líneas de preguntas que las %1 que indica el archivo")
+            .arg(m_guide.questionLineCount);
+    }
+
+    static QString wrongColumnsReason(int expectedColumns, int wrongLines) {
+        const QString first = QStringLiteral("no tiene las %1 columnas de una línea de preguntas")
+                                  .arg(expectedColumns);
+        return wrongLines == 1
+                   ? first + QStringLiteral(", y es la única así")
+                   : first +
+                         QStringLiteral(", como otras %1 líneas del archivo").arg(wrongLines - 1);
     }
 
     // Counts answerable lines against the section counts: a section ends with its last
@@ -230,7 +272,10 @@ private:
     // With parent items every question line belongs to exactly one group.
     bool checkGroups() {
         if (!m_guide.hasParents) {
-            return true;
+            return tableCount(m_guide.groups) == 0 ||
+                   fail(m_groupCountLine,
+                        QStringLiteral("hay %1 grupos pero ninguna línea de padre")
+                            .arg(tableCount(m_guide.groups)));
         }
         QVector<bool> covered(m_storedLines + 1, false);
         const QVector<GroupRecord>& groups = m_guide.groups;
@@ -245,6 +290,10 @@ private:
                                 .arg(group.firstQuestionLine)
                                 .arg(group.lastLine)
                                 .arg(m_storedLines));
+            }
+            const QString shapeFault = groupShapeFault(group, m_guide.questions);
+            if (!shapeFault.isEmpty()) {
+                return fail(m_firstGroupLine + g, shapeFault);
             }
             for (int line = group.headLine; line <= group.lastLine; ++line) {
                 if (covered[line]) {
@@ -265,11 +314,14 @@ private:
     }
 
     const QStringList& m_lines;
+    const int m_end; // index after the last line of content
     const bool m_resuming;
     GuideContents m_guide;
     GuideReadResult m_result;
     int m_next = 0;              // index of the next line to read
+    int m_groupCountLine = 0;    // file line (1-based) of the group count
     int m_firstGroupLine = 0;    // file line (1-based) of the first group line
+    int m_questionCountLine = 0; // file line (1-based) of the question count
     int m_firstQuestionLine = 0; // file line (1-based) of the first question line
     int m_storedLines = 0;       // question lines read into the tables
     int m_section = 0;
@@ -307,17 +359,15 @@ LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool re
     const QStringView pointsColumn = trimSpaces(columns.at(3));
     const bool parentLine = pointsColumn.isEmpty() || pointsColumn == u"0";
     if (parentLine) {
-        const QStringView kind = columns.at(2);
-        record.kind = kind.size() > 2 ? kind.sliced(1, kind.size() - 2).toString() : QString();
+        // "(PadreT)" gives "PadreT"; questionRecordFault turns down any other kind.
+        record.kind = letterColumn.size() > 2
+                          ? letterColumn.sliced(1, letterColumn.size() - 2).toString()
+                          : QString();
         guide.hasParents = true;
     } else {
         const IntField points = toInt16(columns.at(3), QStringLiteral("los puntos"));
         if (!points.error.isEmpty()) {
             return invalid(points.error);
-        }
-        if (letterIndex(record.correctLetter) < 0) {
-            return invalid(QStringLiteral("la letra correcta «%1» no es una de la A a la E")
-                               .arg(record.correctLetter));
         }
         record.points = points.value;
         record.kind = kKindQuestion;
@@ -333,14 +383,13 @@ LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool re
     if (!optionCount.error.isEmpty()) {
         return invalid(optionCount.error);
     }
-    if (!parentLine && optionCount.value > kMaxOptions) {
-        return invalid(
-            QStringLiteral("el número de opciones (%1) pasa de 5").arg(optionCount.value));
-    }
     record.optionCount = optionCount.value;
     record.section = columns.at(5).toString();
     record.extraText = columns.at(6).toString();
     record.optionLetters = columns.at(7).toString();
+    if (const QString fault = questionRecordFault(record); !fault.isEmpty()) {
+        return invalid(fault);
+    }
 
     if (resuming) {
         AnswerRecord answer;
@@ -356,8 +405,11 @@ LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool re
         if (!isOptionOrder(record.optionOrder, record.optionCount)) {
             return invalid(QStringLiteral("el orden de opciones «%1» no tiene un dígito distinto "
                                           "de 0 a 4 por cada una de sus %2 opciones")
-                               .arg(record.optionOrder)
+                               .arg(quotedField(record.optionOrder))
                                .arg(record.optionCount));
+        }
+        if (const QString fault = answerRecordFault(answer); !fault.isEmpty()) {
+            return invalid(fault);
         }
         guide.answers[index] = std::move(answer);
     }

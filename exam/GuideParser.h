@@ -34,12 +34,14 @@ struct GuideContents {
 struct GuideRejection {
     int line = 0;
     QString reason;
+    // When not 0, the file's question lines of the wrong column count; `line` is the first.
+    int wrongColumnLines = 0;
 };
 
 enum class LineVerdict {
     Read,             // the record is filled
-    WrongColumnCount, // the record stays blank and reading goes on
-    Invalid,          // the whole file must be turned down
+    WrongColumnCount, // the line cannot be read at all
+    Invalid,          // a field cannot be carried
 };
 
 struct LineOutcome {
@@ -54,10 +56,11 @@ LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool re
 struct GuideReadResult {
     std::optional<GuideContents> contents; // empty when the file was turned down
     GuideRejection rejection;
-    QVector<int> wrongColumnLines; // file lines, 1-based, with the wrong column count
+    int firstQuestionLine = 0; // file line (1-based) of the first question line
 };
 
-// Reads every block of the file's lines; resuming selects the 13-column session layout.
+// Reads every block of the file's lines; resuming selects the 13-column session layout. Blank
+// lines at the end are ignored; the file must hold exactly the question lines it declares.
 GuideReadResult readGuideLines(const QStringList& lines, bool resuming);
 
 } // namespace talvoro

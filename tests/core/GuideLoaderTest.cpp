@@ -116,9 +116,9 @@ TEST_F(LoaderTest, PointsColumnDecidesWhetherALineIsAParent) {
         QString kind;
         qint16 points;
     } cases[] = {
-        {"(PadreT)", "", "PadreT", 0},     {"(PadreI)", " ", "PadreI", 0},
-        {"(PadreT)", " 0 ", "PadreT", 0},  {"(PadreI)", "0", "PadreI", 0},
-        {" (PadreT) ", "", "(PadreT)", 0}, {"B", "3", "Hijo", 3},
+        {"(PadreT)", "", "PadreT", 0},    {"(PadreI)", " ", "PadreI", 0},
+        {"(PadreT)", " 0 ", "PadreT", 0}, {"(PadreI)", "0", "PadreI", 0},
+        {" (PadreT) ", "", "PadreT", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(("column 3 '" + c.column3 + "'").toStdString());
@@ -127,7 +127,7 @@ TEST_F(LoaderTest, PointsColumnDecidesWhetherALineIsAParent) {
         ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession));
         EXPECT_EQ(model().questions[3].kind, c.kind);
         EXPECT_EQ(model().questions[3].points, c.points);
-        EXPECT_EQ(model().totalPoints, 6 + c.points);
+        EXPECT_EQ(model().totalPoints, 6);
     }
 }
 
@@ -162,44 +162,136 @@ TEST_F(LoaderTest, NoSectionsLeavesOnlyTheAllQuestionsEntry) {
     EXPECT_EQ(model().questions[0].correctLetter, "A");
 }
 
-TEST_F(LoaderTest, WrongColumnCountLeavesTheRecordBlankAndLoadingGoesOn) {
-    const QString lines[] = {
-        QString(),                                                // an empty line
-        QStringLiteral("2\tp.htm\tA\t1\t5\tÁlgebra\tABCDE"),      // 7 columns
-        QStringLiteral("2\tp.htm\tA\t1\t5\tÁlgebra\t\tABCDE\tB"), // 9 columns
+TEST_F(LoaderTest, WrongColumnCountsRefuseTheFileWithOneMessage) {
+    const QString line8 = QStringLiteral("2\tp.htm\tA\t1\t5\tÁlgebra\t\tABCDE");
+    const struct {
+        const char* label;
+        QString fixture;
+        LoadMode mode;
+        QStringList questionLines; // replaces the fixture's question lines; empty keeps them
+        int firstLine;
+        int count;
+    } cases[] = {
+        {"empty line", "sons.kgu", LoadMode::NewSession, {line8, "", line8, line8, line8}, 8, 1},
+        {"7 columns",
+         "sons.kgu",
+         LoadMode::NewSession,
+         {line8, line8, line8, line8, "2\tp.htm\tA\t1\t5\tx\tABCDE"},
+         11,
+         1},
+        {"9 columns",
+         "sons.kgu",
+         LoadMode::NewSession,
+         {line8, line8 + "\tB", line8, line8, line8},
+         8,
+         1},
+        {"guide read as a session", "sons.kgu", LoadMode::ResumeSession, {}, 7, 5},
+        {"session read as a guide", "session.kse", LoadMode::NewSession, {}, 6, 3},
     };
-    for (const QString& line : lines) {
-        SCOPED_TRACE(line.toStdString());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
         exam.messages.shown.clear();
-        install(QStringLiteral("sons.kgu"), 8, line);
-        ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession));
-        EXPECT_EQ(exam.messages.texts(), QStringList({kWrongColumns}));
-        EXPECT_EQ(model().questions[1].number, 0);
-        EXPECT_TRUE(model().questions[1].kind.isEmpty());
-        EXPECT_EQ(model().questions[2].number, 3);
-        EXPECT_EQ(model().totalPoints, 10);
-        // The blank line still counts as an answerable line of its section.
-        EXPECT_EQ(model().sections[0].lineCount, 3);
+        QStringList lines = readTextLines(kFixtures + c.fixture).value();
+        if (!c.questionLines.isEmpty()) {
+            lines = lines.mid(0, 6) + c.questionLines;
+        }
+        writeLines(folder.filePath(c.fixture), lines);
+        model().guideFileName = c.fixture;
+
+        EXPECT_FALSE(loadGuide(exam.context, c.mode));
+
+        ASSERT_EQ(exam.messages.shown.size(), 1) << exam.messages.texts().join('|').toStdString();
+        const QString text = exam.messages.shown[0].text;
+        EXPECT_TRUE(text.startsWith(kWrongColumns)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Línea %1:").arg(c.firstLine)))
+            << text.toStdString();
+        if (c.count > 1) {
+            EXPECT_TRUE(text.contains(QStringLiteral("otras %1 líneas").arg(c.count - 1)))
+                << text.toStdString();
+        }
+        EXPECT_FALSE(model().guideLoaded);
     }
 }
 
-TEST_F(LoaderTest, FileReadInTheOtherLayoutRejectsEveryQuestionLine) {
+TEST_F(LoaderTest, AThousandBadLinesGiveOneShortMessage) {
+    QStringList lines = readTextLines(kFixtures + QStringLiteral("sons.kgu")).value();
+    for (int i = 0; i < 1000; ++i) {
+        lines.append(QStringLiteral("x\ty"));
+    }
+    lines[6] = QStringLiteral("1\tp.htm\tC\t") + QString(100000, u'9'); // 4 columns, a huge field
+    writeLines(folder.filePath("sons.kgu"), lines);
+    model().guideFileName = QStringLiteral("sons.kgu");
+
+    EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
+
+    ASSERT_EQ(exam.messages.shown.size(), 1);
+    EXPECT_TRUE(exam.messages.shown[0].text.contains(
+        QStringLiteral("Línea 7: no tiene las 8 columnas de una línea de preguntas, como otras "
+                       "1000 líneas del archivo")))
+        << exam.messages.shown[0].text.toStdString();
+}
+
+TEST_F(LoaderTest, HugeFieldIsQuotedShortly) {
+    install(QStringLiteral("sons.kgu"), 6, QString(10 * 1000 * 1000, u'7'));
+    EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
+    ASSERT_EQ(exam.messages.shown.size(), 1);
+    const QString text = exam.messages.shown[0].text;
+    EXPECT_LT(text.size(), 300);
+    EXPECT_TRUE(text.contains(QString(40, u'7') + QStringLiteral("…"))) << text.toStdString();
+}
+
+TEST_F(LoaderTest, BlankLinesAtTheEndAreIgnored) {
     const struct {
         QString fixture;
         LoadMode mode;
-        int lines;
-    } cases[] = {{"sons.kgu", LoadMode::ResumeSession, 5},
-                 {"session.kse", LoadMode::NewSession, 3}};
+    } cases[] = {{"sons.kgu", LoadMode::NewSession}, {"session.kse", LoadMode::ResumeSession}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture.toStdString());
+        writeLines(folder.filePath(c.fixture),
+                   readTextLines(kFixtures + c.fixture).value() + QStringList{"", "  ", ""});
+        model().guideFileName = c.fixture;
+        EXPECT_TRUE(loadGuide(exam.context, c.mode))
+            << exam.messages.texts().join('|').toStdString();
+    }
+}
+
+TEST_F(LoaderTest, PageNamesMustStayInsideTheGuideFolder) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::copy(kFixtures + QStringLiteral("p.htm"), outside.filePath("fuera.htm")));
+    ASSERT_TRUE(QFile::link(outside.path(), folder.filePath("enlace")));
+    ASSERT_TRUE(QFile::link(outside.filePath("fuera.htm"), folder.filePath("atajo.htm")));
+    QDir(folder.path()).mkdir(QStringLiteral("sub"));
+    ASSERT_TRUE(QFile::copy(kFixtures + QStringLiteral("p.htm"), folder.filePath("sub/q.htm")));
+    const QString relativeOut =
+        QStringLiteral("../") + QFileInfo(outside.path()).fileName() + QStringLiteral("/fuera.htm");
+    const struct {
+        QString name;
+        bool accepted;
+    } cases[] = {
+        {"sub/q.htm", true},
+        {"./p.htm", true},
+        {"falta.htm", true}, // a missing page is told when it is shown
+        {outside.filePath("fuera.htm"), false},
+        {relativeOut, false},
+        {"sub/../p.htm", false},
+        {"..\\fuera.htm", false},
+        {"file:///etc/passwd", false},
+        {"http://example.org/p.htm", false},
+        {"C:\\guias\\p.htm", false},
+        {"enlace/fuera.htm", false},
+        {"atajo.htm", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
         exam.messages.shown.clear();
-        ASSERT_TRUE(load(c.fixture, c.mode));
-        // The blank first item then has no page to show, which navigation reports on its own.
-        EXPECT_EQ(exam.messages.texts().count(kWrongColumns), c.lines);
-        for (int k = 0; k < c.lines; ++k) {
-            EXPECT_TRUE(model().questions[k].pageFile.isEmpty());
+        install(QStringLiteral("sons.kgu"), 9,
+                QStringLiteral("3\t%1\tB\t3\t4\tÁlgebra\tx\tABCD").arg(c.name));
+        EXPECT_EQ(loadGuide(exam.context, LoadMode::NewSession), c.accepted);
+        if (!c.accepted) {
+            ASSERT_EQ(exam.messages.shown.size(), 1);
+            EXPECT_TRUE(exam.messages.shown[0].text.contains(QStringLiteral("Línea 9: la página")))
+                << exam.messages.shown[0].text.toStdString();
         }
-        EXPECT_EQ(model().totalPoints, 0);
     }
 }
 
@@ -265,6 +357,31 @@ INSTANTIATE_TEST_SUITE_P(
         RejectionCase{"more_than_five_options", "sons.kgu", LoadMode::NewSession, 8,
                       "2\tp.htm\tA\t1\t6\tÁlgebra\t\tABCDEF", 8,
                       "el número de opciones (6) pasa de 5"},
+        RejectionCase{"letter_beyond_the_options", "sons.kgu", LoadMode::NewSession, 8,
+                      "2\tp.htm\tD\t1\t2\tÁlgebra\t\tAB", 8,
+                      "la letra correcta D no está entre las 2 opciones"},
+        RejectionCase{"negative_option_count", "sons.kgu", LoadMode::NewSession, 8,
+                      "2\tp.htm\tA\t1\t-1\tÁlgebra\t\tAB", 8,
+                      "el número de opciones (-1) no puede ser negativo"},
+        RejectionCase{"parent_with_six_options", "parents.kgu", LoadMode::NewSession, 14,
+                      "4\tp.htm\t(PadreT)\t\t6\tCiencias\t\t", 14,
+                      "el número de opciones (6) pasa de 5"},
+        RejectionCase{
+            "parent_of_unknown_kind", "parents.kgu", LoadMode::NewSession, 14,
+            "4\tp.htm\t(Padre)\t\t0\tCiencias\t\t", 14,
+            "una línea sin puntos es un padre y su tipo «(Padre)» no es (PadreT) ni (PadreI)"},
+        RejectionCase{"fewer_lines_than_counted", "sons.kgu", LoadMode::NewSession, 6, "6", 6,
+                      "el archivo indica 6 líneas de preguntas y tiene 5"},
+        // The count line becomes a count of 1 followed by a group line.
+        RejectionCase{"groups_without_parents", "sons.kgu", LoadMode::NewSession, 5, "1\r\n1\t1\t1",
+                      5, "hay 1 grupos pero ninguna línea de padre"},
+        RejectionCase{"points_make_a_line_answerable", "parents.kgu", LoadMode::NewSession, 14,
+                      "4\tp.htm\t(PadreT)\t3\t0\tCiencias\t\t", 14,
+                      "la letra correcta «(PadreT)» no es una de la A a la E"},
+        RejectionCase{"parent_inside_a_group", "parents.kgu", LoadMode::NewSession, 8, "3\t3\t4", 8,
+                      "el padre de la línea 4 no encabeza su grupo 3, 3, 4"},
+        RejectionCase{"question_heading_as_a_parent", "parents.kgu", LoadMode::NewSession, 8,
+                      "3\t4\t3", 8, "el grupo 3, 4, 3 empieza con una pregunta"},
         RejectionCase{"points_total_above_limit", "sons.kgu", LoadMode::NewSession, 7,
                       "1\tp.htm\tC\t32767\t5\tÁlgebra\t\tABCDE", 8,
                       "la suma de los puntos llega a 32768"},
@@ -272,8 +389,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "hay más líneas de preguntas que las 4"},
         RejectionCase{"group_out_of_the_block", "parents.kgu", LoadMode::NewSession, 9, "4\t5\t9",
                       9, "el grupo 4, 5, 9 no está dentro de las 7 líneas"},
-        RejectionCase{"groups_overlap", "parents.kgu", LoadMode::NewSession, 8, "3\t3\t4", 14,
-                      "la pregunta 4 pertenece a más de un grupo"},
+        RejectionCase{"groups_overlap", "parents.kgu", LoadMode::NewSession, 7, "2\t2\t3", 13,
+                      "la pregunta 3 pertenece a más de un grupo"},
         RejectionCase{"line_without_group", "parents.kgu", LoadMode::NewSession, 9, "4\t5\t6", 17,
                       "la pregunta 7 no pertenece a ningún grupo"},
         RejectionCase{"option_order_repeats_a_digit", "session.kse", LoadMode::ResumeSession, 6,
@@ -283,7 +400,13 @@ INSTANTIATE_TEST_SUITE_P(
         RejectionCase{"option_order_digit_above_4", "session.kse", LoadMode::ResumeSession, 6,
                       kSessionLine6.arg("0", "40315"), 6, "el orden de opciones «40315»"},
         RejectionCase{"points_earned_not_a_number", "session.kse", LoadMode::ResumeSession, 6,
-                      kSessionLine6.arg("x", "40312"), 6, "los puntos obtenidos («x»)"}),
+                      kSessionLine6.arg("x", "40312"), 6, "los puntos obtenidos («x»)"},
+        RejectionCase{"last_answer_not_a_letter", "session.kse", LoadMode::ResumeSession, 6,
+                      "1\tp.htm\tC/1\t1\t5\tÚnica\t\tABCDE\tB C\t0\tA,B,\t1\t40312", 6,
+                      "la última respuesta «B C» no es una letra"},
+        RejectionCase{"history_not_letters", "session.kse", LoadMode::ResumeSession, 6,
+                      "1\tp.htm\tC/1\t1\t5\tÚnica\t\tABCDE\tB\t0\tA,<b>,\t1\t40312", 6,
+                      "el historial «A,<b>,» no es una lista"}),
     [](const ::testing::TestParamInfo<RejectionCase>& info) { return info.param.label; });
 
 TEST_F(LoaderTest, FileEndingInsideTheHeaderIsRejected) {

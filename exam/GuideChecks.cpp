@@ -1,0 +1,131 @@
+#include "exam/GuideChecks.h"
+
+#include "exam/GuideMessages.h"
+#include "exam/Letters.h"
+#include "platform/FolderBounds.h"
+
+#include <QRegularExpression>
+
+namespace talvoro {
+
+namespace {
+
+constexpr int kMaxOptions = 5;
+
+bool isParentLine(const QuestionRecord& record) {
+    return record.kind != kKindQuestion;
+}
+
+QString optionCountFault(qint16 optionCount) {
+    if (optionCount < 0) {
+        return QStringLiteral("el número de opciones (%1) no puede ser negativo").arg(optionCount);
+    }
+    if (optionCount > kMaxOptions) {
+        return QStringLiteral("el número de opciones (%1) pasa de 5").arg(optionCount);
+    }
+    return QString();
+}
+
+QString parentKindFault(const QuestionRecord& record) {
+    if (record.kind == kKindParentText || record.kind == kKindParentInstruction) {
+        return QString();
+    }
+    return QStringLiteral("una línea sin puntos es un padre y su tipo «%1» no es (PadreT) ni "
+                          "(PadreI)")
+        .arg(quotedField(record.correctLetter));
+}
+
+QString correctLetterFault(const QuestionRecord& record) {
+    const qint16 option = letterIndex(record.correctLetter);
+    if (option < 0) {
+        return QStringLiteral("la letra correcta «%1» no es una de la A a la E")
+            .arg(quotedField(record.correctLetter));
+    }
+    if (option >= record.optionCount) {
+        return QStringLiteral("la letra correcta %1 no está entre las %2 opciones de la pregunta")
+            .arg(record.correctLetter)
+            .arg(record.optionCount);
+    }
+    return QString();
+}
+
+} // namespace
+
+QString questionRecordFault(const QuestionRecord& record) {
+    QString fault = optionCountFault(record.optionCount);
+    if (fault.isEmpty()) {
+        fault = isParentLine(record) ? parentKindFault(record) : correctLetterFault(record);
+    }
+    return fault;
+}
+
+QString answerRecordFault(const AnswerRecord& answer) {
+    static const QRegularExpression history(QStringLiteral("^([A-E],)*$"));
+    if (!answer.lastAnswer.isEmpty() && letterIndex(answer.lastAnswer) < 0) {
+        return QStringLiteral("la última respuesta «%1» no es una letra de la A a la E")
+            .arg(quotedField(answer.lastAnswer));
+    }
+    if (!history.match(answer.history).hasMatch()) {
+        return QStringLiteral("el historial «%1» no es una lista de letras de la A a la E, cada "
+                              "una seguida de una coma")
+            .arg(quotedField(answer.history));
+    }
+    return QString();
+}
+
+QString groupShapeFault(const GroupRecord& group, const QVector<QuestionRecord>& questions) {
+    const bool headIsParent = isParentLine(questions.at(group.headLine - 1));
+    if (headIsParent != (group.firstQuestionLine != group.headLine)) {
+        return headIsParent ? QStringLiteral("el grupo %1, %2, %3 empieza con un padre y su "
+                                             "primera pregunta no puede ser la línea %1")
+                                  .arg(group.headLine)
+                                  .arg(group.firstQuestionLine)
+                                  .arg(group.lastLine)
+                            : QStringLiteral("el grupo %1, %2, %3 empieza con una pregunta y su "
+                                             "primera pregunta debe ser la línea %1")
+                                  .arg(group.headLine)
+                                  .arg(group.firstQuestionLine)
+                                  .arg(group.lastLine);
+    }
+    for (int line = group.headLine + 1; line <= group.lastLine; ++line) {
+        if (isParentLine(questions.at(line - 1))) {
+            return QStringLiteral("el padre de la línea %1 no encabeza su grupo %2, %3, %4")
+                .arg(line)
+                .arg(group.headLine)
+                .arg(group.firstQuestionLine)
+                .arg(group.lastLine);
+        }
+    }
+    return QString();
+}
+
+QString pageNameFault(const QString& guideFolder, const QString& pageFile) {
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    const QString quoted = quotedField(pageFile);
+    if (pageFile.startsWith(QLatin1Char('/')) || pageFile.startsWith(QLatin1Char('\\')) ||
+        scheme.match(pageFile).hasMatch()) {
+        return QStringLiteral("la página «%1» no es un nombre dentro de la carpeta de la guía")
+            .arg(quoted);
+    }
+    if (pageFile.split(separators).contains(QStringLiteral(".."))) {
+        return QStringLiteral("la página «%1» sale de la carpeta de la guía").arg(quoted);
+    }
+    if (!isInsideFolder(guideFolder, guideFolder + pageFile)) {
+        return QStringLiteral("la página «%1» lleva fuera de la carpeta de la guía").arg(quoted);
+    }
+    return QString();
+}
+
+std::optional<GuideRejection> pageNameRejection(const GuideContents& guide,
+                                                const QString& guideFolder, int firstQuestionLine) {
+    for (int k = 0; k < guide.questionLineCount; ++k) {
+        const QString fault = pageNameFault(guideFolder, guide.questions.at(k).pageFile);
+        if (!fault.isEmpty()) {
+            return GuideRejection{firstQuestionLine + k, fault};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace talvoro

@@ -1,0 +1,31 @@
+#pragma once
+
+// Checks of what a guide or session file was read into, beyond the form of single fields. A
+// file that passes them is one the rest of the program can show, save and resume: every check
+// turns down something that would otherwise be saved into a session that cannot be read back.
+
+#include "exam/GuideParser.h"
+
+namespace talvoro {
+
+// Why the question record read from a line cannot be carried, or an empty text.
+QString questionRecordFault(const QuestionRecord& record);
+
+// Why the answer record read from a session line cannot be carried, or an empty text: the last
+// answer is empty or one letter A to E, the history such letters each followed by a comma.
+QString answerRecordFault(const AnswerRecord& answer);
+
+// Why a group cannot be carried, or an empty text: a parent line heads its group exactly when
+// the group's first question is not its head, and no parent line is among its children.
+QString groupShapeFault(const GroupRecord& group, const QVector<QuestionRecord>& questions);
+
+// Why a page name cannot be used, or an empty text: it must name a file inside the guide
+// folder, without a folder of its own that climbs, a URL scheme or a link that leads out.
+QString pageNameFault(const QString& guideFolder, const QString& pageFile);
+
+// The first question line, counted from firstQuestionLine in the file, whose page name cannot
+// be used.
+std::optional<GuideRejection> pageNameRejection(const GuideContents& guide,
+                                                const QString& guideFolder, int firstQuestionLine);
+
+} // namespace talvoro

@@ -1,0 +1,28 @@
+#include "exam/GuideMessages.h"
+
+#include "exam/GuideParser.h"
+
+namespace talvoro {
+
+namespace {
+
+constexpr qsizetype kQuotedLength = 40;
+
+} // namespace
+
+QString quotedField(QStringView field) {
+    if (field.size() <= kQuotedLength) {
+        return field.toString();
+    }
+    return field.first(kQuotedLength).toString() + QStringLiteral("…");
+}
+
+QString rejectionMessage(const QString& path, const GuideRejection& rejection) {
+    const QString heading = rejection.wrongColumnLines > 0
+                                ? kWrongColumnsMessage + QStringLiteral(": «%1».").arg(path)
+                                : QStringLiteral("No se pudo cargar el archivo «%1».").arg(path);
+    return heading +
+           QStringLiteral("\nLínea %1: %2.").arg(QString::number(rejection.line), rejection.reason);
+}
+
+} // namespace talvoro

@@ -1,0 +1,22 @@
+#pragma once
+
+// The texts the loader shows when it turns a guide or session file down.
+
+#include <QString>
+#include <QStringView>
+
+namespace talvoro {
+
+struct GuideRejection;
+
+// The first line of the message for question lines of the wrong column count.
+inline const QString kWrongColumnsMessage = QStringLiteral("El archivo de entrada es incorrecto");
+
+// A field of the file as a message quotes it: cut to a few dozen characters with "…", so a huge
+// field cannot make the message box slow to lay out.
+QString quotedField(QStringView field);
+
+// The whole message for a file at `path` turned down as `rejection` says.
+QString rejectionMessage(const QString& path, const GuideRejection& rejection);
+
+} // namespace talvoro
