@@ -1,22 +1,18 @@
 #include "assembly/AnswerRecording.h"
 
 #include "exam/Letters.h"
+#include "exam/Spaces.h"
 #include "pages/AnswerPageHeader.h"
 #include "pages/PackagingCopy.h"
 #include "platform/TextFile.h"
 #include "progress/MonitorStats.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace talvoro {
 
 namespace {
-
-// The text of the file's last line; empty for a file without lines.
-QString lastLine(const QString& path) {
-    const std::optional<QStringList> lines = readTextLines(path);
-    return lines && !lines->isEmpty() ? lines->last() : QString();
-}
 
 // The display position of the question's correct option, or -1 when its correct letter names
 // none of its options.
@@ -30,6 +26,19 @@ qint16 correctPosition(const QuestionRecord& question, const QuestionPageRecord&
 
 } // namespace
 
+std::optional<QString> readAnswerFile(const QString& path, qint16 optionCount) {
+    const std::optional<QStringList> lines = readTextLines(path);
+    if (!lines || lines->isEmpty()) {
+        return std::nullopt;
+    }
+    const QString letter = trimSpaces(lines->last()).toString();
+    const qint16 position = letterIndex(letter);
+    if (position < 0 || position >= optionCount) {
+        return std::nullopt;
+    }
+    return letter;
+}
+
 void recordAnswer(ExamContext& context) {
     ExamModel& model = context.model;
     const qint16 number = answerFileNumber(model, model.currentRow, model.currentColumn);
@@ -41,9 +50,15 @@ void recordAnswer(ExamContext& context) {
         return;
     }
 
-    const QString answer = lastLine(path);
+    const std::optional<QString> read = readAnswerFile(path, model.questionPages[q].optionCount);
+    if (!read) {
+        // Whatever wrote it, it is no answer; removed so that leaving again does not reread it.
+        QFile::remove(path);
+        return;
+    }
+    const QString& answer = *read;
     const qint16 correct = correctPosition(model.questions[q], model.questionPages[q]);
-    const qint16 given = letterIndex(answer.trimmed());
+    const qint16 given = letterIndex(answer);
     AnswerRecord& record = model.answers[q];
     record.answered = true;
     record.history += answer + QLatin1Char(',');

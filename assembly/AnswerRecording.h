@@ -2,12 +2,19 @@
 
 #include "assembly/ExamContext.h"
 
+#include <optional>
+
 namespace talvoro {
 
-// Takes over the answer file of the question on show: when the page wrote one, its last line
+// The answer in an answer file: its last line, which must be one letter A to E among the
+// optionCount letters the question is shown with (spaces around it are dropped). Empty for a
+// file that cannot be read, has no line or holds anything else.
+std::optional<QString> readAnswerFile(const QString& path, qint16 optionCount);
+
+// Takes over the answer file of the question on show: when the page wrote one, its answer
 // becomes the question's answer, is appended to its history and scored all-or-nothing against
 // the correct option's display position; the monitor's statistics follow. Without an answer
-// file nothing changes.
+// file nothing changes; a file holding anything but an answer is removed and nothing changes.
 void recordAnswer(ExamContext& context);
 
 } // namespace talvoro

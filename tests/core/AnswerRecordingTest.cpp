@@ -66,16 +66,39 @@ INSTANTIATE_TEST_SUITE_P(
                       ScoringCase{"GuideOrderWrong", "B", kGuideOrder, {"C"}, "C", 0},
                       ScoringCase{"ShuffledFirstButton", "B", kBShownFirst, {"A"}, "A", 2},
                       ScoringCase{"ShuffledOwnLetter", "B", kBShownFirst, {"B"}, "B", 0},
-                      ScoringCase{"BlanksAroundTheLetter", "C", kGuideOrder, {" C "}, " C ", 2},
+                      ScoringCase{"BlanksAroundTheLetter", "C", kGuideOrder, {" C "}, "C", 2},
                       ScoringCase{"LastOfSeveralLines", "C", kGuideOrder, {"A", "C"}, "C", 2},
-                      ScoringCase{"LowerCaseLetter", "B", kGuideOrder, {"b"}, "b", 0},
-                      ScoringCase{"NotALetter", "B", kGuideOrder, {"X"}, "X", 0},
-                      ScoringCase{"EmptyFile", "B", kGuideOrder, {}, "", 0},
                       // A line rejected for its column count has no correct letter: "A" sits
                       // at position 0 like a blank option entry and must not match it.
                       ScoringCase{"NoCorrectLetter", "", kGuideOrder, {"A"}, "A", 0},
                       ScoringCase{"CorrectLetterPastTheOptions", "E", kGuideOrder, {"A"}, "A", 0}),
     [](const ::testing::TestParamInfo<ScoringCase>& info) { return std::string(info.param.name); });
+
+// Whatever a page or anything else left in the file, only one letter of the options on show is
+// an answer: the rest is not recorded, so it can never reach a session file, and the file goes.
+TEST_F(Recording, AnythingButALetterOfTheOptionsIsDroppedWithItsFile) {
+    const QStringList contents[] = {
+        {"b"},
+        {"X"},
+        {},
+        {""},
+        {"A\tB"},
+        {"AB"},
+        {"A", "B\t"},
+        {"E"}, // E: 4 options on show
+        {"<img src=x onerror=alert(1)>"},
+    };
+    for (const QStringList& lines : contents) {
+        SCOPED_TRACE(lines.join('|').toStdString());
+        exam.writeAnswer(0, lines);
+        recordAnswer(exam.context);
+        EXPECT_FALSE(first().answered);
+        EXPECT_EQ(first().history, "");
+        EXPECT_EQ(first().lastAnswer, "");
+        EXPECT_EQ(caption(MonitorState::TotalAnswered), "0");
+        EXPECT_FALSE(QFile::exists(exam.folder() + "answer-1.dat"));
+    }
+}
 
 TEST_F(Recording, NoAnswerFileChangesNothing) {
     model().cabRemovalPending = true;
