@@ -29,11 +29,9 @@ QString imageSource(const QString& tag) {
     return blank >= 0 ? tag.left(blank).trimmed() : QString();
 }
 
-// One piece that followed "<img src=", with the folders cut off its picture's source.
+// One piece that followed "<img src=", with the folders cut off its picture's source, whatever
+// the picture's kind.
 QString flattenImagePiece(const QString& piece) {
-    if (!piece.contains(QLatin1String(".jpg")) && !piece.contains(QLatin1String(".PNG"))) {
-        return piece;
-    }
     const qsizetype close = piece.indexOf(QLatin1Char('>'));
     const QString source = imageSource(close >= 0 ? piece.left(close) : piece);
     if (!source.contains(QLatin1Char('/'))) {

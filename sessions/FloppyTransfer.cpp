@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 
 namespace talvoro {
 
@@ -16,6 +15,10 @@ namespace {
 
 QFileInfoList filesOf(const QString& folder) {
     return QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+}
+
+bool isSessionFile(const QString& fileName) {
+    return fileName.contains(QLatin1String(".kse"), Qt::CaseInsensitive);
 }
 
 void reportFailedCopy(ExamContext& context, const QString& path) {
@@ -50,10 +53,8 @@ bool runCopy(ExamContext& context, CopyProgressView& progress, const QString& so
         return false;
     }
     qint16 counter = 1;
-    copied =
-        copyMatchingFiles(context, progress, source, QStringLiteral(".htm"), destination,
-                          counter) &&
-        copyMatchingFiles(context, progress, source, QStringLiteral(".PNG"), destination, counter);
+    copied = copyMatchingFiles(context, progress, source, isPageFile, destination, counter) &&
+             copyMatchingFiles(context, progress, source, isPictureFile, destination, counter);
     if (copied) {
         progress.close();
     }
@@ -101,13 +102,23 @@ FloppyDrive findFloppyDrive(const DrivePort& drives) {
     return {};
 }
 
+bool isPageFile(const QString& fileName) {
+    return fileName.contains(QLatin1String(".htm"));
+}
+
+bool isPictureFile(const QString& fileName) {
+    static const QStringList kPictureSuffixes = {QStringLiteral("png"),  QStringLiteral("jpg"),
+                                                 QStringLiteral("jpeg"), QStringLiteral("gif"),
+                                                 QStringLiteral("bmp"),  QStringLiteral("svg"),
+                                                 QStringLiteral("webp"), QStringLiteral("ico")};
+    return kPictureSuffixes.contains(QFileInfo(fileName).suffix(), Qt::CaseInsensitive);
+}
+
 void measureSessionFiles(const QString& folder, qint64& totalBytes, qint16& fileCount) {
-    static const QStringList kMeasured = {QStringLiteral(".KSE"), QStringLiteral(".PNG"),
-                                          QStringLiteral(".HTM")};
     for (const QFileInfo& file : filesOf(folder)) {
-        const QString name = file.fileName().toUpper();
-        if (std::any_of(kMeasured.begin(), kMeasured.end(),
-                        [&](const QString& text) { return name.contains(text); })) {
+        const QString name = file.fileName();
+        if (isSessionFile(name) || name.contains(QLatin1String(".htm"), Qt::CaseInsensitive) ||
+            isPictureFile(name)) {
             totalBytes += file.size();
             ++fileCount;
         }
@@ -115,13 +126,13 @@ void measureSessionFiles(const QString& folder, qint64& totalBytes, qint16& file
 }
 
 bool copyMatchingFiles(ExamContext& context, CopyProgressView& progress, const QString& folder,
-                       const QString& nameText, const QString& destination, qint16& counter) {
+                       FileMatcher matches, const QString& destination, qint16& counter) {
     ExamModel& model = context.model;
     if (model.copyCancelled) {
         return true;
     }
     for (const QFileInfo& file : filesOf(folder)) {
-        if (!file.fileName().contains(nameText)) {
+        if (!matches(file.fileName())) {
             continue;
         }
         progress.processPendingEvents();

@@ -36,19 +36,26 @@ struct TransferPorts {
 // The first removable drive in the platform's order; not ready when there is none.
 FloppyDrive findFloppyDrive(const DrivePort& drives);
 
-// Adds the sizes and the number of the folder's files whose name, in capitals, contains ".KSE",
-// ".PNG" or ".HTM".
+// The guide's pages: names that contain ".htm" (so ".html" too).
+bool isPageFile(const QString& fileName);
+// Pictures a page can show, by extension in any letter case.
+bool isPictureFile(const QString& fileName);
+
+// Adds the sizes and the number of the folder's session files, pages (".kse" or ".htm" in the
+// name, any letter case) and pictures.
 void measureSessionFiles(const QString& folder, qint64& totalBytes, qint16& fileCount);
 
-// Copies the folder's files whose name contains nameText (exact case) into destination,
-// replacing files of the same name, with progress and cancel. False when a file could not be
-// copied: the user has been told and the copy stops there.
+using FileMatcher = bool (*)(const QString& fileName);
+
+// Copies the folder's files that match into destination, replacing files of the same name, with
+// progress and cancel. False when a file could not be copied: the user has been told and the copy
+// stops there.
 bool copyMatchingFiles(ExamContext& context, CopyProgressView& progress, const QString& folder,
-                       const QString& nameText, const QString& destination, qint16& counter);
+                       FileMatcher matches, const QString& destination, qint16& counter);
 
 // After a save: copies guideFolder's session sessionName + ".kse" and the guide's pages and
-// pictures to the removable drive. False when nothing could be done or the copy failed (the user
-// has been told); a copy the user cancelled counts as done.
+// pictures of every kind to the removable drive. False when nothing could be done or the copy
+// failed (the user has been told); a copy the user cancelled counts as done.
 bool copySessionToFloppy(ExamContext& context, const TransferPorts& ports,
                          const QString& sessionName);
 

@@ -48,11 +48,11 @@ TEST_F(FloppyTransferTest, MeasuresSessionsPagesAndPicturesInAnyCase) {
     qint64 bytes = 5;
     qint16 count = 1;
     measureSessionFiles(exam.context.model.guideFolder, bytes, count);
-    EXPECT_EQ(count, 1 + 6);
-    EXPECT_EQ(bytes, 5 + 60);
+    EXPECT_EQ(count, 1 + 7);
+    EXPECT_EQ(bytes, 5 + 70);
 }
 
-TEST_F(FloppyTransferTest, CopiesTheChosenSessionWithPagesAndCapitalPictures) {
+TEST_F(FloppyTransferTest, CopiesTheChosenSessionWithPagesAndEveryPicture) {
     drives.list.append({QStringLiteral("/"), false, true, qint64(1) << 40});
     drives.addRemovable(floppy.path(), 1000);
     put(floppy.path() + QStringLiteral("/MisGuias/guia1/p1.htm"), 3);
@@ -60,14 +60,16 @@ TEST_F(FloppyTransferTest, CopiesTheChosenSessionWithPagesAndCapitalPictures) {
     EXPECT_TRUE(copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso")));
 
     EXPECT_EQ(floppyFiles(),
-              QStringList({QStringLiteral("f1.PNG"), QStringLiteral("p1.htm"),
+              QStringList({QStringLiteral("f1.PNG"), QStringLiteral("f2.png"),
+                           QStringLiteral("f3.jpg"), QStringLiteral("p1.htm"),
                            QStringLiteral("p2.html"), QStringLiteral("repaso.kse")}));
     EXPECT_EQ(QFileInfo(floppy.path() + QStringLiteral("/MisGuias/guia1/p1.htm")).size(), 10)
         << "a file of the same name is replaced";
-    EXPECT_EQ(progress.maximum, 6);
+    EXPECT_EQ(progress.maximum, 7);
     EXPECT_EQ(progress.files, QStringList({QStringLiteral("p1.htm"), QStringLiteral("p2.html"),
-                                           QStringLiteral("f1.PNG")}));
-    EXPECT_EQ(progress.counters, QVector<int>({1, 2, 3}));
+                                           QStringLiteral("f1.PNG"), QStringLiteral("f2.png"),
+                                           QStringLiteral("f3.jpg")}));
+    EXPECT_EQ(progress.counters, QVector<int>({1, 2, 3, 4, 5}));
     EXPECT_TRUE(progress.closed);
     EXPECT_TRUE(exam.messages.shown.isEmpty());
 }

@@ -62,7 +62,7 @@ TEST(ReturnSectionQuestion, MissingFileTellsTheUserAndGivesEmptyText) {
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("returnSectionQuestion"));
 }
 
-TEST(FlattenImagePaths, CutsFoldersOffJpgAndUpperCasePngSources) {
+TEST(FlattenImagePaths, CutsFoldersOffEveryPictureSource) {
     const std::pair<QString, QString> cases[] = {
         {"<img src='figs/sol.jpg' width='20'>", "<img src='sol.jpg' width='20'>"},
         {"<img src=\"a/b/luna.PNG\">", "<img src=\"luna.PNG\">"},
@@ -70,8 +70,9 @@ TEST(FlattenImagePaths, CutsFoldersOffJpgAndUpperCasePngSources) {
         {"<p>x</p><img src='a/uno.jpg'> y <img src=\"b/c/dos.PNG\">",
          "<p>x</p><img src='uno.jpg'> y<img src=\"dos.PNG\">"},
         {"<img src='sol.jpg'>", "<img src='sol.jpg'>"},
-        {"<img src='x/foto.png'>", "<img src='x/foto.png'>"},
-        {"<img src='x/dibujo.gif'>", "<img src='x/dibujo.gif'>"},
+        {"<img src='x/foto.png'>", "<img src='foto.png'>"},
+        {"<img src='../../x/dibujo.gif'>", "<img src='dibujo.gif'>"},
+        {"<img src=\"file:///home/ana/foto.JPEG\">", "<img src=\"foto.JPEG\">"},
         {"<img src='a\\b.jpg'>", "<img src='a\\b.jpg'>"},
         {"<img src=a/b.jpg>", "<img src=a/b.jpg>"},
         {"<IMG SRC='a/b.jpg'>", "<IMG SRC='a/b.jpg'>"},
