@@ -1,6 +1,7 @@
 #include "pages/ScriptHost.h"
 
 #include "exam/Spaces.h"
+#include "pages/PageSections.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -82,6 +83,17 @@ std::optional<AnswerScript> readAnswerScript(const QString& pageText) {
     }
     return AnswerScript{literalValue(creationMatch.captured(2)), callMatch.captured(2),
                         literalValue(callMatch.captured(3)), literalValue(callMatch.captured(4))};
+}
+
+QString answerLettersOf(const QString& pageText) {
+    QString letters;
+    for (const QChar letter : QStringLiteral("ABCDE")) {
+        // Without its closing '>': the button of the last answer carries a style after it.
+        if (pageText.contains(radioButtonTag(letter).chopped(1))) {
+            letters += letter;
+        }
+    }
+    return letters;
 }
 
 ComponentResult runAnswerScript(const AnswerScript& script, const QString& letter) {

@@ -33,6 +33,9 @@ std::optional<PageObject> readPageObject(const QString& pageText);
 // o.Method "...","...",trim(p).
 std::optional<AnswerScript> readAnswerScript(const QString& pageText);
 
+// The letters A to E, in order, of the option buttons the page generator wrote into the page.
+QString answerLettersOf(const QString& pageText);
+
 // Runs WriteToFile for the clicked letter: creates the object and calls its method with the
 // folder, the file name and the letter without leading and trailing blanks.
 ComponentResult runAnswerScript(const AnswerScript& script, const QString& letter);

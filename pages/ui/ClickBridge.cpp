@@ -13,11 +13,14 @@ namespace {
 const QString kBridgeName = QStringLiteral("clickBridge");
 
 // Listens in the capture phase so a page's own handlers cannot hide the click; letters clicked
-// before the channel is up are sent once it is.
+// before the channel is up are sent once it is. Only a click the browser marks as the user's
+// own counts, or the click the program makes itself through chooseOption, which only the
+// native side can call: the page's scripts run in another world and see neither.
 const char kListener[] = R"js(
 (function () {
     var bridge = null;
     var pending = [];
+    var chosen = null;
     function send(letter) {
         if (bridge) {
             bridge.answerClicked(letter);
@@ -30,16 +33,34 @@ const char kListener[] = R"js(
         pending.splice(0).forEach(send);
     });
     var call = /^\s*WriteToFile\s*\(\s*'([^']*)'\s*\)\s*;?\s*$/i;
-    document.addEventListener('click', function (event) {
-        var target = event.target;
-        if (!target || target.tagName !== 'INPUT' || String(target.type).toLowerCase() !== 'radio') {
-            return;
+    function optionLetter(control) {
+        if (!control || control.tagName !== 'INPUT' ||
+            String(control.type).toLowerCase() !== 'radio') {
+            return null;
         }
-        var match = call.exec(target.getAttribute('onclick') || '');
-        if (match) {
-            send(match[1]);
+        var match = call.exec(control.getAttribute('onclick') || '');
+        return match && /^[A-E]$/.test(match[1]) ? match[1] : null;
+    }
+    document.addEventListener('click', function (event) {
+        var fromProgram = chosen !== null && event.target === chosen;
+        chosen = null;
+        var letter = optionLetter(event.target);
+        if (letter && (event.isTrusted || fromProgram)) {
+            send(letter);
         }
     }, true);
+    window.talvoroChooseOption = function (letter) {
+        var controls = document.querySelectorAll('input');
+        for (var i = 0; i < controls.length; ++i) {
+            if (optionLetter(controls[i]) === letter) {
+                chosen = controls[i];
+                controls[i].click();
+                chosen = null;
+                return true;
+            }
+        }
+        return false;
+    };
 })();
 )js";
 
@@ -66,6 +87,14 @@ ClickBridge::ClickBridge(QWebEnginePage* page) : QObject(page) {
 
 void ClickBridge::answerClicked(const QString& letter) {
     emit letterClicked(letter);
+}
+
+void ClickBridge::chooseOption(QWebEnginePage* page, QChar letter) {
+    if (letter < u'A' || letter > u'E') {
+        return;
+    }
+    page->runJavaScript(QStringLiteral("window.talvoroChooseOption('%1');").arg(letter),
+                        QWebEngineScript::ApplicationWorld);
 }
 
 } // namespace talvoro

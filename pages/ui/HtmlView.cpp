@@ -1,6 +1,7 @@
 #include "pages/ui/HtmlView.h"
 
 #include "pages/ui/ClickBridge.h"
+#include "pages/ui/RequestFilter.h"
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 
@@ -41,33 +42,48 @@ QString readPage(const QString& path) {
 } // namespace
 
 HtmlView::HtmlView(const QString& objectName, MessagePort* messages, QWidget* parent)
-    : QWebEngineView(parent), m_messages(messages), m_provisioning(messages) {
+    : QWebEngineView(parent), m_messages(messages), m_provisioning(messages),
+      m_requests(new RequestFilter(this)) {
     setObjectName(objectName);
     settings()->setDefaultTextEncoding(QStringLiteral("windows-1252"));
+    // The engine loads no picture of a local page without this; the request filter is what
+    // keeps scripts from reading files and every request inside the page's folder.
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     page()->profile()->setHttpCacheType(QWebEngineProfile::NoCache);
+    page()->setUrlRequestInterceptor(m_requests);
     hideComponentObjects(page());
     auto* bridge = new ClickBridge(page());
     connect(bridge, &ClickBridge::letterClicked, this, &HtmlView::answerClicked);
-    connect(this, &QWebEngineView::loadFinished, this, [this] { m_script = m_loadingScript; });
+    connect(this, &QWebEngineView::loadFinished, this, [this] { m_shown = m_loading; });
 }
 
 void HtmlView::loadFile(const QString& path) {
     // The script and object tag are read from the file as it is now, the text the view shows.
     const QString text = readPage(path);
-    m_loadingScript = readAnswerScript(text);
+    m_loading = {readAnswerScript(text), answerLettersOf(text)};
+    const QString folder = QFileInfo(path).absolutePath();
     if (const std::optional<PageObject> object = readPageObject(text)) {
-        m_provisioning.provide(*object, QFileInfo(path).absolutePath());
+        m_provisioning.provide(*object, folder);
     }
+    m_requests->setFolder(folder);
     load(QUrl::fromLocalFile(path));
 }
 
+bool HtmlView::chooseOption(QChar letter) {
+    if (!m_shown.letters.contains(letter)) {
+        return false;
+    }
+    ClickBridge::chooseOption(page(), letter);
+    return true;
+}
+
 void HtmlView::answerClicked(const QString& letter) {
-    if (!m_script) {
+    // Only a letter A to E among the options of the page on show is an answer.
+    if (!m_shown.script || letter.size() != 1 || !m_shown.letters.contains(letter)) {
         return;
     }
-    const ComponentResult result = runAnswerScript(*m_script, letter);
+    const ComponentResult result = runAnswerScript(*m_shown.script, letter);
     if (!result.ok() && m_messages) {
         m_messages->inform(QStringLiteral("No se pudo guardar la respuesta %1. %2")
                                .arg(letter.trimmed(), result.error),

@@ -10,11 +10,14 @@
 namespace talvoro {
 
 class MessagePort;
+class RequestFilter;
 
 // An HTML view for the generated pages: loads a page file afresh on every request, reads pages
-// as Windows-1252 and resolves pictures against the page's own folder. For an answer page it
-// installs the component the page names when needed and, when an answer button is clicked,
-// runs the page's WriteToFile through the script host; a failure is shown through the messages.
+// as Windows-1252 and resolves pictures against the page's own folder. The page is content: it
+// may fetch nothing but files inside its own folder and the program's resources, and its
+// scripts cannot read files. For an answer page it installs the component the page names when
+// needed and, when the user clicks one of the page's options, runs the page's WriteToFile
+// through the script host for that option's letter; a failure is shown through the messages.
 class HtmlView : public QWebEngineView, public HtmlViewPort {
     Q_OBJECT
 public:
@@ -22,15 +25,26 @@ public:
 
     void loadFile(const QString& path) override;
 
+    // Chooses the option shown under the letter in the page on show, as the user's click on it
+    // does. False when that page has no option of that letter.
+    bool chooseOption(QChar letter);
+
 private:
+    // What the view needs of a page: its WriteToFile and the letters of its options.
+    struct AnswerPage {
+        std::optional<AnswerScript> script;
+        QString letters;
+    };
+
     void answerClicked(const QString& letter);
 
     MessagePort* m_messages;
     ComponentProvisioning m_provisioning;
-    // The script of the page on show, and that of the page being loaded: a click that reaches
-    // the view while the next page loads still belongs to the page the user clicked in.
-    std::optional<AnswerScript> m_script;
-    std::optional<AnswerScript> m_loadingScript;
+    RequestFilter* m_requests;
+    // The page on show, and the one being loaded: a click that reaches the view while the next
+    // page loads still belongs to the page the user clicked in.
+    AnswerPage m_shown;
+    AnswerPage m_loading;
 };
 
 } // namespace talvoro

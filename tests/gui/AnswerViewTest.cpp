@@ -1,10 +1,12 @@
 // The answer page in a real HTML view: the component is installed from the cabinet into an
 // empty temporary registry, and a genuine DOM click on a radio button writes the answer file.
 
+#include "pages/ui/ClickBridge.h"
 #include "pages/ui/HtmlView.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/TextFile.h"
 #include "platform/ui/Cabinet.h"
+#include "tests/gui/PageInput.h"
 #include "tests/support/ComponentSandbox.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,7 +27,6 @@ namespace {
 
 const QString kClassId = QString::fromLatin1(kRespoltClassId);
 const QString kShippedCabinet = QStringLiteral(TALVORO_PROGRAM_DIR "/Respolt.cab");
-constexpr int kPageTimeout = 20000;
 
 QString optionRow(const QString& letter) {
     return QStringLiteral("<tr><td><input type='radio' name='optRespuesta' value='%1' "
@@ -60,17 +62,6 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QVariant evaluate(HtmlView& view, const QString& script) {
-    QVariant result;
-    bool done = false;
-    view.page()->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
-    });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, kPageTimeout));
-    return result;
-}
-
 class AnswerView : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -79,12 +70,13 @@ protected:
         pagePath = guideFolder + QStringLiteral("temporaryOutputBody.htm");
     }
 
-    void load(const QString& cabinetSource) {
+    // The answer page, with `extra` (markup a guide's page may carry) after its options.
+    void load(const QString& cabinetSource, const QString& extra = QString()) {
         if (!cabinetSource.isEmpty()) {
             ASSERT_TRUE(QFile::copy(cabinetSource, guideFolder + QStringLiteral("Respolt.cab")));
         }
-        ASSERT_TRUE(
-            writeTextBytes(pagePath, answerPage(guideFolder, QStringLiteral("answer-1.dat"))));
+        ASSERT_TRUE(writeTextBytes(
+            pagePath, answerPage(guideFolder, QStringLiteral("answer-1.dat")) + extra));
         view.resize(400, 300);
         view.show();
         QSignalSpy loaded(&view, &HtmlView::loadFinished);
@@ -94,9 +86,7 @@ protected:
     }
 
     void click(const QString& letter) {
-        evaluate(
-            view,
-            QStringLiteral("document.querySelector(\"input[value='%1']\").click()").arg(letter));
+        ASSERT_TRUE(clickElement(view, QStringLiteral("input[value='%1']").arg(letter)));
     }
 
     ComponentSandbox sandbox;
@@ -169,6 +159,80 @@ TEST_F(AnswerView, ForeignCabinetIsRefusedAndTheClickReportsTheFailure) {
     view.loadFile(pagePath);
     ASSERT_TRUE(loaded.wait(kPageTimeout));
     EXPECT_EQ(messages.shown.size(), 2);
+}
+
+// A page that tries what a hostile guide would: forge answers by script, read the student's
+// files and reach the network. Only the student's own click, or the program's option key,
+// records an answer; nothing is read.
+TEST_F(AnswerView, HostilePageRecordsNothingWithoutARealClickAndReadsNothing) {
+    QTemporaryDir outside;
+    const QString secret = outside.filePath(QStringLiteral("secreto.txt"));
+    ASSERT_TRUE(writeTextBytes(secret, QStringLiteral("clave")));
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(guideFolder + QStringLiteral("dentro.png")));
+    ASSERT_TRUE(picture.save(outside.filePath(QStringLiteral("fuera.png"))));
+    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("fuera.png")),
+                            guideFolder + QStringLiteral("enlace.png")));
+    const QString outsideUrl = QUrl::fromLocalFile(outside.filePath("fuera.png")).toString();
+    load(kShippedCabinet,
+         QStringLiteral(
+             "<img id='inside' src='dentro.png'><img id='outside' src='%1'>"
+             "<img id='link' src='enlace.png'><img id='net' src='http://127.0.0.1:9/x.png'>")
+             .arg(outsideUrl));
+    auto* bridge = view.page()->findChild<ClickBridge*>();
+    ASSERT_TRUE(bridge);
+    QSignalSpy letters(bridge, &ClickBridge::letterClicked);
+
+    // Synthetic clicks on the page's own options and on a forged one.
+    evaluate(view,
+             QStringLiteral("document.querySelector(\"input[value='A']\").click();"
+                            "document.querySelector(\"input[value='B']\").dispatchEvent("
+                            "    new MouseEvent('click', {bubbles: true}));"
+                            "var forged = document.createElement('input'); forged.type = 'radio';"
+                            "forged.setAttribute('onclick', \"WriteToFile('A')\");"
+                            "document.body.appendChild(forged); forged.click();"));
+    // Reads of local files and of the network by script.
+    const QString reads =
+        evaluate(view,
+                 QStringLiteral("(function () { var got = [];"
+                                " ['file:///etc/passwd', '%1', 'dentro.png', 'http://127.0.0.1:9/']"
+                                "   .forEach(function (url) { try {"
+                                "     var x = new XMLHttpRequest(); x.open('GET', url, false);"
+                                "     x.send(); got.push(x.responseText); } catch (e) {} });"
+                                " return got.join('|'); })()")
+                     .arg(QUrl::fromLocalFile(secret).toString()))
+            .toString();
+    EXPECT_TRUE(reads.isEmpty()) << reads.toStdString();
+    const QString shown = evaluate(view, QStringLiteral("['inside', 'outside', 'link', 'net']"
+                                                        ".map(function (id) { return "
+                                                        "document.getElementById(id).naturalWidth;"
+                                                        " }).join(',')"))
+                              .toString();
+    EXPECT_EQ(shown, QStringLiteral("4,0,0,0"));
+
+    // The real click arrives after whatever the script sent, over the same channel.
+    const QString answerFile = guideFolder + QStringLiteral("answer-1.dat");
+    click(QStringLiteral("C"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fileBytes(answerFile) == "C\r\n"; }, kPageTimeout));
+    ASSERT_EQ(letters.size(), 1);
+    EXPECT_EQ(letters[0][0].toString(), QStringLiteral("C"));
+}
+
+TEST_F(AnswerView, OptionKeysChooseOnlyOptionsOfThePageOnShow) {
+    load(kShippedCabinet);
+    const QString answerFile = guideFolder + QStringLiteral("answer-1.dat");
+
+    EXPECT_TRUE(view.chooseOption(u'B'));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fileBytes(answerFile) == "B\r\n"; }, kPageTimeout));
+    for (const QChar absent : {u'D', u'E', u'a', u'\''}) {
+        EXPECT_FALSE(view.chooseOption(absent)) << QString(absent).toStdString();
+    }
+    EXPECT_TRUE(view.chooseOption(u'A'));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fileBytes(answerFile) == "A\r\n"; }, kPageTimeout));
+    EXPECT_EQ(evaluate(view, QStringLiteral("document.querySelector(\"input[value='A']\").checked"))
+                  .toBool(),
+              true);
 }
 
 TEST(CabinetInstall, AcceptsOnlyTheShippedCabinet) {

@@ -4,6 +4,7 @@
 #include "pages/ScriptHost.h"
 #include "pages/ui/HtmlView.h"
 #include "platform/ComponentRegistry.h"
+#include "tests/gui/PageInput.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/support/TestFiles.h"
 
@@ -15,8 +16,6 @@
 using namespace talvoro;
 
 namespace {
-
-constexpr int kPageTimeout = 20000;
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -46,12 +45,8 @@ TEST(ExamAnswerClick, ClickInTheAnswerViewWritesTheAnswerFile) {
     const QString answerFile = model.guideFolder + script->fileName;
     ASSERT_FALSE(QFile::exists(answerFile));
 
-    bool clicked = false;
-    answerView->page()->runJavaScript(
-        QStringLiteral("document.querySelector(\"input[name='optRespuesta'][value='B']\").click()"),
-        [&](const QVariant&) { clicked = true; });
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return clicked && QFile::exists(answerFile); }, kPageTimeout));
+    ASSERT_TRUE(clickElement(*answerView, QStringLiteral("input[name='optRespuesta'][value='B']")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kPageTimeout));
     EXPECT_EQ(fileBytes(answerFile), QByteArray("B\r\n"));
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
 }

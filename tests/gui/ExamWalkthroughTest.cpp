@@ -7,6 +7,7 @@
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/ParentWindow.h"
 #include "progress/MonitorStats.h"
+#include "tests/gui/PageInput.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
@@ -24,8 +25,6 @@
 using namespace talvoro;
 
 namespace {
-
-constexpr int kPageTimeout = 20000;
 
 struct Cell {
     qint16 row = -1;
@@ -98,10 +97,10 @@ protected:
             return false;
         }
         const QString answerFile = model().guideFolder + script->fileName;
-        answerView->page()->runJavaScript(
-            QStringLiteral("document.querySelector(\"input[name='optRespuesta'][value='%1']\")"
-                           ".click()")
-                .arg(letter));
+        if (!clickElement(*answerView,
+                          QStringLiteral("input[name='optRespuesta'][value='%1']").arg(letter))) {
+            return false;
+        }
         return QTest::qWaitFor(
             [&] { return readWhole(answerFile) == letter + QStringLiteral("\r\n"); }, kPageTimeout);
     }

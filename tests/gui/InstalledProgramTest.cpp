@@ -7,6 +7,7 @@
 #include "pages/ScriptHost.h"
 #include "pages/ui/HtmlView.h"
 #include "shell/GuideCatalog.h"
+#include "tests/gui/PageInput.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/support/TestFiles.h"
 
@@ -21,7 +22,6 @@ using namespace talvoro;
 
 namespace {
 
-constexpr int kPageTimeout = 20000;
 const QString kPrefix = QStringLiteral(TALVORO_INSTALL_PREFIX);
 
 // Every file and folder under the tree with its permissions, size, time and content hash.
@@ -76,8 +76,8 @@ TEST(InstalledProgram, WorksInTheDataFolderAndLeavesTheInstalledTreeAsItWas) {
             readWhole(model.guideFolder + QStringLiteral("temporaryOutputBody.htm")));
         ASSERT_TRUE(script) << "the question page is written in the data folder";
         const QString answerFile = model.guideFolder + script->fileName;
-        answerView->page()->runJavaScript(QStringLiteral(
-            "document.querySelector(\"input[name='optRespuesta'][value='C']\").click()"));
+        ASSERT_TRUE(
+            clickElement(*answerView, QStringLiteral("input[name='optRespuesta'][value='C']")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kPageTimeout));
         EXPECT_EQ(readWhole(answerFile), QStringLiteral("C\r\n"));
         EXPECT_TRUE(program.messages->shown.isEmpty())
