@@ -4,8 +4,10 @@
 #                         sample guides
 #   scripts/dev.sh test   check that every source file is formatted, build with warnings as errors
 #                         and run every test case, then the core tests again under
-#                         AddressSanitizer and UndefinedBehaviorSanitizer, then build the Debian
-#                         package and check it
+#                         AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzing
+#                         harness over its fixed findings and for a few seconds, then build the
+#                         Debian package and check it
+#   scripts/dev.sh fuzz [seconds]   fuzz each harness for that long (60 seconds unless told)
 #   scripts/dev.sh package   build the Debian package build/package/talvoro_<version>_<arch>.deb
 # Each installs whatever Debian packages are missing first and is safe to run again.
 set -euo pipefail
@@ -27,6 +29,7 @@ TEST_PACKAGES=(
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth
     "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream
+    clang-14 libclang-rt-14-dev
 )
 
 install_missing_packages() { # packages...
@@ -66,6 +69,14 @@ build_package() { # build-dir; prints the package's path
     ls "$1"/package/talvoro_*.deb
 }
 
+# Builds the core and its libFuzzer harnesses with clang and runs each over its fixed findings,
+# then for that many seconds.
+run_fuzzers() { # seconds
+    CC=clang-14 CXX=clang++-14 configure_and_build build-fuzz -DTALVORO_FUZZ=ON \
+        -DTALVORO_WERROR=ON -DTALVORO_FUZZ_SECONDS="$1"
+    (cd build-fuzz && ctest --output-on-failure)
+}
+
 case "${1:-}" in
 run)
     install_missing_packages "${PACKAGES[@]}"
@@ -80,7 +91,12 @@ test)
     (cd build-ci && xvfb-run -a -s '-screen 0 1600x1000x24' ctest --output-on-failure)
     configure_and_build build-asan -DTALVORO_CORE_ONLY=ON -DTALVORO_SANITIZE=ON -DBUILD_TESTING=ON
     (cd build-asan && ctest --output-on-failure)
+    run_fuzzers 3
     scripts/check-package.sh "$(build_package build-ci)"
+    ;;
+fuzz)
+    install_missing_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    run_fuzzers "${2:-60}"
     ;;
 package)
     install_missing_packages "${PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
@@ -88,7 +104,7 @@ package)
     build_package build
     ;;
 *)
-    echo "uso: $0 run|test|package" >&2
+    echo "uso: $0 run|test|fuzz [segundos]|package" >&2
     exit 2
     ;;
 esac
