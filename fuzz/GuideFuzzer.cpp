@@ -1,14 +1,10 @@
-// The guide and session reader. Whatever it accepts must save, and what it saves must resume
-// and save again to the same file but the clock line: every session the program saves, it can
-// resume.
+// The guide and session reader: whatever it accepts, it saves, and what it saves it resumes and
+// saves again to the same file but the clock line.
 
-#include "assembly/GuideLoader.h"
-#include "exam/SessionWriter.h"
 #include "fuzz/FuzzFolder.h"
-#include "tests/support/Fakes.h"
+#include "tests/support/SaveAndResume.h"
 
 #include <QCryptographicHash>
-#include <memory>
 
 namespace talvoro {
 namespace {
@@ -26,26 +22,11 @@ std::deque<double> drawsOf(const uint8_t* data, size_t size) {
     return draws;
 }
 
-std::unique_ptr<FakeExam> load(const QString& fileName, LoadMode mode, std::deque<double> draws) {
-    auto exam = std::make_unique<FakeExam>();
-    exam->random.values = std::move(draws);
-    exam->context.model.guideFolder = fuzzFolder().path() + QLatin1Char('/');
-    exam->context.model.guideFileName = fileName;
-    loadGuide(exam->context, mode);
-    return exam;
-}
-
-QString saved(FakeExam& exam, const QString& name) {
-    FUZZ_CHECK(saveSession(exam.context.model, exam.messages, name));
-    QFile file(fuzzFolder().filePath(name + QStringLiteral(".kse")));
-    FUZZ_CHECK(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(file.readAll());
-    return text.mid(text.indexOf(QLatin1Char('\n')));
-}
-
 int runInput(const uint8_t* data, size_t size) {
     writeFuzzInput(QStringLiteral("entrada.kgu"), data, size);
-    // Each mode with the input's own draws, and a new session with the highest draw throughout.
+    const QString folder = fuzzFolder().path() + QLatin1Char('/');
+    // A new session with the input's own draws and with the highest draw throughout, and the
+    // input read as a session.
     const struct {
         LoadMode mode;
         std::deque<double> draws;
@@ -53,14 +34,8 @@ int runInput(const uint8_t* data, size_t size) {
                  {LoadMode::NewSession, {0.999}},
                  {LoadMode::ResumeSession, {}}};
     for (const auto& [mode, draws] : loads) {
-        const auto first = load(QStringLiteral("entrada.kgu"), mode, draws);
-        if (!first->context.model.guideLoaded) {
-            continue;
-        }
-        const QString once = saved(*first, QStringLiteral("uno"));
-        const auto resumed = load(QStringLiteral("uno.kse"), LoadMode::ResumeSession, {});
-        FUZZ_CHECK(resumed->context.model.guideLoaded);
-        FUZZ_CHECK(saved(*resumed, QStringLiteral("dos")) == once);
+        FUZZ_CHECK(
+            saveAndResumeFault(folder, QStringLiteral("entrada.kgu"), mode, draws).isEmpty());
     }
     return 0;
 }

@@ -4,8 +4,11 @@
 #include "exam/SessionWriter.h"
 #include "progress/Clock.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/SaveAndResume.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -131,5 +134,34 @@ INSTANTIATE_TEST_SUITE_P(Guides, SessionRoundTrip, ::testing::Values(kWithParent
                              return info.param == kWithParents ? std::string("WithParents")
                                                                : std::string("WithoutParents");
                          });
+
+// Every file the loader accepts, among the shipped guides, the loader's fixtures and the fuzzing
+// harness's fixed findings, saves a session that resumes and saves again unchanged.
+TEST(SaveAndResume, EveryAcceptedFileResumes) {
+    QStringList files;
+    for (const QString& root :
+         {QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias"), QStringLiteral(TALVORO_TEST_DATA),
+          QStringLiteral(TALVORO_FUZZ_DIR "/regressions/guide")}) {
+        QDirIterator it(root, {QStringLiteral("*.kgu"), QStringLiteral("*.kse")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            files.append(it.next());
+        }
+    }
+    ASSERT_GE(files.size(), 10);
+    for (const QString& path : files) {
+        SCOPED_TRACE(path.toStdString());
+        QTemporaryDir folder;
+        ASSERT_TRUE(copyTree(QFileInfo(path).path(), folder.path()));
+        const QString guideFolder = folder.path() + QLatin1Char('/');
+        const QString name = QFileInfo(path).fileName();
+        for (const std::deque<double>& draws :
+             {std::deque<double>{0.71, 0.12, 0.93, 0.35, 0.58}, std::deque<double>{0.999}}) {
+            EXPECT_EQ(saveAndResumeFault(guideFolder, name, LoadMode::NewSession, draws),
+                      QString());
+        }
+        EXPECT_EQ(saveAndResumeFault(guideFolder, name, LoadMode::ResumeSession, {}), QString());
+    }
+}
 
 } // namespace
