@@ -230,11 +230,15 @@ private:
             m_result.rejection = *unreadable;
             return false;
         }
-        return m_storedLines == m_guide.questionLineCount ||
-               fail(m_questionCountLine,
-                    QStringLiteral("el archivo indica %1 líneas de preguntas y tiene %2")
-                        .arg(m_guide.questionLineCount)
-                        .arg(m_storedLines));
+        if (m_storedLines != m_guide.questionLineCount) {
+            return fail(m_questionCountLine,
+                        QStringLiteral("el archivo indica %1 líneas de preguntas y tiene %2")
+                            .arg(m_guide.questionLineCount)
+                            .arg(m_storedLines));
+        }
+        // An exam without a single item would open empty.
+        return m_storedLines > 0 ||
+               fail(m_questionCountLine, QStringLiteral("el archivo no tiene ninguna pregunta"));
     }
 
     QString tooManyLines() const {

@@ -417,6 +417,14 @@ TEST_F(LoaderTest, FileEndingInsideTheHeaderIsRejected) {
         QString::fromUtf8("Línea 4: el archivo termina antes de la línea de la sección 2")));
 }
 
+TEST_F(LoaderTest, FileWithoutQuestionsIsRejected) {
+    writeLines(folder.filePath("vacia.kgu"), {"0\t0\t0", "0", "0", "0", ""});
+    model().guideFileName = QStringLiteral("vacia.kgu");
+    EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
+    EXPECT_TRUE(exam.messages.shown.last().text.contains(
+        QString::fromUtf8("Línea 4: el archivo no tiene ninguna pregunta")));
+}
+
 TEST_F(LoaderTest, RejectedFileLeavesTheOpenExamAsItWas) {
     ASSERT_TRUE(load(QStringLiteral("sons.kgu")));
     const QStringList sectionItems = exam.context.sectionList.items();
