@@ -4,7 +4,10 @@
 #include "exam/Letters.h"
 #include "platform/FolderBounds.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace talvoro {
 
@@ -48,6 +51,53 @@ QString correctLetterFault(const QuestionRecord& record) {
     }
     return QString();
 }
+
+// Judges the page names of one guide folder. A plain file name can only lead out of the folder
+// when that entry is a link, so the folder is listed once and only links and names with folders
+// of their own are resolved.
+class PageNameCheck {
+public:
+    explicit PageNameCheck(const QString& guideFolder) : m_folder(guideFolder) {
+        const QFileInfoList entries = QDir(guideFolder)
+                                          .entryInfoList(QDir::AllEntries | QDir::System |
+                                                         QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QFileInfo& entry : entries) {
+            if (entry.isSymLink()) {
+                m_links.insert(entry.fileName());
+            }
+        }
+    }
+
+    QString fault(const QString& pageFile) const {
+        static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+        static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+        // Most names are plain file names: no folder, no scheme, no link.
+        const bool plainName =
+            !pageFile.contains(QLatin1Char('/')) && !pageFile.contains(QLatin1Char('\\')) &&
+            !pageFile.contains(QLatin1Char(':')) && pageFile != QLatin1String("..");
+        if (plainName && !m_links.contains(pageFile)) {
+            return QString();
+        }
+        const QString quoted = quotedField(pageFile);
+        if (pageFile.startsWith(QLatin1Char('/')) || pageFile.startsWith(QLatin1Char('\\')) ||
+            scheme.match(pageFile).hasMatch()) {
+            return QStringLiteral("la página «%1» no es un nombre dentro de la carpeta de la guía")
+                .arg(quoted);
+        }
+        if (pageFile.split(separators).contains(QStringLiteral(".."))) {
+            return QStringLiteral("la página «%1» sale de la carpeta de la guía").arg(quoted);
+        }
+        if (!isInsideFolder(m_folder, m_folder + pageFile)) {
+            return QStringLiteral("la página «%1» lleva fuera de la carpeta de la guía")
+                .arg(quoted);
+        }
+        return QString();
+    }
+
+private:
+    QString m_folder;
+    QSet<QString> m_links;
+};
 
 } // namespace
 
@@ -99,28 +149,11 @@ QString groupShapeFault(const GroupRecord& group, const QVector<QuestionRecord>&
     return QString();
 }
 
-QString pageNameFault(const QString& guideFolder, const QString& pageFile) {
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    const QString quoted = quotedField(pageFile);
-    if (pageFile.startsWith(QLatin1Char('/')) || pageFile.startsWith(QLatin1Char('\\')) ||
-        scheme.match(pageFile).hasMatch()) {
-        return QStringLiteral("la página «%1» no es un nombre dentro de la carpeta de la guía")
-            .arg(quoted);
-    }
-    if (pageFile.split(separators).contains(QStringLiteral(".."))) {
-        return QStringLiteral("la página «%1» sale de la carpeta de la guía").arg(quoted);
-    }
-    if (!isInsideFolder(guideFolder, guideFolder + pageFile)) {
-        return QStringLiteral("la página «%1» lleva fuera de la carpeta de la guía").arg(quoted);
-    }
-    return QString();
-}
-
 std::optional<GuideRejection> pageNameRejection(const GuideContents& guide,
                                                 const QString& guideFolder, int firstQuestionLine) {
+    const PageNameCheck check(guideFolder);
     for (int k = 0; k < guide.questionLineCount; ++k) {
-        const QString fault = pageNameFault(guideFolder, guide.questions.at(k).pageFile);
+        const QString fault = check.fault(guide.questions.at(k).pageFile);
         if (!fault.isEmpty()) {
             return GuideRejection{firstQuestionLine + k, fault};
         }

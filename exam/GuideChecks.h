@@ -19,12 +19,9 @@ QString answerRecordFault(const AnswerRecord& answer);
 // the group's first question is not its head, and no parent line is among its children.
 QString groupShapeFault(const GroupRecord& group, const QVector<QuestionRecord>& questions);
 
-// Why a page name cannot be used, or an empty text: it must name a file inside the guide
-// folder, without a folder of its own that climbs, a URL scheme or a link that leads out.
-QString pageNameFault(const QString& guideFolder, const QString& pageFile);
-
 // The first question line, counted from firstQuestionLine in the file, whose page name cannot
-// be used.
+// be used: a page name must name a file inside the guide folder, without being absolute,
+// climbing with "..", carrying a URL scheme or passing through a link that leads out.
 std::optional<GuideRejection> pageNameRejection(const GuideContents& guide,
                                                 const QString& guideFolder, int firstQuestionLine);
 

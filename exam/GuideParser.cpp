@@ -205,20 +205,32 @@ private:
         int firstWrongLine = 0;
         int wrongLines = 0;
         std::optional<GuideRejection> unreadable;
+        const auto noteWrongColumns = [&] {
+            firstWrongLine = wrongLines++ == 0 ? m_next : firstWrongLine;
+        };
         for (int k = 0; m_next < m_end; ++k) {
             const QString& line = m_lines.at(m_next++);
-            if (Columns(line).size() != expectedColumns) {
-                firstWrongLine = wrongLines++ == 0 ? m_next : firstWrongLine;
-            } else if (unreadable || wrongLines > 0) {
+            if (unreadable || wrongLines > 0 || k >= m_guide.questionLineCount) {
+                // Past a fault or past the declared count, a line is only looked at.
+                if (Columns(line).size() != expectedColumns) {
+                    noteWrongColumns();
+                } else if (!unreadable && wrongLines == 0) {
+                    unreadable = GuideRejection{m_next, tooManyLines()};
+                }
                 continue;
-            } else if (k >= m_guide.questionLineCount) {
-                unreadable = GuideRejection{m_next, tooManyLines()};
-            } else if (const LineOutcome outcome = parseQuestionLine(m_guide, line, m_resuming, k);
-                       outcome.verdict != LineVerdict::Read) {
-                unreadable = GuideRejection{m_next, outcome.reason};
-            } else {
+            }
+            const LineOutcome outcome = parseQuestionLine(m_guide, line, m_resuming, k);
+            switch (outcome.verdict) {
+            case LineVerdict::Read:
                 m_storedLines = k + 1;
                 attributeToSection(m_guide.questions.at(k).kind);
+                break;
+            case LineVerdict::WrongColumnCount:
+                noteWrongColumns();
+                break;
+            case LineVerdict::Invalid:
+                unreadable = GuideRejection{m_next, outcome.reason};
+                break;
             }
         }
         if (wrongLines > 0) {

@@ -274,6 +274,7 @@ TEST_F(LoaderTest, PageNamesMustStayInsideTheGuideFolder) {
         {outside.filePath("fuera.htm"), false},
         {relativeOut, false},
         {"sub/../p.htm", false},
+        {"..", false},
         {"..\\fuera.htm", false},
         {"file:///etc/passwd", false},
         {"http://example.org/p.htm", false},
