@@ -1,6 +1,7 @@
 #include "platform/ui/DialogMessages.h"
 #include "shell/ProgramFolders.h"
 #include "shell/ui/AppFlow.h"
+#include "shell/ui/DesktopConventions.h"
 #include "shell/ui/Startup.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         DialogMessages().inform(writableFolderMessage(*problem), QString(), MessageIcon::Critical);
         return EXIT_FAILURE;
     }
+    installDesktopConventions(app);
     AppFlow flow(folders);
     flow.start();
     return app.exec();

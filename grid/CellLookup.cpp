@@ -48,4 +48,12 @@ qint16 findCellWithSons(const ExamModel& model, qint16 row, qint16 column) {
     return -1;
 }
 
+qint16 itemAtCell(const ExamModel& model, qint16 row, qint16 column) {
+    if (!model.hasParents) {
+        return findCellWithSons(model, row, column);
+    }
+    const qint16 line = findCellWithParents(model, row, column).line;
+    return line < 0 ? qint16(-1) : qint16(line - 1);
+}
+
 } // namespace talvoro

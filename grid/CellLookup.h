@@ -15,5 +15,7 @@ struct CellItem {
 CellItem findCellWithParents(const ExamModel& model, qint16 row, qint16 column);
 // The questions index of the item, or -1.
 qint16 findCellWithSons(const ExamModel& model, qint16 row, qint16 column);
+// The questions index of the cell's item in the order the exam uses, or -1.
+qint16 itemAtCell(const ExamModel& model, qint16 row, qint16 column);
 
 } // namespace talvoro

@@ -2,9 +2,9 @@
 
 #include "assembly/GuideLoader.h"
 #include "assembly/Navigation.h"
-#include "exam/ui/ColorMapping.h"
 #include "grid/GridFill.h"
-#include "grid/ui/QuestionGridModel.h"
+#include "grid/ui/GridLegend.h"
+#include "grid/ui/QuestionGridView.h"
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/ParentWindow.h"
 #include "progress/Clock.h"
@@ -14,14 +14,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
-#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -33,20 +30,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
-}
-
-QLabel* makeLegendLabel(QWidget* parent, const QString& text, const Color& background,
-                        const Color* textColor) {
-    auto* label = new QLabel(text, parent);
-    label->setAutoFillBackground(true);
-    label->setMargin(3);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, toQColor(background));
-    if (textColor) {
-        palette.setColor(QPalette::WindowText, toQColor(*textColor));
-    }
-    label->setPalette(palette);
-    return label;
 }
 
 } // namespace
@@ -93,22 +76,14 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     m_sections->setEditable(false);
     sectionsLabel->setBuddy(m_sections);
     auto* gridLabel = new QLabel(QStringLiteral("Preguntas :"), left);
-    m_grid = new QTableView(left);
-    m_grid->setObjectName(QStringLiteral("grdPreguntas"));
-    m_grid->setModel(new QuestionGridModel(m_context.grid, m_grid));
-    m_grid->horizontalHeader()->hide();
-    m_grid->verticalHeader()->hide();
-    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid = new QuestionGridView(m_context.grid, m_context.model, left);
     m_grid->setMinimumWidth(220);
-    m_grid->installEventFilter(this);
     gridLabel->setBuddy(m_grid);
     leftLayout->addWidget(sectionsLabel);
     leftLayout->addWidget(m_sections);
     leftLayout->addWidget(gridLabel);
     leftLayout->addWidget(m_grid, 1);
-    leftLayout->addWidget(buildLegend());
+    leftLayout->addWidget(makeGridLegend(left));
 
     auto* splitter = new QSplitter(Qt::Horizontal, central);
     splitter->addWidget(left);
@@ -147,9 +122,8 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     connect(save, &QPushButton::clicked, this,
             [this] { emit sessionDialogRequested(SessionDialogMode::Save); });
     connect(finish, &QPushButton::clicked, this, &ExamWindow::finishRequested);
-    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        clickCell(m_context, qint16(index.row()), qint16(index.column()));
-    });
+    connect(m_grid, &QuestionGridView::cellChosen, this,
+            [this](int row, int column) { clickCell(m_context, qint16(row), qint16(column)); });
     connect(m_sections, qOverload<int>(&QComboBox::activated), this, [this](int item) {
         selectSection(m_context.model, m_context.grid, m_context.sectionList, m_context.monitor,
                       item);
@@ -217,25 +191,6 @@ void ExamWindow::buildMenus() {
     connect(help, &QAction::triggered, this, &ExamWindow::helpRequested);
 }
 
-QWidget* ExamWindow::buildLegend() {
-    auto* legend = new QWidget(this);
-    auto* layout = new QVBoxLayout(legend);
-    layout->setContentsMargins(0, 4, 0, 0);
-    layout->setSpacing(2);
-    const Color windowText = Color::fromSystem(Color::System::WindowText);
-    const Color highlightText = Color::fromSystem(Color::System::HighlightText);
-    const Color highlight3D = Color::fromSystem(Color::System::Highlight3D);
-    layout->addWidget(makeLegendLabel(legend, QStringLiteral("Pregunta seleccionada"), windowText,
-                                      &highlightText));
-    layout->addWidget(
-        makeLegendLabel(legend, QStringLiteral("Pregunta NO contestada"), highlightText, nullptr));
-    layout->addWidget(makeLegendLabel(legend, QStringLiteral("Pregunta contestada"), highlightText,
-                                      &Colors::blue));
-    layout->addWidget(makeLegendLabel(legend, QStringLiteral("Texto o instrucción"), highlight3D,
-                                      &Colors::grayText));
-    return legend;
-}
-
 bool ExamWindow::openExam() {
     m_clockTimer->setInterval(1000);
     talvoro::openExam(m_context);
@@ -275,7 +230,7 @@ void ExamWindow::mirrorParentControls() {
 }
 
 void ExamWindow::mirrorCurrentCell(int row, int column) {
-    m_grid->setCurrentIndex(m_grid->model()->index(row, column));
+    m_grid->followCell(row, column);
 }
 
 bool ExamWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -283,14 +238,6 @@ bool ExamWindow::eventFilter(QObject* watched, QEvent* event) {
         event->type() == QEvent::MouseButtonPress) {
         emit dedicationRequested();
         return true;
-    }
-    if (watched == m_grid && event->type() == QEvent::KeyPress) {
-        const auto key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            const QModelIndex index = m_grid->currentIndex();
-            clickCell(m_context, qint16(index.row()), qint16(index.column()));
-            return true;
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

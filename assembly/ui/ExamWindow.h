@@ -6,7 +6,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QTableView;
 class QTimer;
 
 namespace talvoro {
@@ -15,6 +14,7 @@ struct ExamContext;
 class HtmlView;
 class MonitorWindow;
 class ParentWindow;
+class QuestionGridView;
 
 // frmReactivos: the exam window. Question grid and section filter on the left, the stem and
 // answer pages side by side, the navigation and session buttons below. Every handler hands
@@ -46,14 +46,13 @@ protected:
 
 private:
     void buildMenus();
-    QWidget* buildLegend();
     void mirrorSections();
     void mirrorParentControls();
     void mirrorCurrentCell(int row, int column);
 
     ExamContext& m_context;
     QComboBox* m_sections;
-    QTableView* m_grid;
+    QuestionGridView* m_grid;
     HtmlView* m_stemView;
     HtmlView* m_answerView;
     QCheckBox* m_showParent;

@@ -1,14 +1,14 @@
 #include "grid/ui/QuestionGridModel.h"
 
 #include "exam/ui/ColorMapping.h"
-#include "grid/QuestionGrid.h"
+#include "grid/CellDescription.h"
 
 #include <QBrush>
 
 namespace talvoro {
 
-QuestionGridModel::QuestionGridModel(QuestionGrid& grid, QObject* parent)
-    : QAbstractTableModel(parent), m_grid(grid) {
+QuestionGridModel::QuestionGridModel(QuestionGrid& grid, const ExamModel& exam, QObject* parent)
+    : QAbstractTableModel(parent), m_grid(grid), m_exam(exam) {
     connect(&m_grid, &QuestionGrid::reset, this, [this] {
         beginResetModel();
         endResetModel();
@@ -33,6 +33,8 @@ QVariant QuestionGridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return cell.text;
+    case Qt::AccessibleDescriptionRole:
+        return cellDescription(m_exam, m_grid, index.row(), index.column());
     case Qt::ForegroundRole:
         return QBrush(toQColor(cell.textColor));
     case Qt::BackgroundRole:

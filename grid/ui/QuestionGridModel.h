@@ -4,13 +4,15 @@
 
 namespace talvoro {
 
+struct ExamModel;
 class QuestionGrid;
 
-// Shows the core's question grid in a table view: text, text colour and background per cell.
+// Shows the core's question grid in a table view: text, text colour and background per cell,
+// and the state the colours show as the cell's accessible description.
 class QuestionGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit QuestionGridModel(QuestionGrid& grid, QObject* parent = nullptr);
+    QuestionGridModel(QuestionGrid& grid, const ExamModel& exam, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -18,6 +20,7 @@ public:
 
 private:
     QuestionGrid& m_grid;
+    const ExamModel& m_exam;
 };
 
 } // namespace talvoro

@@ -1,6 +1,8 @@
 #include "pages/ui/HtmlView.h"
 
 #include "pages/ui/ClickBridge.h"
+#include "pages/ui/IsolatedScript.h"
+#include "pages/ui/OptionLabels.h"
 #include "pages/ui/RequestFilter.h"
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
@@ -10,8 +12,6 @@
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
 namespace talvoro {
@@ -22,16 +22,11 @@ namespace {
 // would draw it as an empty box above the answers. Hidden from the isolated world, so the
 // page's own scripts are not involved.
 void hideComponentObjects(QWebEnginePage* page) {
-    QWebEngineScript script;
-    script.setName(QStringLiteral("talvoro-hide-component-objects"));
-    script.setWorldId(QWebEngineScript::ApplicationWorld);
-    script.setInjectionPoint(QWebEngineScript::DocumentReady);
-    script.setRunsOnSubFrames(false);
-    script.setSourceCode(
+    insertIsolatedScript(
+        page, QStringLiteral("talvoro-hide-component-objects"), QWebEngineScript::DocumentReady,
         QStringLiteral("(function () { var style = document.createElement('style');"
                        " style.textContent = 'object[classid] { display: none !important; }';"
                        " (document.head || document.documentElement).appendChild(style); })();"));
-    page->scripts().insert(script);
 }
 
 QString readPage(const QString& path) {
@@ -52,7 +47,10 @@ HtmlView::HtmlView(const QString& objectName, MessagePort* messages, QWidget* pa
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     page()->profile()->setHttpCacheType(QWebEngineProfile::NoCache);
     page()->setUrlRequestInterceptor(m_requests);
+    // The engine's own menu offers browser commands, in English, that mean nothing here.
+    setContextMenuPolicy(Qt::NoContextMenu);
     hideComponentObjects(page());
+    labelAnswerOptions(page());
     auto* bridge = new ClickBridge(page());
     connect(bridge, &ClickBridge::letterClicked, this, &HtmlView::answerClicked);
     connect(this, &QWebEngineView::loadFinished, this, [this] { m_shown = m_loading; });

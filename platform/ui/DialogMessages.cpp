@@ -8,18 +8,18 @@ namespace talvoro {
 
 namespace {
 
+// A message that names no kind of its own is a notice: the box shows the information icon.
 QMessageBox::Icon boxIcon(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::Information:
-        return QMessageBox::Information;
     case MessageIcon::Warning:
         return QMessageBox::Warning;
     case MessageIcon::Critical:
         return QMessageBox::Critical;
+    case MessageIcon::Information:
     case MessageIcon::None:
         break;
     }
-    return QMessageBox::NoIcon;
+    return QMessageBox::Information;
 }
 
 QString titleOrDefault(const QString& title) {
@@ -36,7 +36,7 @@ void DialogMessages::inform(const QString& text, const QString& title, MessageIc
 }
 
 bool DialogMessages::confirm(const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, titleOrDefault(title), text, QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Question, titleOrDefault(title), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     QPushButton* ok = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);

@@ -22,6 +22,10 @@ QColor background(const QuestionGridModel& model, int row, int column) {
     return model.data(model.index(row, column), Qt::BackgroundRole).value<QBrush>().color();
 }
 
+QString description(const QuestionGridModel& model, int row, int column) {
+    return model.data(model.index(row, column), Qt::AccessibleDescriptionRole).toString();
+}
+
 TEST(QuestionGridModel, ALargeFillReachesTheViewAsOneResetWithTheCellColours) {
     FakeExam exam;
     ExamModel& model = exam.context.model;
@@ -33,7 +37,7 @@ TEST(QuestionGridModel, ALargeFillReachesTheViewAsOneResetWithTheCellColours) {
     model.answers[2].answered = true;
     buildOrderWithParents(model.groups, model.orderWithParents, false, exam.random);
 
-    QuestionGridModel gridModel(exam.context.grid);
+    QuestionGridModel gridModel(exam.context.grid, model);
     QSignalSpy resets(&gridModel, &QAbstractItemModel::modelReset);
     QSignalSpy changes(&gridModel, &QAbstractItemModel::dataChanged);
     fillGridWithParents(exam.context.model, exam.context.grid, exam.context.monitor);
@@ -50,6 +54,38 @@ TEST(QuestionGridModel, ALargeFillReachesTheViewAsOneResetWithTheCellColours) {
     EXPECT_EQ(foreground(gridModel, 0, 2), QColor(Qt::blue));
     EXPECT_EQ(gridModel.data(gridModel.index(499, 3), Qt::DisplayRole).toString(), "1999");
     EXPECT_EQ(background(gridModel, 499, 3), QColor(Qt::white));
+}
+
+// What the colours say, in words, with parent items (each cell found through its group) and
+// without them; a cell with no item says nothing.
+TEST(QuestionGridModel, EachCellDescribesItsStateInWords) {
+    FakeExam withParents;
+    ExamModel& parents = withParents.context.model;
+    setQuestionLines(parents,
+                     {questionLine("S"), parentLine("S"), questionLine("S"), questionLine("S")});
+    setSections(parents, {{"S", 4}});
+    setGroups(parents, {{1, 1, 1}, {2, 3, 4}});
+    parents.answers[2].answered = true;
+    buildOrderWithParents(parents.groups, parents.orderWithParents, false, withParents.random);
+    QuestionGridModel parentsGrid(withParents.context.grid, parents);
+    fillGridWithParents(parents, withParents.context.grid, withParents.context.monitor);
+    EXPECT_EQ(description(parentsGrid, 0, 0), "no contestada, seleccionada");
+    EXPECT_EQ(description(parentsGrid, 0, 1), "texto o instrucción");
+    EXPECT_EQ(description(parentsGrid, 0, 2), "contestada");
+    EXPECT_EQ(description(parentsGrid, 0, 3), "no contestada");
+    EXPECT_EQ(description(parentsGrid, 1, 0), "");
+    EXPECT_EQ(parentsGrid.data(parentsGrid.index(0, 1), Qt::AccessibleTextRole).toString(), "P");
+
+    FakeExam withSons;
+    ExamModel& sons = withSons.context.model;
+    setQuestionLines(sons, {questionLine("S"), questionLine("S")});
+    setSections(sons, {{"S", 2}});
+    sons.answers[0].answered = true;
+    buildOrderWithSons(sons.questions, sons.orderWithSons, false, withSons.random);
+    QuestionGridModel sonsGrid(withSons.context.grid, sons);
+    fillGridWithSons(sons, withSons.context.grid, withSons.context.monitor);
+    EXPECT_EQ(description(sonsGrid, 0, 0), "contestada, seleccionada");
+    EXPECT_EQ(description(sonsGrid, 0, 1), "no contestada");
 }
 
 } // namespace

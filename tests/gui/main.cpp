@@ -1,3 +1,4 @@
+#include "shell/ui/DesktopConventions.h"
 #include "shell/ui/Startup.h"
 
 #include <QApplication>
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Talvoro"));
     loadProgramResources();
     installSpanishTranslations(app);
+    installDesktopConventions(app);
     return RUN_ALL_TESTS();
 }
