@@ -1,8 +1,8 @@
 #include "pages/AnswerPageHeader.h"
 
 #include "RespoltIdentity.h"
-
 #include "grid/CellLookup.h"
+#include "platform/Windows1252Table.h"
 
 namespace talvoro {
 
@@ -16,10 +16,42 @@ QString answerFileName(qint16 number) {
     return QStringLiteral("answer") + QString::number(number) + QStringLiteral(".dat");
 }
 
+namespace {
+
+bool inWindows1252(QChar c) {
+    return c == QLatin1Char('?') || windows1252::fromUnicode(c.unicode()) != '?';
+}
+
+} // namespace
+
 QString scriptFolderLiteral(const QString& folder) {
-    QString literal = folder;
-    literal.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    literal.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    QString literal;
+    bool inCharacterCodes = false;
+    for (const QChar c : folder) {
+        if (!inWindows1252(c)) {
+            // The page is stored in Windows-1252: a character it cannot hold is spelt as its
+            // UTF-16 code, joined to the literals around it, so the folder reaches the
+            // component whole.
+            literal += inCharacterCodes ? QStringLiteral(" & ") : QStringLiteral("\" & ");
+            literal += QStringLiteral("ChrW(%1)").arg(c.unicode());
+            inCharacterCodes = true;
+            continue;
+        }
+        if (inCharacterCodes) {
+            literal += QStringLiteral(" & \"");
+            inCharacterCodes = false;
+        }
+        if (c == QLatin1Char('\\')) {
+            literal += QStringLiteral("\\\\");
+        } else if (c == QLatin1Char('"')) {
+            literal += QStringLiteral("\"\"");
+        } else {
+            literal += c;
+        }
+    }
+    if (inCharacterCodes) {
+        literal += QStringLiteral(" & \"");
+    }
     return literal;
 }
 

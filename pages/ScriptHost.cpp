@@ -15,10 +15,33 @@ constexpr auto kLines = QRegularExpression::MultilineOption;
 
 // A string literal of the script: double quotes inside it are doubled.
 const QString kLiteral = QStringLiteral(R"re("((?:[^"\r\n]|"")*)")re");
+// A string expression: literals and character codes joined by &.
+const QString kLiteralOrCode = QStringLiteral(R"re((?:"(?:[^"\r\n]|"")*"|ChrW\(\s*\d+\s*\)))re");
+const QString kExpression = QStringLiteral(R"re((%1(?:\s*&\s*%1)*))re").arg(kLiteralOrCode);
 
 QString literalValue(const QString& body) {
     QString value = body;
     value.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return value;
+}
+
+// The value of a string expression; empty for a character code past 16 bits.
+std::optional<QString> expressionValue(const QString& expression) {
+    static const QRegularExpression part(
+        QStringLiteral(R"re("((?:[^"\r\n]|"")*)"|ChrW\(\s*(\d+)\s*\))re"), kCaseInsensitive);
+    QString value;
+    for (const QRegularExpressionMatch& match : part.globalMatch(expression)) {
+        if (match.capturedStart(1) >= 0) {
+            value += literalValue(match.captured(1));
+            continue;
+        }
+        bool ok = false;
+        const uint code = match.captured(2).toUInt(&ok);
+        if (!ok || code > 0xFFFF) {
+            return std::nullopt;
+        }
+        value += QChar(char16_t(code));
+    }
     return value;
 }
 
@@ -63,8 +86,8 @@ std::optional<AnswerScript> readAnswerScript(const QString& pageText) {
         QStringLiteral(R"re(^\s*set\s+(\w+)\s*=\s*CreateObject\(\s*%1\s*\)\s*$)re").arg(kLiteral),
         kCaseInsensitive | kLines);
     static const QRegularExpression call(
-        QStringLiteral(R"re(^\s*(\w+)\.(\w+)\s+%1\s*,\s*%1\s*,\s*trim\(\s*(\w+)\s*\)\s*$)re")
-            .arg(kLiteral),
+        QStringLiteral(R"re(^\s*(\w+)\.(\w+)\s+%1\s*,\s*%2\s*,\s*trim\(\s*(\w+)\s*\)\s*$)re")
+            .arg(kExpression, kLiteral),
         kCaseInsensitive | kLines);
 
     const QRegularExpressionMatch functionMatch = function.match(pageText);
@@ -81,8 +104,12 @@ std::optional<AnswerScript> readAnswerScript(const QString& pageText) {
         callMatch.captured(5).compare(parameter, Qt::CaseInsensitive) != 0) {
         return std::nullopt;
     }
-    return AnswerScript{literalValue(creationMatch.captured(2)), callMatch.captured(2),
-                        literalValue(callMatch.captured(3)), literalValue(callMatch.captured(4))};
+    const std::optional<QString> folder = expressionValue(callMatch.captured(3));
+    if (!folder) {
+        return std::nullopt;
+    }
+    return AnswerScript{literalValue(creationMatch.captured(2)), callMatch.captured(2), *folder,
+                        literalValue(callMatch.captured(4))};
 }
 
 QString answerLettersOf(const QString& pageText) {

@@ -30,7 +30,7 @@ struct AnswerScript {
 
 std::optional<PageObject> readPageObject(const QString& pageText);
 // Empty unless the page defines WriteToFile(p) as: set o = CreateObject("..."), then
-// o.Method "...","...",trim(p).
+// o.Method "...","...",trim(p). The folder argument may join literals and ChrW(code) with &.
 std::optional<AnswerScript> readAnswerScript(const QString& pageText);
 
 // The letters A to E, in order, of the option buttons the page generator wrote into the page.

@@ -4,6 +4,7 @@
 #include "pages/ScriptHost.h"
 #include "pages/AnswerPageHeader.h"
 #include "platform/ComponentRuntime.h"
+#include "platform/TextFile.h"
 #include "tests/support/ComponentSandbox.h"
 #include "tests/support/QStringPrinter.h"
 
@@ -62,6 +63,20 @@ TEST(ScriptHost, ReadsTheScriptLiteralsWithDoubledQuotesReadBack) {
          false,
          {},
          {}},
+        // A folder argument may join literals and character codes.
+        {scriptWith(
+             kCreation,
+             R"(fso.CreateAnswerFile "/g/" & ChrW(20013)&chrw( 25991 ) & "/","answer2.dat",trim(body))"),
+         true, QStringLiteral(u"/g/\u4E2D\u6587/"), QStringLiteral("answer2.dat")},
+        {scriptWith(kCreation,
+                    R"(fso.CreateAnswerFile "/g/" & ChrW(65536) & "/","answer2.dat",trim(body))"),
+         false,
+         {},
+         {}},
+        {scriptWith(kCreation, R"(fso.CreateAnswerFile "/g/" & x & "/","answer2.dat",trim(body))"),
+         false,
+         {},
+         {}},
         {QStringLiteral("<html><body>Sin guion</body></html>"), false, {}, {}},
     };
     for (const auto& c : cases) {
@@ -92,6 +107,20 @@ TEST(ScriptHost, ReadsTheObjectTagOfTheGeneratedHeader) {
     ASSERT_TRUE(script);
     EXPECT_EQ(script->folder, folder);
     EXPECT_FALSE(readPageObject(QStringLiteral("<OBJECT ID=\"x\"></OBJECT>")));
+
+    // The page is stored in Windows-1252; a folder with characters it lacks still comes back
+    // whole from the stored page, and one it can hold is written as a plain literal.
+    for (const QString& other :
+         {QStringLiteral(u"/home/\u674E/\u4E2D\u6587 \"q\"/Gu\u00EDa\u20AC/\U0001F600/"),
+          QStringLiteral(u"/g/Gu\u00EDas \u20AC/")}) {
+        const QString stored =
+            decodeWindows1252(encodeWindows1252(buildPageHeader(model, other, 0, 0)));
+        const std::optional<AnswerScript> read = readAnswerScript(stored);
+        ASSERT_TRUE(read) << other.toStdString();
+        EXPECT_EQ(read->folder, other);
+    }
+    EXPECT_TRUE(buildPageHeader(model, QStringLiteral(u"C:\\Gu\u00EDas\\"), 0, 0)
+                    .contains(QStringLiteral(u"\"C:\\\\Gu\u00EDas\\\\\",")));
 }
 
 TEST(ScriptHost, LocatesTheCodebaseIgnoringCase) {
