@@ -1,6 +1,7 @@
 #include "shell/ui/WindowPlacement.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
 
@@ -14,6 +15,25 @@ void centreOnScreen(QWidget& window) {
     QRect frame = window.frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window.move(frame.topLeft());
+}
+
+void bringProgramToFront() {
+    QWidget* main = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) {
+            continue;
+        }
+        if (window->isMinimized()) {
+            window->showNormal();
+        }
+        window->raise();
+        if (qobject_cast<QMainWindow*>(window)) {
+            main = window;
+        }
+    }
+    if (main) {
+        main->activateWindow();
+    }
 }
 
 } // namespace talvoro
