@@ -5,14 +5,16 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace talvoro {
 
 ParentWindow::ParentWindow(ParentControls& controls, MessagePort* messages, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_controls(controls),
+    : QWidget(parent, Qt::Dialog), m_controls(controls),
       m_view(new HtmlView(QStringLiteral("webPadre"), messages, this)) {
     setObjectName(QStringLiteral("frmPadre"));
+    m_view->setAccessibleName(QStringLiteral("Texto o instrucción"));
     auto* close = new QPushButton(QStringLiteral("Cerrar"), this);
     close->setObjectName(QStringLiteral("cmbCerrar"));
     auto* layout = new QVBoxLayout(this);
@@ -20,6 +22,8 @@ ParentWindow::ParentWindow(ParentControls& controls, MessagePort* messages, QWid
     layout->addWidget(close, 0, Qt::AlignRight);
     resize(640, 560);
     connect(close, &QPushButton::clicked, this, &ParentWindow::closeRequested);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, close,
+            &QPushButton::click);
     connect(&m_controls, &ParentControls::changed, this, &ParentWindow::mirror);
     mirror();
 }

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace talvoro {
 
@@ -26,17 +27,18 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double
 
 } // namespace
 
+// A tool window of its owner: above it, no taskbar entry, a caption and no buttons.
 MonitorWindow::MonitorWindow(MonitorState& state, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state) {
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state) {
     setObjectName(QStringLiteral("frmMonitor"));
     setWindowTitle(QStringLiteral("Monitor"));
     constexpr double titleSize = 7.8 * 1.25;
     constexpr double valueSize = 9.6 * 1.25;
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(makeLabel(this, "lblEtiquetaTiempo",
-                                QStringLiteral("Tiempo transcurrido (hh : mm)"), titleSize, true),
-                      0, 0);
+    auto* clockTitle = makeLabel(this, "lblEtiquetaTiempo",
+                                 QStringLiteral("Tiempo transcurrido (hh : mm)"), titleSize, true);
+    layout->addWidget(clockTitle, 0, 0);
     auto* clock = new QHBoxLayout;
     auto* hours = makeLabel(this, "lblhoras", QStringLiteral("00"), valueSize, true);
     auto* colon1 = makeLabel(this, "lblDosPuntos1", QStringLiteral(":"), valueSize, true);
@@ -48,6 +50,7 @@ MonitorWindow::MonitorWindow(MonitorState& state, QWidget* parent)
     }
     clock->addStretch();
     layout->addLayout(clock, 0, 1);
+    m_readings.append(Reading{clockTitle, {hours, colon1, minutes, colon0, seconds}});
 
     const struct {
         const char* title;
@@ -67,16 +70,23 @@ MonitorWindow::MonitorWindow(MonitorState& state, QWidget* parent)
     };
     int row = 1;
     for (const auto& r : rows) {
-        layout->addWidget(makeLabel(this, r.title, r.titleText, titleSize, r.visible), row, 0);
+        auto* title = makeLabel(this, r.title, r.titleText, titleSize, r.visible);
+        layout->addWidget(title, row, 0);
         auto* value = makeLabel(this, r.value, QString(), valueSize, r.visible);
         value->setAlignment(Qt::AlignCenter);
         layout->addWidget(value, row, 1);
+        m_readings.append(Reading{title, {value}});
         ++row;
     }
     auto* close = new QPushButton(QStringLiteral("Cerrar"), this);
     close->setObjectName(QStringLiteral("cmdCerrar"));
     layout->addWidget(close, row, 0, 1, 2, Qt::AlignCenter);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::hide);
+    for (const Reading& reading : m_readings) {
+        reading.title->setBuddy(reading.parts.first());
+    }
 
     for (int label = 0; label < MonitorState::LabelCount; ++label) {
         m_values.append(findChild<QLabel*>(MonitorState::objectName(MonitorState::Label(label))));
@@ -94,6 +104,20 @@ void MonitorWindow::mirror() {
     QPalette palette = m_values[MonitorState::Grade]->palette();
     palette.setColor(QPalette::WindowText, toQColor(m_state.gradeColor()));
     m_values[MonitorState::Grade]->setPalette(palette);
+    nameReadings();
+}
+
+// A screen reader reads each value with its title, the clock as one time.
+void MonitorWindow::nameReadings() {
+    for (const Reading& reading : m_readings) {
+        QString value;
+        for (const QLabel* part : reading.parts) {
+            if (!part->isHidden()) {
+                value += part->text();
+            }
+        }
+        reading.parts.first()->setAccessibleName(reading.title->text() + QLatin1Char(' ') + value);
+    }
 }
 
 } // namespace talvoro

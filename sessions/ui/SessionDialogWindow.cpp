@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace talvoro {
@@ -22,7 +23,7 @@ template <class W> W* named(W* widget, const char* name) {
 } // namespace
 
 SessionDialogWindow::SessionDialogWindow(ExamContext& context, QWidget* examWindow)
-    : QWidget(examWindow, Qt::Window), m_copyWindow(new CopyFilesWindow(context.model, this)),
+    : QWidget(examWindow, Qt::Dialog), m_copyWindow(new CopyFilesWindow(context.model, this)),
       m_heading(named(new QLabel(QStringLiteral("Guardar la sesión"), this), "lblEncabezado")),
       m_sessions(named(new QListWidget(this), "lstListaArchivos")),
       m_nameLabel(named(new QLabel(QStringLiteral("Nombre del archivo:"), this), "lblArchivo")),
@@ -55,6 +56,8 @@ SessionDialogWindow::SessionDialogWindow(ExamContext& context, QWidget* examWind
     connect(m_accept, &QPushButton::clicked, this, [this] { m_dialog.acceptClicked(); });
     connect(m_name, &QLineEdit::returnPressed, this, [this] { m_dialog.acceptClicked(); });
     connect(cancel, &QPushButton::clicked, this, &SessionDialogWindow::closeDialog);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, cancel,
+            &QPushButton::click);
     connect(m_floppy, &QCheckBox::clicked, this, [this] { m_dialog.floppyBoxClicked(); });
     connect(m_sessions, &QListWidget::itemDoubleClicked, this,
             [this] { m_dialog.listDoubleClicked(); });
@@ -67,6 +70,12 @@ void SessionDialogWindow::openIn(SessionDialogMode mode) {
     show();
     raise();
     activateWindow();
+    // Saving starts by typing the name; loading by choosing from the list.
+    if (m_name->isVisible()) {
+        m_name->setFocus();
+    } else {
+        m_sessions->setFocus();
+    }
 }
 
 void SessionDialogWindow::applyTexts(const SessionDialogTexts& texts) {

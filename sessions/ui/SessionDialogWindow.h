@@ -16,7 +16,8 @@ namespace talvoro {
 class CopyFilesWindow;
 
 // frmSalvarCargar: saves the session in progress or loads another one into the open exam.
-// Modeless beside the exam window; its behaviour is SessionDialog's.
+// A modeless dialog window of the exam window; Escape is "Cancelar". Its behaviour is
+// SessionDialog's.
 class SessionDialogWindow : public QWidget, public SessionDialogControls {
     Q_OBJECT
 public:

@@ -4,7 +4,8 @@
 
 namespace talvoro {
 
-// frmAntesEmpezar: the presentation text of the practice guide; "Cerrar" only hides it.
+// frmAntesEmpezar: the presentation text of the practice guide; "Cerrar" and Escape only hide
+// it.
 class BeforeStartWindow : public QWidget {
     Q_OBJECT
 public:

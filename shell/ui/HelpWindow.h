@@ -6,7 +6,7 @@ class QTextBrowser;
 
 namespace talvoro {
 
-// The help window: the program's help file, which holds HTML.
+// The help window: the program's help file, which holds HTML. Escape closes it.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:

@@ -1,13 +1,18 @@
 #include "tests/gui/SampleProgram.h"
 
+#include "pages/ScriptHost.h"
+#include "pages/ui/HtmlView.h"
 #include "shell/GuideCatalog.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 
 using namespace talvoro;
 
-SampleProgram::SampleProgram(std::deque<double> draws) {
+SampleProgram::SampleProgram(std::deque<double> draws, const QString& folderPrefix)
+    : folder(QDir::tempPath() + QLatin1Char('/') + folderPrefix + QStringLiteral("-XXXXXX")) {
     copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias"),
              folder.filePath(QStringLiteral("MisGuias")));
     QFile::copy(QStringLiteral(TALVORO_PROGRAM_DIR "/Respolt.cab"),
@@ -38,4 +43,23 @@ bool SampleProgram::openGuide(const QString& guideFile) {
     model().newSession = 1;
     flow->showExamWindow();
     return flow->examWindow() && model().guideLoaded;
+}
+
+HtmlView* SampleProgram::loadedAnswerView() {
+    QWidget* window = flow->examWindow();
+    auto* view = window ? window->findChild<HtmlView*>(QStringLiteral("webExplorador2")) : nullptr;
+    QSignalSpy loaded(view, &HtmlView::loadFinished);
+    return view && loaded.wait(kSamplePageTimeout) ? view : nullptr;
+}
+
+QString SampleProgram::answerFilePath() {
+    const std::optional<AnswerScript> script = readAnswerScript(
+        readWhole(model().guideFolder + QStringLiteral("temporaryOutputBody.htm")));
+    return script ? script->folder + script->fileName : QString();
+}
+
+void SampleProgram::clickOption(HtmlView* view, const QString& letter) {
+    view->page()->runJavaScript(
+        QStringLiteral("document.querySelector(\"input[name='optRespuesta'][value='%1']\").click()")
+            .arg(letter));
 }

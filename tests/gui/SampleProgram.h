@@ -15,8 +15,15 @@
 
 namespace talvoro {
 
+class HtmlView;
+
+// How long a page of the real views may take to load.
+inline constexpr int kSamplePageTimeout = 20000;
+
 struct SampleProgram {
-    explicit SampleProgram(std::deque<double> draws = {});
+    // The folder's name starts with the prefix.
+    explicit SampleProgram(std::deque<double> draws = {},
+                           const QString& folderPrefix = QStringLiteral("talvoro"));
     // Starts as the program does from that folder: finds its folders and prepares the writable
     // one; startProblem holds what failed.
     SampleProgram(const QString& executableFolder, std::deque<double> draws);
@@ -27,6 +34,13 @@ struct SampleProgram {
 
     ExamModel& model() { return flow->context().model; }
     const ProgramFolders& folders() const { return flow->programFolders(); }
+
+    // The exam window's answer view, once its page has loaded; null when it does not load.
+    HtmlView* loadedAnswerView();
+    // The answer file the page on show writes, read from its script.
+    QString answerFilePath();
+    // Clicks the option of that letter in the answer view as a user does, through the page.
+    void clickOption(HtmlView* view, const QString& letter);
 
     ComponentSandbox sandbox;
     QTemporaryDir folder;
