@@ -71,4 +71,16 @@ void recordAnswer(ExamContext& context) {
     removePackagingCopy(model);
 }
 
+int unansweredQuestions(const ExamContext& context) {
+    const ExamModel& model = context.model;
+    const int total = context.monitor.caption(MonitorState::TotalQuestions).trimmed().toInt();
+    const qint16 shown = model.currentQuestion;
+    const bool awaitsRecording =
+        shown >= 0 && shown < tableCount(model.answers) && !model.answers[shown].answered &&
+        QFileInfo(model.guideFolder +
+                  answerFileName(answerFileNumber(model, model.currentRow, model.currentColumn)))
+            .isFile();
+    return qMax(0, total - countAnswered(model.answers) - (awaitsRecording ? 1 : 0));
+}
+
 } // namespace talvoro

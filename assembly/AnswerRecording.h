@@ -17,4 +17,8 @@ std::optional<QString> readAnswerFile(const QString& path, qint16 optionCount);
 // file nothing changes; a file holding anything but an answer is removed and nothing changes.
 void recordAnswer(ExamContext& context);
 
+// The questions on the monitor's total still without an answer: those never answered, less the
+// question on show when its page has written an answer not yet taken over.
+int unansweredQuestions(const ExamContext& context);
+
 } // namespace talvoro
