@@ -2,6 +2,7 @@
 
 #include "assembly/AnswerRecording.h"
 #include "grid/CellLookup.h"
+#include "grid/GridFill.h"
 #include "pages/HtmlViewPort.h"
 #include "pages/PageBuilder.h"
 #include "pages/PageFiles.h"
@@ -229,6 +230,20 @@ void setParentChecked(ExamContext& context, bool checked) {
 void closeParentWindow(ExamContext& context) {
     // Unchecking the box runs its click handling, which hides the window.
     setParentChecked(context, false);
+}
+
+void chooseSection(ExamContext& context, int item) {
+    ExamModel& model = context.model;
+    const bool refills = model.guideLoaded && item >= 0;
+    if (refills) {
+        recordIfQuestion(context);
+    }
+    selectSection(model, context.grid, context.sectionList, context.monitor, item);
+    if (!refills || !holdsItem(model, 0, 0)) {
+        return;
+    }
+    model.hasParents ? showQuestionWithParents(context, 0, 0) : showQuestionWithSons(context, 0, 0);
+    settleOn(context, 0, 0);
 }
 
 } // namespace talvoro

@@ -20,6 +20,10 @@ void restoreCellWithSons(ExamContext& context, qint16 row, qint16 column);
 void stepForward(ExamContext& context); // "Siguiente"
 void stepBack(ExamContext& context);    // "Atrás"
 void clickCell(ExamContext& context, qint16 row, qint16 column);
+// cmbSecciones: refills the grid with the chosen section (0: all of them) and shows the item of
+// its first cell, where the selected look is, so the grid and the page agree. The answer of the
+// question on show is recorded first; a section without items leaves the page as it was.
+void chooseSection(ExamContext& context, int item);
 
 // chkMuestraPadre set by the user or from code: shows or hides the parent window.
 void setParentChecked(ExamContext& context, bool checked);

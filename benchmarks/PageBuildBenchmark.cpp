@@ -14,6 +14,10 @@ class SilentMessages : public MessagePort {
 public:
     void inform(const QString&, const QString&, MessageIcon) override {}
     bool confirm(const QString&, const QString&) override { return true; }
+    int choose(const QString&, const QString&, const QStringList&, int defaultButton,
+               int) override {
+        return defaultButton;
+    }
 };
 
 // A guide folder with one five-option question whose page file is the size of a typical guide

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace talvoro {
 
@@ -19,6 +20,10 @@ public:
                         MessageIcon icon = MessageIcon::None) = 0;
     // A question with OK and Cancel; true when the user chose OK.
     virtual bool confirm(const QString& text, const QString& title = QString()) = 0;
+    // A question with buttons of its own; the index of the one chosen. Enter presses
+    // defaultButton; Escape and the box's close choose escapeButton.
+    virtual int choose(const QString& text, const QString& title, const QStringList& buttons,
+                       int defaultButton, int escapeButton) = 0;
 };
 
 } // namespace talvoro

@@ -10,15 +10,20 @@
 #include "progress/Clock.h"
 #include "progress/ui/MonitorWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -32,6 +37,24 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
+// The design size, or less where the screen's available area is smaller; centred in that area.
+void openAtDesignSizeOrSmaller(QWidget& window) {
+    const QSize design(1200, 760);
+    const QScreen* screen = window.screen();
+    if (!screen) {
+        window.resize(design);
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    // The window manager's frame is not known before the window is shown.
+    const int border = 2 * window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize room = available.size() - QSize(border, title + border);
+    window.resize(design.boundedTo(room));
+    window.move(available.topLeft() +
+                QPoint((room.width() - window.width()) / 2, (room.height() - window.height()) / 2));
+}
+
 } // namespace
 
 ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
@@ -39,13 +62,16 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
       m_stemView(new HtmlView(QStringLiteral("webExplorador"), m_context.messages, this)),
       m_answerView(new HtmlView(QStringLiteral("webExplorador2"), m_context.messages, this)),
       m_clockTimer(new QTimer(this)), m_monitor(new MonitorWindow(m_context.monitor, this)),
-      m_parentWindow(new ParentWindow(m_context.parent, m_context.messages, this)) {
+      m_parentWindow(new ParentWindow(m_context.parent, m_context.messages, this)),
+      m_buttonRow(new QWidget(this)) {
     setObjectName(QStringLiteral("frmReactivos"));
     setWindowTitle(QStringLiteral("Guía interactiva de Brumo I ( TORMIZA )"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_context.stemView = m_stemView;
     m_context.answerView = m_answerView;
     m_context.parentView = m_parentWindow->view();
+    m_stemView->setAccessibleName(QStringLiteral("Pregunta"));
+    m_answerView->setAccessibleName(QStringLiteral("Respuestas"));
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -93,7 +119,9 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     splitter->setStretchFactor(2, 2);
     layout->addWidget(splitter, 1);
 
-    auto* buttons = new QHBoxLayout;
+    m_buttonRow->setParent(central);
+    auto* buttons = new QHBoxLayout(m_buttonRow);
+    buttons->setContentsMargins(0, 0, 0, 0);
     m_showParent = new QCheckBox(QStringLiteral("Mostrar padre"), central);
     m_showParent->setObjectName(QStringLiteral("chkMuestraPadre"));
     m_showParent->hide();
@@ -109,10 +137,12 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     for (QPushButton* b : {back, forward, monitor, save, load, finish}) {
         buttons->addWidget(b);
     }
-    layout->addLayout(buttons);
+    layout->addWidget(m_buttonRow);
     setCentralWidget(central);
     buildMenus();
-    resize(1200, 760);
+    buildKeys();
+    orderTabStops({back, forward, monitor, save, load, finish, m_showParent});
+    openAtDesignSizeOrSmaller(*this);
 
     connect(m_parentWindow, &ParentWindow::closeRequested, this,
             [this] { closeParentWindow(m_context); });
@@ -124,16 +154,17 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     connect(finish, &QPushButton::clicked, this, &ExamWindow::finishRequested);
     connect(m_grid, &QuestionGridView::cellChosen, this,
             [this](int row, int column) { clickCell(m_context, qint16(row), qint16(column)); });
-    connect(m_sections, qOverload<int>(&QComboBox::activated), this, [this](int item) {
-        selectSection(m_context.model, m_context.grid, m_context.sectionList, m_context.monitor,
-                      item);
-    });
+    connect(m_sections, qOverload<int>(&QComboBox::activated), this,
+            [this](int item) { chooseSection(m_context, item); });
     connect(m_showParent, &QCheckBox::clicked, this,
             [this](bool checked) { setParentChecked(m_context, checked); });
     connect(&m_context.sectionList, &SectionList::changed, this, &ExamWindow::mirrorSections);
     connect(&m_context.parent, &ParentControls::changed, this, &ExamWindow::mirrorParentControls);
+    // The core settles on the question on show after it has repainted the cells.
     connect(&m_context.grid, &QuestionGrid::currentCellChanged, this,
-            &ExamWindow::mirrorCurrentCell);
+            &ExamWindow::followQuestionOnShow, Qt::QueuedConnection);
+    connect(&m_context.grid, &QuestionGrid::reset, this, &ExamWindow::followQuestionOnShow,
+            Qt::QueuedConnection);
 
     m_clockTimer->setObjectName(QStringLiteral("timTiempoEjecucion"));
     m_clockTimer->setInterval(10000);
@@ -198,6 +229,10 @@ bool ExamWindow::openExam() {
 }
 
 void ExamWindow::showMonitor() {
+    if (m_monitor->isHidden()) {
+        m_monitor->adjustSize();
+        placeSideWindow(*m_monitor, Side::Right);
+    }
     m_monitor->show();
     m_monitor->raise();
 }
@@ -205,6 +240,66 @@ void ExamWindow::showMonitor() {
 void ExamWindow::closeSideWindows() {
     m_monitor->close();
     m_parentWindow->close();
+}
+
+void ExamWindow::closeWithoutAsking() {
+    m_closing = true;
+    close();
+}
+
+void ExamWindow::closeEvent(QCloseEvent* event) {
+    if (m_closing) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    emit closeRequested();
+}
+
+void ExamWindow::placeSideWindow(QWidget& side, Side preferred) const {
+    const QScreen* screen = this->screen();
+    if (!screen) {
+        return;
+    }
+    const int buttonsTop = m_buttonRow->mapToGlobal(QPoint(0, 0)).y();
+    const QRect frame = side.frameGeometry();
+    const QRect placed = sidePlacement(frameGeometry(), frame.size(), screen->availableGeometry(),
+                                       buttonsTop, preferred);
+    // The frame's border and title lie outside the window's own size.
+    side.resize(side.size() - (frame.size() - placed.size()));
+    side.move(placed.topLeft());
+}
+
+// Tab runs through the areas in reading order, the buttons, then the parent check box.
+void ExamWindow::orderTabStops(const QList<QWidget*>& buttons) {
+    QList<QWidget*> stops{m_sections, m_grid, m_stemView, m_answerView};
+    stops += buttons;
+    for (int i = 1; i < stops.size(); ++i) {
+        setTabOrder(stops.at(i - 1), stops.at(i));
+    }
+}
+
+// Letters choose the option of the question on show, except where the section list takes
+// letters to find an entry; Alt+arrows step through the questions from anywhere in the window.
+void ExamWindow::buildKeys() {
+    for (QChar letter : QStringLiteral("ABCDE")) {
+        for (const QString& keys : {QString(letter), QStringLiteral("Shift+") + letter}) {
+            auto* shortcut = new QShortcut(QKeySequence(keys), this);
+            connect(shortcut, &QShortcut::activated, this,
+                    [this, letter] { m_answerView->chooseOption(letter); });
+            m_letterKeys.append(shortcut);
+        }
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        const bool inSections = now == m_sections || m_sections->isAncestorOf(now);
+        for (QShortcut* shortcut : m_letterKeys) {
+            shortcut->setEnabled(!inSections);
+        }
+    });
+    connect(new QShortcut(QKeySequence(QStringLiteral("Alt+Right")), this), &QShortcut::activated,
+            this, [this] { stepForward(m_context); });
+    connect(new QShortcut(QKeySequence(QStringLiteral("Alt+Left")), this), &QShortcut::activated,
+            this, [this] { stepBack(m_context); });
 }
 
 void ExamWindow::mirrorSections() {
@@ -227,10 +322,16 @@ void ExamWindow::mirrorParentControls() {
     m_showParent->setText(parent.checkCaption);
     m_showParent->setVisible(parent.checkVisible);
     m_showParent->setChecked(parent.checked);
+    // The parent window has just shown itself: beside the exam, on the left, so the answers
+    // stay in view.
+    if (parent.windowVisible && !m_parentWasVisible) {
+        placeSideWindow(*m_parentWindow, Side::Left);
+    }
+    m_parentWasVisible = parent.windowVisible;
 }
 
-void ExamWindow::mirrorCurrentCell(int row, int column) {
-    m_grid->followCell(row, column);
+void ExamWindow::followQuestionOnShow() {
+    m_grid->followCell(m_context.model.currentRow, m_context.model.currentColumn);
 }
 
 bool ExamWindow::eventFilter(QObject* watched, QEvent* event) {

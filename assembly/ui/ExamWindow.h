@@ -1,11 +1,14 @@
 #pragma once
 
 #include "exam/ExamModel.h"
+#include "platform/SidePlacement.h"
 
 #include <QMainWindow>
 
 class QCheckBox;
 class QComboBox;
+class QPushButton;
+class QShortcut;
 class QTimer;
 
 namespace talvoro {
@@ -20,7 +23,7 @@ class QuestionGridView;
 // answer pages side by side, the navigation and session buttons below. Every handler hands
 // over to the core; the window only mirrors the core's state, and what leaves the window
 // (finishing, another session, help) it asks for with a signal. It owns its monitor and parent
-// windows.
+// windows, placed beside it. Its close button asks the flow (closeRequested) instead of closing.
 class ExamWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -33,6 +36,11 @@ public:
     void showMonitor();
     // Closes the monitor and parent windows (the exam is ending).
     void closeSideWindows();
+    // Closes the window without asking (the flow has decided).
+    void closeWithoutAsking();
+    // Moves a window it owns beside it, inside the screen's available area and clear of its
+    // buttons.
+    void placeSideWindow(QWidget& side, Side preferred) const;
 
 signals:
     void finishRequested();                              // "Terminar", "&Salir"
@@ -40,15 +48,19 @@ signals:
     void newSessionRequested();                          // "&Nueva sesión"
     void helpRequested();                                // "&Ayuda", F1
     void dedicationRequested();                          // lblFriend
+    void closeRequested();                               // the title bar's close, Alt+F4
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
+    void buildKeys();
+    void orderTabStops(const QList<QWidget*>& buttons);
+    void followQuestionOnShow();
     void mirrorSections();
     void mirrorParentControls();
-    void mirrorCurrentCell(int row, int column);
 
     ExamContext& m_context;
     QComboBox* m_sections;
@@ -59,6 +71,10 @@ private:
     QTimer* m_clockTimer;
     MonitorWindow* m_monitor;
     ParentWindow* m_parentWindow;
+    QWidget* m_buttonRow;
+    QList<QShortcut*> m_letterKeys;
+    bool m_parentWasVisible = false;
+    bool m_closing = false;
 };
 
 } // namespace talvoro

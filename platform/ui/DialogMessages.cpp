@@ -36,14 +36,22 @@ void DialogMessages::inform(const QString& text, const QString& title, MessageIc
 }
 
 bool DialogMessages::confirm(const QString& text, const QString& title) {
+    return choose(text, title, {QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}, 0, 1) == 0;
+}
+
+int DialogMessages::choose(const QString& text, const QString& title, const QStringList& buttons,
+                           int defaultButton, int escapeButton) {
     QMessageBox box(QMessageBox::Question, titleOrDefault(title), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    QPushButton* ok = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(cancel);
+    QList<QPushButton*> pushButtons;
+    for (const QString& caption : buttons) {
+        pushButtons.append(box.addButton(caption, QMessageBox::ActionRole));
+    }
+    box.setDefaultButton(pushButtons.value(defaultButton));
+    box.setEscapeButton(pushButtons.value(escapeButton));
     box.exec();
-    return box.clickedButton() == ok;
+    const int chosen = int(pushButtons.indexOf(box.clickedButton()));
+    return chosen >= 0 ? chosen : escapeButton;
 }
 
 } // namespace talvoro

@@ -12,6 +12,8 @@ class DialogMessages : public MessagePort {
 public:
     void inform(const QString& text, const QString& title, MessageIcon icon) override;
     bool confirm(const QString& text, const QString& title) override;
+    int choose(const QString& text, const QString& title, const QStringList& buttons,
+               int defaultButton, int escapeButton) override;
 };
 
 } // namespace talvoro

@@ -38,4 +38,12 @@ bool BusyExport::confirm(const QString& text, const QString& title) {
     return accepted;
 }
 
+int BusyExport::choose(const QString& text, const QString& title, const QStringList& buttons,
+                       int defaultButton, int escapeButton) {
+    QApplication::restoreOverrideCursor();
+    const int chosen = m_messages.choose(text, title, buttons, defaultButton, escapeButton);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    return chosen;
+}
+
 } // namespace talvoro

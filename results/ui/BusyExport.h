@@ -21,6 +21,8 @@ public:
 
     void inform(const QString& text, const QString& title, MessageIcon icon) override;
     bool confirm(const QString& text, const QString& title) override;
+    int choose(const QString& text, const QString& title, const QStringList& buttons,
+               int defaultButton, int escapeButton) override;
 
 private:
     QStatusBar* m_statusBar;

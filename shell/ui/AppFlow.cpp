@@ -1,5 +1,6 @@
 #include "shell/ui/AppFlow.h"
 
+#include "assembly/AnswerRecording.h"
 #include "assembly/ui/ExamWindow.h"
 #include "exam/RandomBetween.h"
 #include "platform/ui/DesktopEditorLauncher.h"
@@ -135,9 +136,13 @@ void AppFlow::showExamWindow() {
     connect(window, &ExamWindow::newSessionRequested, this, &AppFlow::startNewSession);
     connect(window, &ExamWindow::helpRequested, this, &AppFlow::showHelp);
     connect(window, &ExamWindow::dedicationRequested, this, &AppFlow::showDedication);
+    connect(window, &ExamWindow::closeRequested, this, &AppFlow::askBeforeClosingExam);
+    if (m_beforeStart) {
+        m_beforeStart->close();
+    }
     replaceCurrent(window);
     if (!window->openExam()) {
-        window->close();
+        window->closeWithoutAsking();
         showSelector();
     }
 }
@@ -158,6 +163,9 @@ void AppFlow::showLoadSessionWindow() {
 void AppFlow::openSessionDialog(SessionDialogMode mode) {
     if (!m_sessionDialog || m_sessionDialog->parentWidget() != m_examWindow) {
         m_sessionDialog = new SessionDialogWindow(m_context, m_examWindow);
+    }
+    if (m_sessionDialog->isHidden() && m_examWindow) {
+        m_examWindow->placeSideWindow(*m_sessionDialog, Side::Left);
     }
     m_sessionDialog->openIn(mode);
 }
@@ -181,7 +189,7 @@ void AppFlow::startNewSession() {
     const QPointer<ExamWindow> examWindow = m_examWindow;
     showConfigurator(true);
     if (examWindow) {
-        examWindow->close();
+        examWindow->closeWithoutAsking();
     }
 }
 
@@ -202,9 +210,28 @@ void AppFlow::finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
     }
     closeSessionDialog();
     if (m_examWindow) {
-        m_examWindow->close();
+        m_examWindow->closeWithoutAsking();
     }
     quit();
+}
+
+void AppFlow::askBeforeClosingExam() {
+    const int unanswered = unansweredQuestions(m_context);
+    const QString left = unanswered == 1
+                             ? QStringLiteral("Queda 1 pregunta sin contestar.")
+                             : QStringLiteral("Quedan %1 preguntas sin contestar.").arg(unanswered);
+    enum Choice { Finish, Save, Back };
+    const int choice = m_messages->choose(
+        left + QStringLiteral(" ¿Qué desea hacer antes de cerrar el examen?"),
+        QStringLiteral("Cerrar el examen"),
+        {QStringLiteral("Terminar el examen"), QStringLiteral("Guardar la sesión"),
+         QStringLiteral("Volver al examen")},
+        Back, Back);
+    if (choice == Finish) {
+        finishExam();
+    } else if (choice == Save) {
+        openSessionDialog(SessionDialogMode::Save);
+    }
 }
 
 void AppFlow::showHelp() {

@@ -51,6 +51,8 @@ public:
     // text editor to use.
     void finishExam();
     void finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor);
+    // The exam window's close button: asks whether to finish, save or go back to the exam.
+    void askBeforeClosingExam();
 
     ExamWindow* examWindow() const { return m_examWindow; }
 

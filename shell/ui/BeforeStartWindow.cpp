@@ -1,6 +1,7 @@
 #include "shell/ui/BeforeStartWindow.h"
 
 #include "shell/ui/ContentText.h"
+#include "shell/ui/WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -13,6 +14,8 @@ namespace talvoro {
 BeforeStartWindow::BeforeStartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmAntesEmpezar"));
     setWindowTitle(QStringLiteral("Antes de empezar"));
+    // A window beside the others: it does not keep the program running on its own.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(640, 520);
 
     auto* text = new QTextBrowser(this);
@@ -32,6 +35,11 @@ BeforeStartWindow::BeforeStartWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, close,
             &QPushButton::click);
+}
+
+void BeforeStartWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    centreOnScreen(*this);
 }
 
 } // namespace talvoro

@@ -10,6 +10,9 @@ class BeforeStartWindow : public QWidget {
     Q_OBJECT
 public:
     explicit BeforeStartWindow(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace talvoro

@@ -18,6 +18,8 @@ constexpr int kDedicationLines = 4;
 DedicationWindow::DedicationWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHide"));
     setWindowTitle(QStringLiteral(" "));
+    // A window beside the others: it does not keep the program running on its own.
+    setAttribute(Qt::WA_QuitOnClose, false);
     const QStringList lines = resourceText(QStringLiteral(":/dedicatoria.txt"))
                                   .split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     auto* layout = new QVBoxLayout(this);

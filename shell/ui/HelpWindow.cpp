@@ -1,6 +1,7 @@
 #include "shell/ui/HelpWindow.h"
 
 #include "shell/ui/ContentText.h"
+#include "shell/ui/WindowPlacement.h"
 
 #include <QFileInfo>
 #include <QShortcut>
@@ -12,6 +13,8 @@ namespace talvoro {
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmAyuda"));
     setWindowTitle(QStringLiteral("Ayuda"));
+    // A window beside the others: it does not keep the program running on its own.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(720, 600);
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("txtAyuda"));
@@ -21,6 +24,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(m_text);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    centreOnScreen(*this);
 }
 
 bool HelpWindow::showFile(const QString& path) {

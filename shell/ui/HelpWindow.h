@@ -15,6 +15,9 @@ public:
     // Shows the help file; false when it cannot be read.
     bool showFile(const QString& path);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QTextBrowser* m_text;
 };

@@ -20,21 +20,32 @@ struct RecordedMessage {
     QString title;
     MessageIcon icon = MessageIcon::None;
     bool question = false;
+    QStringList buttons; // of a question with buttons of its own
 };
 
 class RecordingMessages : public MessagePort {
 public:
     void inform(const QString& text, const QString& title, MessageIcon icon) override {
-        shown.append({text, title, icon, false});
+        shown.append({text, title, icon, false, {}});
     }
     bool confirm(const QString& text, const QString& title) override {
-        shown.append({text, title, MessageIcon::None, true});
+        shown.append({text, title, MessageIcon::None, true, {}});
         if (answers.empty()) {
             return true;
         }
         const bool answer = answers.front();
         answers.pop_front();
         return answer;
+    }
+    int choose(const QString& text, const QString& title, const QStringList& buttons,
+               int defaultButton, int) override {
+        shown.append({text, title, MessageIcon::None, true, buttons});
+        if (choices.empty()) {
+            return defaultButton;
+        }
+        const int choice = choices.front();
+        choices.pop_front();
+        return choice;
     }
     QStringList texts() const {
         QStringList t;
@@ -46,6 +57,7 @@ public:
 
     QVector<RecordedMessage> shown;
     std::deque<bool> answers; // scripted answers to confirm(); OK once they run out
+    std::deque<int> choices;  // scripted answers to choose(); the default once they run out
 };
 
 class RecordingHtmlView : public HtmlViewPort {
