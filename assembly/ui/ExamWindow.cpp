@@ -10,12 +10,12 @@
 #include "progress/Clock.h"
 #include "progress/ui/MonitorWindow.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace talvoro {
 
@@ -141,7 +142,8 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     setCentralWidget(central);
     buildMenus();
     buildKeys();
-    orderTabStops({back, forward, monitor, save, load, finish, m_showParent});
+    m_tabStops = {m_sections, m_grid, m_stemView, m_answerView, back,        forward,
+                  monitor,    save,   load,       finish,       m_showParent};
     openAtDesignSizeOrSmaller(*this);
 
     connect(m_parentWindow, &ParentWindow::closeRequested, this,
@@ -270,13 +272,28 @@ void ExamWindow::placeSideWindow(QWidget& side, Side preferred) const {
     side.move(placed.topLeft());
 }
 
-// Tab runs through the areas in reading order, the buttons, then the parent check box.
-void ExamWindow::orderTabStops(const QList<QWidget*>& buttons) {
-    QList<QWidget*> stops{m_sections, m_grid, m_stemView, m_answerView};
-    stops += buttons;
-    for (int i = 1; i < stops.size(); ++i) {
-        setTabOrder(stops.at(i - 1), stops.at(i));
+// Tab runs through the areas in reading order, the buttons, then the parent check box. The
+// views get their focusable part only once a page shows, so the order is kept here rather than
+// in the focus chain; inside a page Tab first walks the page's own controls.
+bool ExamWindow::focusNextPrevChild(bool next) {
+    const QWidget* focus = focusWidget();
+    const auto holdsFocus = [focus](const QWidget* stop) {
+        return focus && (stop == focus || stop->isAncestorOf(focus));
+    };
+    const int at =
+        int(std::find_if(m_tabStops.cbegin(), m_tabStops.cend(), holdsFocus) - m_tabStops.cbegin());
+    const int count = int(m_tabStops.size());
+    if (at == count) {
+        return QMainWindow::focusNextPrevChild(next);
     }
+    for (int step = 1; step < count; ++step) {
+        QWidget* stop = m_tabStops.at((at + (next ? step : count - step)) % count);
+        if (stop->isVisible() && stop->isEnabled()) {
+            stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 // Letters choose the option of the question on show, except where the section list takes
@@ -284,18 +301,11 @@ void ExamWindow::orderTabStops(const QList<QWidget*>& buttons) {
 void ExamWindow::buildKeys() {
     for (QChar letter : QStringLiteral("ABCDE")) {
         for (const QString& keys : {QString(letter), QStringLiteral("Shift+") + letter}) {
-            auto* shortcut = new QShortcut(QKeySequence(keys), this);
-            connect(shortcut, &QShortcut::activated, this,
+            connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
                     [this, letter] { m_answerView->chooseOption(letter); });
-            m_letterKeys.append(shortcut);
         }
     }
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        const bool inSections = now == m_sections || m_sections->isAncestorOf(now);
-        for (QShortcut* shortcut : m_letterKeys) {
-            shortcut->setEnabled(!inSections);
-        }
-    });
+    m_sections->installEventFilter(this);
     connect(new QShortcut(QKeySequence(QStringLiteral("Alt+Right")), this), &QShortcut::activated,
             this, [this] { stepForward(m_context); });
     connect(new QShortcut(QKeySequence(QStringLiteral("Alt+Left")), this), &QShortcut::activated,
@@ -339,6 +349,15 @@ bool ExamWindow::eventFilter(QObject* watched, QEvent* event) {
         event->type() == QEvent::MouseButtonPress) {
         emit dedicationRequested();
         return true;
+    }
+    // The section list claims typed letters, so the option keys leave them to it.
+    if (watched == m_sections && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier && !key->text().isEmpty() &&
+            key->text().at(0).isLetter()) {
+            event->accept();
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

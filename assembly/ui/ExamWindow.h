@@ -8,7 +8,6 @@
 class QCheckBox;
 class QComboBox;
 class QPushButton;
-class QShortcut;
 class QTimer;
 
 namespace talvoro {
@@ -53,11 +52,11 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildMenus();
     void buildKeys();
-    void orderTabStops(const QList<QWidget*>& buttons);
     void followQuestionOnShow();
     void mirrorSections();
     void mirrorParentControls();
@@ -72,7 +71,7 @@ private:
     MonitorWindow* m_monitor;
     ParentWindow* m_parentWindow;
     QWidget* m_buttonRow;
-    QList<QShortcut*> m_letterKeys;
+    QList<QWidget*> m_tabStops;
     bool m_parentWasVisible = false;
     bool m_closing = false;
 };

@@ -1,0 +1,85 @@
+// A question worked by keyboard alone in the real exam window: Tab out of the grid to the
+// answer view, a letter key, Alt+Right; the page's own button writes the answer file.
+
+#include "pages/ui/HtmlView.h"
+#include "tests/gui/SampleProgram.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace talvoro;
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The widget that has the keyboard focus, as a user presses keys into it.
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+}
+
+bool focusIn(const QWidget* area) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == area || area->isAncestorOf(focus));
+}
+
+} // namespace
+
+TEST(ExamKeyboard, AWholeQuestionByKeyboardWritesTheAnswerFile) {
+    SampleProgram program({0.3, 0.7, 0.1, 0.9});
+    ASSERT_TRUE(program.openGuide(QStringLiteral("Ejemplo basico.kgu")));
+    HtmlView* answers = program.loadedAnswerView();
+    ASSERT_TRUE(answers);
+    QWidget* window = program.flow->examWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* sections = window->findChild<QComboBox*>(QStringLiteral("cmbSecciones"));
+    auto* grid = window->findChild<QTableView*>(QStringLiteral("grdPreguntas"));
+    auto* stem = window->findChild<HtmlView*>(QStringLiteral("webExplorador"));
+    ExamModel& model = program.model();
+
+    // A letter while the section list has the focus belongs to the list: it picks the section
+    // of that initial, whose first question then shows.
+    sections->setFocus();
+    press(Qt::Key_C);
+    EXPECT_EQ(sections->currentText(), QStringLiteral("Ciencias naturales"));
+    ASSERT_TRUE(program.loadedAnswerView());
+    const qint16 first = model.currentQuestion;
+    const QString answerFile = program.answerFilePath();
+    ASSERT_FALSE(QFile::exists(answerFile));
+
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(focusIn(grid));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(focusIn(stem)) << "Tab leaves the grid";
+    // The page on show decides when Tab leaves it: the stem page has nothing to stop at.
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIn(answers); }, kSamplePageTimeout));
+
+    press(Qt::Key_C);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kSamplePageTimeout));
+    EXPECT_EQ(fileBytes(answerFile), QByteArray("C\r\n"));
+
+    press(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_TRUE(model.answers[first].answered);
+    EXPECT_EQ(model.answers[first].lastAnswer, QStringLiteral("C"));
+    EXPECT_EQ(model.currentColumn, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->currentIndex().column() == 1; }, 1000))
+        << "the grid's keyboard cell follows the question on show";
+    EXPECT_NE(model.currentQuestion, first);
+
+    press(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(model.currentQuestion, first);
+    EXPECT_TRUE(program.messages->shown.isEmpty())
+        << program.messages->texts().join('\n').toStdString();
+}

@@ -1,0 +1,150 @@
+// The exam window as a screen reader and a window manager meet it: what an option, a cell and
+// a monitor value are called, which window owns the side windows, and the close button.
+
+#include "pages/ui/HtmlView.h"
+#include "tests/gui/SampleProgram.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+using namespace talvoro;
+
+namespace {
+
+QVariant pageValue(HtmlView* view, const QString& script) {
+    QVariant value;
+    bool done = false;
+    view->page()->runJavaScript(script, [&](const QVariant& result) {
+        value = result;
+        done = true;
+    });
+    return QTest::qWaitFor([&] { return done; }, kSamplePageTimeout) ? value : QVariant();
+}
+
+QWidget* shownWindow(const char* name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->objectName() == QLatin1String(name)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+class ExamWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(program.openGuide(QStringLiteral("Ejemplo basico.kgu")));
+        answers = program.loadedAnswerView();
+        ASSERT_TRUE(answers);
+        window = program.flow->examWindow();
+    }
+    template <class W> W* child(const char* name) {
+        return window->findChild<W*>(QString::fromLatin1(name));
+    }
+
+    SampleProgram program{{0.3, 0.7, 0.1, 0.9}};
+    HtmlView* answers = nullptr;
+    QWidget* window = nullptr;
+};
+
+TEST_F(ExamWindows, OptionsCellsAndMonitorValuesAreNamedInWords) {
+    // An option is announced by its letter and text, and its text is a label of its button.
+    const QString option = QStringLiteral("document.querySelector(\"input[value='B']\")");
+    EXPECT_EQ(pageValue(answers, option + QStringLiteral(".getAttribute('aria-label')")).toString(),
+              QStringLiteral("B) 72"));
+    EXPECT_EQ(pageValue(answers, option + QStringLiteral(".labels.length")).toInt(), 2);
+    const QString answerFile = program.answerFilePath();
+    pageValue(answers, option + QStringLiteral(".labels[1].click()"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kSamplePageTimeout))
+        << "a click on the option's text chooses it";
+
+    EXPECT_EQ(child<HtmlView>("webExplorador")->accessibleName(), QStringLiteral("Pregunta"));
+    EXPECT_EQ(answers->accessibleName(), QStringLiteral("Respuestas"));
+
+    QAccessibleInterface* grid =
+        QAccessible::queryAccessibleInterface(child<QTableView>("grdPreguntas"));
+    ASSERT_TRUE(grid && grid->tableInterface());
+    EXPECT_EQ(grid->text(QAccessible::Name), QStringLiteral("Preguntas"));
+    QAccessibleInterface* cell = grid->tableInterface()->cellAt(0, 0);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("1"));
+    EXPECT_EQ(cell->text(QAccessible::Description), QStringLiteral("no contestada, seleccionada"));
+
+    auto* value = window->findChild<QLabel*>(QStringLiteral("lblTotalContestadas"));
+    auto* title = window->findChild<QLabel*>(QStringLiteral("lblTituloTotalContestadas"));
+    ASSERT_TRUE(value && title);
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(value);
+    EXPECT_EQ(reading->text(QAccessible::Name),
+              QStringLiteral("Total de preguntas contestadas : 0"));
+    const auto labels = reading->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->object(), title);
+    EXPECT_EQ(value->text(), QStringLiteral("0")) << "the visible text stays";
+}
+
+TEST_F(ExamWindows, SideWindowsBelongToTheExamWindowAndOpenBesideIt) {
+    window->activateWindow();
+    QTest::mouseClick(child<QPushButton>("cmdMonitor"), Qt::LeftButton);
+    program.flow->openSessionDialog(SessionDialogMode::Save);
+    QWidget* monitor = shownWindow("frmMonitor");
+    QWidget* save = shownWindow("frmSalvarCargar");
+    ASSERT_TRUE(monitor && save);
+    const QRect available = window->screen()->availableGeometry();
+    const int buttonsTop = child<QPushButton>("cmbTerminar")->mapToGlobal(QPoint(0, 0)).y();
+    for (QWidget* side : {monitor, save}) {
+        ASSERT_TRUE(side->windowHandle());
+        EXPECT_EQ(side->windowHandle()->transientParent(), window->windowHandle())
+            << side->objectName().toStdString() << " stays above the exam window";
+        EXPECT_TRUE(available.contains(side->frameGeometry()));
+        EXPECT_LE(side->frameGeometry().bottom(), buttonsTop) << "the buttons stay in reach";
+    }
+    EXPECT_EQ(monitor->windowType(), Qt::Tool);
+    EXPECT_FALSE(monitor->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(save->focusWidget(), save->findChild<QLineEdit*>(QStringLiteral("txtNombreArchivo")));
+
+    for (QWidget* side : {monitor, save}) {
+        // Without a window manager the test hands the focus over itself.
+        QApplication::setActiveWindow(side);
+        ASSERT_EQ(QApplication::activeWindow(), side);
+        QTest::keyClick(side, Qt::Key_Escape);
+        EXPECT_FALSE(side->isVisible()) << side->objectName().toStdString() << " closes on Escape";
+    }
+}
+
+TEST_F(ExamWindows, TheCloseButtonAsksAndGoingBackKeepsTheExam) {
+    const QString answerFile = program.answerFilePath();
+    program.clickOption(answers, QStringLiteral("A"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kSamplePageTimeout));
+    const int total = program.model().questionLineCount;
+
+    // The default, also Escape's: back to the exam, nothing changed.
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(program.messages->shown.size(), 1);
+    const RecordedMessage asked = program.messages->shown.first();
+    EXPECT_TRUE(
+        asked.text.contains(QStringLiteral("Quedan %1 preguntas sin contestar").arg(total - 1)))
+        << asked.text.toStdString() << ": the answer on show counts";
+    EXPECT_EQ(asked.buttons, (QStringList{QStringLiteral("Terminar el examen"),
+                                          QStringLiteral("Guardar la sesión"),
+                                          QStringLiteral("Volver al examen")}));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(QFile::exists(answerFile));
+
+    program.messages->choices = {1};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(shownWindow("frmSalvarCargar")) << "the save window opens";
+}
+
+} // namespace
