@@ -71,8 +71,8 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     m_context.stemView = m_stemView;
     m_context.answerView = m_answerView;
     m_context.parentView = m_parentWindow->view();
-    m_stemView->setAccessibleName(QStringLiteral("Pregunta"));
-    m_answerView->setAccessibleName(QStringLiteral("Respuestas"));
+    m_stemView->setViewName(QStringLiteral("Pregunta"));
+    m_answerView->setViewName(QStringLiteral("Respuestas"));
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);

@@ -69,6 +69,16 @@ void HtmlView::loadFile(const QString& path) {
     load(QUrl::fromLocalFile(path));
 }
 
+void HtmlView::setViewName(const QString& name) {
+    setAccessibleName(name);
+    QString literal = name;
+    literal.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    insertIsolatedScript(
+        page(), QStringLiteral("talvoro-view-name"), QWebEngineScript::DocumentReady,
+        QStringLiteral("if (!document.title) { document.title = '%1'; }").arg(literal));
+}
+
 bool HtmlView::chooseOption(QChar letter) {
     if (!m_shown.letters.contains(letter)) {
         return false;

@@ -24,6 +24,8 @@ public:
     HtmlView(const QString& objectName, MessagePort* messages, QWidget* parent = nullptr);
 
     void loadFile(const QString& path) override;
+    // The name a screen reader gives the view and, where a page has no title, its page.
+    void setViewName(const QString& name);
 
     // Chooses the option shown under the letter in the page on show, as the user's click on it
     // does. False when that page has no option of that letter.

@@ -14,7 +14,7 @@ ParentWindow::ParentWindow(ParentControls& controls, MessagePort* messages, QWid
     : QWidget(parent, Qt::Dialog), m_controls(controls),
       m_view(new HtmlView(QStringLiteral("webPadre"), messages, this)) {
     setObjectName(QStringLiteral("frmPadre"));
-    m_view->setAccessibleName(QStringLiteral("Texto o instrucción"));
+    m_view->setViewName(QStringLiteral("Texto o instrucción"));
     auto* close = new QPushButton(QStringLiteral("Cerrar"), this);
     close->setObjectName(QStringLiteral("cmbCerrar"));
     auto* layout = new QVBoxLayout(this);

@@ -70,6 +70,9 @@ TEST_F(ExamWindows, OptionsCellsAndMonitorValuesAreNamedInWords) {
 
     EXPECT_EQ(child<HtmlView>("webExplorador")->accessibleName(), QStringLiteral("Pregunta"));
     EXPECT_EQ(answers->accessibleName(), QStringLiteral("Respuestas"));
+    EXPECT_EQ(pageValue(answers, QStringLiteral("document.title")).toString(),
+              QStringLiteral("Respuestas"))
+        << "the page, which has no title of its own, is read by the view's name";
 
     QAccessibleInterface* grid =
         QAccessible::queryAccessibleInterface(child<QTableView>("grdPreguntas"));
