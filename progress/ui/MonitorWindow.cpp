@@ -27,7 +27,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double
 
 } // namespace
 
-// A tool window of its owner: above it, no taskbar entry, a caption and no buttons.
+// A tool window of its owner: above it, no taskbar entry, a caption and no buttons (a title bar
+// that allows only moving; some window managers draw their buttons regardless).
 MonitorWindow::MonitorWindow(MonitorState& state, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state) {
     setObjectName(QStringLiteral("frmMonitor"));
