@@ -146,6 +146,7 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
                   monitor,    save,   load,       finish,       m_showParent};
     openAtDesignSizeOrSmaller(*this);
 
+    m_parentWindow->installEventFilter(this);
     connect(m_parentWindow, &ParentWindow::closeRequested, this,
             [this] { closeParentWindow(m_context); });
     connect(back, &QPushButton::clicked, this, [this] { stepBack(m_context); });
@@ -237,6 +238,7 @@ void ExamWindow::showMonitor() {
     }
     m_monitor->show();
     m_monitor->raise();
+    m_monitor->activateWindow();
 }
 
 void ExamWindow::closeSideWindows() {
@@ -263,10 +265,14 @@ void ExamWindow::placeSideWindow(QWidget& side, Side preferred) const {
     if (!screen) {
         return;
     }
+    // Over the exam the side window keeps to the area below the menu, so the exam's title and
+    // menu stay in reach (and window managers that take a position at the screen's very corner
+    // for none at all still honour it).
+    const QRect area(centralWidget()->mapToGlobal(QPoint(0, 0)), centralWidget()->size());
     const int buttonsTop = m_buttonRow->mapToGlobal(QPoint(0, 0)).y();
     const QRect frame = side.frameGeometry();
-    const QRect placed = sidePlacement(frameGeometry(), frame.size(), screen->availableGeometry(),
-                                       buttonsTop, preferred);
+    const QRect placed =
+        sidePlacement(area, frame.size(), screen->availableGeometry(), buttonsTop, preferred);
     // The frame's border and title lie outside the window's own size.
     side.resize(side.size() - (frame.size() - placed.size()));
     side.move(placed.topLeft());
@@ -332,12 +338,6 @@ void ExamWindow::mirrorParentControls() {
     m_showParent->setText(parent.checkCaption);
     m_showParent->setVisible(parent.checkVisible);
     m_showParent->setChecked(parent.checked);
-    // The parent window has just shown itself: beside the exam, on the left, so the answers
-    // stay in view.
-    if (parent.windowVisible && !m_parentWasVisible) {
-        placeSideWindow(*m_parentWindow, Side::Left);
-    }
-    m_parentWasVisible = parent.windowVisible;
 }
 
 void ExamWindow::followQuestionOnShow() {
@@ -349,6 +349,11 @@ bool ExamWindow::eventFilter(QObject* watched, QEvent* event) {
         event->type() == QEvent::MouseButtonPress) {
         emit dedicationRequested();
         return true;
+    }
+    // The parent window goes beside the exam on the left, so the answers stay in view; placed
+    // as it shows, before the window manager maps it.
+    if (watched == m_parentWindow && event->type() == QEvent::Show) {
+        placeSideWindow(*m_parentWindow, Side::Left);
     }
     // The section list claims typed letters, so the option keys leave them to it.
     if (watched == m_sections && event->type() == QEvent::ShortcutOverride) {

@@ -72,7 +72,6 @@ private:
     ParentWindow* m_parentWindow;
     QWidget* m_buttonRow;
     QList<QWidget*> m_tabStops;
-    bool m_parentWasVisible = false;
     bool m_closing = false;
 };
 
