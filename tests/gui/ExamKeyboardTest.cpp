@@ -2,6 +2,7 @@
 // answer view, a letter key, Alt+Right; the page's own button writes the answer file.
 
 #include "pages/ui/HtmlView.h"
+#include "tests/gui/PageInput.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/support/QStringPrinter.h"
 
@@ -64,10 +65,10 @@ TEST(ExamKeyboard, AWholeQuestionByKeyboardWritesTheAnswerFile) {
     EXPECT_TRUE(focusIn(stem)) << "Tab leaves the grid";
     // The page on show decides when Tab leaves it: the stem page has nothing to stop at.
     press(Qt::Key_Tab);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIn(answers); }, kSamplePageTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIn(answers); }, kPageTimeout));
 
     press(Qt::Key_C);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kSamplePageTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kPageTimeout));
     EXPECT_EQ(fileBytes(answerFile), QByteArray("C\r\n"));
 
     press(Qt::Key_Right, Qt::AltModifier);

@@ -2,6 +2,7 @@
 // a monitor value are called, which window owns the side windows, and the close button.
 
 #include "pages/ui/HtmlView.h"
+#include "tests/gui/PageInput.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/support/QStringPrinter.h"
 
@@ -20,16 +21,6 @@
 using namespace talvoro;
 
 namespace {
-
-QVariant pageValue(HtmlView* view, const QString& script) {
-    QVariant value;
-    bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant& result) {
-        value = result;
-        done = true;
-    });
-    return QTest::qWaitFor([&] { return done; }, kSamplePageTimeout) ? value : QVariant();
-}
 
 QWidget* shownWindow(const char* name) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -60,17 +51,18 @@ protected:
 TEST_F(ExamWindows, OptionsCellsAndMonitorValuesAreNamedInWords) {
     // An option is announced by its letter and text, and its text is a label of its button.
     const QString option = QStringLiteral("document.querySelector(\"input[value='B']\")");
-    EXPECT_EQ(pageValue(answers, option + QStringLiteral(".getAttribute('aria-label')")).toString(),
+    EXPECT_EQ(evaluate(*answers, option + QStringLiteral(".getAttribute('aria-label')")).toString(),
               QStringLiteral("B) 72"));
-    EXPECT_EQ(pageValue(answers, option + QStringLiteral(".labels.length")).toInt(), 2);
+    EXPECT_EQ(evaluate(*answers, option + QStringLiteral(".labels.length")).toInt(), 2);
     const QString answerFile = program.answerFilePath();
-    pageValue(answers, option + QStringLiteral(".labels[1].click()"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kSamplePageTimeout))
+    const QString id = evaluate(*answers, option + QStringLiteral(".id")).toString();
+    ASSERT_TRUE(clickElement(*answers, QStringLiteral("td + td label[for='%1']").arg(id)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kPageTimeout))
         << "a click on the option's text chooses it";
 
     EXPECT_EQ(child<HtmlView>("webExplorador")->accessibleName(), QStringLiteral("Pregunta"));
     EXPECT_EQ(answers->accessibleName(), QStringLiteral("Respuestas"));
-    EXPECT_EQ(pageValue(answers, QStringLiteral("document.title")).toString(),
+    EXPECT_EQ(evaluate(*answers, QStringLiteral("document.title")).toString(),
               QStringLiteral("Respuestas"))
         << "the page, which has no title of its own, is read by the view's name";
 
@@ -127,8 +119,8 @@ TEST_F(ExamWindows, SideWindowsBelongToTheExamWindowAndOpenBesideIt) {
 
 TEST_F(ExamWindows, TheCloseButtonAsksAndGoingBackKeepsTheExam) {
     const QString answerFile = program.answerFilePath();
-    program.clickOption(answers, QStringLiteral("A"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kSamplePageTimeout));
+    ASSERT_TRUE(program.clickOption(answers, QStringLiteral("A")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kPageTimeout));
     const int total = program.model().questionLineCount;
 
     // The default, also Escape's: back to the exam, nothing changed.

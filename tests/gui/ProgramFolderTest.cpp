@@ -3,6 +3,7 @@
 
 #include "pages/ui/HtmlView.h"
 #include "shell/ui/SingleInstance.h"
+#include "tests/gui/PageInput.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/support/TestFiles.h"
 
@@ -44,9 +45,10 @@ QString answerFirstQuestion(SampleProgram& program, const QString& letter) {
         return QString();
     }
     const QString answerFile = program.answerFilePath();
-    program.clickOption(view, letter);
-    const bool written =
-        QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kSamplePageTimeout);
+    if (!program.clickOption(view, letter)) {
+        return QString();
+    }
+    const bool written = QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kPageTimeout);
     return written ? answerFile : QString();
 }
 
@@ -66,7 +68,7 @@ TEST(ProgramFolder, ASecondStartIsRefusedAndLeavesTheFirstCopysFilesAlone) {
     EXPECT_FALSE(claimOrHandOver(second, secondMessages));
     ASSERT_EQ(secondMessages.shown.size(), 1);
     EXPECT_TRUE(secondMessages.shown.first().text.contains(QStringLiteral("ya está abierto")));
-    EXPECT_TRUE(showRequests.wait(kSamplePageTimeout)) << "the running copy comes to the front";
+    EXPECT_TRUE(showRequests.wait(kPageTimeout)) << "the running copy comes to the front";
 
     EXPECT_EQ(folderContents(program.folder.path()), before);
     EXPECT_EQ(fileBytes(answerFile), QByteArray("B\r\n"));

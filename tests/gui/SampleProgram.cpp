@@ -3,6 +3,7 @@
 #include "pages/ScriptHost.h"
 #include "pages/ui/HtmlView.h"
 #include "shell/GuideCatalog.h"
+#include "tests/gui/PageInput.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -49,7 +50,7 @@ HtmlView* SampleProgram::loadedAnswerView() {
     QWidget* window = flow->examWindow();
     auto* view = window ? window->findChild<HtmlView*>(QStringLiteral("webExplorador2")) : nullptr;
     QSignalSpy loaded(view, &HtmlView::loadFinished);
-    return view && loaded.wait(kSamplePageTimeout) ? view : nullptr;
+    return view && loaded.wait(kPageTimeout) ? view : nullptr;
 }
 
 QString SampleProgram::answerFilePath() {
@@ -58,8 +59,7 @@ QString SampleProgram::answerFilePath() {
     return script ? script->folder + script->fileName : QString();
 }
 
-void SampleProgram::clickOption(HtmlView* view, const QString& letter) {
-    view->page()->runJavaScript(
-        QStringLiteral("document.querySelector(\"input[name='optRespuesta'][value='%1']\").click()")
-            .arg(letter));
+bool SampleProgram::clickOption(HtmlView* view, const QString& letter) {
+    return clickElement(*view,
+                        QStringLiteral("input[name='optRespuesta'][value='%1']").arg(letter));
 }

@@ -17,9 +17,6 @@ namespace talvoro {
 
 class HtmlView;
 
-// How long a page of the real views may take to load.
-inline constexpr int kSamplePageTimeout = 20000;
-
 struct SampleProgram {
     // The folder's name starts with the prefix.
     explicit SampleProgram(std::deque<double> draws = {},
@@ -39,8 +36,9 @@ struct SampleProgram {
     HtmlView* loadedAnswerView();
     // The answer file the page on show writes, read from its script.
     QString answerFilePath();
-    // Clicks the option of that letter in the answer view as a user does, through the page.
-    void clickOption(HtmlView* view, const QString& letter);
+    // Clicks the option of that letter in the answer view as a user does, with the mouse; false
+    // when the page has no such option.
+    bool clickOption(HtmlView* view, const QString& letter);
 
     ComponentSandbox sandbox;
     QTemporaryDir folder;
