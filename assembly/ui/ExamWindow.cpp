@@ -63,8 +63,7 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
       m_stemView(new HtmlView(QStringLiteral("webExplorador"), m_context.messages, this)),
       m_answerView(new HtmlView(QStringLiteral("webExplorador2"), m_context.messages, this)),
       m_clockTimer(new QTimer(this)), m_monitor(new MonitorWindow(m_context.monitor, this)),
-      m_parentWindow(new ParentWindow(m_context.parent, m_context.messages, this)),
-      m_buttonRow(new QWidget(this)) {
+      m_parentWindow(new ParentWindow(m_context.parent, m_context.messages, this)) {
     setObjectName(QStringLiteral("frmReactivos"));
     setWindowTitle(QStringLiteral("Guía interactiva de Brumo I ( TORMIZA )"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -120,7 +119,7 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     splitter->setStretchFactor(2, 2);
     layout->addWidget(splitter, 1);
 
-    m_buttonRow->setParent(central);
+    m_buttonRow = new QWidget(central);
     auto* buttons = new QHBoxLayout(m_buttonRow);
     buttons->setContentsMargins(0, 0, 0, 0);
     m_showParent = new QCheckBox(QStringLiteral("Mostrar padre"), central);
