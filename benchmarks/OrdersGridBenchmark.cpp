@@ -1,6 +1,8 @@
 // What a new session of a large guide costs after reading the file: placing the options,
-// building the navigation order and filling the question grid.
+// building the navigation order and filling the question grid, at three doublings of the guide's
+// size to show how each grows.
 
+#include "Sizes.h"
 #include "assembly/ExamContext.h"
 #include "exam/OptionPlacement.h"
 #include "exam/QuestionOrders.h"
@@ -13,14 +15,13 @@ using namespace talvoro;
 
 namespace {
 
-constexpr int kLines = 32000;
 constexpr int kSections = 8;
 constexpr int kGroupLines = 4; // a parent item and its three questions
 
-QuestionRecord generatedLine(int line, bool parent) {
+QuestionRecord generatedLine(int line, int lines, bool parent) {
     QuestionRecord question;
     question.number = qint16(line);
-    question.section = QStringLiteral("Sección %1").arg(line * kSections / (kLines + 1));
+    question.section = QStringLiteral("Sección %1").arg(line * kSections / (lines + 1));
     question.kind = parent ? kKindParentText : kKindQuestion;
     question.correctLetter = parent ? QStringLiteral("(PadreT)") : QString(QChar('A' + line % 5));
     question.optionCount = parent ? 0 : 5;
@@ -28,23 +29,23 @@ QuestionRecord generatedLine(int line, bool parent) {
     return question;
 }
 
-// A guide of kLines lines in kSections sections; with parents, every group is a parent item
+// A guide of `lines` lines in kSections sections; with parents, every group is a parent item
 // heading three questions.
-void generateGuide(ExamModel& model, bool withParents) {
-    model.questionLineCount = kLines;
-    sizeTable(model.questions, kLines);
-    sizeTable(model.answers, kLines);
-    sizeTable(model.questionPages, kLines);
-    for (int i = 0; i < kLines; ++i) {
-        model.questions[i] = generatedLine(i + 1, withParents && i % kGroupLines == 0);
+void generateGuide(ExamModel& model, int lines, bool withParents) {
+    model.questionLineCount = qint16(lines);
+    sizeTable(model.questions, lines);
+    sizeTable(model.answers, lines);
+    sizeTable(model.questionPages, lines);
+    for (int i = 0; i < lines; ++i) {
+        model.questions[i] = generatedLine(i + 1, lines, withParents && i % kGroupLines == 0);
     }
     sizeTable(model.sections, kSections);
     for (int s = 0; s < kSections; ++s) {
         model.sections[s].name = QStringLiteral("Sección %1").arg(s);
-        model.sections[s].lineCount = kLines / kSections;
+        model.sections[s].lineCount = lines / kSections;
     }
     model.hasParents = withParents;
-    const int groupCount = withParents ? kLines / kGroupLines : 0;
+    const int groupCount = withParents ? lines / kGroupLines : 0;
     sizeTable(model.groups, groupCount);
     for (int g = 0; g < groupCount; ++g) {
         const qint16 head = qint16(g * kGroupLines + 1);
@@ -55,7 +56,7 @@ void generateGuide(ExamModel& model, bool withParents) {
 void newSession(benchmark::State& state, bool withParents) {
     ExamContext context;
     ClockSeededRandom random;
-    generateGuide(context.model, withParents);
+    generateGuide(context.model, int(state.range(0)), withParents);
     ExamModel& model = context.model;
     for (auto _ : state) {
         shuffleOptionOrders(model, true, random);
@@ -73,24 +74,52 @@ void newSession(benchmark::State& state, bool withParents) {
 void BM_NewSessionWithoutParents(benchmark::State& state) {
     newSession(state, false);
 }
-BENCHMARK(BM_NewSessionWithoutParents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewSessionWithoutParents)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
 
 void BM_NewSessionWithParents(benchmark::State& state) {
     newSession(state, true);
 }
-BENCHMARK(BM_NewSessionWithParents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewSessionWithParents)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
+
+// The grid fill alone, from an order built once.
+void fillGrid(benchmark::State& state, bool withParents) {
+    ExamContext context;
+    ClockSeededRandom random;
+    generateGuide(context.model, int(state.range(0)), withParents);
+    ExamModel& model = context.model;
+    if (withParents) {
+        buildOrderWithParents(model.groups, model.orderWithParents, true, random);
+    } else {
+        buildOrderWithSons(model.questions, model.orderWithSons, true, random);
+    }
+    for (auto _ : state) {
+        withParents ? fillGridWithParents(context.model, context.grid, context.monitor)
+                    : fillGridWithSons(context.model, context.grid, context.monitor);
+        benchmark::DoNotOptimize(context.grid.cell(0, 0));
+    }
+}
+
+void BM_FillGridWithoutParents(benchmark::State& state) {
+    fillGrid(state, false);
+}
+BENCHMARK(BM_FillGridWithoutParents)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
+
+void BM_FillGridWithParents(benchmark::State& state) {
+    fillGrid(state, true);
+}
+BENCHMARK(BM_FillGridWithParents)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
 
 // Picking one section in the filter refills the grid with that section only.
 void BM_SectionFilterWithParents(benchmark::State& state) {
     ExamContext context;
     ClockSeededRandom random;
-    generateGuide(context.model, true);
+    generateGuide(context.model, int(state.range(0)), true);
     buildOrderWithParents(context.model.groups, context.model.orderWithParents, true, random);
     for (auto _ : state) {
         fillSectionWithParents(context.model, context.grid, kSections / 2);
         benchmark::DoNotOptimize(context.grid.cell(0, 0));
     }
 }
-BENCHMARK(BM_SectionFilterWithParents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectionFilterWithParents)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,8 @@
 #                         Debian package and check it
 #   scripts/dev.sh fuzz [seconds]   fuzz each harness for that long (60 seconds unless told)
 #   scripts/dev.sh package   build the Debian package build/package/talvoro_<version>_<arch>.deb
+#   scripts/dev.sh bench  build and run the benchmarks (arguments go to the benchmark program),
+#                         then print each piece of work against its floor from the same run
 # Each installs whatever Debian packages are missing first and is safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -103,8 +105,14 @@ package)
     configure_and_build build -DBUILD_TESTING=OFF
     build_package build
     ;;
+bench)
+    shift
+    install_missing_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    configure_and_build build-bench -DBUILD_TESTING=OFF
+    exec build-bench/benchmarks/talvoro_benchmarks "$@"
+    ;;
 *)
-    echo "uso: $0 run|test|fuzz [segundos]|package" >&2
+    echo "uso: $0 run|test|fuzz [segundos]|package|bench" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,98 @@
+// Runs the benchmarks and then prints how each piece of work compares with its floor from the
+// same run, and how the grid fill grows from one guide size to the next.
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Work measured against the floor of the same size (the same name after the first '/').
+struct FloorPair {
+    const char* work;
+    const char* floor;
+};
+constexpr FloorPair kFloors[] = {
+    {"BM_ReadGuide", "BM_FloorReadGuideFile"},
+    {"BM_LoadNewSession", "BM_FloorReadGuideFile"},
+    {"BM_ResumeSession", "BM_FloorReadSessionFile"},
+    {"BM_SaveSession", "BM_FloorWriteSessionBytes"},
+    {"BM_ExportToCalc", "BM_FloorConvertToOds"},
+    {"BM_ExportSampleToCalc", "BM_FloorConvertSampleToOds"},
+};
+// Work whose growth per doubling of the guide is printed.
+constexpr const char* kGrowth[] = {"BM_FillGridWithoutParents", "BM_FillGridWithParents",
+                                   "BM_NewSessionWithoutParents", "BM_NewSessionWithParents"};
+
+// The console output as usual, with every successful run's real time kept in milliseconds.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+                if (!m_milliseconds.count(run.benchmark_name())) {
+                    m_order.push_back(run.benchmark_name());
+                }
+                m_milliseconds[run.benchmark_name()] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) *
+                    1e3;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatios() const {
+        if (m_milliseconds.empty()) {
+            return;
+        }
+        std::printf("\n%-56s %12s %12s %8s\n", "work / floor", "work ms", "floor ms", "ratio");
+        for (const FloorPair& pair : kFloors) {
+            const std::string prefix = std::string(pair.work) + '/';
+            for (const std::string& name : m_order) {
+                if (name.compare(0, prefix.size(), prefix) != 0) {
+                    continue;
+                }
+                const double milliseconds = m_milliseconds.at(name);
+                const auto floor = m_milliseconds.find(pair.floor + name.substr(prefix.size() - 1));
+                if (floor != m_milliseconds.end() && floor->second > 0) {
+                    std::printf("%-56s %12.3f %12.3f %7.2fx\n", name.c_str(), milliseconds,
+                                floor->second, milliseconds / floor->second);
+                }
+            }
+        }
+        std::printf("\n%-56s %12s\n", "growth per doubling", "ratio");
+        const char* const sizes[] = {"8000", "16000", "32000"};
+        for (const char* work : kGrowth) {
+            for (int step = 1; step < 3; ++step) {
+                const auto smaller = m_milliseconds.find(std::string(work) + '/' + sizes[step - 1]);
+                const auto larger = m_milliseconds.find(std::string(work) + '/' + sizes[step]);
+                if (smaller != m_milliseconds.end() && larger != m_milliseconds.end() &&
+                    smaller->second > 0) {
+                    std::printf("%-56s %11.2fx\n",
+                                (larger->first + " / " + sizes[step - 1]).c_str(),
+                                larger->second / smaller->second);
+                }
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> m_milliseconds;
+    std::vector<std::string> m_order; // names in the order they ran
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The office's process and the waits on it expect an application object.
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,72 @@
+// The least any program must do for the same work, measured in the same run: read a whole file
+// and cut it at line ends and tabs without an allocation per line, write the same bytes once.
+
+#include "GeneratedGuide.h"
+#include "Sizes.h"
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace talvoro;
+
+namespace {
+
+// Reads the file in one call into one buffer and counts its lines and fields.
+void readAndSplit(benchmark::State& state, const QString& path) {
+    const QByteArray name = path.toLocal8Bit();
+    for (auto _ : state) {
+        const int fd = ::open(name.constData(), O_RDONLY);
+        struct stat info {};
+        ::fstat(fd, &info);
+        std::string buffer(size_t(info.st_size), '\0');
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        ::close(fd);
+        const char* at = buffer.data();
+        const char* const end = at + (got > 0 ? got : 0);
+        size_t lines = 0;
+        size_t fields = 0;
+        while (at < end) {
+            const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)));
+            if (!lineEnd) {
+                lineEnd = end;
+            }
+            ++lines;
+            for (const char* tab = at;
+                 (tab = static_cast<const char*>(std::memchr(tab, '\t', size_t(lineEnd - tab))));
+                 ++tab) {
+                ++fields;
+            }
+            at = lineEnd + 1;
+        }
+        benchmark::DoNotOptimize(lines + fields);
+    }
+}
+
+void BM_FloorReadGuideFile(benchmark::State& state) {
+    readAndSplit(state, generatedGuide(int(state.range(0))).guidePath());
+}
+BENCHMARK(BM_FloorReadGuideFile)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
+
+void BM_FloorReadSessionFile(benchmark::State& state) {
+    readAndSplit(state, generatedGuide(int(state.range(0))).sessionPath());
+}
+BENCHMARK(BM_FloorReadSessionFile)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
+
+// The session file's bytes written in one call to a new file beside it.
+void BM_FloorWriteSessionBytes(benchmark::State& state) {
+    GeneratedGuide& guide = generatedGuide(int(state.range(0)));
+    const QByteArray bytes = fileBytes(guide.sessionPath());
+    const QByteArray target = (guide.folder() + QStringLiteral("copia.kse")).toLocal8Bit();
+    for (auto _ : state) {
+        const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(fd, bytes.constData(), size_t(bytes.size())));
+        ::close(fd);
+    }
+}
+BENCHMARK(BM_FloorWriteSessionBytes)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
+
+} // namespace
