@@ -66,6 +66,9 @@ void shuffleOptionOrders(ExamModel& model, bool shuffle, RandomSource& random) {
     const int lineCount = model.questionLineCount;
     const double quota = std::nearbyint(double(lineCount - 1) / optionsPerQuestion(model));
     PositionQuotas quotas{int(quota)};
+    if (shuffle) {
+        random.startDraws();
+    }
 
     for (int i = 0; i < lineCount; ++i) {
         const QuestionRecord& question = model.questions[i];

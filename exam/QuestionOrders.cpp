@@ -28,7 +28,11 @@ template <class Slot> qint16 firstFreeSlotOf(const QVector<Slot>& order) {
 template <class Slot> class SlotChooser {
 public:
     SlotChooser(const QVector<Slot>& order, bool shuffle, RandomSource& random)
-        : m_order(order), m_count(tableCount(order)), m_shuffle(shuffle), m_random(random) {}
+        : m_order(order), m_count(tableCount(order)), m_shuffle(shuffle), m_random(random) {
+        if (m_shuffle) {
+            m_random.startDraws();
+        }
+    }
 
     int slotFor(int item) {
         if (!m_shuffle) {

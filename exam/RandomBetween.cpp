@@ -9,10 +9,9 @@ namespace {
 
 constexpr quint64 kGoldenGamma = 0x9E3779B97F4A7C15ULL;
 
-// One SplitMix64 step from the given state: a bijective mix, so distinct seeds give distinct
-// outputs.
+// SplitMix64's output for a state: a bijective mix, so distinct states give distinct outputs.
 quint64 splitMix64(quint64 state) {
-    quint64 z = state + kGoldenGamma;
+    quint64 z = state;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
@@ -34,11 +33,19 @@ quint64 ClockSeededRandom::highResolutionTicks() {
     return quint64(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
+ClockSeededRandom::ClockSeededRandom(TickSource ticks) : m_ticks(ticks) {
+    startDraws();
+}
+
+void ClockSeededRandom::startDraws() {
+    ++m_runs;
+    m_state = splitMix64(m_ticks() ^ (m_runs * kGoldenGamma));
+}
+
 double ClockSeededRandom::nextUniform() {
-    ++m_draws;
-    const quint64 seed = m_ticks() ^ (m_draws * kGoldenGamma);
+    m_state += kGoldenGamma;
     // The top 53 bits give a double in [0, 1).
-    return double(splitMix64(seed) >> 11) * 0x1.0p-53;
+    return double(splitMix64(m_state) >> 11) * 0x1.0p-53;
 }
 
 } // namespace talvoro

@@ -10,8 +10,9 @@ namespace talvoro {
 // formed at extended precision and rounded once.
 qint16 randomBetween(RandomSource& random, qint16 lo, qint16 hi);
 
-// The program's source: a small generator (SplitMix64) re-seeded before every draw from a
-// high-resolution clock mixed with a draw counter, so two draws within one clock tick differ.
+// The program's source: a small generator (SplitMix64) seeded at the start of every run of draws
+// from a high-resolution clock mixed with a count of runs, so two runs within one clock tick
+// still differ. The clock is read once per run, not per draw.
 class ClockSeededRandom : public RandomSource {
 public:
     using TickSource = quint64 (*)();
@@ -19,12 +20,14 @@ public:
     // Nanoseconds of the system's high-resolution clock.
     static quint64 highResolutionTicks();
 
-    explicit ClockSeededRandom(TickSource ticks = highResolutionTicks) : m_ticks(ticks) {}
+    explicit ClockSeededRandom(TickSource ticks = highResolutionTicks);
+    void startDraws() override;
     double nextUniform() override;
 
 private:
     TickSource m_ticks;
-    quint64 m_draws = 0;
+    quint64 m_runs = 0;
+    quint64 m_state = 0;
 };
 
 } // namespace talvoro

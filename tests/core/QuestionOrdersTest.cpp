@@ -1,5 +1,6 @@
 #include "exam/QuestionOrders.h"
 
+#include "exam/OptionPlacement.h"
 #include "exam/RandomBetween.h"
 
 #include "tests/support/Fakes.h"
@@ -43,6 +44,22 @@ TEST(BuildOrderWithSons, WithoutShuffleFollowsFileOrder) {
     }
     EXPECT_FALSE(model.orderWithSons[5].used);
     EXPECT_EQ(random.draws, 0);
+}
+
+// The program's source reads the clock once per run, so each shuffle must start exactly one.
+TEST(RandomRuns, EveryShuffleStartsOneRunOfDrawsAndNoShuffleNone) {
+    ExamModel model;
+    setQuestionLines(model, fiveLines());
+    setGroups(model, {{1, 1, 2}, {3, 3, 5}});
+    for (const bool shuffle : {false, true}) {
+        ScriptedRandom random;
+        shuffleOptionOrders(model, shuffle, random);
+        EXPECT_EQ(random.runs, shuffle ? 1 : 0);
+        buildOrderWithSons(model.questions, model.orderWithSons, shuffle, random);
+        EXPECT_EQ(random.runs, shuffle ? 2 : 0);
+        buildOrderWithParents(model.groups, model.orderWithParents, shuffle, random);
+        EXPECT_EQ(random.runs, shuffle ? 3 : 0);
+    }
 }
 
 TEST(BuildOrderWithSons, CollisionsAndOutOfRangeDrawsTakeTheLowestFreeSlot) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 using namespace talvoro;
 
@@ -56,6 +57,43 @@ TEST(ClockSeededRandom, DrawsWithinOneClockTickDifferAndStayInRange) {
         seen.insert(r);
     }
     EXPECT_EQ(seen.size(), 1000u);
+}
+
+int clockReads = 0;
+quint64 countedFrozenClock() {
+    ++clockReads;
+    return 987654321;
+}
+
+TEST(ClockSeededRandom, ReadsTheClockOncePerRunAndEveryRunDiffers) {
+    clockReads = 0;
+    ClockSeededRandom random(countedFrozenClock);
+    std::set<std::vector<double>> runs;
+    for (int run = 0; run < 20; ++run) {
+        random.startDraws();
+        std::vector<double> draws;
+        for (int i = 0; i < 50; ++i) {
+            draws.push_back(random.nextUniform());
+        }
+        runs.insert(draws);
+    }
+    EXPECT_EQ(clockReads, 21); // the constructor's run and the twenty started
+    EXPECT_EQ(runs.size(), 20u);
+}
+
+TEST(ClockSeededRandom, DrawsSpreadEvenlyOverTheValues) {
+    ClockSeededRandom random(frozenClock);
+    random.startDraws();
+    constexpr int kDraws = 50000;
+    int counts[6] = {};
+    for (int i = 0; i < kDraws; ++i) {
+        ++counts[randomBetween(random, 0, 4)];
+    }
+    // The inner values take a fifth of the draws each, the two ends a tenth (rounded halves).
+    for (int v = 0; v <= 5; ++v) {
+        const double expected = kDraws * (v == 0 || v == 5 ? 0.1 : 0.2);
+        EXPECT_NEAR(counts[v], expected, expected * 0.05) << "value " << v;
+    }
 }
 
 } // namespace

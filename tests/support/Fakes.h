@@ -66,11 +66,13 @@ public:
     QStringList loads;
 };
 
-// Returns the scripted r values in order, then repeats the last one (0 when none was given).
+// Returns the scripted r values in order, then repeats the last one (0 when none was given), and
+// counts the runs of draws started.
 class ScriptedRandom : public RandomSource {
 public:
     ScriptedRandom() = default;
     explicit ScriptedRandom(std::deque<double> values) : values(std::move(values)) {}
+    void startDraws() override { ++runs; }
     double nextUniform() override {
         ++draws;
         if (values.empty()) {
@@ -83,6 +85,7 @@ public:
     std::deque<double> values;
     double last = 0.0;
     int draws = 0;
+    int runs = 0;
 };
 
 // A context whose ports are all fakes.
