@@ -2,6 +2,9 @@
 
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
+#include "platform/Windows1252Table.h"
+
+#include <charconv>
 
 #include <QDir>
 #include <QFile>
@@ -11,44 +14,101 @@ namespace talvoro {
 
 namespace {
 
-void writeLine(SessionFileText& file, const QStringList& fields) {
-    file += fields.join(QLatin1Char('\t'));
-    file += QStringLiteral("\r\n");
-}
+// One line appended straight to the file's Windows-1252 bytes: fields are parted by tabs, and
+// the line's CR LF is added when the writer goes out of scope.
+class LineWriter {
+public:
+    explicit LineWriter(SessionFileText& file) : m_file(file) {}
+    ~LineWriter() { m_file.append("\r\n", 2); }
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
 
-QString number(qint16 value) {
-    return QString::number(value);
-}
+    // A new field holding the value.
+    template <class Value> LineWriter& operator<<(const Value& value) { return field().add(value); }
+
+    // Starts the next field.
+    LineWriter& field() {
+        if (m_fields++ > 0) {
+            m_file.append('\t');
+        }
+        return *this;
+    }
+    // Appends to the current field.
+    LineWriter& add(int value) {
+        char digits[12];
+        const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        m_file.append(digits, end - digits);
+        return *this;
+    }
+    LineWriter& add(char c) {
+        m_file.append(c);
+        return *this;
+    }
+    LineWriter& add(const QString& text) {
+        const qsizetype at = m_file.size();
+        m_file.resize(at + text.size());
+        char* out = m_file.data() + at;
+        for (const QChar ch : text) {
+            *out++ = windows1252::fromUnicode(ch.unicode());
+        }
+        return *this;
+    }
+
+private:
+    SessionFileText& m_file;
+    int m_fields = 0;
+};
 
 // Column 12: the saved order when resuming, otherwise the positions placed for this session.
-QString optionOrderColumn(const ExamModel& model, int i) {
+void writeOptionOrder(const ExamModel& model, int i, LineWriter& line) {
     if (model.resumingSession) {
-        return model.questions[i].optionOrder;
+        line << model.questions[i].optionOrder;
+        return;
     }
     const QuestionPageRecord& page = model.questionPages[i];
-    QString digits;
     const int count = qBound(0, int(model.questions[i].optionCount), int(page.options.size()));
+    line.field();
     for (int j = 0; j < count; ++j) {
-        digits += QString::number(page.options[j].position);
+        line.add(int(page.options[j].position));
     }
-    return digits;
 }
 
-QString answerColumn2(const QuestionRecord& question) {
-    return question.correctLetter + QLatin1Char('/') + number(question.points);
-}
-
-// The question line of entry i with the given line number and column 2.
+// The question line of entry i with the given line number; column 2 is the correct letter and
+// the points, or for a parent head its kind in parentheses.
 void writeQuestionLine(const ExamModel& model, SessionFileText& file, int i, int lineNumber,
-                       const QString& column2) {
+                       bool parentHead) {
     const QuestionRecord& question = model.questions[i];
     const AnswerRecord& answer = model.answers[i];
-    writeLine(file,
-              {QString::number(lineNumber), question.pageFile, column2, number(question.points),
-               number(question.optionCount), question.section, question.extraText,
-               question.optionLetters, answer.lastAnswer, number(answer.pointsEarned),
-               answer.history, answer.answered ? QStringLiteral("1") : QStringLiteral("0"),
-               optionOrderColumn(model, i)});
+    LineWriter line(file);
+    line << lineNumber;
+    line << question.pageFile;
+    if (parentHead) {
+        line.field().add('(').add(question.kind).add(')');
+    } else {
+        line.field().add(question.correctLetter).add('/').add(int(question.points));
+    }
+    line << int(question.points) << int(question.optionCount) << question.section
+         << question.extraText << question.optionLetters << answer.lastAnswer
+         << int(answer.pointsEarned) << answer.history << (answer.answered ? 1 : 0);
+    writeOptionOrder(model, i, line);
+}
+
+// Room for the whole file, so that the text is built in one buffer.
+qsizetype expectedSize(const ExamModel& model) {
+    qsizetype size = 256;
+    for (const SectionRecord& section : model.sections) {
+        size += section.name.size() + 8;
+    }
+    size += qsizetype(model.groups.size()) * 20;
+    const int count = qMin(model.questions.size(), model.answers.size());
+    for (int i = 0; i < count; ++i) {
+        const QuestionRecord& q = model.questions[i];
+        const AnswerRecord& a = model.answers[i];
+        size += q.pageFile.size() + q.correctLetter.size() + q.kind.size() + q.section.size() +
+                q.extraText.size() + q.optionLetters.size() + q.optionOrder.size() +
+                a.lastAnswer.size() + a.history.size() + 48;
+    }
+    return size;
 }
 
 bool headIsQuestion(const GroupSlot& slot) {
@@ -75,7 +135,7 @@ bool isQuestionIndex(const ExamModel& model, int i) {
 void writeGroupLines(const ExamModel& model, SessionFileText& file) {
     forEachFilledSlot(model, [&](const GroupSlot& slot) {
         const int first = headIsQuestion(slot) ? slot.headSeq : slot.headSeq + 1;
-        writeLine(file, {number(slot.headSeq), QString::number(first), number(slot.lastChildSeq)});
+        LineWriter(file) << int(slot.headSeq) << first << int(slot.lastChildSeq);
     });
 }
 
@@ -84,18 +144,14 @@ void writeQuestionLinesWithParents(const ExamModel& model, SessionFileText& file
     forEachFilledSlot(model, [&](const GroupSlot& slot) {
         const int head = slot.headLine - 1;
         if (isQuestionIndex(model, head)) {
-            const QuestionRecord& question = model.questions[head];
-            const QString column2 = headIsQuestion(slot)
-                                        ? answerColumn2(question)
-                                        : QLatin1Char('(') + question.kind + QLatin1Char(')');
-            writeQuestionLine(model, file, head, n, column2);
+            writeQuestionLine(model, file, head, n, !headIsQuestion(slot));
         }
         ++n;
         const int children = qMin(int(slot.childCount), int(slot.children.size()));
         for (int j = 0; j < children; ++j) {
             const int child = slot.children[j].line - 1;
             if (isQuestionIndex(model, child)) {
-                writeQuestionLine(model, file, child, n, answerColumn2(model.questions[child]));
+                writeQuestionLine(model, file, child, n, false);
             }
             ++n;
         }
@@ -107,27 +163,27 @@ void writeQuestionLinesWithSons(const ExamModel& model, SessionFileText& file) {
     for (int k = 0; k < count; ++k) {
         const int i = model.orderWithSons[k].index;
         if (isQuestionIndex(model, i)) {
-            writeQuestionLine(model, file, i, k + 1, answerColumn2(model.questions[i]));
+            writeQuestionLine(model, file, i, k + 1, false);
         }
     }
 }
 
 SessionFileText sessionFileText(const ExamModel& model) {
     SessionFileText file;
-    writeLine(file,
-              {number(model.clockHours), number(model.clockMinutes), number(model.clockSeconds)});
+    file.reserve(expectedSize(model));
+    LineWriter(file) << int(model.clockHours) << int(model.clockMinutes) << int(model.clockSeconds);
     const int sections = tableCount(model.sections);
-    writeLine(file, {QString::number(sections)});
+    LineWriter(file) << sections;
     for (int s = 0; s < sections; ++s) {
-        writeLine(file, {model.sections[s].name, number(model.sections[s].questionCount)});
+        LineWriter(file) << model.sections[s].name << int(model.sections[s].questionCount);
     }
-    writeLine(file, {number(tableCount(model.groups))});
+    LineWriter(file) << int(tableCount(model.groups));
     if (model.hasParents) {
         writeGroupLines(model, file);
-        writeLine(file, {number(model.questionLineCount)});
+        LineWriter(file) << int(model.questionLineCount);
         writeQuestionLinesWithParents(model, file);
     } else {
-        writeLine(file, {number(model.questionLineCount)});
+        LineWriter(file) << int(model.questionLineCount);
         writeQuestionLinesWithSons(model, file);
     }
     return file;
@@ -149,7 +205,7 @@ void removeSessionLeftovers(const QString& guideFolder) {
 bool saveSession(const ExamModel& model, MessagePort& messages, const QString& name) {
     removeSessionLeftovers(model.guideFolder);
     const QString path = model.guideFolder + name + QStringLiteral(".kse");
-    if (writeTextAtomically(path, sessionFileText(model))) {
+    if (writeBytesAtomically(path, sessionFileText(model))) {
         return true;
     }
     messages.inform(kSessionNotSavedMessage, QString(), MessageIcon::Warning);

@@ -10,8 +10,8 @@ namespace talvoro {
 
 class MessagePort;
 
-// The text of an open session file: every line is appended with CR LF after it.
-using SessionFileText = QString;
+// The bytes of an open session file in Windows-1252: every line is appended with CR LF after it.
+using SessionFileText = QByteArray;
 
 // Writes guideFolder + name + ".kse", replacing a file of that name. The file is written beside
 // the target and renamed over it only when complete, so a failure leaves an earlier file as it

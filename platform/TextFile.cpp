@@ -63,11 +63,14 @@ bool writeTextBytes(const QString& path, const QString& text) {
 }
 
 bool writeTextAtomically(const QString& path, const QString& text) {
+    return writeBytesAtomically(path, encodeWindows1252(text));
+}
+
+bool writeBytesAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    const QByteArray bytes = encodeWindows1252(text);
     // QSaveFile::commit does not notice a flush that fails (disk full, file too large), so the
     // buffered bytes are flushed and checked before the rename.
     if (file.write(bytes) != bytes.size() || !file.flush()) {

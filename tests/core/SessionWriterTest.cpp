@@ -100,8 +100,8 @@ ExamModel modelWithParents() {
     return model;
 }
 
-QStringList linesOf(const QString& text) {
-    QStringList lines = text.split(QStringLiteral("\r\n"));
+QStringList linesOf(const SessionFileText& file) {
+    QStringList lines = decodeWindows1252(file).split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines.takeLast(), QString()) << "the last line ends with CR LF too";
     return lines;
 }
@@ -160,7 +160,7 @@ TEST(SessionWriter, SavesInWindows1252IntoTheGuideFolder) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.contains("\xC1lgebra\t2\r\n"));
-    EXPECT_EQ(decodeWindows1252(bytes), sessionFileText(model));
+    EXPECT_EQ(bytes, sessionFileText(model));
     EXPECT_TRUE(exam.messages.shown.isEmpty());
 }
 
