@@ -35,6 +35,8 @@ set(UNO_TYPES
     com.sun.star.sheet.XSpreadsheetDocument
     com.sun.star.sheet.XSpreadsheets
     com.sun.star.sheet.XSpreadsheet
+    com.sun.star.sheet.XCellRangeData
+    com.sun.star.table.CellRangeAddress
     com.sun.star.table.XCell
     com.sun.star.table.XColumnRowRange
     com.sun.star.table.XTableColumns

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVector>
 #include <stdexcept>
 
 namespace talvoro {
@@ -16,15 +17,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// One cell as the export writes it: an integer value becomes a number, a text stays text as it
+// stands, an invalid (empty) QVariant writes nothing.
+struct SpreadsheetCell {
+    QVariant value;
+    bool bold = false;
+};
+// Rows of cells, every row of the same width.
+using SpreadsheetBlock = QVector<QVector<SpreadsheetCell>>;
+
 class SpreadsheetSheet {
 public:
     virtual ~SpreadsheetSheet() = default;
     virtual void setName(const QString& name) = 0;
     virtual void setVisible(bool visible) = 0;
-    // An integer value becomes a number, a text stays text as it stands.
-    virtual void setCellValue(int row, int column, const QVariant& value) = 0;
-    virtual void setCellBold(int row, int column, bool bold) = 0;
-    virtual void fitColumn(int column) = 0;
+    // Writes the block with its first cell at (row, column) into a sheet that is empty there.
+    virtual void setBlock(int row, int column, const SpreadsheetBlock& block) = 0;
+    // Fits the widths of columns first to last to what they hold.
+    virtual void fitColumns(int first, int last) = 0;
 };
 
 class SpreadsheetPort {

@@ -102,7 +102,7 @@ TEST_F(ExportTest, AnyFailureFallsBackToBothReportsDetailFirstAndKeepsWhatWasWri
     } cases[] = {
         {"no spreadsheet application", 1},
         {"no third worksheet", 5},
-        {"closed while filling", 40},
+        {"closed while filling", 13},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,13 +119,36 @@ TEST_F(ExportTest, AnyFailureFallsBackToBothReportsDetailFirstAndKeepsWhatWasWri
                                               folder.filePath(kSummaryReportName)}));
         EXPECT_EQ(fresh.messages.texts().size(), 1); // the spreadsheet recommendation
     }
-    // The filling that failed at its 40th operation had written the first rows of "Detalle".
+    // The filling that failed at its 13th operation had written the first section of "Detalle".
     RecordingSpreadsheet failing;
-    failing.failAtOperation = 40;
+    failing.failAtOperation = 13;
     setTwoCorrectSections(exam.context);
     exportResults(exam.context, failing, editor);
     const SheetCells& detail = failing.sheet(kDetailSheet).cells;
     EXPECT_EQ(detail.value({1, 1}), twoSectionsDetailCells().value({1, 1}));
     EXPECT_EQ(detail.value({3, 5}), twoSectionsDetailCells().value({3, 5}));
     EXPECT_FALSE(detail.contains({10, 1}));
+}
+
+// Each sheet takes a few calls per section, however many questions the section holds.
+TEST_F(ExportTest, CallsDoNotGrowWithTheQuestions) {
+    const auto operationsFor = [](int questionsPerSection) {
+        FakeExam fresh;
+        QVector<AnsweredLine> lines;
+        for (const char* section : {"S1", "S2"}) {
+            for (int q = 0; q < questionsPerSection; ++q) {
+                lines.append(q % 2 ? correctLine(section, "A") : unansweredLine(section));
+            }
+        }
+        setAnsweredExam(fresh.context,
+                        {{"S1", qint16(questionsPerSection)}, {"S2", qint16(questionsPerSection)}},
+                        lines, QStringLiteral("2"));
+        RecordingSpreadsheet recording;
+        RecordingEditor unused;
+        exportResults(fresh.context, recording, unused);
+        EXPECT_EQ(recording.sheet(kDetailSheet).cells.size(),
+                  2 * (questionsPerSection * 4 + 11) + 6);
+        return recording.operations.size();
+    };
+    EXPECT_EQ(operationsFor(3), operationsFor(500));
 }

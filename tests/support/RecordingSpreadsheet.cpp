@@ -20,19 +20,27 @@ void RecordingSheet::setVisible(bool value) {
     visible = value;
 }
 
-void RecordingSheet::setCellValue(int row, int column, const QVariant& value) {
-    m_owner.perform(QStringLiteral("sheet %1 value %2").arg(m_index).arg(cellName(row, column)));
-    cells[{row, column}].value = value;
+void RecordingSheet::setBlock(int row, int column, const SpreadsheetBlock& block) {
+    const int width = block.isEmpty() ? 0 : int(block.first().size());
+    m_owner.perform(QStringLiteral("sheet %1 block %2 %3x%4")
+                        .arg(m_index)
+                        .arg(cellName(row, column))
+                        .arg(block.size())
+                        .arg(width));
+    for (int r = 0; r < block.size(); ++r) {
+        for (int c = 0; c < block[r].size(); ++c) {
+            if (block[r][c].value.isValid()) {
+                cells[{row + r, column + c}] = {block[r][c].value, block[r][c].bold};
+            }
+        }
+    }
 }
 
-void RecordingSheet::setCellBold(int row, int column, bool bold) {
-    m_owner.perform(QStringLiteral("sheet %1 bold %2").arg(m_index).arg(cellName(row, column)));
-    cells[{row, column}].bold = bold;
-}
-
-void RecordingSheet::fitColumn(int column) {
-    m_owner.perform(QStringLiteral("sheet %1 fit %2").arg(m_index).arg(column));
-    fittedColumns.append(column);
+void RecordingSheet::fitColumns(int first, int last) {
+    m_owner.perform(QStringLiteral("sheet %1 fit %2-%3").arg(m_index).arg(first).arg(last));
+    for (int column = first; column <= last; ++column) {
+        fittedColumns.append(column);
+    }
 }
 
 void RecordingSpreadsheet::perform(const QString& operation) {

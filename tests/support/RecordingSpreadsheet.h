@@ -20,9 +20,9 @@ public:
     RecordingSheet(RecordingSpreadsheet& owner, int index) : m_owner(owner), m_index(index) {}
     void setName(const QString& name) override;
     void setVisible(bool visible) override;
-    void setCellValue(int row, int column, const QVariant& value) override;
-    void setCellBold(int row, int column, bool bold) override;
-    void fitColumn(int column) override;
+    // Keeps every cell that has a value.
+    void setBlock(int row, int column, const SpreadsheetBlock& block) override;
+    void fitColumns(int first, int last) override;
 
     QString name;
     bool visible = true;

@@ -17,12 +17,12 @@
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheets.hpp>
-#include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/table/CellRangeAddress.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/table/XTableColumns.hpp>
-#include <com/sun/star/text/XText.hpp>
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
@@ -31,6 +31,8 @@
 #include <QThread>
 #include <QUrl>
 #include <QUuid>
+#include <algorithm>
+#include <vector>
 
 namespace talvoro {
 
@@ -66,6 +68,64 @@ uno::Reference<uno::XComponentContext> localContext(const QString& officeProgram
     return cppu::defaultBootstrap_InitialComponentContext();
 }
 
+// The block's values as one array for a range: numbers as numbers, and texts as texts, which
+// the office takes as they stand ("00123" stays a text); an empty cell gets an empty text.
+uno::Sequence<uno::Sequence<uno::Any>> dataArray(const SpreadsheetBlock& block) {
+    uno::Sequence<uno::Sequence<uno::Any>> rows(sal_Int32(block.size()));
+    uno::Sequence<uno::Any>* row = rows.getArray();
+    for (const QVector<SpreadsheetCell>& cells : block) {
+        row->realloc(sal_Int32(cells.size()));
+        uno::Any* value = row->getArray();
+        for (const SpreadsheetCell& cell : cells) {
+            if (cell.value.typeId() == QMetaType::Int) {
+                *value++ <<= double(cell.value.toInt());
+            } else {
+                *value++ <<= toOUString(cell.value.toString());
+            }
+        }
+        ++row;
+    }
+    return rows;
+}
+
+// The bold cells of a block placed at (top, left), as rectangles: runs of bold cells in a row,
+// joined with the same run in the rows below.
+std::vector<table::CellRangeAddress> boldRanges(const SpreadsheetBlock& block, sal_Int32 top,
+                                                sal_Int32 left) {
+    std::vector<table::CellRangeAddress> ranges;
+    std::vector<size_t> above; // ranges that end in the row before
+    for (int r = 0; r < block.size(); ++r) {
+        std::vector<size_t> here;
+        const QVector<SpreadsheetCell>& cells = block[r];
+        for (int c = 0; c < cells.size(); ++c) {
+            if (!cells[c].bold) {
+                continue;
+            }
+            const int start = c;
+            while (c + 1 < cells.size() && cells[c + 1].bold) {
+                ++c;
+            }
+            table::CellRangeAddress run;
+            run.StartColumn = left + start;
+            run.EndColumn = left + c;
+            run.StartRow = run.EndRow = top + r;
+            const auto joined = std::find_if(above.begin(), above.end(), [&](size_t i) {
+                return ranges[i].StartColumn == run.StartColumn &&
+                       ranges[i].EndColumn == run.EndColumn;
+            });
+            if (joined != above.end()) {
+                ranges[*joined].EndRow = run.EndRow;
+                here.push_back(*joined);
+            } else {
+                ranges.push_back(run);
+                here.push_back(ranges.size() - 1);
+            }
+        }
+        above = std::move(here);
+    }
+    return ranges;
+}
+
 } // namespace
 
 // One worksheet of the workbook.
@@ -90,41 +150,41 @@ public:
         });
     }
 
-    void setCellValue(int row, int column, const QVariant& value) override {
-        const uno::Reference<sheet::XSpreadsheet> sheet = m_sheet;
-        if (value.typeId() == QMetaType::Int) {
-            const double number = value.toInt();
-            m_owner.call([sheet, row, column, number] {
-                sheet->getCellByPosition(column - 1, row - 1)->setValue(number);
-            });
+    void setBlock(int row, int column, const SpreadsheetBlock& block) override {
+        if (block.isEmpty() || block.first().isEmpty()) {
             return;
         }
-        // Text goes in as text: a formula would turn "00123" or "50.00" into a number.
-        const OUString cellString = toOUString(value.toString());
-        m_owner.call([sheet, row, column, cellString] {
-            const uno::Reference<text::XText> cellText(
-                sheet->getCellByPosition(column - 1, row - 1), uno::UNO_QUERY_THROW);
-            cellText->setString(cellString);
+        const sal_Int32 top = row - 1;
+        const sal_Int32 left = column - 1;
+        const sal_Int32 width = sal_Int32(block.first().size());
+        const sal_Int32 height = sal_Int32(block.size());
+        const uno::Sequence<uno::Sequence<uno::Any>> data = dataArray(block);
+        const std::vector<table::CellRangeAddress> bold = boldRanges(block, top, left);
+        const uno::Reference<sheet::XSpreadsheet> sheet = m_sheet;
+        m_owner.call([sheet, top, left, width, height, data, bold] {
+            const uno::Reference<sheet::XCellRangeData> range(
+                sheet->getCellRangeByPosition(left, top, left + width - 1, top + height - 1),
+                uno::UNO_QUERY_THROW);
+            range->setDataArray(data);
+            for (const table::CellRangeAddress& cells : bold) {
+                const uno::Reference<beans::XPropertySet> properties(
+                    sheet->getCellRangeByPosition(cells.StartColumn, cells.StartRow,
+                                                  cells.EndColumn, cells.EndRow),
+                    uno::UNO_QUERY_THROW);
+                properties->setPropertyValue(OUString("CharWeight"),
+                                             uno::Any(float(awt::FontWeight::BOLD)));
+            }
         });
     }
 
-    void setCellBold(int row, int column, bool bold) override {
+    void fitColumns(int first, int last) override {
         const uno::Reference<sheet::XSpreadsheet> sheet = m_sheet;
-        const float weight = bold ? awt::FontWeight::BOLD : awt::FontWeight::NORMAL;
-        m_owner.call([sheet, row, column, weight] {
-            const uno::Reference<beans::XPropertySet> cell(
-                sheet->getCellByPosition(column - 1, row - 1), uno::UNO_QUERY_THROW);
-            cell->setPropertyValue(OUString("CharWeight"), uno::Any(weight));
-        });
-    }
-
-    void fitColumn(int column) override {
-        const uno::Reference<sheet::XSpreadsheet> sheet = m_sheet;
-        m_owner.call([sheet, column] {
-            const uno::Reference<table::XColumnRowRange> range(sheet, uno::UNO_QUERY_THROW);
-            const uno::Reference<beans::XPropertySet> columnProperties(
-                range->getColumns()->getByIndex(column - 1), uno::UNO_QUERY_THROW);
-            columnProperties->setPropertyValue(OUString("OptimalWidth"), uno::Any(true));
+        m_owner.call([sheet, first, last] {
+            const uno::Reference<table::XColumnRowRange> range(
+                sheet->getCellRangeByPosition(first - 1, 0, last - 1, 0), uno::UNO_QUERY_THROW);
+            const uno::Reference<beans::XPropertySet> columns(range->getColumns(),
+                                                              uno::UNO_QUERY_THROW);
+            columns->setPropertyValue(OUString("OptimalWidth"), uno::Any(true));
         });
     }
 
