@@ -1,5 +1,7 @@
 #include "results/BoundedWorker.h"
 
+#include <algorithm>
+
 namespace talvoro {
 
 // The state the worker thread and its owner share. It is held by both, so a stuck thread that
@@ -17,8 +19,9 @@ struct BoundedWorker::Task {
     bool finished = false;
 };
 
-BoundedWorker::BoundedWorker()
-    : m_shared(std::make_shared<Shared>()), m_thread(&BoundedWorker::loop, m_shared) {}
+BoundedWorker::BoundedWorker(std::function<void()> whileWaiting)
+    : m_whileWaiting(std::move(whileWaiting)), m_shared(std::make_shared<Shared>()),
+      m_thread(&BoundedWorker::loop, m_shared) {}
 
 BoundedWorker::~BoundedWorker() {
     {
@@ -40,12 +43,25 @@ BoundedWorker::Outcome BoundedWorker::run(std::function<void()> call,
     }
     auto task = std::make_shared<Task>();
     task->call = std::move(call);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     std::unique_lock<std::mutex> lock(m_shared->mutex);
     m_shared->queue.push_back(task);
     m_shared->changed.notify_all();
-    if (!m_shared->changed.wait_for(lock, timeout, [&] { return task->finished; })) {
-        m_stuck = true;
-        return Outcome::TimedOut;
+    const auto finished = [&] { return task->finished; };
+    for (;;) {
+        const auto sliceEnd =
+            m_whileWaiting ? std::min(deadline, std::chrono::steady_clock::now() + kWaitSlice)
+                           : deadline;
+        if (m_shared->changed.wait_until(lock, sliceEnd, finished)) {
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            m_stuck = true;
+            return Outcome::TimedOut;
+        }
+        lock.unlock();
+        m_whileWaiting();
+        lock.lock();
     }
     if (task->error) {
         std::rethrow_exception(task->error);

@@ -3,6 +3,8 @@
 // Runs calls on a thread of its own and waits for each at most a given time, so a caller is
 // never held by a peer that stops answering. After a call has timed out the worker counts as
 // stuck: later calls fail at once, and the stuck thread is left behind instead of joined.
+// A caller that must stay responsive (a window that keeps painting) gives a task to run on its
+// own thread every few milliseconds while it waits.
 
 #include <chrono>
 #include <condition_variable>
@@ -19,7 +21,10 @@ class BoundedWorker {
 public:
     enum class Outcome { Done, TimedOut };
 
-    BoundedWorker();
+    // The pause between two runs of whileWaiting during one wait.
+    static constexpr std::chrono::milliseconds kWaitSlice{10};
+
+    explicit BoundedWorker(std::function<void()> whileWaiting = {});
     ~BoundedWorker();
     BoundedWorker(const BoundedWorker&) = delete;
     BoundedWorker& operator=(const BoundedWorker&) = delete;
@@ -36,6 +41,7 @@ private:
     struct Task;
     static void loop(std::shared_ptr<Shared> shared);
 
+    std::function<void()> m_whileWaiting;
     std::shared_ptr<Shared> m_shared;
     std::thread m_thread;
     bool m_stuck = false;

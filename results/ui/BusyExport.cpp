@@ -18,6 +18,8 @@ BusyExport::BusyExport(QStatusBar* statusBar, ExamContext& context)
 }
 
 BusyExport::~BusyExport() {
+    // Input that arrived meanwhile is dropped here rather than replayed once the guard goes.
+    QCoreApplication::processEvents();
     if (m_statusBar) {
         m_statusBar->clearMessage();
     }
@@ -26,24 +28,33 @@ BusyExport::~BusyExport() {
 }
 
 void BusyExport::inform(const QString& text, const QString& title, MessageIcon icon) {
-    QApplication::restoreOverrideCursor();
+    waitForUser(true);
     m_messages.inform(text, title, icon);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    waitForUser(false);
 }
 
 bool BusyExport::confirm(const QString& text, const QString& title) {
-    QApplication::restoreOverrideCursor();
+    waitForUser(true);
     const bool accepted = m_messages.confirm(text, title);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    waitForUser(false);
     return accepted;
 }
 
 int BusyExport::choose(const QString& text, const QString& title, const QStringList& buttons,
                        int defaultButton, int escapeButton) {
-    QApplication::restoreOverrideCursor();
+    waitForUser(true);
     const int chosen = m_messages.choose(text, title, buttons, defaultButton, escapeButton);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    waitForUser(false);
     return chosen;
+}
+
+void BusyExport::waitForUser(bool waiting) {
+    m_guard.setActive(!waiting);
+    if (waiting) {
+        QApplication::restoreOverrideCursor();
+    } else {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
 }
 
 } // namespace talvoro

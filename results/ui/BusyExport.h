@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/MessagePort.h"
+#include "results/ui/InputGuard.h"
 
 class QStatusBar;
 
@@ -9,8 +10,9 @@ namespace talvoro {
 struct ExamContext;
 
 // While the results are exported: the exam window shows as working (busy cursor, status text)
-// for as long as this lives. It stands in for the exam's message boxes meanwhile, lifting the
-// busy cursor while one waits for the user.
+// and the program takes no input for as long as this lives, so that neither a second "Terminar"
+// nor a step through the exam starts mid-export. It stands in for the exam's message boxes
+// meanwhile, lifting the busy cursor and the input guard while one waits for the user.
 class BusyExport : public MessagePort {
 public:
     // statusBar may be null (no exam window on screen).
@@ -25,9 +27,12 @@ public:
                int defaultButton, int escapeButton) override;
 
 private:
+    void waitForUser(bool waiting);
+
     QStatusBar* m_statusBar;
     ExamContext& m_context;
     MessagePort& m_messages;
+    InputGuard m_guard;
 };
 
 } // namespace talvoro

@@ -20,12 +20,16 @@
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace talvoro;
 
@@ -142,6 +146,22 @@ TEST_F(CalcSpreadsheetTest, OfficeThatCannotBeReachedFallsBackToTheReports) {
         QFile::remove(guideFolder.filePath(kDetailReportName));
         QFile::remove(guideFolder.filePath(kSummaryReportName));
     }
+}
+
+// The office's calls are waited for on the window's thread: its events must go on meanwhile, or
+// the window freezes while the office starts.
+TEST_F(CalcSpreadsheetTest, EventsAreHandledWhileACallWaits) {
+    CalcSpreadsheet spreadsheet;
+    auto handled = std::make_shared<std::atomic<bool>>(false);
+    QTimer::singleShot(0, [handled] { *handled = true; });
+    // The call ends only once the thread that waits for it has handled the timer's event.
+    spreadsheet.call([handled] {
+        const QDeadlineTimer patience(60000);
+        while (!*handled && !patience.hasExpired()) {
+            std::this_thread::yield();
+        }
+    });
+    EXPECT_TRUE(*handled);
 }
 
 TEST_F(CalcSpreadsheetTest, RealOfficeHoldsTheWorkbookLayout) {

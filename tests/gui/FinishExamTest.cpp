@@ -1,5 +1,6 @@
-// Finishing from the exam window when no spreadsheet can be driven: both text reports are
-// written and opened, detail first, and the exam's windows close.
+// Finishing from the exam window: when no spreadsheet can be driven both text reports are
+// written and opened, detail first, and the exam's windows close; while the results are
+// exported the window shows its status and takes no input.
 
 #include "assembly/ui/ExamWindow.h"
 #include "progress/ui/MonitorWindow.h"
@@ -10,6 +11,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace talvoro;
@@ -38,4 +44,52 @@ TEST(FinishExam, WithoutASpreadsheetTheReportsAreWrittenAndTheWindowsClose) {
     EXPECT_TRUE(messages->texts().contains(QString::fromUtf8(
         "Los siguientes archivos puede verlos mejor en Excel si cuenta con él instalado")));
     EXPECT_EQ(flow.examWindow(), nullptr) << "the exam window is closed";
+}
+
+namespace {
+
+// A spreadsheet whose start stands for the office's wait: while it runs, the test acts on the
+// exam window as a user would.
+class WaitingSpreadsheet : public RecordingSpreadsheet {
+public:
+    std::function<void()> whileStarting;
+    void createApplication() override {
+        RecordingSpreadsheet::createApplication();
+        whileStarting();
+    }
+};
+
+} // namespace
+
+TEST(FinishExam, WhileFinishingTheWindowShowsItsStatusAndTakesNoInput) {
+    SampleProgram program;
+    ASSERT_TRUE(program.openGuide(QStringLiteral("Ejemplo basico.kgu")));
+    AppFlow& flow = *program.flow;
+    ExamWindow* window = flow.examWindow();
+    ASSERT_TRUE(window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const qint16 shown = program.model().currentQuestion;
+    auto* forward = window->findChild<QPushButton*>(QStringLiteral("cmbAdelante"));
+    auto* grid = window->findChild<QTableView*>(QStringLiteral("grdPreguntas"));
+    ASSERT_TRUE(forward && grid);
+
+    WaitingSpreadsheet spreadsheet;
+    RecordingEditor editor;
+    QString status;
+    bool closed = true;
+    spreadsheet.whileStarting = [&] {
+        status = window->statusBar()->currentMessage();
+        QTest::mouseClick(forward, Qt::LeftButton);
+        QTest::keyClick(grid, Qt::Key_Right);
+        closed = window->close();
+        QCoreApplication::processEvents();
+    };
+    flow.finishExam(spreadsheet, editor);
+
+    EXPECT_EQ(status, QStringLiteral("Preparando los resultados..."));
+    EXPECT_FALSE(closed) << "the window cannot be closed mid-export";
+    EXPECT_EQ(program.model().currentQuestion, shown) << "no step was taken mid-export";
+    EXPECT_EQ(spreadsheet.operations.count(QStringLiteral("create application")), 1);
+    EXPECT_TRUE(spreadsheet.applicationVisible) << "the export went on to the end";
 }

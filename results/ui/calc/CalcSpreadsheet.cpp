@@ -26,12 +26,13 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QThread>
 #include <QUrl>
 #include <QUuid>
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace talvoro {
@@ -44,7 +45,7 @@ namespace {
 // The sheets a new workbook must have; Calc starts with one.
 constexpr sal_Int32 kWorkbookSheets = 3;
 // The pause between attempts to reach an office that is still starting.
-constexpr unsigned long kConnectRetryMs = 200;
+constexpr std::chrono::milliseconds kConnectRetry{200};
 
 OUString toOUString(const QString& value) {
     return OUString(reinterpret_cast<const sal_Unicode*>(value.utf16()), sal_Int32(value.size()));
@@ -52,6 +53,10 @@ OUString toOUString(const QString& value) {
 
 QString toQString(const OUString& value) {
     return QString(reinterpret_cast<const QChar*>(value.getStr()), value.getLength());
+}
+
+void handleEventsButInput() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool startDetached(const QString& program, const QStringList& arguments) {
@@ -194,7 +199,8 @@ private:
 };
 
 CalcSpreadsheet::CalcSpreadsheet(CalcOptions options)
-    : m_options(std::move(options)), m_worker(std::make_unique<BoundedWorker>()),
+    : m_options(std::move(options)),
+      m_worker(std::make_unique<BoundedWorker>(handleEventsButInput)),
       m_office(std::make_unique<CalcOffice>()) {
     if (!m_options.startOffice) {
         m_options.startOffice = startDetached;
@@ -268,7 +274,8 @@ void CalcSpreadsheet::createApplication() {
         if (deadline.hasExpired()) {
             throw SpreadsheetError("LibreOffice no respondió a tiempo");
         }
-        QThread::msleep(kConnectRetryMs);
+        // The pause is spent on the worker, so the calling thread waits as for any call.
+        call([] { std::this_thread::sleep_for(kConnectRetry); });
     }
     m_office->connection = *office;
     auto desktop = std::make_shared<uno::Reference<frame::XDesktop>>();

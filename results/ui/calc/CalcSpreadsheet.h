@@ -2,8 +2,9 @@
 
 // The spreadsheet port over LibreOffice Calc, driven through UNO. The office is started as a
 // process of its own that outlives the program, and every wait on it is bounded: starting it,
-// and each call while the workbook is filled. The document is created hidden and shown when the
-// export makes the application visible; it is left open and unsaved.
+// and each call while the workbook is filled. While it waits, the calling thread goes on handling
+// its events except the user's input, so that its windows keep painting. The document is created
+// hidden and shown when the export makes the application visible; it is left open and unsaved.
 
 #include "results/SpreadsheetPort.h"
 
