@@ -1,13 +1,10 @@
 #include "grid/SectionBuckets.h"
 
+#include <QHash>
+
 namespace talvoro {
 
 namespace {
-
-// True when index names a used entry of questions and of answers.
-bool isItem(const ExamModel& model, int index) {
-    return index >= 0 && index < tableCount(model.questions) && index < tableCount(model.answers);
-}
 
 // The children a slot really holds: its first childCount ones.
 int childrenOf(const GroupSlot& slot) {
@@ -18,8 +15,40 @@ int childrenOf(const GroupSlot& slot) {
 
 SectionBuckets::SectionBuckets(const ExamModel& model, const QVector<int>& sectionIndexes)
     : m_buckets(sectionIndexes.size()) {
+    QHash<QString, int> names;
     for (int bucket = 0; bucket < sectionIndexes.size(); ++bucket) {
-        m_bucketsByName[model.sections[sectionIndexes[bucket]].name].append(bucket);
+        const QString& name = model.sections[sectionIndexes[bucket]].name;
+        const auto found = names.constFind(name);
+        const int id = found != names.constEnd() ? *found : int(m_bucketsOfName.size());
+        if (id == m_bucketsOfName.size()) {
+            names.insert(name, id);
+            m_bucketsOfName.append(QVector<int>());
+        }
+        m_bucketsOfName[id].append(bucket);
+    }
+    // Items: the used entries of both questions and answers.
+    const int count = qMax(0, int(qMin(tableCount(model.questions), tableCount(model.answers))));
+    m_nameOf.resize(count);
+    m_answered.resize(count);
+    QVector<int> itemsOfName(m_bucketsOfName.size(), 0);
+    const QString* previous = nullptr; // lines of one section mostly follow one another
+    int name = -1;
+    for (int i = 0; i < count; ++i) {
+        const QString& section = model.questions[i].section;
+        if (!previous || section != *previous) {
+            name = names.value(section, -1);
+            previous = &section;
+        }
+        m_nameOf[i] = name;
+        m_answered[i] = model.answers[i].answered;
+        if (name >= 0) {
+            ++itemsOfName[name];
+        }
+    }
+    for (int id = 0; id < m_bucketsOfName.size(); ++id) {
+        for (int bucket : m_bucketsOfName[id]) {
+            m_buckets[bucket].reserve(itemsOfName[id]);
+        }
     }
 }
 
@@ -32,20 +61,13 @@ SectionBuckets collectWithParents(ExamModel& model, const QVector<int>& sectionI
         }
         const int head = slot.headLine - 1;
         const bool headIsQuestion = slot.firstQuestionLine == slot.headLine;
-        if (isItem(model, head)) {
-            buckets.add(model.questions[head].section, slot, !headIsQuestion, counter,
-                        model.answers[head].answered);
-        }
+        buckets.add(head, slot, !headIsQuestion, counter);
         if (headIsQuestion) {
             ++counter;
         }
         for (int j = 0; j < childrenOf(slot); ++j) {
             QuestionSlot& child = slot.children[j];
-            const int index = child.line - 1;
-            if (isItem(model, index)) {
-                buckets.add(model.questions[index].section, child, false, counter,
-                            model.answers[index].answered);
-            }
+            buckets.add(child.line - 1, child, false, counter);
             ++counter;
         }
     }
@@ -58,10 +80,7 @@ SectionBuckets collectWithSons(ExamModel& model, const QVector<int>& sectionInde
     const int count = qMin(int(model.questionLineCount), int(tableCount(model.orderWithSons)));
     for (int p = 0; p < count; ++p) {
         QuestionSlot& entry = model.orderWithSons[p];
-        if (isItem(model, entry.index)) {
-            buckets.add(model.questions[entry.index].section, entry, false, p + 1,
-                        model.answers[entry.index].answered);
-        }
+        buckets.add(entry.index, entry, false, p + 1);
     }
     buckets.setQuestionsInOrder(count);
     return buckets;

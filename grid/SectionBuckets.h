@@ -2,7 +2,7 @@
 
 #include "exam/ExamModel.h"
 
-#include <QHash>
+#include <QVector>
 
 namespace talvoro {
 
@@ -18,19 +18,20 @@ struct PendingCell {
 // The cells of a fill grouped by section: one bucket per section to show, in the order given,
 // each holding its section's items in navigation order. An item goes into the bucket of every
 // shown section whose name equals its section (exact, case-sensitive); an item of no shown
-// section goes nowhere. One walk over the order fills every bucket.
+// section goes nowhere. Each question's section and answer are read once, in file order, so the
+// walk over the order (in random order for a new session) touches only small tables.
 class SectionBuckets {
 public:
     SectionBuckets(const ExamModel& model, const QVector<int>& sectionIndexes);
 
-    template <class Entry>
-    void add(const QString& section, Entry& entry, bool parent, int number, bool answered) {
-        const auto found = m_bucketsByName.constFind(section);
-        if (found == m_bucketsByName.constEnd()) {
+    // Puts the item of questions[index], when the tables hold one there, into its buckets.
+    template <class Entry> void add(int index, Entry& entry, bool parent, int number) {
+        if (index < 0 || index >= m_nameOf.size() || m_nameOf[index] < 0) {
             return;
         }
-        for (int bucket : *found) {
-            m_buckets[bucket].append({&entry.gridRow, &entry.gridColumn, parent, number, answered});
+        for (int bucket : m_bucketsOfName[m_nameOf[index]]) {
+            m_buckets[bucket].append(
+                {&entry.gridRow, &entry.gridColumn, parent, number, m_answered[index]});
         }
     }
 
@@ -42,7 +43,9 @@ public:
 
 private:
     QVector<QVector<PendingCell>> m_buckets;
-    QHash<QString, QVector<int>> m_bucketsByName;
+    QVector<QVector<int>> m_bucketsOfName; // by shown name: the buckets it fills
+    QVector<int> m_nameOf;                 // by question: its shown name, or -1
+    QVector<bool> m_answered;              // by question
     int m_questionsInOrder = 0;
 };
 
