@@ -17,38 +17,56 @@ QByteArray encodeWindows1252(const QString& text) {
 }
 
 QString decodeWindows1252(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
+    // The code page is Latin-1 but for 0x80 to 0x9F.
+    QString text = QString::fromLatin1(bytes);
     QChar* out = text.data();
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        *out++ = QChar(char16_t(windows1252::toUnicode(u)));
+    const char* in = bytes.constData();
+    for (qsizetype i = 0, n = bytes.size(); i < n; ++i) {
+        const auto byte = static_cast<unsigned char>(in[i]);
+        if (byte - 0x80u < 0x20u) {
+            out[i] = QChar(char16_t(windows1252::toUnicode(byte)));
+        }
     }
     return text;
 }
 
-std::optional<QStringList> readTextLines(const QString& path) {
+TextLines::TextLines(QString text) : m_text(std::move(text)) {
+    const char16_t* const start = reinterpret_cast<const char16_t*>(m_text.constData());
+    const char16_t* const end = start + m_text.size();
+    const char16_t* line = start;
+    for (const char16_t* at = start; at < end; ++at) {
+        if (*at == u'\r' || *at == u'\n') {
+            m_lines.append(QStringView(line, at));
+            if (*at == u'\r' && at + 1 < end && at[1] == u'\n') {
+                ++at;
+            }
+            line = at + 1;
+        }
+    }
+    if (line < end) {
+        m_lines.append(QStringView(line, end));
+    }
+}
+
+std::optional<TextLines> readTextLineViews(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    const QString text = decodeWindows1252(file.readAll());
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            lines.append(text.mid(start, i - start));
-            if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') {
-                ++i;
-            }
-            start = i + 1;
-        }
+    return TextLines(decodeWindows1252(file.readAll()));
+}
+
+std::optional<QStringList> readTextLines(const QString& path) {
+    const std::optional<TextLines> lines = readTextLineViews(path);
+    if (!lines) {
+        return std::nullopt;
     }
-    if (start < n) {
-        lines.append(text.mid(start));
+    QStringList strings;
+    strings.reserve(lines->size());
+    for (const QStringView line : *lines) {
+        strings.append(line.toString());
     }
-    return lines;
+    return strings;
 }
 
 bool writeTextBytes(const QString& path, const QString& text) {

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVector>
 #include <optional>
 
 namespace talvoro {
@@ -12,8 +14,29 @@ namespace talvoro {
 QByteArray encodeWindows1252(const QString& text);
 QString decodeWindows1252(const QByteArray& bytes);
 
-// The lines of a file, split at CR LF, CR or LF; a final line end adds no empty line.
-// Empty when the file cannot be opened.
+// A file's text with its lines, split at CR LF, CR or LF (a final line end adds no empty line),
+// as views into the text: they are valid as long as this lives.
+class TextLines {
+public:
+    explicit TextLines(QString text);
+    TextLines(TextLines&&) = default;
+    TextLines& operator=(TextLines&&) = default;
+    TextLines(const TextLines&) = delete;
+    TextLines& operator=(const TextLines&) = delete;
+
+    qsizetype size() const { return m_lines.size(); }
+    QStringView at(qsizetype i) const { return m_lines.at(i); }
+    auto begin() const { return m_lines.cbegin(); }
+    auto end() const { return m_lines.cend(); }
+
+private:
+    QString m_text;
+    QVector<QStringView> m_lines;
+};
+
+// The file's lines; empty when the file cannot be opened.
+std::optional<TextLines> readTextLineViews(const QString& path);
+// The same lines as strings of their own.
 std::optional<QStringList> readTextLines(const QString& path);
 
 // Creates or truncates the file and writes the text as it stands. False on any failure.

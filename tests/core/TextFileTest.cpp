@@ -1,4 +1,5 @@
 #include "platform/TextFile.h"
+#include "platform/Windows1252Table.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,6 +14,20 @@ TEST(TextFile, Windows1252RoundTripsSpanishAndTypographicCharacters) {
     EXPECT_EQ(decodeWindows1252(bytes), text);
 }
 
+TEST(TextFile, EveryByteDecodesToItsCodePageCharacter) {
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b) {
+        bytes.append(char(b));
+    }
+    const QString text = decodeWindows1252(bytes);
+    ASSERT_EQ(text.size(), 256);
+    for (int b = 0; b < 256; ++b) {
+        EXPECT_EQ(char32_t(text.at(b).unicode()),
+                  windows1252::toUnicode(static_cast<unsigned char>(b)))
+            << "byte " << b;
+    }
+}
+
 TEST(TextFile, LinesSplitAtEveryLineEndWithoutTrailingEmptyLine) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.txt"));
@@ -20,6 +35,42 @@ TEST(TextFile, LinesSplitAtEveryLineEndWithoutTrailingEmptyLine) {
     EXPECT_EQ(*readTextLines(path), QStringList({QStringLiteral("uno"), QStringLiteral("dos"),
                                                  QString(), QStringLiteral("tres")}));
     EXPECT_FALSE(readTextLines(dir.filePath(QStringLiteral("missing.txt"))).has_value());
+}
+
+TEST(TextFile, EveryKindOfLineEndSplitsAlikeAsViewsAndAsStrings) {
+    const struct {
+        const char* name;
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"LF", QStringLiteral("uno\ndos\n"), {QStringLiteral("uno"), QStringLiteral("dos")}},
+        {"CR", QStringLiteral("uno\rdos"), {QStringLiteral("uno"), QStringLiteral("dos")}},
+        {"mixed, empty lines kept",
+         QStringLiteral("a\r\n\rb\n\r\nc"),
+         {QStringLiteral("a"), QString(), QStringLiteral("b"), QString(), QStringLiteral("c")}},
+        {"CR LF split by nothing else",
+         QStringLiteral("x\r\r\n"),
+         {QStringLiteral("x"), QString()}},
+        {"empty file", QString(), {}},
+        {"tabs and code page",
+         QStringLiteral("€\tñ\r\n“”"),
+         {QStringLiteral("€\tñ"), QStringLiteral("“”")}},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeTextBytes(path, c.text));
+        EXPECT_EQ(*readTextLines(path), c.lines);
+        const std::optional<TextLines> views = readTextLineViews(path);
+        ASSERT_TRUE(views.has_value());
+        QStringList viewed;
+        for (const QStringView line : *views) {
+            viewed.append(line.toString());
+        }
+        EXPECT_EQ(viewed, c.lines);
+    }
+    EXPECT_FALSE(readTextLineViews(dir.filePath(QStringLiteral("missing.txt"))).has_value());
 }
 
 TEST(TextFile, AtomicWriteLeavesEarlierFileWhenFolderIsGone) {
