@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cstring>
 
 namespace talvoro {
 
@@ -17,11 +18,22 @@ QByteArray encodeWindows1252(const QString& text) {
 }
 
 QString decodeWindows1252(const QByteArray& bytes) {
-    // The code page is Latin-1 but for 0x80 to 0x9F.
+    // The code page is Latin-1 but for 0x80 to 0x9F; eight bytes at a time are skipped while
+    // none of them has its high bit set.
     QString text = QString::fromLatin1(bytes);
     QChar* out = text.data();
     const char* in = bytes.constData();
-    for (qsizetype i = 0, n = bytes.size(); i < n; ++i) {
+    const qsizetype n = bytes.size();
+    constexpr quint64 kHighBits = 0x8080808080808080ULL;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i % 8 == 0 && i + 8 <= n) {
+            quint64 eight;
+            std::memcpy(&eight, in + i, sizeof eight);
+            if ((eight & kHighBits) == 0) {
+                i += 7;
+                continue;
+            }
+        }
         const auto byte = static_cast<unsigned char>(in[i]);
         if (byte - 0x80u < 0x20u) {
             out[i] = QChar(char16_t(windows1252::toUnicode(byte)));
@@ -31,20 +43,29 @@ QString decodeWindows1252(const QByteArray& bytes) {
 }
 
 TextLines::TextLines(QString text) : m_text(std::move(text)) {
-    const char16_t* const start = reinterpret_cast<const char16_t*>(m_text.constData());
-    const char16_t* const end = start + m_text.size();
-    const char16_t* line = start;
-    for (const char16_t* at = start; at < end; ++at) {
-        if (*at == u'\r' || *at == u'\n') {
-            m_lines.append(QStringView(line, at));
-            if (*at == u'\r' && at + 1 < end && at[1] == u'\n') {
-                ++at;
-            }
-            line = at + 1;
+    const QStringView all(m_text);
+    qsizetype start = 0;
+    while (start < all.size()) {
+        const qsizetype lf = all.indexOf(u'\n', start);
+        const qsizetype end = lf < 0 ? all.size() : lf;
+        // Up to the LF: the lines that a CR alone ends, then the rest, unless a CR right before
+        // the LF ended it already.
+        const qsizetype segment = start;
+        for (qsizetype cr; (cr = all.sliced(start, end - start).indexOf(u'\r')) >= 0;) {
+            m_lines.append(all.sliced(start, cr));
+            start += cr + 1;
         }
-    }
-    if (line < end) {
-        m_lines.append(QStringView(line, end));
+        const bool endedByCrLf = start == end && end > segment && all[end - 1] == u'\r';
+        if (lf < 0) {
+            if (start < end) {
+                m_lines.append(all.sliced(start, end - start));
+            }
+            break;
+        }
+        if (!endedByCrLf) {
+            m_lines.append(all.sliced(start, end - start));
+        }
+        start = lf + 1;
     }
 }
 
