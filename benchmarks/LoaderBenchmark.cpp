@@ -18,7 +18,7 @@ namespace {
 void BM_ReadGuide(benchmark::State& state) {
     const QString path = generatedGuide(int(state.range(0))).guidePath();
     for (auto _ : state) {
-        const GuideReadResult read = readGuideLines(readTextLines(path).value(), false);
+        const GuideReadResult read = readGuideLines(readTextLineViews(path).value(), false);
         benchmark::DoNotOptimize(read.contents->totalPoints);
     }
 }

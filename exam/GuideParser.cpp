@@ -1,5 +1,6 @@
 #include "exam/GuideParser.h"
 
+#include "exam/DecimalField.h"
 #include "exam/GuideChecks.h"
 #include "exam/GuideMessages.h"
 #include "exam/Spaces.h"
@@ -49,12 +50,12 @@ struct IntField {
 };
 
 IntField toInt16(QStringView field, const QString& what) {
-    bool ok = false;
-    const qlonglong value = trimSpaces(field).toLongLong(&ok);
-    if (!ok) {
+    const std::optional<qint64> read = decimalField(trimSpaces(field));
+    if (!read) {
         return {0,
                 QStringLiteral("%1 («%2») no es un número entero").arg(what, quotedField(field))};
     }
+    const qint64 value = *read;
     if (value < kMin16 || value > kMax16) {
         return {0, QStringLiteral("%1 (%2) está fuera del intervalo de -32768 a 32767")
                        .arg(what, quotedField(trimSpaces(field)))};
@@ -78,6 +79,20 @@ bool isOptionOrder(const QString& order, int optionCount) {
     return true;
 }
 
+// The field as a text the tables keep: the line before's text when the field repeats it (the
+// lines of one section mostly do), so that only a new text takes memory of its own.
+QString keptText(QStringView field, const QString& before) {
+    return field == before ? before : field.toString();
+}
+
+// A letter A to E as one shared text; anything else as a text of its own.
+QString keptLetter(QStringView field) {
+    static const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                      QStringLiteral("D"), QStringLiteral("E")};
+    const int index = field.size() == 1 ? field.front().unicode() - u'A' : -1;
+    return index >= 0 && index < 5 ? letters[index] : field.toString();
+}
+
 LineOutcome invalid(const QString& reason) {
     return {LineVerdict::Invalid, reason};
 }
@@ -85,7 +100,7 @@ LineOutcome invalid(const QString& reason) {
 // Reads the seven blocks in order; the first fault ends the reading.
 class GuideReader {
 public:
-    GuideReader(const QStringList& lines, bool resuming)
+    GuideReader(const TextLines& lines, bool resuming)
         : m_lines(lines), m_end(endOfContent(lines)), m_resuming(resuming) {}
 
     GuideReadResult read() {
@@ -98,7 +113,7 @@ public:
 
 private:
     // Trailing lines that are empty or blank are no part of the file's content.
-    static int endOfContent(const QStringList& lines) {
+    static int endOfContent(const TextLines& lines) {
         int end = lines.size();
         while (end > 0 && lines.at(end - 1).trimmed().isEmpty()) {
             --end;
@@ -209,7 +224,7 @@ private:
             firstWrongLine = wrongLines++ == 0 ? m_next : firstWrongLine;
         };
         for (int k = 0; m_next < m_end; ++k) {
-            const QString& line = m_lines.at(m_next++);
+            const QStringView line = m_lines.at(m_next++);
             if (unreadable || wrongLines > 0 || k >= m_guide.questionLineCount) {
                 // Past a fault or past the declared count, a line is only looked at.
                 if (Columns(line).size() != expectedColumns) {
@@ -329,7 +344,7 @@ private:
         return true;
     }
 
-    const QStringList& m_lines;
+    const TextLines& m_lines;
     const int m_end; // index after the last line of content
     const bool m_resuming;
     GuideContents m_guide;
@@ -355,11 +370,13 @@ void initQuestionPages(QVector<QuestionPageRecord>& table, int n) {
     sizeTable(table, n);
 }
 
-LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool resuming, int index) {
+LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resuming, int index) {
     const Columns columns(line);
     if (columns.size() != (resuming ? kSessionColumns : kGuideColumns)) {
         return {LineVerdict::WrongColumnCount, QString()};
     }
+    // The line before, whose texts this one may share.
+    const QuestionRecord& before = guide.questions[qMax(index - 1, 0)];
     QuestionRecord record;
     const IntField number = toInt16(columns.at(0), QStringLiteral("el número de la línea"));
     if (!number.error.isEmpty()) {
@@ -370,15 +387,17 @@ LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool re
     const QStringView letterColumn = trimSpaces(columns.at(2));
     const qsizetype slash = letterColumn.indexOf(u'/');
     record.correctLetter =
-        trimSpaces(slash < 0 ? letterColumn : letterColumn.first(slash)).toString();
+        keptLetter(trimSpaces(slash < 0 ? letterColumn : letterColumn.first(slash)));
 
     const QStringView pointsColumn = trimSpaces(columns.at(3));
     const bool parentLine = pointsColumn.isEmpty() || pointsColumn == u"0";
     if (parentLine) {
         // "(PadreT)" gives "PadreT"; questionRecordFault turns down any other kind.
-        record.kind = letterColumn.size() > 2
-                          ? letterColumn.sliced(1, letterColumn.size() - 2).toString()
-                          : QString();
+        const QStringView kind = letterColumn.size() > 2
+                                     ? letterColumn.sliced(1, letterColumn.size() - 2)
+                                     : QStringView();
+        record.kind =
+            kind == kKindParentText ? kKindParentText : keptText(kind, kKindParentInstruction);
         guide.hasParents = true;
     } else {
         const IntField points = toInt16(columns.at(3), QStringLiteral("los puntos"));
@@ -400,16 +419,16 @@ LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool re
         return invalid(optionCount.error);
     }
     record.optionCount = optionCount.value;
-    record.section = columns.at(5).toString();
-    record.extraText = columns.at(6).toString();
-    record.optionLetters = columns.at(7).toString();
+    record.section = keptText(columns.at(5), before.section);
+    record.extraText = keptText(columns.at(6), before.extraText);
+    record.optionLetters = keptText(columns.at(7), before.optionLetters);
     if (const QString fault = questionRecordFault(record); !fault.isEmpty()) {
         return invalid(fault);
     }
 
     if (resuming) {
         AnswerRecord answer;
-        answer.lastAnswer = columns.at(8).toString();
+        answer.lastAnswer = keptLetter(columns.at(8));
         const IntField earned = toInt16(columns.at(9), QStringLiteral("los puntos obtenidos"));
         if (!earned.error.isEmpty()) {
             return invalid(earned.error);
@@ -417,7 +436,7 @@ LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool re
         answer.pointsEarned = earned.value;
         answer.history = columns.at(10).toString();
         answer.answered = columns.at(11) != u"0";
-        record.optionOrder = columns.at(12).toString();
+        record.optionOrder = keptText(columns.at(12), before.optionOrder);
         if (!isOptionOrder(record.optionOrder, record.optionCount)) {
             return invalid(QStringLiteral("el orden de opciones «%1» no tiene un dígito distinto "
                                           "de 0 a 4 por cada una de sus %2 opciones")
@@ -433,7 +452,7 @@ LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool re
     return {};
 }
 
-GuideReadResult readGuideLines(const QStringList& lines, bool resuming) {
+GuideReadResult readGuideLines(const TextLines& lines, bool resuming) {
     return GuideReader(lines, resuming).read();
 }
 

@@ -5,6 +5,7 @@
 // touches an open exam: the loader installs the result only when the whole file was accepted.
 
 #include "exam/ExamModel.h"
+#include "platform/TextFile.h"
 
 #include <optional>
 
@@ -51,7 +52,7 @@ struct LineOutcome {
 
 // Parses one question line into guide.questions (and, when resuming, guide.answers) at `index`,
 // adding its points to totalPoints or marking hasParents.
-LineOutcome parseQuestionLine(GuideContents& guide, const QString& line, bool resuming, int index);
+LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resuming, int index);
 
 struct GuideReadResult {
     std::optional<GuideContents> contents; // empty when the file was turned down
@@ -61,6 +62,7 @@ struct GuideReadResult {
 
 // Reads every block of the file's lines; resuming selects the 13-column session layout. Blank
 // lines at the end are ignored; the file must hold exactly the question lines it declares.
-GuideReadResult readGuideLines(const QStringList& lines, bool resuming);
+// Fields are read in place; only the texts the tables keep are copied.
+GuideReadResult readGuideLines(const TextLines& lines, bool resuming);
 
 } // namespace talvoro
