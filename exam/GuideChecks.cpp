@@ -52,6 +52,20 @@ QString correctLetterFault(const QuestionRecord& record) {
     return QString();
 }
 
+// Letters A to E, each followed by a comma, or nothing.
+bool isAnswerHistory(const QString& history) {
+    if (history.size() % 2 != 0) {
+        return false;
+    }
+    for (qsizetype i = 0; i < history.size(); i += 2) {
+        const char16_t letter = history.at(i).unicode();
+        if (letter < u'A' || letter > u'E' || history.at(i + 1) != u',') {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Judges the page names of one guide folder. A plain file name can only lead out of the folder
 // when that entry is a link, so the folder is listed once and only links and names with folders
 // of their own are resolved.
@@ -110,12 +124,11 @@ QString questionRecordFault(const QuestionRecord& record) {
 }
 
 QString answerRecordFault(const AnswerRecord& answer) {
-    static const QRegularExpression history(QStringLiteral("^([A-E],)*$"));
     if (!answer.lastAnswer.isEmpty() && letterIndex(answer.lastAnswer) < 0) {
         return QStringLiteral("la última respuesta «%1» no es una letra de la A a la E")
             .arg(quotedField(answer.lastAnswer));
     }
-    if (!history.match(answer.history).hasMatch()) {
+    if (!isAnswerHistory(answer.history)) {
         return QStringLiteral("el historial «%1» no es una lista de letras de la A a la E, cada "
                               "una seguida de una coma")
             .arg(quotedField(answer.history));

@@ -407,7 +407,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "la última respuesta «B C» no es una letra"},
         RejectionCase{"history_not_letters", "session.kse", LoadMode::ResumeSession, 6,
                       "1\tp.htm\tC/1\t1\t5\tÚnica\t\tABCDE\tB\t0\tA,<b>,\t1\t40312", 6,
-                      "el historial «A,<b>,» no es una lista"}),
+                      "el historial «A,<b>,» no es una lista"},
+        RejectionCase{"history_without_its_last_comma", "session.kse", LoadMode::ResumeSession, 6,
+                      "1\tp.htm\tC/1\t1\t5\tÚnica\t\tABCDE\tB\t0\tA,B\t1\t40312", 6,
+                      "el historial «A,B» no es una lista"},
+        RejectionCase{"history_of_a_letter_beyond_e", "session.kse", LoadMode::ResumeSession, 6,
+                      "1\tp.htm\tC/1\t1\t5\tÚnica\t\tABCDE\tB\t0\tF,\t1\t40312", 6,
+                      "el historial «F,» no es una lista"}),
     [](const ::testing::TestParamInfo<RejectionCase>& info) { return info.param.label; });
 
 TEST_F(LoaderTest, FileEndingInsideTheHeaderIsRejected) {
