@@ -1,0 +1,19 @@
+// talvoro-importar: makes a guide folder from question bank files.
+
+#include "importer/ImportCommand.h"
+#include "importer/ImportDestination.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+using namespace talvoro;
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    return runImportCommand(
+        arguments, defaultGuideDestination(QCoreApplication::applicationDirPath()), out, err);
+}

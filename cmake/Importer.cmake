@@ -1,0 +1,8 @@
+# The question-bank importer: its core (Qt Core only) sits above the exam model, since it writes
+# the guide format the loader reads, and the command talvoro-importar is built into the program
+# folder beside the program. The program's menu runs the same core.
+talvoro_library(talvoro_importer FOLDER importer LINKS talvoro_exam)
+
+add_executable(talvoro-importar ${CMAKE_SOURCE_DIR}/app/ImporterMain.cpp)
+target_link_libraries(talvoro-importar PRIVATE talvoro_importer)
+set_target_properties(talvoro-importar PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TALVORO_PROGRAM_DIR})

@@ -1,0 +1,114 @@
+#include "importer/AikenReader.h"
+
+#include "importer/BankText.h"
+#include "importer/HtmlText.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace talvoro {
+
+namespace {
+
+const QRegularExpression kOption(QStringLiteral("^([A-Z])[.)]\\s*(.*)$"));
+const QRegularExpression kAnswer(QStringLiteral("^ANSWER\\s*:\\s*(\\S*)\\s*$"),
+                                 QRegularExpression::CaseInsensitiveOption);
+
+struct AikenOption {
+    QChar letter;
+    QString text;
+};
+
+// One question as its lines come.
+class AikenQuestion {
+public:
+    bool isEmpty() const { return m_firstLine == 0; }
+    bool hasOptions() const { return !m_options.isEmpty(); }
+
+    // A blank line before `line` parts paragraphs of the question text.
+    void addLine(const QString& line, int lineNumber, bool afterBlank) {
+        if (isEmpty()) {
+            m_firstLine = lineNumber;
+        }
+        const QRegularExpressionMatch option = kOption.match(line);
+        if (option.hasMatch()) {
+            m_options.append({option.captured(1).at(0), option.captured(2)});
+        } else if (m_options.isEmpty()) {
+            const QString separator = afterBlank ? QStringLiteral("\n\n") : QStringLiteral("\n");
+            m_stem += (m_stem.isEmpty() ? QString() : separator) + line;
+        } else {
+            m_options.last().text += QLatin1Char('\n') + line;
+        }
+    }
+
+    // Offers the question with the answer letter given (null when the ANSWER line is missing).
+    void finish(const QString& answer, const QString& file, BankReading& reading) {
+        if (m_options.isEmpty()) {
+            reading.skip(file, m_firstLine, QStringLiteral("no tiene opciones «A)» ni «A.»"));
+        } else if (answer.isNull()) {
+            reading.skip(file, m_firstLine, QStringLiteral("no tiene línea «ANSWER:»"));
+        } else if (!isOptionLetter(answer)) {
+            reading.skip(
+                file, m_firstLine,
+                QStringLiteral("su respuesta «%1» no es ninguna de sus opciones").arg(answer));
+        } else {
+            BankQuestion question;
+            question.stemHtml = plainTextToHtml(m_stem);
+            question.file = file;
+            question.line = m_firstLine;
+            QVector<BankOption> options;
+            for (const AikenOption& option : m_options) {
+                options.append({plainTextToHtml(option.text), option.letter == answer.at(0)});
+            }
+            reading.offer(std::move(question), options);
+        }
+        *this = AikenQuestion();
+    }
+
+private:
+    bool isOptionLetter(const QString& answer) const {
+        return answer.size() == 1 &&
+               std::any_of(m_options.begin(), m_options.end(),
+                           [&](const AikenOption& o) { return o.letter == answer.at(0); });
+    }
+
+    QString m_stem;
+    QVector<AikenOption> m_options;
+    int m_firstLine = 0;
+};
+
+} // namespace
+
+void readAiken(const QString& text, const QString& file, BankReading& reading) {
+    const QStringList lines = bankLines(text);
+    AikenQuestion question;
+    bool afterBlank = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        const QRegularExpressionMatch answer = kAnswer.match(line);
+        if (line.isEmpty()) {
+            afterBlank = true;
+            continue;
+        }
+        if (answer.hasMatch()) {
+            if (question.isEmpty()) {
+                reading.skip(file, i + 1,
+                             QStringLiteral("la línea «ANSWER:» no sigue a ninguna pregunta"));
+            } else {
+                question.finish(answer.captured(1).toUpper(), file, reading);
+            }
+        } else {
+            // After a blank line, text that is no option starts the next question.
+            if (afterBlank && question.hasOptions() && !kOption.match(line).hasMatch()) {
+                question.finish(QString(), file, reading);
+            }
+            question.addLine(line, i + 1, afterBlank);
+        }
+        afterBlank = false;
+    }
+    if (!question.isEmpty()) {
+        question.finish(QString(), file, reading);
+    }
+}
+
+} // namespace talvoro

@@ -1,0 +1,143 @@
+#include "importer/BankPictures.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QUrl>
+
+namespace talvoro {
+
+namespace {
+
+constexpr int kMaxBaseLength = 40;
+
+bool isShownPicture(const QByteArray& bytes) {
+    return bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.startsWith("\xff\xd8\xff") ||
+           bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a") || bytes.startsWith("BM") ||
+           (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP");
+}
+
+// The name's base with accents dropped: letters, digits, '-' and '_', the rest as '_'.
+QString plainBaseName(const QString& originalName) {
+    const QString decomposed =
+        QFileInfo(originalName).completeBaseName().normalized(QString::NormalizationForm_KD);
+    QString base;
+    for (const QChar c : decomposed) {
+        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                           (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
+        if (plain || c.category() != QChar::Mark_NonSpacing) {
+            base += plain ? c : QChar(u'_');
+        }
+    }
+    base.truncate(kMaxBaseLength);
+    return base.isEmpty() ? QStringLiteral("imagen") : base;
+}
+
+QString notShown(const QString& source) {
+    return QStringLiteral("la imagen «%1» no es PNG, JPEG, GIF, BMP ni WebP y no se incluyó")
+        .arg(source);
+}
+
+QString decodedPath(const QString& source) {
+    return QUrl::fromPercentEncoding(source.toUtf8());
+}
+
+} // namespace
+
+QString BankPictures::add(const QString& originalName, const QByteArray& bytes) {
+    if (!isShownPicture(bytes)) {
+        return QString();
+    }
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    const auto known = m_nameByContent.constFind(digest);
+    if (known != m_nameByContent.constEnd()) {
+        return *known;
+    }
+    const QString base = plainBaseName(originalName);
+    QString name = base + QStringLiteral(".PNG");
+    for (int n = 2; m_takenNames.contains(name.toLower()); ++n) {
+        name = QStringLiteral("%1_%2.PNG").arg(base).arg(n);
+    }
+    m_takenNames.insert(name.toLower(), true);
+    m_nameByContent.insert(digest, name);
+    m_pictures.append({name, bytes});
+    return name;
+}
+
+QString replacePictureSources(const QString& html,
+                              const std::function<QString(const QString& source)>& resolve) {
+    static const QRegularExpression kSource(
+        QStringLiteral("(<img\\b[^>]*?\\bsrc\\s*=\\s*)(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype done = 0;
+    QRegularExpressionMatchIterator it = kSource.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        QString source = match.captured(2);
+        if (match.capturedStart(3) >= 0) {
+            source = match.captured(3);
+        } else if (match.capturedStart(4) >= 0) {
+            source = match.captured(4);
+        }
+        const QString replacement = resolve(source);
+        if (replacement.isNull()) {
+            continue;
+        }
+        out += QStringView(html).mid(done, match.capturedStart(0) - done);
+        out += match.captured(1) + QLatin1Char('\'') + replacement + QLatin1Char('\'');
+        done = match.capturedEnd(0);
+    }
+    out += QStringView(html).mid(done);
+    return out;
+}
+
+QString takeFolderPictures(const QString& html, const QString& folder, BankPictures& pictures,
+                           QStringList& problems) {
+    const QString root = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
+    return replacePictureSources(html, [&](const QString& source) {
+        if (source.contains(u':') || source.startsWith(u'/')) {
+            return QString(); // a web address or an absolute path stays as it is
+        }
+        const QString path =
+            QFileInfo(QDir(folder).filePath(decodedPath(source))).canonicalFilePath();
+        QFile file(path);
+        if (path.isEmpty() || !path.startsWith(root) || !file.open(QIODevice::ReadOnly)) {
+            problems.append(
+                QStringLiteral("no se encontró la imagen «%1» junto al archivo").arg(source));
+            return QString();
+        }
+        const QString name = pictures.add(path, file.readAll());
+        if (name.isEmpty()) {
+            problems.append(notShown(source));
+        }
+        return name;
+    });
+}
+
+QString takeEmbeddedPictures(const QString& html, const QHash<QString, QByteArray>& files,
+                             BankPictures& pictures, QStringList& problems) {
+    static const QString kPrefix = QStringLiteral("@@PLUGINFILE@@/");
+    return replacePictureSources(html, [&](const QString& source) {
+        if (!source.startsWith(kPrefix)) {
+            return QString();
+        }
+        const QString path = decodedPath(source.mid(kPrefix.size()));
+        const auto file = files.constFind(path);
+        if (file == files.constEnd()) {
+            problems.append(
+                QStringLiteral("la imagen «%1» no viene incluida en el archivo").arg(path));
+            return QString();
+        }
+        const QString name = pictures.add(path, *file);
+        if (name.isEmpty()) {
+            problems.append(notShown(path));
+        }
+        return name;
+    });
+}
+
+} // namespace talvoro

@@ -1,0 +1,51 @@
+#pragma once
+
+// The pictures a bank's questions show, gathered under the names they get in the guide folder.
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+namespace talvoro {
+
+struct BankPicture {
+    QString fileName; // inside the guide folder
+    QByteArray bytes;
+};
+
+// Every picture gets a plain name ending in ".PNG", the one picture extension the copy of a
+// session to removable media takes along; the view tells the format from the bytes, which are
+// kept as they are. Identical pictures share one file, and names never differ by case alone
+// (removable media do not tell case apart).
+class BankPictures {
+public:
+    // The guide-folder name of the picture, adding it when new; empty when the bytes are not a
+    // PNG, JPEG, GIF, BMP or WebP picture.
+    QString add(const QString& originalName, const QByteArray& bytes);
+    const QVector<BankPicture>& pictures() const { return m_pictures; }
+
+private:
+    QVector<BankPicture> m_pictures;
+    QHash<QByteArray, QString> m_nameByContent;
+    QHash<QString, bool> m_takenNames; // lower case
+};
+
+// The HTML with the source of every <img> tag replaced by what `resolve` gives for it; a null
+// result leaves that tag as it was.
+QString replacePictureSources(const QString& html,
+                              const std::function<QString(const QString& source)>& resolve);
+
+// The HTML with every picture it names by a relative path to a file inside `folder` added to
+// `pictures` and named by its guide-folder name. Each picture that cannot be taken leaves its tag
+// as it was and adds a line to `problems`.
+QString takeFolderPictures(const QString& html, const QString& folder, BankPictures& pictures,
+                           QStringList& problems);
+
+// The same for pictures named "@@PLUGINFILE@@/path" and carried in `files` by that path
+// (percent-decoded, no leading '/').
+QString takeEmbeddedPictures(const QString& html, const QHash<QString, QByteArray>& files,
+                             BankPictures& pictures, QStringList& problems);
+
+} // namespace talvoro

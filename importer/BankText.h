@@ -1,0 +1,17 @@
+#pragma once
+
+// The text of an input file as people save it: UTF-8 with or without a byte-order mark, or
+// Windows-1252 when the bytes are not UTF-8.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace talvoro {
+
+QString decodeBankText(const QByteArray& bytes);
+
+// The text cut into lines at CR LF, CR or LF.
+QStringList bankLines(const QString& text);
+
+} // namespace talvoro

@@ -1,0 +1,25 @@
+#pragma once
+
+// Comma-separated values as spreadsheets save them: comma, semicolon or tab between fields
+// (whichever the first row uses most), fields in double quotes holding separators, line breaks
+// and doubled quotes.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace talvoro {
+
+struct CsvRow {
+    int line = 0; // where the row starts, 1-based
+    QStringList fields;
+};
+
+struct CsvTable {
+    QVector<CsvRow> rows;
+    int unclosedQuoteLine = 0; // set when a quoted field runs to the end of the text
+};
+
+CsvTable parseCsv(const QString& text);
+
+} // namespace talvoro

@@ -1,0 +1,163 @@
+#include "importer/GuideWriter.h"
+
+#include "importer/HtmlText.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace talvoro {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kLetters = QStringLiteral("ABCDE");
+
+QString optionBlock(const QString& html, int k) {
+    const QChar letter = kLetters.at(k);
+    return QStringLiteral("<!3opcion%1-inicio>\r\n"
+                          "<tr><td width='50' valign='top' nowrap>%2</td><td>%3</td></tr>\r\n"
+                          "<!3opcion%1-final>\r\n")
+        .arg(k + 1)
+        .arg(letter)
+        .arg(protectOptionLabel(guidePageHtml(html), letter));
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+// Writes every file of the guide into folder; the name of the first that failed, else empty.
+QString writeFiles(const QString& folder, const QString& name,
+                   const QVector<BankQuestion>& questions, const QVector<BankPicture>& pictures) {
+    const QDir dir(folder);
+    const int count = int(questions.size());
+    for (int i = 0; i < count; ++i) {
+        const QString page = guidePageName(i + 1, count);
+        if (!writeTextBytes(dir.filePath(page), guidePageText(questions.at(i), i + 1))) {
+            return page;
+        }
+    }
+    for (const BankPicture& picture : pictures) {
+        if (!writeBytes(dir.filePath(picture.fileName), picture.bytes)) {
+            return picture.fileName;
+        }
+    }
+    const QString guideFile = name + QStringLiteral(".kgu");
+    if (!writeTextBytes(dir.filePath(guideFile), guideFileText(questions))) {
+        return guideFile;
+    }
+    return QString();
+}
+
+GuideWriteResult failure(const QString& error) {
+    return {false, error};
+}
+
+} // namespace
+
+QString guidePageName(int number, int count) {
+    const int width = qMax(4, int(QString::number(count).size()));
+    return QStringLiteral("pregunta%1.htm").arg(number, width, 10, QLatin1Char('0'));
+}
+
+QString guidePageText(const BankQuestion& question, int number) {
+    QString page =
+        QStringLiteral("<html>\r\n<head>\r\n"
+                       "<meta http-equiv='Content-Type' content='text/html; charset=windows-1252'>"
+                       "\r\n<title>Pregunta %1</title>\r\n</head>\r\n"
+                       "<body style='font-family: Arial, sans-serif'>\r\n"
+                       "<!seccion-uno-inicio>\r\n<div>%2</div>\r\n<!seccion-uno-final>\r\n"
+                       "<table border='0' width='100%'>\r\n")
+            .arg(number)
+            .arg(guidePageHtml(question.stemHtml));
+    for (int k = 0; k < question.optionsHtml.size(); ++k) {
+        page += optionBlock(question.optionsHtml.at(k), k);
+    }
+    return page + QStringLiteral("</table>\r\n</body>\r\n</html>\r\n");
+}
+
+QString guideFileText(const QVector<BankQuestion>& questions) {
+    QStringList sections;
+    QVector<int> counts;
+    for (const BankQuestion& question : questions) {
+        if (sections.isEmpty() || sections.last() != question.section) {
+            sections.append(question.section);
+            counts.append(0);
+        }
+        ++counts.last();
+    }
+    QString text = QStringLiteral("0\t0\t0\r\n%1\r\n").arg(sections.size());
+    for (int s = 0; s < sections.size(); ++s) {
+        text += sections.at(s) + u'\t' + QString::number(counts.at(s)) + kCrLf;
+    }
+    const int count = int(questions.size());
+    text += QStringLiteral("0\r\n%1\r\n").arg(count);
+    for (int i = 0; i < count; ++i) {
+        const BankQuestion& q = questions.at(i);
+        const QStringList columns = {QString::number(i + 1),
+                                     guidePageName(i + 1, count),
+                                     kLetters.at(q.correctOption),
+                                     QString::number(q.points),
+                                     QString::number(q.optionsHtml.size()),
+                                     q.section,
+                                     guideFileField(q.title),
+                                     kLetters.left(q.optionsHtml.size())};
+        text += columns.join(u'\t') + kCrLf;
+    }
+    return text;
+}
+
+GuideWriteResult writeGuideFolder(const QString& destination, const QString& name,
+                                  const QVector<BankQuestion>& questions,
+                                  const QVector<BankPicture>& pictures, bool replace) {
+    const QDir root(destination);
+    const QString target = root.filePath(name);
+    if (QFileInfo::exists(target) && !replace) {
+        return failure(
+            QStringLiteral("ya existe la carpeta «%1» (use --reemplazar para sustituirla)")
+                .arg(QDir::toNativeSeparators(target)));
+    }
+    if (!root.mkpath(QStringLiteral("."))) {
+        return failure(QStringLiteral("no se pudo crear la carpeta «%1»")
+                           .arg(QDir::toNativeSeparators(destination)));
+    }
+    QTemporaryDir building(root.filePath(QStringLiteral(".importando-XXXXXX")));
+    if (!building.isValid()) {
+        return failure(QStringLiteral("no se puede escribir en la carpeta «%1»")
+                           .arg(QDir::toNativeSeparators(destination)));
+    }
+    QFile::setPermissions(building.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                               QFile::ReadGroup | QFile::ExeGroup |
+                                               QFile::ReadOther | QFile::ExeOther);
+    const QString failed = writeFiles(building.path(), name, questions, pictures);
+    if (!failed.isEmpty()) {
+        return failure(QStringLiteral("no se pudo escribir el archivo «%1»").arg(failed));
+    }
+    // The old guide is moved aside first, so that it stays whole should the new one not fit in.
+    QTemporaryDir previous(root.filePath(QStringLiteral(".anterior-XXXXXX")));
+    const QString aside = previous.path() + QStringLiteral("/guia");
+    const bool hadGuide = QFileInfo::exists(target);
+    if (hadGuide && (!previous.isValid() || !QDir().rename(target, aside))) {
+        return failure(QStringLiteral("no se pudo apartar la guía anterior «%1»")
+                           .arg(QDir::toNativeSeparators(target)));
+    }
+    if (!QDir().rename(building.path(), target)) {
+        if (hadGuide) {
+            QDir().rename(aside, target);
+        }
+        return failure(QStringLiteral("no se pudo poner la guía en «%1»")
+                           .arg(QDir::toNativeSeparators(target)));
+    }
+    building.setAutoRemove(false);
+    return {true, QString()};
+}
+
+} // namespace talvoro

@@ -1,0 +1,87 @@
+#include "importer/HtmlText.h"
+
+#include "platform/Windows1252Table.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace talvoro {
+
+namespace {
+
+bool inWindows1252(char32_t c) {
+    return c == u'?' || windows1252::fromUnicode(c) != '?';
+}
+
+QString characterReference(char32_t c) {
+    return QStringLiteral("&#%1;").arg(uint(c));
+}
+
+} // namespace
+
+QString escapeHtml(const QString& text) {
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+}
+
+QString plainTextToHtml(const QString& text) {
+    QString normalized = text;
+    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    static const QRegularExpression kBlankLines(QStringLiteral("\n[ \t]*\n\\s*"));
+    QString html;
+    for (const QString& paragraph : normalized.trimmed().split(kBlankLines, Qt::SkipEmptyParts)) {
+        QStringList lines = paragraph.split(u'\n');
+        for (QString& line : lines) {
+            line = escapeHtml(line.trimmed());
+        }
+        html += QStringLiteral("<p>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+    }
+    return html;
+}
+
+QString guidePageHtml(const QString& html) {
+    QString out;
+    out.reserve(html.size() + html.size() / 8);
+    bool insideTag = false;
+    const QList<uint> characters = html.trimmed().toUcs4();
+    for (const uint c : characters) {
+        if (c == u'<') {
+            insideTag = true;
+        } else if (c == u'>') {
+            insideTag = false;
+        }
+        if (c == u'\r') {
+            continue;
+        }
+        if (c == u'\n') {
+            out += insideTag ? QStringLiteral(" ") : QStringLiteral("&#10;");
+        } else if (inWindows1252(c)) {
+            out += QChar(char16_t(c));
+        } else {
+            out += characterReference(c);
+        }
+    }
+    return out;
+}
+
+QString protectOptionLabel(const QString& html, QChar letter) {
+    QString protectedHtml = html;
+    return protectedHtml.replace(QStringLiteral(">%1<").arg(letter),
+                                 QStringLiteral(">%1<").arg(characterReference(letter.unicode())));
+}
+
+QString guideFileField(const QString& text) {
+    QString field;
+    for (const uint c : text.simplified().toUcs4()) {
+        if (inWindows1252(c)) {
+            field += QChar(char16_t(c));
+            continue;
+        }
+        const QString decomposed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1)
+                                       .normalized(QString::NormalizationForm_KD);
+        const bool foldable = !decomposed.isEmpty() && inWindows1252(decomposed.at(0).unicode());
+        field += foldable ? decomposed.at(0) : QChar(u'?');
+    }
+    return field;
+}
+
+} // namespace talvoro

@@ -1,0 +1,181 @@
+#include "importer/MoodleXmlReader.h"
+
+#include "importer/HtmlText.h"
+
+#include <QXmlStreamReader>
+
+namespace talvoro {
+
+namespace {
+
+// A text element of the quiz with the files it carries.
+struct MoodleText {
+    QString text;
+    bool html = false;
+    QHash<QString, QByteArray> files; // by path, no leading '/'
+};
+
+struct MoodleAnswer {
+    MoodleText content;
+    double fraction = 0;
+};
+
+struct MoodleQuestion {
+    QString type;
+    int line = 0;
+    QString name;
+    MoodleText questionText;
+    QString category;
+    QString single = QStringLiteral("true");
+    QVector<MoodleAnswer> answers;
+};
+
+class QuizReader {
+public:
+    QuizReader(const QByteArray& bytes, const QString& file, BankReading& reading,
+               BankPictures& pictures)
+        : m_xml(bytes), m_file(file), m_reading(reading), m_pictures(pictures) {}
+
+    void read() {
+        if (m_xml.readNextStartElement()) {
+            if (m_xml.name() != u"quiz") {
+                m_reading.fileError = QStringLiteral("no es un banco de preguntas en XML (su "
+                                                     "elemento principal no es <quiz>)");
+                return;
+            }
+            while (m_xml.readNextStartElement()) {
+                if (m_xml.name() == u"question") {
+                    take(readQuestion());
+                } else {
+                    m_xml.skipCurrentElement();
+                }
+            }
+        }
+        if (m_xml.hasError()) {
+            m_reading.fileError = QStringLiteral("el XML está dañado en la línea %1, columna %2")
+                                      .arg(m_xml.lineNumber())
+                                      .arg(m_xml.columnNumber());
+        }
+    }
+
+private:
+    MoodleQuestion readQuestion() {
+        MoodleQuestion question;
+        question.type = m_xml.attributes().value(QLatin1String("type")).toString();
+        question.line = int(m_xml.lineNumber());
+        while (m_xml.readNextStartElement()) {
+            const QStringView name = m_xml.name();
+            if (name == u"name") {
+                question.name = readText().text;
+            } else if (name == u"questiontext") {
+                question.questionText = readText();
+            } else if (name == u"category") {
+                question.category = readText().text;
+            } else if (name == u"single") {
+                question.single = m_xml.readElementText().trimmed();
+            } else if (name == u"answer") {
+                MoodleAnswer answer;
+                answer.fraction = m_xml.attributes().value(QLatin1String("fraction")).toDouble();
+                answer.content = readText();
+                question.answers.append(std::move(answer));
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        return question;
+    }
+
+    // The element's <text> child and <file> children; other children are skipped.
+    MoodleText readText() {
+        MoodleText content;
+        content.html = m_xml.attributes().value(QLatin1String("format")) == u"html";
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == u"text") {
+                content.text = m_xml.readElementText();
+            } else if (m_xml.name() == u"file") {
+                const QString path = m_xml.attributes().value(QLatin1String("path")).toString() +
+                                     m_xml.attributes().value(QLatin1String("name")).toString();
+                const QByteArray data = m_xml.readElementText().toLatin1();
+                content.files.insert(path.mid(path.startsWith(u'/') ? 1 : 0),
+                                     QByteArray::fromBase64(data));
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        return content;
+    }
+
+    QString html(const MoodleText& content, int line) {
+        if (!content.html) {
+            return plainTextToHtml(content.text);
+        }
+        QStringList problems;
+        const QString taken =
+            takeEmbeddedPictures(content.text.trimmed(), content.files, m_pictures, problems);
+        for (const QString& problem : problems) {
+            m_reading.warn(m_file, line, problem);
+        }
+        return taken;
+    }
+
+    void take(const MoodleQuestion& question) {
+        static const QHash<QString, UnfitKind> kUnfit = {
+            {QStringLiteral("shortanswer"), UnfitKind::ShortAnswer},
+            {QStringLiteral("numerical"), UnfitKind::Numerical},
+            {QStringLiteral("matching"), UnfitKind::Matching},
+            {QStringLiteral("essay"), UnfitKind::Essay},
+            {QStringLiteral("description"), UnfitKind::Description}};
+        if (question.type == u"category") {
+            m_section = categorySection(question.category);
+            return;
+        }
+        if (kUnfit.contains(question.type)) {
+            return m_reading.skip(m_file, question.line, unfitReason(kUnfit.value(question.type)));
+        }
+        const bool trueFalse = question.type == u"truefalse";
+        if (!trueFalse && question.type != u"multichoice") {
+            return m_reading.skip(
+                m_file, question.line,
+                QStringLiteral("es de tipo «%1», que no es de opción múltiple").arg(question.type));
+        }
+        if (!trueFalse && question.single != u"true" && question.single != u"1") {
+            return m_reading.skip(m_file, question.line,
+                                  QStringLiteral("admite varias respuestas correctas"));
+        }
+        BankQuestion taken;
+        taken.section = m_section;
+        taken.title = question.name;
+        taken.stemHtml = html(question.questionText, question.line);
+        taken.file = m_file;
+        taken.line = question.line;
+        QVector<BankOption> options;
+        if (trueFalse) {
+            options = {{QStringLiteral("<p>Verdadero</p>"), false},
+                       {QStringLiteral("<p>Falso</p>"), false}};
+        }
+        for (const MoodleAnswer& answer : question.answers) {
+            const bool right = answer.fraction > 0;
+            if (trueFalse) {
+                options[answer.content.text.trimmed() == u"true" ? 0 : 1].right = right;
+            } else {
+                options.append({html(answer.content, question.line), right});
+            }
+        }
+        m_reading.offer(std::move(taken), options);
+    }
+
+    QXmlStreamReader m_xml;
+    const QString m_file;
+    BankReading& m_reading;
+    BankPictures& m_pictures;
+    QString m_section;
+};
+
+} // namespace
+
+void readMoodleXml(const QByteArray& bytes, const QString& file, BankReading& reading,
+                   BankPictures& pictures) {
+    QuizReader(bytes, file, reading, pictures).read();
+}
+
+} // namespace talvoro
