@@ -22,6 +22,7 @@ constexpr FloorPair kFloors[] = {
     {"BM_SaveSession", "BM_FloorWriteSessionBytes"},
     {"BM_ExportToCalc", "BM_FloorConvertToOds"},
     {"BM_ExportSampleToCalc", "BM_FloorConvertSampleToOds"},
+    {"BM_ImportBank", "BM_ReadBankFile"},
 };
 // Work whose growth per doubling of the guide is printed.
 constexpr const char* kGrowth[] = {"BM_FillGridWithoutParents", "BM_FillGridWithParents",

@@ -3,9 +3,11 @@
 #include "assembly/GuideLoader.h"
 #include "exam/Letters.h"
 #include "pages/PageSections.h"
+#include "sessions/FloppyTransfer.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/GuideContentChecks.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/SessionFakes.h"
 
 #include <QDir>
 #include <QFile>
@@ -249,6 +251,36 @@ TEST_P(ImportedBank, WritesAGuideTheShippedGuideChecksAccept) {
     }
     const QStringList written = QDir(outcome.guideFolder).entryList({QStringLiteral("*.PNG")});
     EXPECT_EQ(written, pictures);
+}
+
+// A session of an imported guide copied to removable media takes every picture its pages show.
+TEST(ImportedBankOnRemovableMedia, PicturesTravelWithTheSession) {
+    QTemporaryDir program;
+    QTemporaryDir floppy;
+    ImportRequest request;
+    request.inputs = {kBanks + QStringLiteral("banco.gift"), kBanks + QStringLiteral("banco.xml")};
+    request.destination = program.filePath(QStringLiteral("MisGuias"));
+    const ImportOutcome outcome = importBanks(request);
+    ASSERT_NE(outcome.status, ImportStatus::Failed) << problemList(outcome.report);
+    QFile(outcome.guideFolder + QStringLiteral("repaso.kse")).open(QIODevice::WriteOnly);
+
+    FakeExam exam;
+    exam.context.model.appFolder = program.path();
+    exam.context.model.guideFolder = outcome.guideFolder;
+    FakeDrives drives;
+    drives.addRemovable(floppy.path(), qint64(1) << 30);
+    RecordingCopyProgress progress(exam.context.model);
+    ASSERT_TRUE(copySessionToFloppy(exam.context, {drives, progress}, QStringLiteral("repaso")))
+        << problemList(exam.messages.texts());
+
+    const QString copied = floppy.filePath(QStringLiteral("MisGuias/banco/"));
+    QStringList problems;
+    const std::optional<GuideFileContents> guide =
+        readGuideFile(outcome.guideFolder + outcome.guideFile, problems);
+    ASSERT_TRUE(guide) << problemList(problems);
+    EXPECT_EQ(QDir(copied).entryList({QStringLiteral("*.PNG")}),
+              QStringList({QStringLiteral("einstein.PNG"), QStringLiteral("molecula.PNG")}));
+    EXPECT_TRUE(checkPages(copied, *guide).isEmpty()) << problemList(checkPages(copied, *guide));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, ImportedBank, testing::ValuesIn(kBankCases),
