@@ -122,7 +122,7 @@ void BM_ImportBank(benchmark::State& state) {
     for (auto _ : state) {
         const ImportOutcome outcome = importBanks(request);
         if (outcome.status != ImportStatus::Complete) {
-            state.SkipWithError(outcome.report.join(u'\n').toStdString().c_str());
+            state.SkipWithError(outcome.report().join(u'\n').toStdString().c_str());
             break;
         }
     }

@@ -32,8 +32,9 @@ QString counted(qsizetype n, const QString& one, const QString& many = QString()
     return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many.isEmpty() ? one + u's' : many);
 }
 
-ImportOutcome failed(QStringList report) {
-    return {ImportStatus::Failed, std::move(report), QString(), QString()};
+ImportOutcome failed(QStringList notes, const QString& summary = QString()) {
+    return {ImportStatus::Failed, std::move(notes),
+            summary.isEmpty() ? QStringList() : QStringList{summary}, QString(), QString()};
 }
 
 // Why the name cannot name a guide folder, or empty.
@@ -107,34 +108,15 @@ QVector<BankQuestion> guideOrder(BankReading& reading, const QString& defaultSec
     return ordered;
 }
 
-} // namespace
-
-ImportOutcome importBanks(const ImportRequest& request) {
-    if (request.inputs.isEmpty()) {
-        return failed({QStringLiteral("No se indicó ningún archivo que importar.")});
-    }
-    const QString name = request.guideName.isEmpty()
-                             ? QFileInfo(request.inputs.first()).completeBaseName()
-                             : request.guideName;
-    const QString nameProblem = guideNameProblem(name);
-    if (!nameProblem.isEmpty()) {
-        return failed({nameProblem});
-    }
-    const QString target = QDir(request.destination).filePath(name);
-    if (QFileInfo::exists(target) && !request.replace) {
-        return failed({QStringLiteral("Ya existe la guía «%1»; use --reemplazar para sustituirla.")
-                           .arg(QDir::toNativeSeparators(target))});
-    }
-
-    BankReading reading;
-    BankPictures pictures;
-    QStringList report;
-    for (const QString& input : request.inputs) {
+// Reads every input into one reading; the lines naming the files that could not be read.
+QStringList readInputs(const QStringList& inputs, BankReading& reading, BankPictures& pictures) {
+    QStringList unreadable;
+    for (const QString& input : inputs) {
         BankReading one;
         readInput(input, one, pictures);
         if (!one.fileError.isEmpty()) {
-            report.append(QStringLiteral("No se pudo leer «%1»: %2.")
-                              .arg(QDir::toNativeSeparators(input), one.fileError));
+            unreadable.append(QStringLiteral("No se pudo leer «%1»: %2.")
+                                  .arg(QDir::toNativeSeparators(input), one.fileError));
             continue;
         }
         // Questions outside any category go to a section named after their file.
@@ -148,45 +130,81 @@ ImportOutcome importBanks(const ImportRequest& request) {
         reading.skipped += std::move(one.skipped);
         reading.warnings += std::move(one.warnings);
     }
-    if (!report.isEmpty()) {
-        return failed(report);
-    }
-    const QVector<BankQuestion> questions = guideOrder(reading, name);
-    for (const ImportNote& note : reading.skipped) {
-        report.append(noteLine(note, QStringLiteral("se omitió la pregunta: ")));
-    }
-    for (const ImportNote& note : reading.warnings) {
-        report.append(noteLine(note, QStringLiteral("aviso: ")));
-    }
-    if (questions.isEmpty()) {
-        report.append(QStringLiteral("No se creó la guía «%1»: ninguna pregunta cabe en una guía "
-                                     "de opción múltiple.")
-                          .arg(name));
-        return failed(report);
-    }
-    const GuideWriteResult written = writeGuideFolder(request.destination, name, questions,
-                                                      pictures.pictures(), request.replace);
-    if (!written.written) {
-        report.append(QStringLiteral("No se creó la guía «%1»: %2.").arg(name, written.error));
-        return failed(report);
-    }
+    return unreadable;
+}
+
+QStringList summaryOf(const QString& name, const QString& target,
+                      const QVector<BankQuestion>& questions, qsizetype skipped) {
     QStringList sections;
     for (const BankQuestion& question : questions) {
         if (!sections.contains(question.section)) {
             sections.append(question.section);
         }
     }
-    report.append(
+    QStringList summary = {
         QStringLiteral("Se creó la guía «%1» en «%2» con %3 en %4.")
             .arg(name, QDir::toNativeSeparators(target),
                  counted(questions.size(), QStringLiteral("pregunta")),
-                 counted(sections.size(), QStringLiteral("sección"), QStringLiteral("secciones"))));
-    if (!reading.skipped.isEmpty()) {
-        report.append(QStringLiteral("Se omitieron %1.")
-                          .arg(counted(reading.skipped.size(), QStringLiteral("pregunta"))));
+                 counted(sections.size(), QStringLiteral("sección"), QStringLiteral("secciones")))};
+    if (skipped > 0) {
+        summary.append(
+            QStringLiteral("Se omitieron %1.").arg(counted(skipped, QStringLiteral("pregunta"))));
     }
-    return {reading.skipped.isEmpty() ? ImportStatus::Complete : ImportStatus::SomeSkipped, report,
-            target + QLatin1Char('/'), name + QStringLiteral(".kgu")};
+    return summary;
+}
+
+} // namespace
+
+QString importedGuideName(const ImportRequest& request) {
+    if (!request.guideName.isEmpty() || request.inputs.isEmpty()) {
+        return request.guideName;
+    }
+    return QFileInfo(request.inputs.first()).completeBaseName();
+}
+
+ImportOutcome importBanks(const ImportRequest& request) {
+    if (request.inputs.isEmpty()) {
+        return failed({QStringLiteral("No se indicó ningún archivo que importar.")});
+    }
+    const QString name = importedGuideName(request);
+    const QString nameProblem = guideNameProblem(name);
+    if (!nameProblem.isEmpty()) {
+        return failed({nameProblem});
+    }
+    const QString target = QDir(request.destination).filePath(name);
+    if (QFileInfo::exists(target) && !request.replace) {
+        return failed({QStringLiteral("Ya existe la guía «%1»; use --reemplazar para sustituirla.")
+                           .arg(QDir::toNativeSeparators(target))});
+    }
+
+    BankReading reading;
+    BankPictures pictures;
+    const QStringList unreadable = readInputs(request.inputs, reading, pictures);
+    if (!unreadable.isEmpty()) {
+        return failed(unreadable);
+    }
+    const QVector<BankQuestion> questions = guideOrder(reading, name);
+    QStringList notes;
+    for (const ImportNote& note : reading.skipped) {
+        notes.append(noteLine(note, QStringLiteral("se omitió la pregunta: ")));
+    }
+    for (const ImportNote& note : reading.warnings) {
+        notes.append(noteLine(note, QStringLiteral("aviso: ")));
+    }
+    if (questions.isEmpty()) {
+        return failed(notes, QStringLiteral("No se creó la guía «%1»: ninguna pregunta cabe en "
+                                            "una guía de opción múltiple.")
+                                 .arg(name));
+    }
+    const GuideWriteResult written = writeGuideFolder(request.destination, name, questions,
+                                                      pictures.pictures(), request.replace);
+    if (!written.written) {
+        return failed(notes,
+                      QStringLiteral("No se creó la guía «%1»: %2.").arg(name, written.error));
+    }
+    return {reading.skipped.isEmpty() ? ImportStatus::Complete : ImportStatus::SomeSkipped, notes,
+            summaryOf(name, target, questions, reading.skipped.size()), target + QLatin1Char('/'),
+            name + QStringLiteral(".kgu")};
 }
 
 } // namespace talvoro

@@ -23,10 +23,16 @@ enum class ImportStatus {
 
 struct ImportOutcome {
     ImportStatus status = ImportStatus::Failed;
-    QStringList report;  // one line per skipped question, warning or error, then a summary
+    QStringList notes;   // one line per unreadable file, skipped question or warning
+    QStringList summary; // what was written, or why nothing was
     QString guideFolder; // the folder written, when something was
     QString guideFile;   // the guide file inside it
+
+    QStringList report() const { return notes + summary; }
 };
+
+// The name of the guide the request makes: its own, else the first input's.
+QString importedGuideName(const ImportRequest& request);
 
 ImportOutcome importBanks(const ImportRequest& request);
 

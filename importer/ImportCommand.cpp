@@ -85,7 +85,7 @@ int runImportCommand(const QStringList& arguments, const QString& defaultDestina
     }
     const ImportOutcome outcome = importBanks(parsed.request);
     QTextStream& stream = outcome.status == ImportStatus::Failed ? err : out;
-    for (const QString& line : outcome.report) {
+    for (const QString& line : outcome.report()) {
         stream << line << '\n';
     }
     switch (outcome.status) {

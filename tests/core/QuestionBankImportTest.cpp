@@ -164,7 +164,7 @@ protected:
 TEST_P(ImportedBank, LoadsWithTheProgramsLoaderAsTheFixtureHoldsIt) {
     const BankCase& bank = GetParam();
     const ImportOutcome outcome = import();
-    ASSERT_EQ(outcome.status, bank.status) << problemList(outcome.report);
+    ASSERT_EQ(outcome.status, bank.status) << problemList(outcome.report());
 
     ExamModel& model = exam.context.model;
     model.guideFolder = outcome.guideFolder;
@@ -216,7 +216,7 @@ TEST_P(ImportedBank, LoadsWithTheProgramsLoaderAsTheFixtureHoldsIt) {
 TEST_P(ImportedBank, ReportsEachSkippedQuestionByItsLine) {
     const ImportOutcome outcome = import();
     QVector<int> lines;
-    for (const QString& line : outcome.report) {
+    for (const QString& line : outcome.report()) {
         const QString prefix =
             QStringLiteral("«%1», línea ")
                 .arg(QDir::toNativeSeparators(kBanks + QString::fromUtf8(GetParam().file)));
@@ -224,7 +224,7 @@ TEST_P(ImportedBank, ReportsEachSkippedQuestionByItsLine) {
             lines.append(line.mid(prefix.size()).section(u':', 0, 0).toInt());
         }
     }
-    EXPECT_EQ(lines, GetParam().skippedLines) << problemList(outcome.report);
+    EXPECT_EQ(lines, GetParam().skippedLines) << problemList(outcome.report());
 }
 
 TEST_P(ImportedBank, WritesAGuideTheShippedGuideChecksAccept) {
@@ -261,7 +261,7 @@ TEST(ImportedBankOnRemovableMedia, PicturesTravelWithTheSession) {
     request.inputs = {kBanks + QStringLiteral("banco.gift"), kBanks + QStringLiteral("banco.xml")};
     request.destination = program.filePath(QStringLiteral("MisGuias"));
     const ImportOutcome outcome = importBanks(request);
-    ASSERT_NE(outcome.status, ImportStatus::Failed) << problemList(outcome.report);
+    ASSERT_NE(outcome.status, ImportStatus::Failed) << problemList(outcome.report());
     QFile(outcome.guideFolder + QStringLiteral("repaso.kse")).open(QIODevice::WriteOnly);
 
     FakeExam exam;

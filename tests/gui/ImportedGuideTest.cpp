@@ -32,7 +32,7 @@ TEST(ImportedGuide, FirstPageShowsItsPictureAndRadioButtonsAndAClickIsRecorded) 
     request.inputs = {bank};
     request.destination = program.folder.filePath(QStringLiteral("MisGuias"));
     const ImportOutcome outcome = importBanks(request);
-    ASSERT_EQ(outcome.status, ImportStatus::Complete) << outcome.report.join(u'\n').toStdString();
+    ASSERT_EQ(outcome.status, ImportStatus::Complete) << outcome.report().join(u'\n').toStdString();
 
     ASSERT_TRUE(program.openGuide(QStringLiteral("física.kgu")));
     QWidget& window = *program.flow->examWindow();
