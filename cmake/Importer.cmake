@@ -6,3 +6,6 @@ talvoro_library(talvoro_importer FOLDER importer LINKS talvoro_exam)
 add_executable(talvoro-importar ${CMAKE_SOURCE_DIR}/app/ImporterMain.cpp)
 target_link_libraries(talvoro-importar PRIVATE talvoro_importer)
 set_target_properties(talvoro-importar PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TALVORO_PROGRAM_DIR})
+
+# The start window's menu runs the import through the shell's core.
+target_link_libraries(talvoro_shell PUBLIC talvoro_importer)

@@ -12,7 +12,9 @@
 #include "sessions/SessionStore.h"
 #include "sessions/ui/LoadSessionWindow.h"
 #include "sessions/ui/SessionDialogWindow.h"
+#include "shell/BankImportStep.h"
 #include "shell/GuideCatalog.h"
+#include "shell/ui/BankFileDialog.h"
 #include "shell/ui/BeforeStartWindow.h"
 #include "shell/ui/ConfiguratorWindow.h"
 #include "shell/ui/DedicationWindow.h"
@@ -44,10 +46,11 @@ void present(QWidget* window) {
 } // namespace
 
 AppFlow::AppFlow(const ProgramFolders& folders, std::unique_ptr<MessagePort> messages,
-                 std::unique_ptr<RandomSource> random)
+                 std::unique_ptr<RandomSource> random, std::unique_ptr<BankFileChooser> bankFiles)
     : m_folders(folders),
       m_messages(messages ? std::move(messages) : std::make_unique<DialogMessages>()),
-      m_random(random ? std::move(random) : std::make_unique<ClockSeededRandom>()) {
+      m_random(random ? std::move(random) : std::make_unique<ClockSeededRandom>()),
+      m_bankFiles(bankFiles ? std::move(bankFiles) : std::make_unique<BankFileDialog>()) {
     m_context.messages = m_messages.get();
     m_context.random = m_random.get();
     m_context.model.appFolder = folders.writable;
@@ -82,6 +85,7 @@ void AppFlow::showSelector() {
     resetSessionState(m_context.model, m_folders);
     connect(selector, &SelectorWindow::newSessionRequested, this, &AppFlow::startNewSessionClicked);
     connect(selector, &SelectorWindow::loadSessionRequested, this, &AppFlow::loadSessionClicked);
+    connect(selector, &SelectorWindow::importRequested, this, &AppFlow::importClicked);
     connect(selector, &SelectorWindow::helpRequested, this, &AppFlow::showHelp);
     connect(selector, &SelectorWindow::exitRequested, this, &AppFlow::quit);
     replaceCurrent(selector);
@@ -109,6 +113,11 @@ void AppFlow::startNewSessionClicked() {
 void AppFlow::loadSessionClicked() {
     resetSessionState(m_context.model, m_folders);
     showLoadSessionWindow();
+}
+
+// The guide list is read afresh by "Iniciar nueva sesión", so an imported guide is listed at once.
+void AppFlow::importClicked() {
+    importQuestionBanks(*m_bankFiles, *m_messages, m_folders.writable);
 }
 
 void AppFlow::showConfigurator(bool fromExamWindow) {

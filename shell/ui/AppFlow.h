@@ -5,6 +5,7 @@
 #include "exam/RandomSource.h"
 #include "platform/MessagePort.h"
 #include "sessions/ui/SessionDialogWindow.h"
+#include "shell/BankFileChooser.h"
 #include "shell/ProgramFolders.h"
 
 #include <QObject>
@@ -24,9 +25,11 @@ class SpreadsheetPort;
 class AppFlow : public QObject {
     Q_OBJECT
 public:
-    // Without ports of its own the flow shows real message boxes and draws from the clock.
+    // Without ports of its own the flow shows real message boxes and file dialogs and draws from
+    // the clock.
     explicit AppFlow(const ProgramFolders& folders, std::unique_ptr<MessagePort> messages = nullptr,
-                     std::unique_ptr<RandomSource> random = nullptr);
+                     std::unique_ptr<RandomSource> random = nullptr,
+                     std::unique_ptr<BankFileChooser> bankFiles = nullptr);
     ~AppFlow() override;
 
     ExamContext& context() { return m_context; }
@@ -59,6 +62,7 @@ public:
 private slots:
     void startNewSessionClicked(); // frmSelector, "Iniciar nueva sesión"
     void loadSessionClicked();     // frmSelector, "Cargar sesión salvada"
+    void importClicked();          // frmSelector, "&Importar banco de preguntas…"
 
 private:
     void replaceCurrent(QWidget* next);
@@ -69,6 +73,7 @@ private:
     ExamContext m_context;
     std::unique_ptr<MessagePort> m_messages;
     std::unique_ptr<RandomSource> m_random;
+    std::unique_ptr<BankFileChooser> m_bankFiles;
     QPointer<QWidget> m_current;
     QPointer<ExamWindow> m_examWindow;
     QPointer<SessionDialogWindow> m_sessionDialog; // the open exam window's save/load dialog

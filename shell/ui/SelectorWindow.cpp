@@ -3,6 +3,8 @@
 #include "shell/ui/StartMenus.h"
 #include "shell/ui/WindowPlacement.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,6 +28,9 @@ SelectorWindow::SelectorWindow(QWidget* parent) : QMainWindow(parent) {
         layout->addWidget(button);
     }
     setCentralWidget(central);
+    QAction* import = menuBar()->addAction(QStringLiteral("&Importar banco de preguntas…"));
+    import->setObjectName(QStringLiteral("mnuImportar"));
+    connect(import, &QAction::triggered, this, &SelectorWindow::importRequested);
     addHelpAndExitMenus(
         *this, [this] { emit helpRequested(); }, [this] { emit exitRequested(); });
     newSession->setFocus();

@@ -13,6 +13,7 @@ public:
 signals:
     void newSessionRequested();
     void loadSessionRequested();
+    void importRequested(); // "&Importar banco de preguntas…"
     void helpRequested();
     void exitRequested();
 

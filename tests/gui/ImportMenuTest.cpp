@@ -1,0 +1,80 @@
+// "&Importar banco de preguntas…" in the start window: the chosen bank becomes a guide that
+// "Iniciar nueva sesión" lists at once and the exam window opens.
+
+#include "shell/ui/AppFlow.h"
+#include "tests/support/Fakes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace talvoro;
+
+namespace {
+
+class ScriptedBankFiles : public BankFileChooser {
+public:
+    QStringList chooseBankFiles() override {
+        ++asked;
+        return files;
+    }
+    QStringList files;
+    int asked = 0;
+};
+
+QWidget* shownWindow(const char* name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->objectName() == QLatin1String(name)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(ImportMenu, TheImportedGuideIsListedAtOnceAndOpens) {
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir().mkpath(program.filePath(QStringLiteral("MisGuias"))));
+    auto recorded = std::make_unique<RecordingMessages>();
+    RecordingMessages& messages = *recorded;
+    auto chooser = std::make_unique<ScriptedBankFiles>();
+    ScriptedBankFiles& bankFiles = *chooser;
+    AppFlow flow(ProgramFolders{program.path(), program.path(), false}, std::move(recorded),
+                 std::make_unique<ScriptedRandom>(), std::move(chooser));
+    flow.showSelector();
+    QWidget* selector = shownWindow("frmSelector");
+    ASSERT_NE(selector, nullptr);
+    QApplication::setActiveWindow(selector);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(selector));
+
+    // Cancelling the file dialog changes nothing.
+    QTest::keyClick(selector, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(bankFiles.asked, 1);
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    bankFiles.files = {QStringLiteral(TALVORO_TEST_DATA "/importer/banco.csv")};
+    QTest::keyClick(selector, Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown.first().title, QStringLiteral("Importar banco de preguntas"));
+    EXPECT_EQ(messages.shown.first().icon, MessageIcon::Warning) << "two rows were skipped";
+    EXPECT_TRUE(messages.shown.first().text.contains(QString::fromUtf8("Se creó la guía «banco»")))
+        << messages.shown.first().text.toStdString();
+    EXPECT_EQ(shownWindow("frmSelector"), selector) << "the start window stays";
+
+    QTest::mouseClick(selector->findChild<QPushButton*>(QStringLiteral("cmbNuevaSesion")),
+                      Qt::LeftButton);
+    QWidget* configurator = shownWindow("frmConfigurador");
+    ASSERT_NE(configurator, nullptr) << messages.texts().join(u'\n').toStdString();
+    auto* guides = configurator->findChild<QComboBox*>(QStringLiteral("cmbSeleccionGuia"));
+    ASSERT_NE(guides, nullptr);
+    EXPECT_EQ(guides->currentText(), QStringLiteral("banco.kgu"));
+    QTest::mouseClick(configurator->findChild<QPushButton*>(QStringLiteral("cmdContinuar")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(flow.context().model.guideLoaded);
+    EXPECT_EQ(flow.context().model.guideFolder,
+              program.filePath(QStringLiteral("MisGuias/banco/")));
+    EXPECT_EQ(messages.shown.size(), 1) << messages.texts().join(u'\n').toStdString();
+}
