@@ -40,12 +40,12 @@ ParsedArguments parseArguments(const QStringList& arguments) {
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         const bool takesValue = argument == u"--nombre" || argument == u"--destino";
-        if (onlyFiles || !argument.startsWith(QStringLiteral("--"))) {
+        if (!onlyFiles && (argument == u"--help" || argument == u"-h")) {
+            parsed.help = true;
+        } else if (onlyFiles || !argument.startsWith(QStringLiteral("--"))) {
             parsed.request.inputs.append(argument);
         } else if (argument == u"--") {
             onlyFiles = true;
-        } else if (argument == u"--help" || argument == u"-h") {
-            parsed.help = true;
         } else if (argument == u"--reemplazar") {
             parsed.request.replace = true;
         } else if (takesValue && i + 1 < arguments.size()) {

@@ -4,6 +4,7 @@
 #include "importer/HtmlText.h"
 
 #include <QHash>
+#include <algorithm>
 #include <limits>
 
 namespace talvoro {

@@ -46,11 +46,15 @@ protected:
 };
 
 TEST_F(ImportCommandTest, HelpIsSpanishAndNamesTheDefaultDestination) {
-    EXPECT_EQ(run({QStringLiteral("--help")}), kImportComplete);
-    EXPECT_TRUE(outText.startsWith(QStringLiteral("Uso: talvoro-importar")))
-        << outText.toStdString();
-    EXPECT_TRUE(outText.contains(destination.path()));
-    EXPECT_TRUE(outText.contains(QStringLiteral("--reemplazar")));
+    for (const char* option : {"--help", "-h"}) {
+        EXPECT_EQ(run({QString::fromLatin1(option), QStringLiteral("banco.gift")}),
+                  kImportComplete);
+        EXPECT_TRUE(outText.startsWith(QStringLiteral("Uso: talvoro-importar")))
+            << outText.toStdString();
+        EXPECT_TRUE(outText.contains(destination.path()));
+        EXPECT_TRUE(outText.contains(QStringLiteral("--reemplazar")));
+    }
+    EXPECT_TRUE(QDir(destination.path()).isEmpty()) << "help imports nothing";
 }
 
 TEST_F(ImportCommandTest, UsageErrorsExitWithTwoAndWriteNothing) {
