@@ -1,5 +1,6 @@
 #include "importer/GuideWriter.h"
 
+#include "exam/Letters.h"
 #include "importer/HtmlText.h"
 #include "platform/TextFile.h"
 
@@ -12,16 +13,27 @@ namespace talvoro {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kLetters = QStringLiteral("ABCDE");
+QString letter(int option) {
+    return indexLetter(qint16(option));
+}
+
+// The letters of the first `count` options, as the guide file lists them.
+QString optionLetters(int count) {
+    QString letters;
+    for (int k = 0; k < count; ++k) {
+        letters += letter(k);
+    }
+    return letters;
+}
 
 QString optionBlock(const QString& html, int k) {
-    const QChar letter = kLetters.at(k);
+    const QString label = letter(k);
     return QStringLiteral("<!3opcion%1-inicio>\r\n"
                           "<tr><td width='50' valign='top' nowrap>%2</td><td>%3</td></tr>\r\n"
                           "<!3opcion%1-final>\r\n")
         .arg(k + 1)
-        .arg(letter)
-        .arg(protectOptionLabel(guidePageHtml(html), letter));
+        .arg(label)
+        .arg(protectOptionLabel(guidePageHtml(html), label.at(0)));
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes) {
@@ -104,12 +116,12 @@ QString guideFileText(const QVector<BankQuestion>& questions) {
         const BankQuestion& q = questions.at(i);
         const QStringList columns = {QString::number(i + 1),
                                      guidePageName(i + 1, count),
-                                     kLetters.at(q.correctOption),
+                                     letter(q.correctOption),
                                      QString::number(q.points),
                                      QString::number(q.optionsHtml.size()),
                                      q.section,
                                      guideFileField(q.title),
-                                     kLetters.left(q.optionsHtml.size())};
+                                     optionLetters(int(q.optionsHtml.size()))};
         text += columns.join(u'\t') + kCrLf;
     }
     return text;
