@@ -174,13 +174,12 @@ private:
         if (answers.isEmpty()) {
             return skip(QStringLiteral("sus respuestas no empiezan con «=» ni con «~»"));
         }
-        if (std::any_of(answers.begin(), answers.end(), [](const GiftAnswer& a) {
-                return a.text.contains(QStringLiteral("->"));
-            })) {
-            return skip(unfitReason(UnfitKind::Matching));
-        }
+        // Without a wrong answer marked by '~' every answer is one to type in or to pair.
         if (findUnescaped(block, QStringLiteral("~")) < 0) {
-            return skip(unfitReason(UnfitKind::ShortAnswer));
+            const bool pairs = std::all_of(answers.begin(), answers.end(), [](const GiftAnswer& a) {
+                return a.text.contains(QStringLiteral("->"));
+            });
+            return skip(unfitReason(pairs ? UnfitKind::Matching : UnfitKind::ShortAnswer));
         }
         QVector<BankOption> options;
         for (const GiftAnswer& answer : answers) {
