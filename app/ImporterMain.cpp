@@ -1,7 +1,7 @@
 // talvoro-importar: makes a guide folder from question bank files.
 
 #include "importer/ImportCommand.h"
-#include "importer/ImportDestination.h"
+#include "shell/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -15,5 +15,6 @@ int main(int argc, char* argv[]) {
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     return runImportCommand(
-        arguments, defaultGuideDestination(QCoreApplication::applicationDirPath()), out, err);
+        arguments, writableGuides(locateProgramFolders(QCoreApplication::applicationDirPath())),
+        out, err);
 }

@@ -4,7 +4,8 @@
 talvoro_library(talvoro_importer FOLDER importer LINKS talvoro_exam)
 
 add_executable(talvoro-importar ${CMAKE_SOURCE_DIR}/app/ImporterMain.cpp)
-target_link_libraries(talvoro-importar PRIVATE talvoro_importer)
+# The shell's core knows the program's folders: the guides go where the program lists them.
+target_link_libraries(talvoro-importar PRIVATE talvoro_importer talvoro_shell)
 set_target_properties(talvoro-importar PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TALVORO_PROGRAM_DIR})
 
 # The start window's menu runs the import through the shell's core.

@@ -1,7 +1,6 @@
 #include "shell/BankImportStep.h"
 
 #include "importer/BankImport.h"
-#include "importer/ImportDestination.h"
 #include "platform/MessagePort.h"
 #include "shell/BankFileChooser.h"
 
@@ -39,13 +38,13 @@ MessageIcon iconFor(ImportStatus status) {
 } // namespace
 
 bool importQuestionBanks(BankFileChooser& chooser, MessagePort& messages,
-                         const QString& programFolder) {
+                         const QString& guidesFolder) {
     ImportRequest request;
     request.inputs = chooser.chooseBankFiles();
     if (request.inputs.isEmpty()) {
         return false;
     }
-    request.destination = defaultGuideDestination(programFolder);
+    request.destination = guidesFolder;
     const QString name = importedGuideName(request);
     if (QFileInfo::exists(QDir(request.destination).filePath(name))) {
         if (!messages.confirm(QStringLiteral("Ya existe la guía «%1». ¿Desea reemplazarla? Se "

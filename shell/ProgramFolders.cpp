@@ -79,11 +79,15 @@ ProgramFolders locateProgramFolders(const QString& executableFolder, const QStri
     return {shipped, QDir::cleanPath(dataHome + kWritableInDataHome), true};
 }
 
+QString writableGuides(const ProgramFolders& folders) {
+    return folders.writable + kGuides;
+}
+
 std::optional<FileProblem> prepareWritableFolder(const ProgramFolders& folders) {
     if (!folders.installed) {
         return std::nullopt;
     }
-    const QString guides = folders.writable + kGuides;
+    const QString guides = writableGuides(folders);
     if (auto problem = makeWritableFolder(guides)) {
         return problem;
     }

@@ -28,6 +28,9 @@ QString userDataHome();
 ProgramFolders locateProgramFolders(const QString& executableFolder,
                                     const QString& dataHome = userDataHome());
 
+// The writable MisGuias: the guides the program lists, and where imported guides go.
+QString writableGuides(const ProgramFolders& folders);
+
 // When installed: makes the writable MisGuias and copies into it each shipped guide folder it
 // lacks. A guide folder the student already has is left as it is. Each copy is made under a
 // hidden name and renamed once complete, so an interrupted copy is made again at the next start.

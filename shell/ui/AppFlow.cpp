@@ -117,7 +117,7 @@ void AppFlow::loadSessionClicked() {
 
 // The guide list is read afresh by "Iniciar nueva sesión", so an imported guide is listed at once.
 void AppFlow::importClicked() {
-    importQuestionBanks(*m_bankFiles, *m_messages, m_folders.writable);
+    importQuestionBanks(*m_bankFiles, *m_messages, writableGuides(m_folders));
 }
 
 void AppFlow::showConfigurator(bool fromExamWindow) {

@@ -1,6 +1,5 @@
 #include "shell/BankImportStep.h"
 
-#include "importer/ImportDestination.h"
 #include "shell/BankFileChooser.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
@@ -29,7 +28,7 @@ class BankImportStepTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(guides())); }
     QString guides() const { return program.filePath(QStringLiteral("MisGuias")); }
-    bool run() { return importQuestionBanks(chooser, messages, program.path()); }
+    bool run() { return importQuestionBanks(chooser, messages, guides()); }
 
     QTemporaryDir program;
     ScriptedBankFiles chooser;
@@ -77,23 +76,6 @@ TEST_F(BankImportStepTest, ALongReportIsCutToItsFirstLines) {
     ASSERT_EQ(lines.size(), 15 + 1 + 2);
     EXPECT_EQ(lines.at(15), QString::fromUtf8("… y 5 líneas más."));
     EXPECT_TRUE(lines.at(16).startsWith(QString::fromUtf8("Se creó la guía «cortas»")));
-}
-
-TEST(ImportDestination, IsTheProgramFoldersGuidesWhenWritableElseTheDataFolder) {
-    QTemporaryDir program;
-    QTemporaryDir data;
-    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    EXPECT_EQ(defaultGuideDestination(program.path()),
-              data.path() + QStringLiteral("/Talvoro/MisGuias"));
-    ASSERT_TRUE(QDir().mkpath(program.filePath(QStringLiteral("MisGuias"))));
-    EXPECT_EQ(defaultGuideDestination(program.path()),
-              program.path() + QStringLiteral("/MisGuias"));
-    if (savedDataHome.isEmpty()) {
-        qunsetenv("XDG_DATA_HOME");
-    } else {
-        qputenv("XDG_DATA_HOME", savedDataHome);
-    }
 }
 
 } // namespace
