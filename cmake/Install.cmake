@@ -16,6 +16,7 @@ function(talvoro_install_command target name)
     install(CODE "file(RENAME \"${bin}/$<TARGET_FILE_NAME:${target}>\" \"${bin}/${name}\")")
 endfunction()
 talvoro_install_command(Talvoro talvoro)
+talvoro_install_command(talvoro-importar talvoro-importar)
 # The Calc backend's plugin, in the program's own folder of the multiarch library folder; the
 # program looks for it there relative to bin/.
 set(TALVORO_PLUGIN_INSTALL_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/talvoro)
@@ -56,10 +57,13 @@ function(talvoro_gzipped source copy)
 endfunction()
 set(TALVORO_DOC_STAGING ${CMAKE_BINARY_DIR}/doc)
 talvoro_gzipped(${TALVORO_CONTENT}/talvoro.1 ${TALVORO_DOC_STAGING}/talvoro.1)
+talvoro_gzipped(${TALVORO_CONTENT}/talvoro-importar.1 ${TALVORO_DOC_STAGING}/talvoro-importar.1)
 talvoro_gzipped(${TALVORO_CONTENT}/debian/changelog ${TALVORO_DOC_STAGING}/changelog)
 add_custom_target(TalvoroDocs ALL DEPENDS ${TALVORO_DOC_STAGING}/talvoro.1.gz
+                                          ${TALVORO_DOC_STAGING}/talvoro-importar.1.gz
                                           ${TALVORO_DOC_STAGING}/changelog.gz)
-install(FILES ${TALVORO_DOC_STAGING}/talvoro.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${TALVORO_DOC_STAGING}/talvoro.1.gz ${TALVORO_DOC_STAGING}/talvoro-importar.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${TALVORO_CONTENT}/debian/copyright ${TALVORO_DOC_STAGING}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/talvoro)
 

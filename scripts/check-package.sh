@@ -17,10 +17,12 @@ outside=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v -e '^\./$' -e '^\./u
 dpkg-deb -x "$deb" "$contents"
 required=(
     usr/bin/talvoro
+    usr/bin/talvoro-importar
     usr/share/applications/talvoro.desktop
     usr/share/icons/hicolor/scalable/apps/talvoro.svg
     usr/share/metainfo/org.talvoro.Talvoro.metainfo.xml
     usr/share/man/man1/talvoro.1.gz
+    usr/share/man/man1/talvoro-importar.1.gz
     usr/share/doc/talvoro/copyright
     usr/share/talvoro/Respolt.cab
     usr/share/talvoro/ayuda/VODODUZIZAVEVURAD.hlp

@@ -14,6 +14,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -90,5 +91,23 @@ TEST(InstalledProgram, WorksInTheDataFolderAndLeavesTheInstalledTreeAsItWas) {
         EXPECT_FALSE(prepareWritableFolder(program.folders()));
         EXPECT_EQ(readWhole(changedGuide), QStringLiteral("editada\r\n"));
     }
+    EXPECT_EQ(treeState(kPrefix), installed) << "nothing under the installed tree changed";
+}
+
+// The installed command puts an imported guide where the installed program lists its guides.
+TEST(InstalledProgram, ImportCommandWritesIntoTheDataFolder) {
+    const QStringList installed = treeState(kPrefix);
+    QTemporaryDir dataHome;
+    QProcess command;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    command.setProcessEnvironment(environment);
+    command.start(kPrefix + "/bin/talvoro-importar",
+                  {QStringLiteral(TALVORO_TEST_DATA "/importer/banco.csv")});
+    ASSERT_TRUE(command.waitForFinished(kPageTimeout));
+    EXPECT_EQ(command.exitCode(), 1) << "two rows of the bank are skipped";
+    EXPECT_TRUE(
+        QFile::exists(dataHome.filePath(QStringLiteral("Talvoro/MisGuias/banco/banco.kgu"))))
+        << command.readAllStandardError().toStdString();
     EXPECT_EQ(treeState(kPrefix), installed) << "nothing under the installed tree changed";
 }
