@@ -14,10 +14,28 @@ namespace {
 
 constexpr int kMaxBaseLength = 40;
 
-bool isShownPicture(const QByteArray& bytes) {
-    return bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.startsWith("\xff\xd8\xff") ||
-           bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a") || bytes.startsWith("BM") ||
-           (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP");
+// The extension of the picture's format, told from its bytes; empty for anything else.
+QString pictureExtension(const QByteArray& bytes) {
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
+        return QStringLiteral("png");
+    }
+    if (bytes.startsWith("\xff\xd8\xff")) {
+        return QStringLiteral("jpg");
+    }
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) {
+        return QStringLiteral("gif");
+    }
+    if (bytes.startsWith("BM")) {
+        return QStringLiteral("bmp");
+    }
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP") {
+        return QStringLiteral("webp");
+    }
+    const QByteArray start = bytes.left(1024).trimmed();
+    if ((start.startsWith("<svg") || start.startsWith("<?xml")) && start.contains("<svg")) {
+        return QStringLiteral("svg");
+    }
+    return QString();
 }
 
 // The name's base with accents dropped: letters, digits, '-' and '_', the rest as '_'.
@@ -37,7 +55,7 @@ QString plainBaseName(const QString& originalName) {
 }
 
 QString notShown(const QString& source) {
-    return QStringLiteral("la imagen «%1» no es PNG, JPEG, GIF, BMP ni WebP y no se incluyó")
+    return QStringLiteral("la imagen «%1» no es PNG, JPEG, GIF, BMP, WebP ni SVG y no se incluyó")
         .arg(source);
 }
 
@@ -48,7 +66,8 @@ QString decodedPath(const QString& source) {
 } // namespace
 
 QString BankPictures::add(const QString& originalName, const QByteArray& bytes) {
-    if (!isShownPicture(bytes)) {
+    const QString extension = pictureExtension(bytes);
+    if (extension.isEmpty()) {
         return QString();
     }
     const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
@@ -57,9 +76,9 @@ QString BankPictures::add(const QString& originalName, const QByteArray& bytes) 
         return *known;
     }
     const QString base = plainBaseName(originalName);
-    QString name = base + QStringLiteral(".PNG");
+    QString name = base + u'.' + extension;
     for (int n = 2; m_takenNames.contains(name.toLower()); ++n) {
-        name = QStringLiteral("%1_%2.PNG").arg(base).arg(n);
+        name = QStringLiteral("%1_%2.%3").arg(base).arg(n).arg(extension);
     }
     m_takenNames.insert(name.toLower(), true);
     m_nameByContent.insert(digest, name);

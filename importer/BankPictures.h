@@ -15,14 +15,14 @@ struct BankPicture {
     QByteArray bytes;
 };
 
-// Every picture gets a plain name ending in ".PNG", the one picture extension the copy of a
-// session to removable media takes along; the view tells the format from the bytes, which are
-// kept as they are. Identical pictures share one file, and names never differ by case alone
+// Every picture gets a plain name with the extension of its format as its bytes tell it (the
+// bytes are kept as they are), so the view shows it and the copy of a session to removable media
+// takes it along. Identical pictures share one file, and names never differ by case alone
 // (removable media do not tell case apart).
 class BankPictures {
 public:
     // The guide-folder name of the picture, adding it when new; empty when the bytes are not a
-    // PNG, JPEG, GIF, BMP or WebP picture.
+    // PNG, JPEG, GIF, BMP, WebP or SVG picture.
     QString add(const QString& originalName, const QByteArray& bytes);
     const QVector<BankPicture>& pictures() const { return m_pictures; }
 

@@ -159,14 +159,16 @@ const QByteArray kPng("\x89PNG\r\n\x1a\n-uno", 12);
 const QByteArray kOtherPng("\x89PNG\r\n\x1a\n-dos", 12);
 const QByteArray kJpeg("\xff\xd8\xff\xe0-jpeg", 9);
 
-TEST(BankPictures, NamesTravelAndNeverDifferByCaseAlone) {
+TEST(BankPictures, NamesSayTheFormatAndNeverDifferByCaseAlone) {
     BankPictures pictures;
-    EXPECT_EQ(pictures.add(u8("fig/a.png"), kPng), u8("a.PNG"));
-    EXPECT_EQ(pictures.add(u8("A.png"), kOtherPng), u8("A_2.PNG"));
-    EXPECT_EQ(pictures.add(u8("copia.png"), kPng), u8("a.PNG")) << "same picture, same file";
-    EXPECT_EQ(pictures.add(u8("Ñandú en foto.jpeg"), kJpeg), u8("Nandu_en_foto.PNG"));
-    EXPECT_TRUE(pictures.add(u8("dibujo.svg"), "<svg/>").isEmpty());
-    EXPECT_EQ(pictures.pictures().size(), 3);
+    EXPECT_EQ(pictures.add(u8("fig/a.png"), kPng), u8("a.png"));
+    EXPECT_EQ(pictures.add(u8("A.PNG"), kOtherPng), u8("A_2.png"));
+    EXPECT_EQ(pictures.add(u8("copia.png"), kPng), u8("a.png")) << "same picture, same file";
+    EXPECT_EQ(pictures.add(u8("Ñandú en foto.png"), kJpeg), u8("Nandu_en_foto.jpg"))
+        << "the extension says what the bytes are";
+    EXPECT_EQ(pictures.add(u8("dibujo"), "<?xml version=\"1.0\"?>\n<svg/>"), u8("dibujo.svg"));
+    EXPECT_TRUE(pictures.add(u8("texto.png"), "no es una imagen").isEmpty());
+    EXPECT_EQ(pictures.pictures().size(), 4);
 }
 
 TEST(BankPictures, TakesOnlyPicturesInsideTheBanksFolder) {
@@ -185,7 +187,7 @@ TEST(BankPictures, TakesOnlyPicturesInsideTheBanksFolder) {
         takeFolderPictures(u8("<img src=\"fig/mi%20foto.png\"><img alt='x' src='../fuera.png'>"
                               "<IMG SRC=falta.png><img src='https://ejemplo.org/a.png'>"),
                            bank, pictures, problems);
-    EXPECT_EQ(html, u8("<img src='mi_foto.PNG'><img alt='x' src='../fuera.png'>"
+    EXPECT_EQ(html, u8("<img src='mi_foto.png'><img alt='x' src='../fuera.png'>"
                        "<IMG SRC=falta.png><img src='https://ejemplo.org/a.png'>"));
     EXPECT_EQ(problems.size(), 2) << problems.join(u'\n').toStdString();
     ASSERT_EQ(pictures.pictures().size(), 1);

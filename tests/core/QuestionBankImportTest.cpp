@@ -89,7 +89,7 @@ const BankCase kBankCases[] = {
        {s("<p>Verdadero</p>"), s("<p>Falso</p>")},
        s("B")},
       {s("Física"),
-       {s("<p>La fórmula <b>E = mc²</b> de la figura:</p>&#10;<p><img src='einstein.PNG'")},
+       {s("<p>La fórmula <b>E = mc²</b> de la figura:</p>&#10;<p><img src='einstein.jpg'")},
        {s("<i>Einstein</i>"), s("Newton"), s("&#937; Ohm")},
        s("A")},
       {s("Física"),
@@ -97,12 +97,12 @@ const BankCase kBankCases[] = {
        {s("<p>sí</p>"), s("<p>no</p>")},
        s("A")}},
      {27, 29, 31, 33, 35, 37},
-     {s("einstein.PNG=figuras/einstein.jpg")}},
+     {s("einstein.jpg=figuras/einstein.jpg")}},
     {"banco.xml",
      ImportStatus::SomeSkipped,
      {{s("Química"),
        {s("<p>¿Qué fórmula tiene la molécula de la figura?</p>"),
-        s("<img src='molecula.PNG' alt=\"molécula\">")},
+        s("<img src='molecula.png' alt=\"molécula\">")},
        {s("<p>CO&#8322;</p>"), s("<p>H&#8322;O &amp; nada más</p>"), s("<p>NaCl</p>")},
        s("B")},
       {s("Química"),
@@ -114,7 +114,7 @@ const BankCase kBankCases[] = {
        {s("<p>La unidad de la vida</p>"), s("<p>Un átomo</p>")},
        s("A")}},
      {25, 32, 37},
-     {s("molecula.PNG=")}},
+     {s("molecula.png=")}},
     {"banco.csv",
      ImportStatus::SomeSkipped,
      {{s("Lengua"),
@@ -249,7 +249,8 @@ TEST_P(ImportedBank, WritesAGuideTheShippedGuideChecksAccept) {
             EXPECT_EQ(bytesOf(outcome.guideFolder + name), bytesOf(kBanks + source));
         }
     }
-    const QStringList written = QDir(outcome.guideFolder).entryList({QStringLiteral("*.PNG")});
+    const QStringList written =
+        QDir(outcome.guideFolder).entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")});
     EXPECT_EQ(written, pictures);
 }
 
@@ -278,8 +279,8 @@ TEST(ImportedBankOnRemovableMedia, PicturesTravelWithTheSession) {
     const std::optional<GuideFileContents> guide =
         readGuideFile(outcome.guideFolder + outcome.guideFile, problems);
     ASSERT_TRUE(guide) << problemList(problems);
-    EXPECT_EQ(QDir(copied).entryList({QStringLiteral("*.PNG")}),
-              QStringList({QStringLiteral("einstein.PNG"), QStringLiteral("molecula.PNG")}));
+    EXPECT_EQ(QDir(copied).entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}),
+              QStringList({QStringLiteral("einstein.jpg"), QStringLiteral("molecula.png")}));
     EXPECT_TRUE(checkPages(copied, *guide).isEmpty()) << problemList(checkPages(copied, *guide));
 }
 

@@ -44,7 +44,7 @@ TEST(ImportedGuide, FirstPageShowsItsPictureAndRadioButtonsAndAClickIsRecorded) 
     ASSERT_TRUE(stemLoaded.count() > 0 || stemLoaded.wait(kPageTimeout));
     ASSERT_TRUE(answerLoaded.count() > 0 || answerLoaded.wait(kPageTimeout));
 
-    // The picture, JPEG bytes under a .PNG name, is decoded from its content.
+    // The picture, copied beside the page, shows at its size.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return evaluate(*stemView, QStringLiteral("document.getElementById('figura')."
