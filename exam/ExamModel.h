@@ -163,4 +163,10 @@ struct ExamModel {
     bool copyCancelled = false;
 };
 
+// The question lines the tables hold: questionLineCount, or fewer should a table be shorter.
+inline int storedQuestionLines(const ExamModel& model) {
+    return qMin(int(model.questionLineCount),
+                qMin(int(model.questions.size()), int(model.answers.size())));
+}
+
 } // namespace talvoro
