@@ -1,0 +1,236 @@
+#include "results/AttemptRecord.h"
+#include "results/HistoryFile.h"
+
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/TestFiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace talvoro;
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void putBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+Attempt sampleAttempt(int day) {
+    Attempt attempt;
+    attempt.guide = QStringLiteral("Ejemplo con textos");
+    attempt.finishedAt = QDateTime(QDate(2026, 12, day), QTime(9, 5, 7));
+    attempt.elapsedSeconds = 3600 + 2 * 60 + 3;
+    attempt.total.answered = 5;
+    attempt.total.correct = 3;
+    attempt.total.questions = 7;
+    attempt.total.pointsEarned = 4;
+    attempt.total.pointsPossible = 9;
+    attempt.sections = {{QStringLiteral("Comprensión de lectura"), 3, 2, 2},
+                        {QStringLiteral("Física\tQuímica"), 2, 1, 2},
+                        {QStringLiteral("Ruta C:\\temp\\n"), 0, 0, 0}};
+    attempt.missed = {2, 5, 6, 7};
+    return attempt;
+}
+
+void expectSameAttempt(const Attempt& read, const Attempt& written) {
+    EXPECT_EQ(read.guide, written.guide);
+    EXPECT_EQ(read.finishedAt, written.finishedAt);
+    EXPECT_EQ(read.elapsedSeconds, written.elapsedSeconds);
+    EXPECT_EQ(read.total.answered, written.total.answered);
+    EXPECT_EQ(read.total.correct, written.total.correct);
+    EXPECT_EQ(read.total.questions, written.total.questions);
+    EXPECT_EQ(read.total.pointsEarned, written.total.pointsEarned);
+    EXPECT_EQ(read.total.pointsPossible, written.total.pointsPossible);
+    ASSERT_EQ(read.sections.size(), written.sections.size());
+    for (int s = 0; s < read.sections.size(); ++s) {
+        EXPECT_EQ(read.sections[s].name, written.sections[s].name);
+        EXPECT_EQ(read.sections[s].answered, written.sections[s].answered);
+        EXPECT_EQ(read.sections[s].correct, written.sections[s].correct);
+        EXPECT_EQ(read.sections[s].points, written.sections[s].points);
+    }
+    // As std::vector: Qt's own comparison of two empty lists hands memcmp a null pointer.
+    EXPECT_EQ(std::vector<int>(read.missed.begin(), read.missed.end()),
+              std::vector<int>(written.missed.begin(), written.missed.end()));
+}
+
+class HistoryFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    QString path() const { return folder.filePath(kHistoryFileName); }
+    QTemporaryDir folder;
+};
+
+TEST_F(HistoryFileTest, LinesAreWrittenInWindows1252WithCrLfAndReadBackWhateverTheNamesHold) {
+    const Attempt first = sampleAttempt(21);
+    Attempt second = sampleAttempt(22);
+    second.guide = QStringLiteral("Ejemplo con textos - repaso");
+    second.sections.clear();
+    second.missed.clear();
+
+    ASSERT_EQ(appendToHistory(path(), first).status, HistoryAppendStatus::Appended);
+    const QByteArray afterFirst = bytesOf(path());
+    ASSERT_EQ(appendToHistory(path(), second).status, HistoryAppendStatus::Appended);
+
+    const QByteArray bytes = bytesOf(path());
+    EXPECT_TRUE(bytes.startsWith(afterFirst)) << "earlier lines stay byte for byte";
+    EXPECT_EQ(bytes.count("\r\n"), 3);
+    EXPECT_EQ(bytes.count('\n'), 3);
+    EXPECT_TRUE(bytes.startsWith("Gu\xed"
+                                 "a\tFecha y hora\tTiempo\t"));
+    EXPECT_TRUE(bytes.contains("\tComprensi\xf3n de lectura\t3\t2\t2\t"));
+    EXPECT_TRUE(bytes.contains("\tF\xedsica\\tQu\xedmica\t2\t1\t2\t"));
+    EXPECT_TRUE(
+        bytes.contains("Ejemplo con textos\t2026-12-21T09:05:07\t01:02:03\t5\t3\t7\t4\t9\t"));
+    EXPECT_TRUE(bytes.contains("\t2,5,6,7\r\n"));
+
+    const HistoryReadResult history = readHistory(path());
+    ASSERT_EQ(history.status, HistoryStatus::Read);
+    ASSERT_EQ(history.attempts.size(), 2);
+    expectSameAttempt(history.attempts[0], first);
+    expectSameAttempt(history.attempts[1], second);
+
+    const QVector<Attempt> retakes = attemptsAt(history.attempts, second.guide);
+    ASSERT_EQ(retakes.size(), 1);
+    EXPECT_EQ(retakes[0].finishedAt, second.finishedAt) << "each guide's history is apart";
+}
+
+TEST_F(HistoryFileTest, NoFileIsAnEmptyHistory) {
+    const HistoryReadResult history = readHistory(path());
+    EXPECT_EQ(history.status, HistoryStatus::Missing);
+    EXPECT_TRUE(history.attempts.isEmpty());
+}
+
+TEST_F(HistoryFileTest, LinesThisProgramDoesNotWriteAreTurnedDown) {
+    const QString good = historyLine(sampleAttempt(21));
+    ASSERT_TRUE(parseHistoryLine(good));
+    QStringList columns = good.split('\t');
+    auto with = [&](int column, const char* text) {
+        QStringList edited = columns;
+        edited[column] = QString::fromUtf8(text);
+        return edited.join('\t');
+    };
+    const QStringList bad = {
+        QString(),
+        good + QStringLiteral("\textra"),      // no whole section block
+        columns.mid(0, 8).join('\t'),          // the guide numbers are missing
+        with(1, "21/12/2026 09:05"),           // not ISO 8601
+        with(2, "1:75:00"),                    // no such time
+        with(3, "cinco"),                      // not a count
+        with(4, "6"),                          // more right than answered
+        with(5, "-7"),                         // negative
+        with(8, "Ruta C:\\x"),                 // unknown escape
+        with(int(columns.size()) - 1, "2,,5"), // empty guide number
+        with(int(columns.size()) - 1, "0"),    // guide numbers start at 1
+    };
+    for (const QString& line : bad) {
+        EXPECT_FALSE(parseHistoryLine(line)) << line.toStdString();
+    }
+}
+
+TEST_F(HistoryFileTest, ADamagedFileIsReportedKeptAndANewOneStartedBesideIt) {
+    const QByteArray damaged =
+        "Gu\xed"
+        "a\tFecha y hora\r\nesto no es un intento\r\n"; // wrong header as well
+    putBytes(path(), damaged);
+    EXPECT_EQ(readHistory(path()).status, HistoryStatus::Damaged);
+    EXPECT_EQ(readHistory(path()).damagedLine, 1);
+
+    const HistoryAppendResult result = appendToHistory(path(), sampleAttempt(21));
+
+    EXPECT_EQ(result.status, HistoryAppendStatus::StartedAfresh);
+    EXPECT_EQ(result.keptAs, folder.filePath(QStringLiteral("historial (dañado).txt")));
+    EXPECT_EQ(bytesOf(result.keptAs), damaged);
+    const HistoryReadResult fresh = readHistory(path());
+    ASSERT_EQ(fresh.status, HistoryStatus::Read);
+    ASSERT_EQ(fresh.attempts.size(), 1);
+    EXPECT_FALSE(historyAppendMessage(result, path()).isEmpty());
+
+    // A second damaged file does not replace the first one kept.
+    writeLines(path(), {historyHeader(), historyLine(sampleAttempt(22)), "1\t2"});
+    EXPECT_EQ(readHistory(path()).damagedLine, 3);
+    EXPECT_EQ(appendToHistory(path(), sampleAttempt(23)).keptAs,
+              folder.filePath(QStringLiteral("historial (dañado 2).txt")));
+    EXPECT_EQ(bytesOf(result.keptAs), damaged);
+}
+
+TEST_F(HistoryFileTest, AFolderThatRefusesTheFileIsAFailureAndNothingElse) {
+    const QString missingFolder = folder.filePath(QStringLiteral("no/existe/historial.txt"));
+    const HistoryAppendResult result = appendToHistory(missingFolder, sampleAttempt(21));
+    EXPECT_EQ(result.status, HistoryAppendStatus::Failed);
+    EXPECT_TRUE(historyAppendMessage(result, missingFolder).contains("no se ha modificado"));
+}
+
+// Three sections: a text and two questions, one question, two questions.
+QVector<QuestionRecord> guideQuestions() {
+    QVector<QuestionRecord> questions;
+    sizeTable(questions, 6);
+    const QVector<QPair<const char*, QString>> lines = {
+        {"texto.htm", kKindParentText}, {"p1.htm", kKindQuestion}, {"p2.htm", kKindQuestion},
+        {"p3.htm", kKindQuestion},      {"p4.htm", kKindQuestion}, {"p5.htm", kKindQuestion}};
+    for (int i = 0; i < lines.size(); ++i) {
+        questions[i].pageFile = QString::fromLatin1(lines[i].first);
+        questions[i].kind = lines[i].second;
+        questions[i].points = lines[i].second == kKindQuestion ? 1 : 0;
+        questions[i].section = QStringLiteral("S%1").arg(i < 3 ? 1 : i < 4 ? 2 : 3);
+    }
+    return questions;
+}
+
+ExamModel examOf(const QVector<QuestionRecord>& questions) {
+    ExamModel model;
+    model.questions = questions;
+    sizeTable(model.answers, tableCount(questions));
+    model.questionLineCount = tableCount(questions);
+    sizeTable(model.sections, 3);
+    for (int s = 0; s < 3; ++s) {
+        model.sections[s].name = QStringLiteral("S%1").arg(s + 1);
+    }
+    return model;
+}
+
+void answer(ExamModel& model, int line, bool right) {
+    model.answers[line].answered = true;
+    model.answers[line].pointsEarned = right ? model.questions[line].points : 0;
+}
+
+TEST(AttemptRecord, NamesTheMissedQuestionsByTheirGuideNumbersAlsoInAResumedOrder) {
+    ExamModel fresh = examOf(guideQuestions());
+    answer(fresh, 1, true);
+    answer(fresh, 2, false);
+    answer(fresh, 4, true);
+    fresh.clockMinutes = 12;
+    fresh.clockSeconds = 30;
+
+    const Attempt attempt = attemptOf(fresh, fresh.questions, QStringLiteral("guía"),
+                                      QDateTime(QDate(2026, 12, 22), QTime(10, 0)));
+
+    EXPECT_EQ(attempt.elapsedSeconds, 750);
+    EXPECT_EQ(attempt.total.answered, 3);
+    EXPECT_EQ(attempt.total.correct, 2);
+    EXPECT_EQ(attempt.total.questions, 5);
+    EXPECT_EQ(attempt.missed, QVector<int>({2, 3, 5}));
+    ASSERT_EQ(attempt.sections.size(), 3);
+    EXPECT_EQ(attempt.sections[0].answered, 2);
+    EXPECT_EQ(attempt.sections[0].correct, 1);
+
+    // A resumed session holds the lines in the order they were seen.
+    QVector<QuestionRecord> seen = guideQuestions();
+    std::swap(seen[0], seen[5]); // p5, p1, p2, p3, p4, text
+    std::swap(seen[1], seen[3]); // p5, p3, p2, p1, p4, text
+    ExamModel resumed = examOf(seen);
+    answer(resumed, 0, true);  // p5
+    answer(resumed, 3, false); // p1
+    EXPECT_EQ(attemptOf(resumed, guideQuestions(), QStringLiteral("guía"), QDateTime()).missed,
+              QVector<int>({1, 2, 3, 4}));
+}
+
+} // namespace
