@@ -1,0 +1,50 @@
+#pragma once
+
+// A retake ("repaso") of a guide: a new guide file in the same folder that holds only the
+// questions an attempt missed, each with the parent item it hangs from, its sections and groups
+// recounted. Its question lines name the original's pages, so pages and pictures are shared.
+
+#include "exam/GuideParser.h"
+
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace talvoro {
+
+struct RetakeGuide {
+    QString text; // the whole file, every line ended with CR LF
+    int questionCount = 0;
+};
+
+// "<guide name> - repaso.kgu"
+QString retakeGuideFileName(const QString& guideName);
+
+// The retake of the guide's answerable lines with the given guide numbers (counted from 1);
+// numbers the guide does not have are passed over. Empty when none is left.
+std::optional<RetakeGuide> buildRetakeGuide(const GuideContents& guide,
+                                            const QVector<int>& guideNumbers);
+
+enum class RetakeStatus {
+    Written,
+    NothingToRetake,
+    GuideUnreadable, // the guide file is missing or not a guide this program reads
+    NotWritten,      // the folder refused the file; an earlier retake stays as it was
+};
+
+struct RetakeResult {
+    RetakeStatus status = RetakeStatus::NotWritten;
+    QString fileName; // the retake's file name inside the folder
+};
+
+// Reads guideFolder + guideFileName and writes its retake beside it, replacing an earlier one.
+RetakeResult writeRetakeGuide(const QString& guideFolder, const QString& guideFileName,
+                              const QVector<int>& guideNumbers);
+
+// What to tell the user about a retake that was not written; empty for Written.
+QString retakeMessage(const RetakeResult& result);
+
+// Asked before an earlier retake of the guide is replaced.
+QString replaceRetakeQuestion(const QString& fileName);
+
+} // namespace talvoro
