@@ -30,6 +30,7 @@ struct AnswerRecord {
     qint16 pointsEarned = 0;
     bool answered = false;
     QString lastAnswer;
+    bool marked = false; // marked for review; kept beside the session file, not in it
 };
 
 struct SectionRecord {

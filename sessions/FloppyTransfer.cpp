@@ -2,6 +2,7 @@
 
 #include "platform/FileCopy.h"
 #include "platform/MessagePort.h"
+#include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
 #include "sessions/SessionStore.h"
 
@@ -19,6 +20,17 @@ QFileInfoList filesOf(const QString& folder) {
 
 bool isSessionFile(const QString& fileName) {
     return fileName.contains(QLatin1String(".kse"), Qt::CaseInsensitive);
+}
+
+// The marks travel with their session; marks at the destination that belong to an earlier copy
+// of the session go, so they are never read with the new one.
+bool copyMarks(const QString& sourceSession, const QString& targetSession) {
+    const QString source = marksPath(sourceSession);
+    const QString target = marksPath(targetSession);
+    if (QFileInfo::exists(source)) {
+        return copyReplacing(source, target);
+    }
+    return !QFileInfo::exists(target) || QFile::remove(target);
 }
 
 void reportFailedCopy(ExamContext& context, const QString& path) {
@@ -50,6 +62,11 @@ bool runCopy(ExamContext& context, CopyProgressView& progress, const QString& so
     if (!copied) {
         progress.close();
         reportFailedCopy(context, source + sessionFile);
+        return false;
+    }
+    if (!copyMarks(source + sessionFile, destination + sessionFile)) {
+        progress.close();
+        reportFailedCopy(context, marksPath(source + sessionFile));
         return false;
     }
     qint16 counter = 1;

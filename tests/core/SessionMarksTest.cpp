@@ -1,0 +1,129 @@
+#include "sessions/SessionMarks.h"
+
+#include "assembly/GuideLoader.h"
+#include "exam/SessionWriter.h"
+#include "platform/TextFile.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/TestFiles.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace talvoro;
+
+namespace {
+
+// A copy of a shipped guide; sessions are saved by the real writer and resumed by the loader.
+class SessionMarksTest : public ::testing::TestWithParam<QString> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(
+            copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias/") + GetParam(), folder.path()));
+    }
+    std::unique_ptr<FakeExam> start(const QString& fileName, LoadMode mode) {
+        auto exam = std::make_unique<FakeExam>();
+        exam->random.values = {0.71, 0.12, 0.93, 0.35, 0.58, 0.04, 0.86, 0.27, 0.49, 0.66};
+        exam->context.model.guideFolder = folder.path() + QLatin1Char('/');
+        exam->context.model.guideFileName = fileName;
+        EXPECT_TRUE(loadGuide(exam->context, mode));
+        return exam;
+    }
+    QString sessionPath(const QString& name) const {
+        return folder.filePath(name + QStringLiteral(".kse"));
+    }
+    static QStringList markedPages(const ExamModel& model) {
+        QStringList pages;
+        for (int i = 0; i < model.questionLineCount; ++i) {
+            if (model.answers[i].marked) {
+                pages.append(model.questions[i].pageFile);
+            }
+        }
+        pages.sort();
+        return pages;
+    }
+    // A new session with the questions on three pages marked, saved as "uno".
+    std::unique_ptr<FakeExam> markedSession() {
+        auto exam = start(GetParam() + QStringLiteral(".kgu"), LoadMode::NewSession);
+        ExamModel& model = exam->context.model;
+        for (int i = 0; i < model.questionLineCount; ++i) {
+            const QString& page = model.questions[i].pageFile;
+            model.answers[i].marked = page == QStringLiteral("pregunta03.htm") ||
+                                      page == QStringLiteral("pregunta10.htm") ||
+                                      page == QStringLiteral("pregunta21.htm");
+        }
+        EXPECT_TRUE(saveSession(model, exam->messages, QStringLiteral("uno")));
+        EXPECT_TRUE(saveMarks(model, sessionPath(QStringLiteral("uno"))));
+        return exam;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_P(SessionMarksTest, MarksComeBackWithTheResumedSessionAndTheSessionFileIsUntouched) {
+    auto first = markedSession();
+    EXPECT_EQ(marksPath(sessionPath(QStringLiteral("uno"))), folder.filePath("uno.marcas"));
+    const QString session = readWhole(sessionPath(QStringLiteral("uno")));
+    EXPECT_EQ(session, decodeWindows1252(sessionFileText(first->context.model)));
+
+    auto resumed = start(QStringLiteral("uno.kse"), LoadMode::ResumeSession);
+    EXPECT_EQ(loadMarks(resumed->context.model, sessionPath(QStringLiteral("uno"))),
+              MarksStatus::Read);
+    EXPECT_EQ(markedPages(resumed->context.model),
+              QStringList({"pregunta03.htm", "pregunta10.htm", "pregunta21.htm"}));
+
+    // Saved again from the resumed order, the marks still point at the same questions.
+    ASSERT_TRUE(saveSession(resumed->context.model, resumed->messages, QStringLiteral("dos")));
+    ASSERT_TRUE(saveMarks(resumed->context.model, sessionPath(QStringLiteral("dos"))));
+    auto again = start(QStringLiteral("dos.kse"), LoadMode::ResumeSession);
+    EXPECT_EQ(loadMarks(again->context.model, sessionPath(QStringLiteral("dos"))),
+              MarksStatus::Read);
+    EXPECT_EQ(markedPages(again->context.model), markedPages(resumed->context.model));
+}
+
+TEST_P(SessionMarksTest, NoMarksLeavesNoFileAndRemovesAnEarlierOne) {
+    auto exam = markedSession();
+    ExamModel& model = exam->context.model;
+    for (AnswerRecord& answer : model.answers) {
+        answer.marked = false;
+    }
+    ASSERT_TRUE(saveMarks(model, sessionPath(QStringLiteral("uno"))));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("uno.marcas")));
+
+    auto resumed = start(QStringLiteral("uno.kse"), LoadMode::ResumeSession);
+    EXPECT_EQ(loadMarks(resumed->context.model, sessionPath(QStringLiteral("uno"))),
+              MarksStatus::None);
+}
+
+TEST_P(SessionMarksTest, ADamagedMarksFileSetsNoMark) {
+    markedSession();
+    const QString marks = folder.filePath("uno.marcas");
+    const QStringList written = readWhole(marks).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(written.size(), 4);
+    const QString header = written[0];
+    const QString good = written[1];
+    const QVector<QStringList> damaged = {
+        {},
+        {QStringLiteral("marcas"), good},
+        {header, good, QStringLiteral("9999\tpregunta03.htm")},                  // no such line
+        {header, good, QStringLiteral("siete\tpregunta03.htm")},                 // not a number
+        {header, good, good.section('\t', 0, 0) + QStringLiteral("\totra.htm")}, // other question
+        {header, good + QStringLiteral("\tmás")},
+    };
+    for (const QStringList& lines : damaged) {
+        writeLines(marks, lines);
+        auto resumed = start(QStringLiteral("uno.kse"), LoadMode::ResumeSession);
+        EXPECT_EQ(loadMarks(resumed->context.model, sessionPath(QStringLiteral("uno"))),
+                  MarksStatus::Damaged)
+            << lines.join('|').toStdString();
+        EXPECT_TRUE(markedPages(resumed->context.model).isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedGuides, SessionMarksTest,
+                         ::testing::Values(QStringLiteral("Ejemplo con textos"),
+                                           QStringLiteral("Ejemplo basico")));
+
+} // namespace
