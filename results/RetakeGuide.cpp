@@ -1,5 +1,6 @@
 #include "results/RetakeGuide.h"
 
+#include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
@@ -10,6 +11,7 @@ namespace talvoro {
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
+const QString kRetakeSuffix = QStringLiteral(" - repaso.kgu");
 
 void addLine(QString& text, const QStringList& fields) {
     text += fields.join(QLatin1Char('\t'));
@@ -93,7 +95,11 @@ void addQuestionLine(QString& text, const QuestionRecord& question, int number) 
 } // namespace
 
 QString retakeGuideFileName(const QString& guideName) {
-    return guideName + QStringLiteral(" - repaso.kgu");
+    return guideName + kRetakeSuffix;
+}
+
+bool isRetakeGuideFileName(const QString& fileName) {
+    return fileName.endsWith(kRetakeSuffix);
 }
 
 std::optional<RetakeGuide> buildRetakeGuide(const GuideContents& guide,
@@ -193,6 +199,27 @@ QString replaceRetakeQuestion(const QString& fileName) {
     return QStringLiteral("Ya hay una guía de repaso «%1». ¿Desea reemplazarla por el repaso del "
                           "último intento?")
         .arg(fileName);
+}
+
+std::optional<QString> prepareRetake(const QString& guideFolder, const QString& guideFileName,
+                                     const QVector<Attempt>& attempts, MessagePort& messages) {
+    RetakeResult result;
+    result.status = RetakeStatus::NothingToRetake;
+    if (attempts.isEmpty() || attempts.last().missed.isEmpty()) {
+        messages.inform(retakeMessage(result));
+        return std::nullopt;
+    }
+    const QString fileName = retakeGuideFileName(QFileInfo(guideFileName).completeBaseName());
+    if (QFileInfo::exists(guideFolder + fileName) &&
+        !messages.confirm(replaceRetakeQuestion(fileName))) {
+        return std::nullopt;
+    }
+    result = writeRetakeGuide(guideFolder, guideFileName, attempts.last().missed);
+    if (result.status != RetakeStatus::Written) {
+        messages.inform(retakeMessage(result), QString(), MessageIcon::Warning);
+        return std::nullopt;
+    }
+    return result.fileName;
 }
 
 } // namespace talvoro

@@ -5,12 +5,15 @@
 // recounted. Its question lines name the original's pages, so pages and pictures are shared.
 
 #include "exam/GuideParser.h"
+#include "results/AttemptRecord.h"
 
 #include <QString>
 #include <QVector>
 #include <optional>
 
 namespace talvoro {
+
+class MessagePort;
 
 struct RetakeGuide {
     QString text; // the whole file, every line ended with CR LF
@@ -19,6 +22,8 @@ struct RetakeGuide {
 
 // "<guide name> - repaso.kgu"
 QString retakeGuideFileName(const QString& guideName);
+// True for a guide file named as a retake.
+bool isRetakeGuideFileName(const QString& fileName);
 
 // The retake of the guide's answerable lines with the given guide numbers (counted from 1);
 // numbers the guide does not have are passed over. Empty when none is left.
@@ -46,5 +51,12 @@ QString retakeMessage(const RetakeResult& result);
 
 // Asked before an earlier retake of the guide is replaced.
 QString replaceRetakeQuestion(const QString& fileName);
+
+// "Repasar errores": writes the retake of the last of the guide's attempts, asking first before
+// an earlier retake of the guide is replaced. The retake's file name to start; nothing when
+// there is nothing to retake, the user keeps the earlier retake or it could not be written (the
+// user has been told).
+std::optional<QString> prepareRetake(const QString& guideFolder, const QString& guideFileName,
+                                     const QVector<Attempt>& attempts, MessagePort& messages);
 
 } // namespace talvoro

@@ -130,4 +130,37 @@ TEST_F(RetakeGuideTest, NothingToRetakeWritesNoFile) {
               RetakeStatus::GuideUnreadable);
 }
 
+TEST_F(RetakeGuideTest,
+       RepasarErroresAsksBeforeReplacingAnEarlierRetakeAndSaysWhenNothingIsMissed) {
+    const QString folderPath = guideFolder(kWithParents);
+    const QString guideFile = kWithParents + QStringLiteral(".kgu");
+    const QString retake = folderPath + kWithParents + QStringLiteral(" - repaso.kgu");
+    Attempt attempt;
+    attempt.missed = {3, 4};
+    RecordingMessages& messages = exam.messages;
+
+    EXPECT_EQ(prepareRetake(folderPath, guideFile, {attempt}, messages),
+              kWithParents + QStringLiteral(" - repaso.kgu"));
+    EXPECT_TRUE(messages.shown.isEmpty()) << "no earlier retake, no question";
+    const QString first = readWhole(retake);
+
+    attempt.missed = {5};
+    messages.answers = {false};
+    EXPECT_FALSE(prepareRetake(folderPath, guideFile, {attempt}, messages));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].question);
+    EXPECT_EQ(readWhole(retake), first) << "kept when the user says no";
+
+    messages.answers = {true};
+    EXPECT_TRUE(prepareRetake(folderPath, guideFile, {attempt}, messages));
+    EXPECT_NE(readWhole(retake), first);
+
+    messages.shown.clear();
+    attempt.missed.clear();
+    for (const QVector<Attempt>& attempts : {QVector<Attempt>(), QVector<Attempt>({attempt})}) {
+        EXPECT_FALSE(prepareRetake(folderPath, guideFile, attempts, messages));
+    }
+    EXPECT_EQ(messages.texts(), QStringList(2, retakeMessage({RetakeStatus::NothingToRetake, {}})));
+}
+
 } // namespace
