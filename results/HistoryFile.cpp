@@ -73,16 +73,6 @@ std::optional<QString> unescaped(QStringView text) {
     return out;
 }
 
-QString elapsedText(int seconds) {
-    const auto twoDigits = [](int value) {
-        return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-    };
-    return QStringLiteral("%1:%2:%3")
-        .arg(twoDigits(seconds / kSecondsPerHour))
-        .arg(twoDigits(seconds % kSecondsPerHour / kSecondsPerMinute))
-        .arg(twoDigits(seconds % kSecondsPerMinute));
-}
-
 std::optional<int> count(QStringView field) {
     bool ok = false;
     const int value = field.toInt(&ok);
@@ -156,6 +146,16 @@ QString freeDamagedName(const QString& path) {
 }
 
 } // namespace
+
+QString elapsedText(int seconds) {
+    const auto twoDigits = [](int value) {
+        return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    };
+    return QStringLiteral("%1:%2:%3")
+        .arg(twoDigits(seconds / kSecondsPerHour))
+        .arg(twoDigits(seconds % kSecondsPerHour / kSecondsPerMinute))
+        .arg(twoDigits(seconds % kSecondsPerMinute));
+}
 
 QString historyHeader() {
     return QStringList{QStringLiteral("Guía"),

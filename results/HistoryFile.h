@@ -18,6 +18,9 @@ namespace talvoro {
 
 inline const QString kHistoryFileName = QStringLiteral("historial.txt");
 
+// Time spent as "hh:mm:ss" (hours go past 99 if need be).
+QString elapsedText(int seconds);
+
 // The first line of every history file.
 QString historyHeader();
 

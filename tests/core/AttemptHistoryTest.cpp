@@ -1,5 +1,6 @@
 #include "results/AttemptRecord.h"
 #include "results/HistoryFile.h"
+#include "results/HistorySummary.h"
 
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
@@ -231,6 +232,36 @@ TEST(AttemptRecord, NamesTheMissedQuestionsByTheirGuideNumbersAlsoInAResumedOrde
     answer(resumed, 3, false); // p1
     EXPECT_EQ(attemptOf(resumed, guideQuestions(), QStringLiteral("guía"), QDateTime()).missed,
               QVector<int>({1, 2, 3, 4}));
+}
+
+Attempt attemptWith(const QVector<SectionAttempt>& sections) {
+    Attempt attempt;
+    attempt.sections = sections;
+    return attempt;
+}
+
+TEST(HistorySummary, TheWeakestSectionIsJudgedOverTheLastThreeAttemptsTogether) {
+    const SectionAttempt readingBad{QStringLiteral("Lectura"), 10, 1, 1};
+    const QVector<Attempt> attempts = {
+        attemptWith({readingBad}), // too old to count
+        attemptWith({{QStringLiteral("Lectura"), 4, 3, 3}, {QStringLiteral("Álgebra"), 2, 1, 1}}),
+        attemptWith({{QStringLiteral("Lectura"), 4, 2, 2}, {QStringLiteral("Álgebra"), 0, 0, 0}}),
+        attemptWith({{QStringLiteral("Lectura"), 2, 1, 1}, {QStringLiteral("Álgebra"), 2, 2, 2}}),
+    };
+    // Lectura 6 of 10, Álgebra 3 of 4 over the last three.
+    EXPECT_EQ(weakestSectionSentence(attempts),
+              QStringLiteral("La sección más débil en los tres últimos intentos es «Lectura», "
+                             "con 60 % de aciertos."));
+    EXPECT_EQ(weakestSectionSentence(attempts.mid(2, 1)),
+              QStringLiteral("La sección más débil en el último intento es «Lectura», con 50 % "
+                             "de aciertos."));
+    EXPECT_TRUE(weakestSectionSentence({}).isEmpty());
+    EXPECT_TRUE(
+        weakestSectionSentence({attemptWith({{QStringLiteral("Lectura"), 0, 0, 0}})}).isEmpty());
+    EXPECT_EQ(sectionNamesOf(attempts),
+              QStringList({QStringLiteral("Lectura"), QStringLiteral("Álgebra")}));
+    EXPECT_FALSE(sectionPercent(attempts[2], QStringLiteral("Álgebra")));
+    EXPECT_DOUBLE_EQ(sectionPercent(attempts[2], QStringLiteral("Lectura")).value(), 50.0);
 }
 
 } // namespace

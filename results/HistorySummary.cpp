@@ -1,0 +1,66 @@
+#include "results/HistorySummary.h"
+
+#include <QLocale>
+
+namespace talvoro {
+
+namespace {
+
+constexpr int kRecentAttempts = 3;
+
+} // namespace
+
+QStringList sectionNamesOf(const QVector<Attempt>& attempts) {
+    QStringList names;
+    for (const Attempt& attempt : attempts) {
+        for (const SectionAttempt& section : attempt.sections) {
+            if (!names.contains(section.name)) {
+                names.append(section.name);
+            }
+        }
+    }
+    return names;
+}
+
+std::optional<double> sectionPercent(const Attempt& attempt, const QString& section) {
+    for (const SectionAttempt& candidate : attempt.sections) {
+        if (candidate.name == section && candidate.answered > 0) {
+            return percentOfAnswered(candidate.correct, candidate.answered);
+        }
+    }
+    return std::nullopt;
+}
+
+QString weakestSectionSentence(const QVector<Attempt>& attempts) {
+    const QVector<Attempt> recent = attempts.mid(qMax(0, int(attempts.size()) - kRecentAttempts));
+    QVector<SectionProgressRow> rows;
+    for (const QString& name : sectionNamesOf(recent)) {
+        SectionProgressRow row;
+        row.name = name;
+        for (const Attempt& attempt : recent) {
+            for (const SectionAttempt& section : attempt.sections) {
+                if (section.name == name) {
+                    row.answered += section.answered;
+                    row.correct += section.correct;
+                }
+            }
+        }
+        rows.append(row);
+    }
+    const QVector<int> order = weakestFirst(rows);
+    if (order.isEmpty() || rows[order.first()].answered == 0) {
+        return QString();
+    }
+    const SectionProgressRow& weakest = rows[order.first()];
+    const QString span = recent.size() == 1   ? QStringLiteral("en el último intento")
+                         : recent.size() == 2 ? QStringLiteral("en los dos últimos intentos")
+                                              : QStringLiteral("en los tres últimos intentos");
+    return QStringLiteral("La sección más débil %1 es «%2», con %3 de aciertos.")
+        .arg(span, weakest.name, percentText(weakest.percentCorrect()));
+}
+
+QString percentText(double percent) {
+    return QLocale().toString(percent, 'f', 0) + QStringLiteral(" %");
+}
+
+} // namespace talvoro

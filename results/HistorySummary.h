@@ -1,0 +1,26 @@
+#pragma once
+
+// What the history window says about a guide's attempts beyond the figures of each one.
+
+#include "results/AttemptRecord.h"
+
+#include <QStringList>
+
+namespace talvoro {
+
+// The section names of the attempts, in the order they first appear.
+QStringList sectionNamesOf(const QVector<Attempt>& attempts);
+
+// The share of right answers among those answered in the named section of the attempt, or
+// nothing when the attempt has no such section or answered none of it.
+std::optional<double> sectionPercent(const Attempt& attempt, const QString& section);
+
+// The sentence naming the weakest section over the last three attempts (fewer when there are
+// fewer): the lowest share of right answers among everything answered in it, ties in guide
+// order. Empty without attempts or without a section answered.
+QString weakestSectionSentence(const QVector<Attempt>& attempts);
+
+// A percentage as the history shows it: no decimals, the user's number format.
+QString percentText(double percent);
+
+} // namespace talvoro
