@@ -1,10 +1,10 @@
 #include "sessions/SessionMarks.h"
 
-#include "assembly/GuideLoader.h"
 #include "exam/SessionWriter.h"
 #include "platform/TextFile.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/StartedExam.h"
 #include "tests/support/TestFiles.h"
 
 #include <QFileInfo>
@@ -23,13 +23,8 @@ protected:
         ASSERT_TRUE(
             copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias/") + GetParam(), folder.path()));
     }
-    std::unique_ptr<FakeExam> start(const QString& fileName, LoadMode mode) {
-        auto exam = std::make_unique<FakeExam>();
-        exam->random.values = {0.71, 0.12, 0.93, 0.35, 0.58, 0.04, 0.86, 0.27, 0.49, 0.66};
-        exam->context.model.guideFolder = folder.path() + QLatin1Char('/');
-        exam->context.model.guideFileName = fileName;
-        EXPECT_TRUE(loadGuide(exam->context, mode));
-        return exam;
+    std::unique_ptr<FakeExam> start(const QString& fileName, LoadMode mode) const {
+        return startExam(folder.path() + QLatin1Char('/'), fileName, mode);
     }
     QString sessionPath(const QString& name) const {
         return folder.filePath(name + QStringLiteral(".kse"));

@@ -1,0 +1,89 @@
+#include "results/AttemptHistory.h"
+
+#include "exam/GuideParser.h"
+#include "platform/TextFile.h"
+#include "results/RetakeGuide.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace talvoro {
+
+namespace {
+
+// The page files of the answerable lines, sorted: the fingerprint of a set of questions.
+QStringList questionPages(const QVector<QuestionRecord>& questions, int lineCount) {
+    QStringList pages;
+    for (int i = 0; i < qMin(lineCount, int(questions.size())); ++i) {
+        if (questions[i].kind == kKindQuestion) {
+            pages.append(questions[i].pageFile);
+        }
+    }
+    pages.sort();
+    return pages;
+}
+
+std::optional<ExamGuide> readGuide(const QString& folder, const QString& fileName) {
+    const std::optional<TextLines> lines = readTextLineViews(folder + fileName);
+    if (!lines) {
+        return std::nullopt;
+    }
+    GuideReadResult read = readGuideLines(*lines, false);
+    if (!read.contents) {
+        return std::nullopt;
+    }
+    return ExamGuide{fileName, std::move(read.contents->questions)};
+}
+
+} // namespace
+
+std::optional<ExamGuide> guideOfExam(const ExamModel& model) {
+    if (!model.resumingSession) {
+        return ExamGuide{model.guideFileName, model.questions};
+    }
+    const QStringList sessionPages = questionPages(model.questions, storedQuestionLines(model));
+    QStringList guides =
+        QDir(model.guideFolder).entryList({QStringLiteral("*.kgu")}, QDir::Files, QDir::Name);
+    // A retake of every question has its guide's questions too; the guide comes first.
+    std::stable_partition(guides.begin(), guides.end(),
+                          [](const QString& name) { return !isRetakeGuideFileName(name); });
+    for (const QString& fileName : guides) {
+        std::optional<ExamGuide> guide = readGuide(model.guideFolder, fileName);
+        if (guide &&
+            questionPages(guide->questions, tableCount(guide->questions)) == sessionPages) {
+            return guide;
+        }
+    }
+    return std::nullopt;
+}
+
+RecordResult recordAttempt(const ExamModel& model, const QDateTime& finishedAt) {
+    RecordResult result;
+    const std::optional<ExamGuide> guide = guideOfExam(model);
+    if (!guide) {
+        result.status = RecordStatus::NoGuide;
+        result.message = QStringLiteral("Este intento no se anotó en el historial: ninguna guía "
+                                        "de la carpeta tiene las preguntas de esta sesión.");
+        return result;
+    }
+    const QString path = model.guideFolder + kHistoryFileName;
+    const Attempt attempt = attemptOf(model, guide->questions,
+                                      QFileInfo(guide->fileName).completeBaseName(), finishedAt);
+    const HistoryAppendResult appended = appendToHistory(path, attempt);
+    result.message = historyAppendMessage(appended, path);
+    switch (appended.status) {
+    case HistoryAppendStatus::Appended:
+        result.status = RecordStatus::Recorded;
+        break;
+    case HistoryAppendStatus::StartedAfresh:
+        result.status = RecordStatus::StartedAfresh;
+        break;
+    case HistoryAppendStatus::Failed:
+        result.status = RecordStatus::Failed;
+        break;
+    }
+    return result;
+}
+
+} // namespace talvoro

@@ -1,0 +1,38 @@
+#pragma once
+
+// Finishing's entry in the guide folder's history: which guide the exam is an attempt at, and
+// the appended line.
+
+#include "results/HistoryFile.h"
+
+#include <QDateTime>
+#include <optional>
+
+namespace talvoro {
+
+struct ExamGuide {
+    QString fileName;                  // the guide file inside the guide folder
+    QVector<QuestionRecord> questions; // its question lines, in guide order
+};
+
+// The guide of the exam: for a new session the file it was started from; for a resumed one
+// the guide file of its folder with exactly the session's questions (a retake only when its
+// guide does not match). Empty when no guide of the folder matches.
+std::optional<ExamGuide> guideOfExam(const ExamModel& model);
+
+enum class RecordStatus {
+    Recorded,
+    StartedAfresh, // the old history could not be parsed and was kept under another name
+    NoGuide,       // no guide of the folder matches the session: nothing was written
+    Failed,
+};
+
+struct RecordResult {
+    RecordStatus status = RecordStatus::Failed;
+    QString message; // what to tell the user; empty for Recorded
+};
+
+// Appends the attempt of the exam to historial.txt in its guide folder.
+RecordResult recordAttempt(const ExamModel& model, const QDateTime& finishedAt);
+
+} // namespace talvoro
