@@ -13,6 +13,9 @@ QString cellDescription(const ExamModel& model, const QuestionGrid& grid, int ro
                         ? QStringLiteral("texto o instrucción")
                     : model.answers[index].answered ? QStringLiteral("contestada")
                                                     : QStringLiteral("no contestada");
+    if (model.answers[index].marked) {
+        state += QStringLiteral(", marcada");
+    }
     if (grid.cell(row, column).background == Colors::black) {
         state += QStringLiteral(", seleccionada");
     }

@@ -30,6 +30,12 @@ double SectionProgressRow::percentCorrect() const {
     return percentOfAnswered(correct, answered);
 }
 
+bool SectionProgressRow::operator==(const SectionProgressRow& other) const {
+    return name == other.name && questions == other.questions && answered == other.answered &&
+           correct == other.correct && pointsEarned == other.pointsEarned &&
+           pointsPossible == other.pointsPossible;
+}
+
 bool isAnsweredCorrectly(const AnswerRecord& answer) {
     return answer.answered && answer.pointsEarned > 0;
 }

@@ -20,11 +20,15 @@ struct SectionProgressRow {
 
     // correct of answered x 100; 0 while nothing is answered.
     double percentCorrect() const;
+    bool operator==(const SectionProgressRow& other) const;
 };
 
 struct SectionProgress {
     QVector<SectionProgressRow> sections; // in the order of the guide's section lines
     SectionProgressRow total;             // every answerable question, whatever its section
+    bool operator==(const SectionProgress& other) const {
+        return sections == other.sections && total == other.total;
+    }
 };
 
 // correct x 100 / answered; 0 while nothing is answered.

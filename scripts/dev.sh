@@ -19,6 +19,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
+    qt6-charts-dev
     qt6-translations-l10n libqt6webenginecore6-bin libgl-dev
     gcab libgcab-dev
     libreoffice-dev libreoffice-calc

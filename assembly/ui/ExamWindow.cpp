@@ -2,13 +2,16 @@
 
 #include "assembly/GuideLoader.h"
 #include "assembly/Navigation.h"
+#include "assembly/ReviewMarks.h"
 #include "grid/GridFill.h"
 #include "grid/ui/GridLegend.h"
 #include "grid/ui/QuestionGridView.h"
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/ParentWindow.h"
 #include "progress/Clock.h"
+#include "progress/SectionProgress.h"
 #include "progress/ui/MonitorWindow.h"
+#include "progress/ui/SectionProgressWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -63,7 +66,8 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
       m_stemView(new HtmlView(QStringLiteral("webExplorador"), m_context.messages, this)),
       m_answerView(new HtmlView(QStringLiteral("webExplorador2"), m_context.messages, this)),
       m_clockTimer(new QTimer(this)), m_monitor(new MonitorWindow(m_context.monitor, this)),
-      m_parentWindow(new ParentWindow(m_context.parent, m_context.messages, this)) {
+      m_parentWindow(new ParentWindow(m_context.parent, m_context.messages, this)),
+      m_progressWindow(new SectionProgressWindow(this)) {
     setObjectName(QStringLiteral("frmReactivos"));
     setWindowTitle(QStringLiteral("Guía interactiva de Brumo I ( TORMIZA )"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -125,6 +129,11 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     m_showParent = new QCheckBox(QStringLiteral("Mostrar padre"), central);
     m_showParent->setObjectName(QStringLiteral("chkMuestraPadre"));
     m_showParent->hide();
+    m_mark = new QCheckBox(QStringLiteral("&Marcar para revisar"), central);
+    m_mark->setObjectName(QStringLiteral("chkMarcar"));
+    m_mark->setToolTip(QStringLiteral("Marca la pregunta para volver a ella (Ctrl+M); "
+                                      "«Siguiente marcada»: Ctrl+Alt+Flecha derecha"));
+    m_mark->setEnabled(false);
     auto* back = makeButton(central, "cmbAtras", QStringLiteral("Atrás"));
     auto* forward = makeButton(central, "cmbAdelante", QStringLiteral("Siguiente"));
     auto* monitor = makeButton(central, "cmdMonitor", QStringLiteral("Monitor"));
@@ -133,6 +142,7 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     load->hide();
     auto* finish = makeButton(central, "cmbTerminar", QStringLiteral("Terminar"));
     buttons->addWidget(m_showParent);
+    buttons->addWidget(m_mark);
     buttons->addStretch();
     for (QPushButton* b : {back, forward, monitor, save, load, finish}) {
         buttons->addWidget(b);
@@ -141,8 +151,8 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     setCentralWidget(central);
     buildMenus();
     buildKeys();
-    m_tabStops = {m_sections, m_grid, m_stemView, m_answerView, back,        forward,
-                  monitor,    save,   load,       finish,       m_showParent};
+    m_tabStops = {m_sections, m_grid, m_stemView, m_answerView, back,         forward,
+                  monitor,    save,   load,       finish,       m_showParent, m_mark};
     openAtDesignSizeOrSmaller(*this);
 
     m_parentWindow->installEventFilter(this);
@@ -160,6 +170,12 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
             [this](int item) { chooseSection(m_context, item); });
     connect(m_showParent, &QCheckBox::clicked, this,
             [this](bool checked) { setParentChecked(m_context, checked); });
+    connect(m_mark, &QCheckBox::clicked, this, [this](bool checked) {
+        setMarkOnShow(m_context.model, checked);
+        m_grid->refreshMarks();
+    });
+    // The monitor's figures change when an answer is recorded; the progress follows them.
+    connect(&m_context.monitor, &MonitorState::changed, this, &ExamWindow::refreshSectionProgress);
     connect(&m_context.sectionList, &SectionList::changed, this, &ExamWindow::mirrorSections);
     connect(&m_context.parent, &ParentControls::changed, this, &ExamWindow::mirrorParentControls);
     // The core settles on the question on show after it has repainted the cells.
@@ -197,6 +213,10 @@ void ExamWindow::buildMenus() {
          QKeySequence(QStringLiteral("Ctrl+C"))},
         {"SalvarSesion", QStringLiteral("&Guardar la sesión"),
          QKeySequence(QStringLiteral("Ctrl+G"))},
+        {"AvanceSeccion", QStringLiteral("Avance por &sección"),
+         QKeySequence(QStringLiteral("Ctrl+R"))},
+        {"SiguienteMarcada", QStringLiteral("Siguiente &marcada"),
+         QKeySequence(QStringLiteral("Ctrl+Alt+Right"))},
         {"Salir", QStringLiteral("&Salir"), QKeySequence(QStringLiteral("Ctrl+S"))},
     };
     QList<QAction*> actions;
@@ -215,7 +235,22 @@ void ExamWindow::buildMenus() {
             [this] { emit sessionDialogRequested(SessionDialogMode::Load); });
     connect(actions[2], &QAction::triggered, this,
             [this] { emit sessionDialogRequested(SessionDialogMode::Save); });
-    connect(actions[3], &QAction::triggered, this, &ExamWindow::finishRequested);
+    connect(actions[3], &QAction::triggered, this, &ExamWindow::showSectionProgress);
+    connect(actions[4], &QAction::triggered, this, [this] { stepToNextMarked(m_context); });
+    connect(actions[5], &QAction::triggered, this, &ExamWindow::finishRequested);
+
+    // Ctrl+M toggles the mark of the question on show, as a click on the check box does.
+    auto* mark = new QAction(this);
+    mark->setObjectName(QStringLiteral("MarcarParaRevisar"));
+    mark->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    mark->setShortcutContext(Qt::WindowShortcut);
+    addAction(mark);
+    connect(mark, &QAction::triggered, this, [this] {
+        if (const std::optional<bool> marked = markOnShow(m_context.model)) {
+            setMarkOnShow(m_context.model, !*marked);
+            mirrorMark();
+        }
+    });
 
     QAction* help = menuBar()->addAction(QStringLiteral("&Ayuda"));
     help->setObjectName(QStringLiteral("mnuAyuda"));
@@ -240,9 +275,35 @@ void ExamWindow::showMonitor() {
     m_monitor->activateWindow();
 }
 
+void ExamWindow::showSectionProgress() {
+    m_progressWindow->showProgress(collectSectionProgress(m_context.model));
+    if (m_progressWindow->isHidden()) {
+        placeSideWindow(*m_progressWindow, Side::Right);
+    }
+    m_progressWindow->show();
+    m_progressWindow->raise();
+    m_progressWindow->activateWindow();
+}
+
+// A recorded answer changes several monitor figures at once; the table is counted once after.
+void ExamWindow::refreshSectionProgress() {
+    if (m_progressRefreshPending || !m_progressWindow->isVisible()) {
+        return;
+    }
+    m_progressRefreshPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_progressRefreshPending = false;
+            m_progressWindow->showProgress(collectSectionProgress(m_context.model));
+        },
+        Qt::QueuedConnection);
+}
+
 void ExamWindow::closeSideWindows() {
     m_monitor->close();
     m_parentWindow->close();
+    m_progressWindow->close();
 }
 
 void ExamWindow::closeWithoutAsking() {
@@ -341,6 +402,15 @@ void ExamWindow::mirrorParentControls() {
 
 void ExamWindow::followQuestionOnShow() {
     m_grid->followCell(m_context.model.currentRow, m_context.model.currentColumn);
+    mirrorMark();
+}
+
+// The check box shows the mark of the question on show and is off for a parent item.
+void ExamWindow::mirrorMark() {
+    const std::optional<bool> mark = markOnShow(m_context.model);
+    m_mark->setEnabled(mark.has_value());
+    m_mark->setChecked(mark.value_or(false));
+    m_grid->refreshMarks();
 }
 
 bool ExamWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -17,6 +17,7 @@ class HtmlView;
 class MonitorWindow;
 class ParentWindow;
 class QuestionGridView;
+class SectionProgressWindow;
 
 // frmReactivos: the exam window. Question grid and section filter on the left, the stem and
 // answer pages side by side, the navigation and session buttons below. Every handler hands
@@ -33,7 +34,8 @@ public:
     bool openExam();
 
     void showMonitor();
-    // Closes the monitor and parent windows (the exam is ending).
+    void showSectionProgress(); // "Avance por &sección"
+    // Closes the monitor, parent and progress windows (the exam is ending).
     void closeSideWindows();
     // Closes the window without asking (the flow has decided).
     void closeWithoutAsking();
@@ -58,6 +60,8 @@ private:
     void buildMenus();
     void buildKeys();
     void followQuestionOnShow();
+    void mirrorMark();
+    void refreshSectionProgress();
     void mirrorSections();
     void mirrorParentControls();
 
@@ -67,12 +71,15 @@ private:
     HtmlView* m_stemView;
     HtmlView* m_answerView;
     QCheckBox* m_showParent;
+    QCheckBox* m_mark;
     QTimer* m_clockTimer;
     MonitorWindow* m_monitor;
     ParentWindow* m_parentWindow;
+    SectionProgressWindow* m_progressWindow;
     QWidget* m_buttonRow;
     QList<QWidget*> m_tabStops;
     bool m_closing = false;
+    bool m_progressRefreshPending = false;
 };
 
 } // namespace talvoro

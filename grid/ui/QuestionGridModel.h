@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QVector>
 
 namespace talvoro {
 
@@ -8,7 +9,8 @@ struct ExamModel;
 class QuestionGrid;
 
 // Shows the core's question grid in a table view: text, text colour and background per cell,
-// and the state the colours show as the cell's accessible description.
+// and the state the colours show as the cell's accessible description. A question marked for
+// review shows "*" after its number in bold, keeping its colours.
 class QuestionGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -18,9 +20,16 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
+    // A mark was set or cleared.
+    void refreshMarks();
+
 private:
+    bool isMarked(const QModelIndex& index) const;
+    void locateQuestions();
+
     QuestionGrid& m_grid;
     const ExamModel& m_exam;
+    QVector<int> m_questionOfCell; // see questionsByCell; follows every fill of the grid
 };
 
 } // namespace talvoro

@@ -26,6 +26,10 @@ void QuestionGridView::followCell(int row, int column) {
     setCurrentIndex(model()->index(row, column));
 }
 
+void QuestionGridView::refreshMarks() {
+    static_cast<QuestionGridModel*>(model())->refreshMarks();
+}
+
 void QuestionGridView::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {

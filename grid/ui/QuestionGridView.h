@@ -17,6 +17,8 @@ public:
 
     // Puts the keyboard's cell on that cell, the one whose question is on show.
     void followCell(int row, int column);
+    // A question's mark for review was set or cleared.
+    void refreshMarks();
 
 signals:
     void cellChosen(int row, int column);
