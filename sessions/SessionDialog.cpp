@@ -6,6 +6,7 @@
 #include "platform/MessagePort.h"
 #include "progress/MonitorStats.h"
 #include "sessions/FloppyListing.h"
+#include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
 #include "sessions/SessionNames.h"
 
@@ -99,6 +100,9 @@ void SessionDialog::save() {
     if (!saveSession(model, *m_context.messages, name)) {
         return;
     }
+    if (!saveMarks(model, model.guideFolder + name + QStringLiteral(".kse"))) {
+        m_context.messages->inform(kMarksNotSavedMessage, QString(), MessageIcon::Warning);
+    }
     if (m_controls.floppyBoxChecked() && !copySessionToFloppy(m_context, m_ports, name)) {
         clearFloppyBox();
         return;
@@ -125,6 +129,9 @@ void SessionDialog::load(int row) {
         model.guideFolder = openFolder;
         model.guideFileName = openFile;
         return;
+    }
+    if (loadMarks(model, model.guideFolder + model.guideFileName) == MarksStatus::Damaged) {
+        m_context.messages->inform(kMarksDamagedMessage, QString(), MessageIcon::Warning);
     }
     refreshMonitorStats(model, m_context.monitor);
     m_controls.closeDialog();

@@ -37,4 +37,8 @@ inline const QString kMarksDamagedMessage =
     QStringLiteral("Las marcas de revisión de esta sesión no se pudieron leer y no se tendrán "
                    "en cuenta; la sesión se abre sin preguntas marcadas.");
 
+// Told when the session was saved but its marks could not be.
+inline const QString kMarksNotSavedMessage =
+    QStringLiteral("La sesión se guardó, pero sus marcas de revisión no se pudieron guardar.");
+
 } // namespace talvoro

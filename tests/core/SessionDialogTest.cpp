@@ -1,6 +1,8 @@
 #include "sessions/SessionDialog.h"
 
+#include "assembly/GuideLoader.h"
 #include "exam/SessionWriter.h"
+#include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
 #include "sessions/StartupSessions.h"
 #include "tests/support/Fakes.h"
@@ -274,6 +276,47 @@ TEST_F(SessionDialogTest, LoadThatFailsKeepsTheOpenExamsFolder) {
     EXPECT_EQ(exam.context.model.guideFolder, program.path() + QStringLiteral("/MisGuias/guia/"));
     EXPECT_EQ(exam.context.model.guideFileName, QStringLiteral("guia.kgu"));
     EXPECT_FALSE(controls.closed);
+}
+
+TEST_F(SessionDialogTest, MarksAreSavedLoadedAndCopiedWithTheSessionAndADamagedFileIsTold) {
+    ExamModel& model = exam.context.model;
+    ASSERT_TRUE(copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias/Ejemplo basico"),
+                         model.guideFolder));
+    model.guideFileName = QStringLiteral("Ejemplo basico.kgu");
+    ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession));
+    model.answers[3].marked = true;
+    const QString markedPage = model.questions[3].pageFile;
+    drives.addRemovable(stick.path(), 1 << 24);
+    dialog.open(SessionDialogMode::Save);
+    clickFloppyBox(true);
+    controls.name = QStringLiteral("uno");
+    dialog.acceptClicked();
+    ASSERT_TRUE(controls.closed);
+    EXPECT_TRUE(QFile::exists(stick.path() + QStringLiteral("/MisGuias/guia/uno.marcas")));
+
+    model.answers[3].marked = false;
+    exam.messages.shown.clear();
+    dialog.open(SessionDialogMode::Load);
+    clickFloppyBox(false);
+    ASSERT_EQ(controls.names, QStringList({QStringLiteral("uno.kse")}));
+    dialog.acceptClicked();
+    QStringList marked;
+    for (int i = 0; i < model.questionLineCount; ++i) {
+        if (model.answers[i].marked) {
+            marked.append(model.questions[i].pageFile);
+        }
+    }
+    EXPECT_EQ(marked, QStringList({markedPage}));
+    EXPECT_EQ(exam.messages.shown.size(), 1) << "only the confirmation";
+
+    writeLines(model.guideFolder + QStringLiteral("uno.marcas"), {QStringLiteral("dañado")});
+    exam.messages.shown.clear();
+    dialog.open(SessionDialogMode::Load);
+    dialog.acceptClicked();
+    EXPECT_EQ(exam.messages.texts().last(), kMarksDamagedMessage);
+    for (int i = 0; i < model.questionLineCount; ++i) {
+        EXPECT_FALSE(model.answers[i].marked);
+    }
 }
 
 } // namespace
