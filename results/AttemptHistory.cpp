@@ -86,4 +86,20 @@ RecordResult recordAttempt(const ExamModel& model, const QDateTime& finishedAt) 
     return result;
 }
 
+GuideHistory guideHistory(const QString& guideFolder, const QString& guideFileName) {
+    GuideHistory history;
+    history.guideName = QFileInfo(guideFileName).completeBaseName();
+    const QString path = guideFolder + kHistoryFileName;
+    const HistoryReadResult read = readHistory(path);
+    history.attempts = attemptsAt(read.attempts, history.guideName);
+    if (read.status == HistoryStatus::Damaged) {
+        history.problem = QStringLiteral("El historial «%1» no se pudo leer (línea %2). Se "
+                                         "conservará con otro nombre y se empezará uno nuevo "
+                                         "al terminar el próximo intento.")
+                              .arg(QDir::toNativeSeparators(path))
+                              .arg(read.damagedLine);
+    }
+    return history;
+}
+
 } // namespace talvoro

@@ -35,4 +35,13 @@ struct RecordResult {
 // Appends the attempt of the exam to historial.txt in its guide folder.
 RecordResult recordAttempt(const ExamModel& model, const QDateTime& finishedAt);
 
+// What the history window shows of one guide.
+struct GuideHistory {
+    QString guideName;         // the guide file's name without ".kgu"
+    QVector<Attempt> attempts; // oldest first
+    QString problem;           // what to tell the user about a damaged history; else empty
+};
+
+GuideHistory guideHistory(const QString& guideFolder, const QString& guideFileName);
+
 } // namespace talvoro

@@ -5,9 +5,13 @@
 #include "exam/RandomBetween.h"
 #include "platform/ui/DesktopEditorLauncher.h"
 #include "platform/ui/DialogMessages.h"
+#include "results/AttemptHistory.h"
 #include "results/ExportResults.h"
+#include "results/RetakeGuide.h"
 #include "results/ui/BusyExport.h"
+#include "results/ui/HistoryWindow.h"
 #include "results/ui/SpreadsheetBackend.h"
+#include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
 #include "sessions/SessionStore.h"
 #include "sessions/ui/LoadSessionWindow.h"
@@ -21,6 +25,7 @@
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/SelectorWindow.h"
 #include "shell/ui/SplashWindow.h"
+#include "shell/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QStatusBar>
@@ -132,6 +137,7 @@ void AppFlow::showConfigurator(bool fromExamWindow) {
     connect(configurator, &ConfiguratorWindow::returnRequested, this, &AppFlow::showSelector);
     connect(configurator, &ConfiguratorWindow::beforeStartRequested, this,
             &AppFlow::showBeforeStart);
+    connect(configurator, &ConfiguratorWindow::historyRequested, this, &AppFlow::showHistory);
     connect(configurator, &ConfiguratorWindow::helpRequested, this, &AppFlow::showHelp);
     connect(configurator, &ConfiguratorWindow::exitRequested, this, &AppFlow::quit);
     replaceCurrent(configurator);
@@ -153,6 +159,12 @@ void AppFlow::showExamWindow() {
     if (!window->openExam()) {
         window->closeWithoutAsking();
         showSelector();
+        return;
+    }
+    ExamModel& model = m_context.model;
+    if (!model.newSession &&
+        loadMarks(model, model.guideFolder + model.guideFileName) == MarksStatus::Damaged) {
+        m_messages->inform(kMarksDamagedMessage, QString(), MessageIcon::Warning);
     }
 }
 
@@ -214,6 +226,10 @@ void AppFlow::finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
         BusyExport busy(m_examWindow ? m_examWindow->statusBar() : nullptr, m_context);
         exportResults(m_context, spreadsheet, editor);
     }
+    const RecordResult recorded = recordAttempt(m_context.model, QDateTime::currentDateTime());
+    if (!recorded.message.isEmpty()) {
+        m_messages->inform(recorded.message, QString(), MessageIcon::Warning);
+    }
     if (m_examWindow) {
         m_examWindow->closeSideWindows();
     }
@@ -261,6 +277,40 @@ void AppFlow::showDedication() {
 
 void AppFlow::showBeforeStart() {
     present(sideWindow<BeforeStartWindow>(m_beforeStart));
+}
+
+void AppFlow::showHistory(int choice) {
+    ExamModel& model = m_context.model;
+    selectGuide(model, choice);
+    const QString folder = model.guideFolder;
+    const QString file = model.guideFileName;
+    const GuideHistory history = guideHistory(folder, file);
+    if (!history.problem.isEmpty()) {
+        m_messages->inform(history.problem, QString(), MessageIcon::Warning);
+    }
+    // Owned by the guide choice it belongs to, and gone with it.
+    auto* window = new HistoryWindow(m_current);
+    window->showHistory(history.guideName, history.attempts);
+    connect(window, &HistoryWindow::retakeRequested, this,
+            [=] { startRetake(window, folder, file, history.attempts); });
+    centreOnScreen(*window);
+    present(window);
+}
+
+// "Repasar errores": the retake starts as a new session, as "Continuar" starts a guide.
+void AppFlow::startRetake(QWidget* historyWindow, const QString& guideFolder,
+                          const QString& guideFileName, const QVector<Attempt>& attempts) {
+    const std::optional<QString> retake =
+        prepareRetake(guideFolder, guideFileName, attempts, *m_messages);
+    if (!retake) {
+        return;
+    }
+    historyWindow->close();
+    ExamModel& model = m_context.model;
+    model.newSession = true;
+    model.guideFolder = guideFolder;
+    model.guideFileName = *retake;
+    showExamWindow();
 }
 
 void AppFlow::quit() {

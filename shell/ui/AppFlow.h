@@ -4,6 +4,7 @@
 #include "assembly/ui/ExamWindow.h"
 #include "exam/RandomSource.h"
 #include "platform/MessagePort.h"
+#include "results/AttemptRecord.h"
 #include "sessions/ui/SessionDialogWindow.h"
 #include "shell/BankFileChooser.h"
 #include "shell/ProgramFolders.h"
@@ -44,6 +45,7 @@ public:
     void showHelp();                            // the help window
     void showDedication();                      // frmHide
     void showBeforeStart();                     // frmAntesEmpezar
+    void showHistory(int choice);               // frmHistorial of a guide of the list
     void quit();
 
     // The exam window's requests.
@@ -66,6 +68,8 @@ private slots:
 
 private:
     void replaceCurrent(QWidget* next);
+    void startRetake(QWidget* historyWindow, const QString& guideFolder,
+                     const QString& guideFileName, const QVector<Attempt>& attempts);
     void warnAboutUnwritableFolders();
     void closeSessionDialog();
 

@@ -63,10 +63,12 @@ ConfiguratorWindow::ConfiguratorWindow(QWidget* parent) : QMainWindow(parent) {
     auto* buttons = new QHBoxLayout;
     m_return = makeButton(central, "cmdRegresar", QStringLiteral("Regresar"));
     auto* beforeStart = makeButton(central, "cmdAntesEmpezar", QStringLiteral("Antes de empezar"));
+    auto* history = makeButton(central, "cmdHistorial", QStringLiteral("&Historial"));
     auto* proceed = makeButton(central, "cmdContinuar", QStringLiteral("Continuar"));
     buttons->addWidget(m_return);
     buttons->addStretch();
     buttons->addWidget(beforeStart);
+    buttons->addWidget(history);
     buttons->addWidget(proceed);
     layout->addLayout(buttons);
 
@@ -81,6 +83,8 @@ ConfiguratorWindow::ConfiguratorWindow(QWidget* parent) : QMainWindow(parent) {
             [this] { emit continueRequested(m_guides->currentIndex()); });
     connect(m_return, &QPushButton::clicked, this, &ConfiguratorWindow::returnRequested);
     connect(beforeStart, &QPushButton::clicked, this, &ConfiguratorWindow::beforeStartRequested);
+    connect(history, &QPushButton::clicked, this,
+            [this] { emit historyRequested(m_guides->currentIndex()); });
 }
 
 void ConfiguratorWindow::setGuides(const QVector<GuideFolderEntry>& catalog) {

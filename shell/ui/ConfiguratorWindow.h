@@ -25,6 +25,7 @@ signals:
     void continueRequested(int choice); // 0-based position in the guide list
     void returnRequested();
     void beforeStartRequested();
+    void historyRequested(int choice); // "&Historial" for the guide at that list position
     void helpRequested();
     void exitRequested();
 

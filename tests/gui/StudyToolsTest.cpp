@@ -1,0 +1,223 @@
+// The study tools in the real windows: the progress by section following an answer, the history
+// of two finished attempts and its retake, and a question marked for review in the grid.
+
+#include "assembly/ui/ExamWindow.h"
+#include "pages/ScriptHost.h"
+#include "progress/ui/SectionProgressWindow.h"
+#include "results/HistoryFile.h"
+#include "results/ui/HistoryWindow.h"
+#include "shell/GuideCatalog.h"
+#include "tests/gui/SampleProgram.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/RecordingSpreadsheet.h"
+#include "tests/support/TestFiles.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QChartView>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace talvoro;
+
+namespace {
+
+const QString kGuide = QStringLiteral("Ejemplo basico");
+
+template <class W> W* topLevel(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name && widget->isVisible()) {
+            return qobject_cast<W*>(widget);
+        }
+    }
+    return nullptr;
+}
+
+class StudyTools : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(program.openGuide(kGuide + QStringLiteral(".kgu"))); }
+
+    ExamModel& model() { return program.model(); }
+    ExamWindow* window() { return program.flow->examWindow(); }
+    template <class W> W* child(QWidget* parent, const char* name) {
+        W* found = parent->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+    void press(QKeySequence keys) {
+        // Shortcuts go to the active window; no window manager runs under the tests.
+        QApplication::setActiveWindow(window());
+        QTest::keySequence(window(), keys);
+        QCoreApplication::processEvents(); // the window mirrors the core once it is done
+    }
+
+    // Answers the question on show, right or wrong, through its answer file, then moves on.
+    void answerAndMoveOn(bool right) {
+        const std::optional<AnswerScript> script = readAnswerScript(
+            readWhole(model().guideFolder + QStringLiteral("temporaryOutputBody.htm")));
+        ASSERT_TRUE(script);
+        const qint16 q = model().currentQuestion;
+        const int correct = model().questions[q].correctLetter.at(0).unicode() - u'A';
+        const int option = right ? correct : (correct + 1) % model().questions[q].optionCount;
+        const QString shown =
+            QString(QChar(u'A' + model().questionPages[q].options[option].position));
+        writeLines(model().guideFolder + script->fileName, {shown});
+        child<QPushButton>(window(), "cmbAdelante")->click();
+        QCoreApplication::processEvents();
+    }
+
+    // Finishes the exam with the text reports, as when no spreadsheet can be driven.
+    void finish() {
+        RecordingSpreadsheet spreadsheet;
+        spreadsheet.failAtOperation = 1;
+        RecordingEditor editor;
+        program.flow->finishExam(spreadsheet, editor);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static QString text(QTableWidget* table, int row, int column) {
+        return table->item(row, column)->text();
+    }
+
+    SampleProgram program{{0.3, 0.7, 0.1, 0.9, 0.5, 0.2}};
+};
+
+TEST_F(StudyTools, ProgressBySectionFollowsAnAnswerAndSortsTheWeakestFirst) {
+    press(QKeySequence(QStringLiteral("Ctrl+R")));
+    auto* progress = topLevel<SectionProgressWindow>(QStringLiteral("frmAvanceSeccion"));
+    ASSERT_TRUE(progress) << "Ctrl+R opens the window";
+    EXPECT_EQ(progress->parentWidget(), window()) << "owned by the exam window";
+    EXPECT_EQ(progress->windowTitle(), QStringLiteral("Avance por sección"));
+    auto* table = child<QTableWidget>(progress, "grdAvance");
+    ASSERT_EQ(table->rowCount(), 3) << "two sections and the total";
+    EXPECT_EQ(table->horizontalHeaderItem(5)->text(), QStringLiteral("% de aciertos"));
+    EXPECT_EQ(text(table, 2, 0), QStringLiteral("Total"));
+    EXPECT_EQ(text(table, 2, 1), QStringLiteral("22"));
+    EXPECT_EQ(text(table, 2, 2), QStringLiteral("0"));
+    // A screen reader meets a real table whose cells know their column headings.
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(table);
+    ASSERT_TRUE(readable && readable->tableInterface());
+    EXPECT_EQ(readable->role(), QAccessible::Table);
+    QAccessibleInterface* cell = readable->tableInterface()->cellAt(0, 5);
+    ASSERT_TRUE(cell && cell->tableCellInterface());
+    const QList<QAccessibleInterface*> headings = cell->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(headings.size(), 1);
+    EXPECT_EQ(headings[0]->text(QAccessible::Name), QStringLiteral("% de aciertos"));
+
+    const QString section = model().questions[model().currentQuestion].section;
+    const int row = text(table, 0, 0) == section ? 0 : 1;
+    answerAndMoveOn(true);
+
+    EXPECT_EQ(text(table, row, 2), QStringLiteral("1")) << "answered";
+    EXPECT_EQ(text(table, row, 3), QStringLiteral("1")) << "right";
+    EXPECT_EQ(text(table, row, 4), QStringLiteral("1 de 11"));
+    EXPECT_EQ(text(table, 2, 2), QStringLiteral("1"));
+    EXPECT_EQ(text(table, 1 - row, 5), QStringLiteral("—"));
+
+    // A wrong answer in the same section, then the sort: the section with answers comes first
+    // whatever its guide order, the total stays last.
+    while (model().questions[model().currentQuestion].section != section) {
+        child<QPushButton>(window(), "cmbAdelante")->click();
+    }
+    answerAndMoveOn(false);
+    table->horizontalHeader()->sectionClicked(5);
+    EXPECT_EQ(text(table, 0, 0), section);
+    EXPECT_EQ(text(table, 0, 3), QStringLiteral("1"));
+    EXPECT_EQ(text(table, 0, 2), QStringLiteral("2"));
+    EXPECT_EQ(text(table, 2, 0), QStringLiteral("Total"));
+    EXPECT_TRUE(child<QChartView>(progress, "chtAvance")->chart());
+}
+
+TEST_F(StudyTools, HistoryOfTwoFinishedAttemptsAndItsRetake) {
+    answerAndMoveOn(true);
+    answerAndMoveOn(false);
+    finish();
+    ASSERT_TRUE(program.openGuide(kGuide + QStringLiteral(".kgu")));
+    answerAndMoveOn(true);
+    finish();
+    EXPECT_TRUE(program.messages->texts().filter(QStringLiteral("historial")).isEmpty())
+        << program.messages->texts().join('|').toStdString();
+
+    resetSessionState(model(), program.folders());
+    const int choice = int(findGuides(model(), *program.messages).indexOf(kGuide + ".kgu"));
+    program.flow->showHistory(choice);
+    auto* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->windowTitle(), QStringLiteral("Historial de Ejemplo basico"));
+    auto* attempts = child<QTableWidget>(history, "grdIntentos");
+    ASSERT_EQ(attempts->rowCount(), 2);
+    EXPECT_EQ(text(attempts, 0, 2), QStringLiteral("2 de 22"));
+    EXPECT_EQ(text(attempts, 0, 3), QStringLiteral("50 %"));
+    EXPECT_EQ(text(attempts, 1, 2), QStringLiteral("1 de 22"));
+    EXPECT_EQ(text(attempts, 1, 3), QStringLiteral("100 %"));
+    EXPECT_FALSE(child<QLabel>(history, "lblSinHistorial")->isVisible());
+    EXPECT_TRUE(child<QLabel>(history, "lblSeccionDebil")
+                    ->text()
+                    .startsWith(QStringLiteral("La sección más débil en los dos últimos")));
+
+    // The whole guide and each section have a line that their check box switches.
+    const QList<QAbstractSeries*> lines =
+        child<QChartView>(history, "chtHistorial")->chart()->series();
+    ASSERT_EQ(lines.size(), 3);
+    auto* sectionSwitch = child<QCheckBox>(history, "chkLinea1");
+    sectionSwitch->click();
+    EXPECT_FALSE(lines[1]->isVisible());
+    sectionSwitch->click();
+    EXPECT_TRUE(lines[1]->isVisible());
+
+    // The last attempt missed 21 questions: its retake starts as a new session.
+    child<QPushButton>(history, "cmdRepasar")->click();
+    ASSERT_TRUE(window());
+    EXPECT_EQ(model().guideFileName, kGuide + QStringLiteral(" - repaso.kgu"));
+    EXPECT_TRUE(model().guideLoaded);
+    EXPECT_EQ(model().questionLineCount, 21);
+    EXPECT_FALSE(topLevel<HistoryWindow>(QStringLiteral("frmHistorial")));
+}
+
+TEST_F(StudyTools, CtrlMMarksTheQuestionOnShowInTheGridKeepingItsColours) {
+    auto* grid = child<QTableView>(window(), "grdPreguntas");
+    const QModelIndex onShow = grid->model()->index(model().currentRow, model().currentColumn);
+    const QVariant foreground = onShow.data(Qt::ForegroundRole);
+    const QVariant background = onShow.data(Qt::BackgroundRole);
+    const QString number = onShow.data(Qt::DisplayRole).toString();
+    auto* mark = child<QCheckBox>(window(), "chkMarcar");
+    EXPECT_EQ(mark->text(), QStringLiteral("&Marcar para revisar"));
+    EXPECT_FALSE(mark->isChecked());
+
+    press(QKeySequence(QStringLiteral("Ctrl+M")));
+
+    EXPECT_TRUE(mark->isChecked());
+    EXPECT_TRUE(model().answers[model().currentQuestion].marked);
+    EXPECT_EQ(onShow.data(Qt::DisplayRole).toString(), number + QStringLiteral("*"));
+    EXPECT_EQ(onShow.data(Qt::AccessibleTextRole).toString(), number);
+    EXPECT_EQ(onShow.data(Qt::AccessibleDescriptionRole).toString(),
+              QStringLiteral("no contestada, marcada, seleccionada"));
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_TRUE(readable && readable->tableInterface());
+    QAccessibleInterface* cell = readable->tableInterface()->cellAt(onShow.row(), onShow.column());
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->text(QAccessible::Description),
+              QStringLiteral("no contestada, marcada, seleccionada"));
+    EXPECT_TRUE(onShow.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(onShow.data(Qt::ForegroundRole), foreground);
+    EXPECT_EQ(onShow.data(Qt::BackgroundRole), background);
+
+    // Moving on clears the box for the next question; the mark stays in the grid, and
+    // "Siguiente marcada" comes back to it.
+    child<QPushButton>(window(), "cmbAdelante")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mark->isChecked());
+    EXPECT_EQ(onShow.data(Qt::DisplayRole).toString(), number + QStringLiteral("*"));
+    press(QKeySequence(QStringLiteral("Ctrl+Alt+Right")));
+    EXPECT_EQ(grid->model()->index(model().currentRow, model().currentColumn), onShow);
+    EXPECT_TRUE(mark->isChecked());
+}
+
+} // namespace
