@@ -1,5 +1,6 @@
 #include "platform/ui/DesktopEditorLauncher.h"
 
+#include "platform/ChildDescriptors.h"
 #include "platform/MessagePort.h"
 
 #include <QDesktopServices>
@@ -8,6 +9,7 @@
 namespace talvoro {
 
 void DesktopEditorLauncher::openInEditor(const QString& path) {
+    keepDescriptorsFromChildren();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         m_messages.inform(
             QStringLiteral("No se pudo abrir el archivo %1 en el editor de textos.").arg(path),

@@ -1,5 +1,6 @@
 #include "results/ui/calc/CalcSpreadsheet.h"
 
+#include "platform/ChildDescriptors.h"
 #include "results/BoundedWorker.h"
 #include "results/OfficeProgram.h"
 #include "results/ui/calc/CalcOffice.h"
@@ -60,6 +61,7 @@ void handleEventsButInput() {
 }
 
 bool startDetached(const QString& program, const QStringList& arguments) {
+    keepDescriptorsFromChildren();
     return QProcess::startDetached(program, arguments);
 }
 
