@@ -18,6 +18,14 @@ void prepareWebEngineStart() {
     if (geteuid() == 0) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
+    // Without it the pages' text and options never reach the accessibility bus, even with a
+    // screen reader running; the flags the user set stay.
+    const QByteArray accessible("--force-renderer-accessibility");
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.split(' ').contains(accessible)) {
+        flags = flags.isEmpty() ? accessible : flags + ' ' + accessible;
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 

@@ -5,7 +5,8 @@ class QApplication;
 namespace talvoro {
 
 // Before the application object exists: Qt WebEngine's sandbox is turned off only when the
-// program runs as root (Chromium refuses to start as root otherwise).
+// program runs as root (Chromium refuses to start as root otherwise), and the pages are made
+// readable to screen readers.
 void prepareWebEngineStart();
 // Registers the pictures and texts compiled into the program (the splash, the presentation,
 // the dedication and the icon); a resource file in a static library is not registered by itself.

@@ -13,6 +13,7 @@
 
 #include "RespoltIdentity.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,6 +56,21 @@ QString answerPage(const QString& folder, const QString& answerFile) {
                           "<table border='0' width='100%'>") +
            optionRow(QStringLiteral("A")) + optionRow(QStringLiteral("B")) +
            optionRow(QStringLiteral("C")) + QStringLiteral("</table>\r\n");
+}
+
+// The names of the radio buttons a screen reader finds under that accessible object.
+QStringList accessibleRadioNames(QAccessibleInterface* node, int depth = 0) {
+    QStringList names;
+    if (!node || depth > 30) {
+        return names;
+    }
+    if (node->role() == QAccessible::RadioButton) {
+        names << node->text(QAccessible::Name);
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        names << accessibleRadioNames(node->child(i), depth + 1);
+    }
+    return names;
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -132,6 +148,20 @@ TEST_F(AnswerView, PageScriptsCannotReachTheBridge) {
     load(kShippedCabinet);
     EXPECT_EQ(evaluate(view, QStringLiteral("typeof qt + ' ' + typeof QWebChannel")).toString(),
               QStringLiteral("undefined undefined"));
+}
+
+TEST_F(AnswerView, ScreenReadersFindTheOptionsByTheirText) {
+    load(kShippedCabinet);
+    const QStringList expected{QStringLiteral("A) Opción A"), QStringLiteral("B) Opción B"),
+                               QStringLiteral("C) Opción C")};
+    QStringList found;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            found = accessibleRadioNames(QAccessible::queryAccessibleInterface(&view));
+            return found == expected;
+        },
+        kPageTimeout))
+        << found.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(AnswerView, ForeignCabinetIsRefusedAndTheClickReportsTheFailure) {
