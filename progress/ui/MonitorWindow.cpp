@@ -105,6 +105,10 @@ void MonitorWindow::mirror() {
     QPalette palette = m_values[MonitorState::Grade]->palette();
     palette.setColor(QPalette::WindowText, toQColor(m_state.gradeColor()));
     m_values[MonitorState::Grade]->setPalette(palette);
+    // The colour judges the grade; a screen reader says it in words.
+    m_values[MonitorState::Grade]->setAccessibleDescription(
+        m_state.gradeColor() == Colors::red ? QStringLiteral("en rojo: calificación baja")
+                                            : QStringLiteral("en verde"));
     nameReadings();
 }
 
