@@ -29,14 +29,25 @@ void reportMissingItem(ExamContext& context, const QString& procedure) {
     context.messages->inform(QStringLiteral("No se encontró el reactivo"), procedure);
 }
 
-// Writes the item's two pages and loads them into the stem and answer views.
+void clearView(HtmlViewPort* view) {
+    if (view) {
+        view->clear();
+    }
+}
+
+// Writes the item's two pages and loads them into the stem and answer views. When they cannot
+// be written the views are emptied: the files there belong to another question.
 void showItem(ExamContext& context, qint16 index, qint16 row, qint16 column) {
     ExamModel& model = context.model;
     const QString pageFile = model.questions[index].pageFile;
     const QString kind = model.questions[index].kind;
     model.currentKind = kind;
-    buildQuestionPage(model, *context.messages, model.guideFolder + pageFile, kind, index, row,
-                      column);
+    if (!buildQuestionPage(model, *context.messages, model.guideFolder + pageFile, kind, index, row,
+                           column)) {
+        clearView(context.stemView);
+        clearView(context.answerView);
+        return;
+    }
     loadInto(context.stemView, model.guideFolder + kStemPageFile);
     loadInto(context.answerView, model.guideFolder + kAnswerPageFile);
 }

@@ -9,6 +9,8 @@ class HtmlViewPort {
 public:
     virtual ~HtmlViewPort() = default;
     virtual void loadFile(const QString& path) = 0;
+    // Shows an empty page, so no page left from another question can be read or answered.
+    virtual void clear() = 0;
 };
 
 } // namespace talvoro

@@ -102,11 +102,11 @@ QString markLastAnswer(Places& places, const QString& lastAnswer) {
 
 } // namespace
 
-void buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& pagePath,
+bool buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& pagePath,
                        const QString& kind, qint16 index, qint16 row, qint16 column) {
     if (index < 0 || index >= model.questions.size() || index >= model.questionPages.size() ||
         index >= model.answers.size()) {
-        return;
+        return false;
     }
     QuestionPageRecord& page = model.questionPages[index];
     // The answer page's object tag installs the component from a copy beside the pages.
@@ -127,13 +127,14 @@ void buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& p
     }
     body += QStringLiteral("</table>");
 
-    writePageFile(messages, model.guideFolder, kStemPageFile, page.headHtml);
-    writePageFile(messages, model.guideFolder, kAnswerPageFile, body);
+    const bool written = writePageFile(messages, model.guideFolder, kStemPageFile, page.headHtml) &&
+                         writePageFile(messages, model.guideFolder, kAnswerPageFile, body);
     model.currentQuestion = index;
     if (!page.built) {
         page.tailHtml = kPageTail;
         page.built = true;
     }
+    return written;
 }
 
 } // namespace talvoro

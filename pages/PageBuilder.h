@@ -11,8 +11,8 @@ class MessagePort;
 // The first build of a question reads its page file and keeps stem and option rows in
 // questionPages; later builds of the same question reuse them, so its options keep their order
 // and letters for the whole session. Makes the packaging copy when the session has none yet and
-// sets currentQuestion.
-void buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& pagePath,
+// sets currentQuestion. False when there is no such item or a page could not be written.
+bool buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& pagePath,
                        const QString& kind, qint16 index, qint16 row, qint16 column);
 
 } // namespace talvoro

@@ -75,12 +75,14 @@ bool writeTextFile(const QString& folder, const QString& fileName, const QString
     return writeTextBytes(folder + fileName, text + QStringLiteral("\r\n"));
 }
 
-void writePageFile(MessagePort& messages, const QString& folder, const QString& fileName,
+bool writePageFile(MessagePort& messages, const QString& folder, const QString& fileName,
                    const QString& text) {
     if (!writeTextFile(folder, fileName, text)) {
         messages.inform(QStringLiteral("No se pudo escribir el archivo ") + folder + fileName,
                         QString(), MessageIcon::Warning);
+        return false;
     }
+    return true;
 }
 
 QString stemPageText(MessagePort& messages, const QString& pagePath) {

@@ -18,8 +18,9 @@ QString returnSectionQuestion(MessagePort& messages, const QString& filePath,
 // False when the file could not be written.
 bool writeTextFile(const QString& folder, const QString& fileName, const QString& text);
 
-// Writes the page file like writeTextFile and tells the user when it could not be written.
-void writePageFile(MessagePort& messages, const QString& folder, const QString& fileName,
+// Writes the page file like writeTextFile and tells the user when it could not be written;
+// false then.
+bool writePageFile(MessagePort& messages, const QString& folder, const QString& fileName,
                    const QString& text);
 
 // The stem page text of a page file: its section one with pictures flattened, trimmed and

@@ -69,6 +69,11 @@ void HtmlView::loadFile(const QString& path) {
     load(QUrl::fromLocalFile(path));
 }
 
+void HtmlView::clear() {
+    m_loading = {};
+    setHtml(QString());
+}
+
 void HtmlView::setViewName(const QString& name) {
     setAccessibleName(name);
     QString literal = name;

@@ -24,6 +24,7 @@ public:
     HtmlView(const QString& objectName, MessagePort* messages, QWidget* parent = nullptr);
 
     void loadFile(const QString& path) override;
+    void clear() override;
     // The name a screen reader gives the view and, where a page has no title, its page.
     void setViewName(const QString& name);
 

@@ -4,6 +4,7 @@
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,21 @@ INSTANTIATE_TEST_SUITE_P(Moves, SixQuestionSteps,
                          [](const ::testing::TestParamInfo<StepCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A guide folder that cannot take the pages (read-only, full) leaves the last question's files
+// there; the views must not show them as the question reached.
+TEST_F(SixQuestions, PagesThatCannotBeWrittenEmptyTheViews) {
+    const QString answerPage = exam.folder() + "temporaryOutputBody.htm";
+    ASSERT_TRUE(QFile::remove(answerPage));
+    ASSERT_TRUE(QDir().mkdir(answerPage));
+    const qsizetype loadsBefore = exam.answerView.loads.size();
+    clickCell(exam.context, exam.cellOf(1).row, exam.cellOf(1).column);
+    EXPECT_EQ(exam.messages.texts(), QStringList{"No se pudo escribir el archivo " + answerPage});
+    EXPECT_EQ(exam.stemView.clears, 1);
+    EXPECT_EQ(exam.answerView.clears, 1);
+    EXPECT_EQ(exam.answerView.loads.size(), loadsBefore);
+    EXPECT_EQ(model().currentQuestion, 1);
+}
 
 TEST_F(SixQuestions, ForwardPastAFullLastRowIsRefused) {
     exam.addQuestion();

@@ -63,7 +63,9 @@ public:
 class RecordingHtmlView : public HtmlViewPort {
 public:
     void loadFile(const QString& path) override { loads.append(path); }
+    void clear() override { ++clears; }
     QStringList loads;
+    int clears = 0;
 };
 
 // Returns the scripted r values in order, then repeats the last one (0 when none was given), and
