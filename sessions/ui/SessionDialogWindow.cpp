@@ -37,6 +37,7 @@ SessionDialogWindow::SessionDialogWindow(ExamContext& context, QWidget* examWind
     headingFont.setBold(true);
     m_heading->setFont(headingFont);
     m_nameLabel->setBuddy(m_name);
+    m_sessions->setAccessibleName(QStringLiteral("Sesiones salvadas"));
     auto* cancel = named(new QPushButton(QStringLiteral("Cancelar"), this), "cmbCancelar");
 
     auto* layout = new QVBoxLayout(this);

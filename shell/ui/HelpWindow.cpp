@@ -18,6 +18,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(720, 600);
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("txtAyuda"));
+    m_text->setAccessibleName(QStringLiteral("Texto de la ayuda"));
     m_text->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
