@@ -5,7 +5,6 @@
 #include "exam/GuideMessages.h"
 #include "exam/Spaces.h"
 
-#include <QStringTokenizer>
 #include <array>
 #include <limits>
 
@@ -24,21 +23,32 @@ constexpr int kMax16 = std::numeric_limits<qint16>::max();
 // count is kept beyond the widest layout.
 class Columns {
 public:
+    // A plain scan: the fields are a few characters long, too short for a library search to
+    // pay for its set-up on each of them.
     explicit Columns(QStringView line) {
         if (line.isEmpty()) {
             return;
         }
-        for (const QStringView piece : line.tokenize(kTab)) {
-            if (m_count < int(m_pieces.size())) {
-                m_pieces[m_count] = piece;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (line[i] == kTab) {
+                add(line.sliced(start, i - start));
+                start = i + 1;
             }
-            ++m_count;
         }
+        add(line.sliced(start));
     }
     int size() const { return m_count; }
     QStringView at(int column) const { return m_pieces[column]; }
 
 private:
+    void add(QStringView piece) {
+        if (m_count < int(m_pieces.size())) {
+            m_pieces[m_count] = piece;
+        }
+        ++m_count;
+    }
+
     std::array<QStringView, kSessionColumns> m_pieces;
     int m_count = 0;
 };
