@@ -166,7 +166,12 @@ std::optional<GuideRejection> pageNameRejection(const GuideContents& guide,
                                                 const QString& guideFolder, int firstQuestionLine) {
     const PageNameCheck check(guideFolder);
     for (int k = 0; k < guide.questionLineCount; ++k) {
-        const QString fault = check.fault(guide.questions.at(k).pageFile);
+        // A name the line before shares was checked with it already.
+        const QString& name = guide.questions.at(k).pageFile;
+        if (k > 0 && name.isSharedWith(guide.questions.at(k - 1).pageFile)) {
+            continue;
+        }
+        const QString fault = check.fault(name);
         if (!fault.isEmpty()) {
             return GuideRejection{firstQuestionLine + k, fault};
         }

@@ -393,7 +393,7 @@ LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resum
         return invalid(number.error);
     }
     record.number = number.value;
-    record.pageFile = trimSpaces(columns.at(1)).toString();
+    record.pageFile = keptText(trimSpaces(columns.at(1)), before.pageFile);
     const QStringView letterColumn = trimSpaces(columns.at(2));
     const qsizetype slash = letterColumn.indexOf(u'/');
     record.correctLetter =
@@ -444,7 +444,7 @@ LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resum
             return invalid(earned.error);
         }
         answer.pointsEarned = earned.value;
-        answer.history = columns.at(10).toString();
+        answer.history = keptText(columns.at(10), guide.answers[qMax(index - 1, 0)].history);
         answer.answered = columns.at(11) != u"0";
         record.optionOrder = keptText(columns.at(12), before.optionOrder);
         if (!isOptionOrder(record.optionOrder, record.optionCount)) {
