@@ -70,13 +70,13 @@ void shuffleOptionOrders(ExamModel& model, bool shuffle, RandomSource& random) {
         random.startDraws();
     }
 
+    QVector<bool> taken; // one list for every line, so that no line allocates its own
     for (int i = 0; i < lineCount; ++i) {
         const QuestionRecord& question = model.questions[i];
         QuestionPageRecord& page = model.questionPages[i];
         page.optionCount = question.optionCount;
         // More than five options is outside the format: only the table's five are placed.
         const int placed = qBound(0, int(question.optionCount), kOptionTableSize - 1);
-        QVector<bool> taken;
         newFlagList(taken, placed);
 
         int correct = -1;
@@ -124,7 +124,7 @@ qint16 takeFreePosition(QVector<bool>& flags, RandomSource& random) {
 }
 
 void newFlagList(QVector<bool>& list, int n) {
-    list = QVector<bool>(qMax(n, 0) + 1, false);
+    list.fill(false, qMax(n, 0) + 1);
 }
 
 } // namespace talvoro

@@ -14,7 +14,7 @@ void shuffleOptionOrders(ExamModel& model, bool shuffle, RandomSource& random);
 // A random still-free position among 0 to flags.size() - 2, marked as taken; the first free one
 // when the drawn one is taken; the drawn one when none is free.
 qint16 takeFreePosition(QVector<bool>& flags, RandomSource& random);
-// Sizes the list to indexes 0 to n, all false.
+// Sizes the list to indexes 0 to n, all false, in the memory it already holds where that is enough.
 void newFlagList(QVector<bool>& list, int n);
 
 } // namespace talvoro
