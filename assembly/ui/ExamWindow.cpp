@@ -213,7 +213,7 @@ void ExamWindow::buildMenus() {
          QKeySequence(QStringLiteral("Ctrl+C"))},
         {"SalvarSesion", QStringLiteral("&Guardar la sesión"),
          QKeySequence(QStringLiteral("Ctrl+G"))},
-        {"AvanceSeccion", QStringLiteral("Avance por &sección"),
+        {"AvanceSeccion", QStringLiteral("&Avance por sección"),
          QKeySequence(QStringLiteral("Ctrl+R"))},
         {"SiguienteMarcada", QStringLiteral("Siguiente &marcada"),
          QKeySequence(QStringLiteral("Ctrl+Alt+Right"))},

@@ -65,6 +65,7 @@ ConfiguratorWindow::ConfiguratorWindow(QWidget* parent) : QMainWindow(parent) {
     auto* beforeStart = makeButton(central, "cmdAntesEmpezar", QStringLiteral("Antes de empezar"));
     auto* history = makeButton(central, "cmdHistorial", QStringLiteral("&Historial"));
     auto* proceed = makeButton(central, "cmdContinuar", QStringLiteral("Continuar"));
+    proceed->setDefault(true); // Enter on the guide list continues
     buttons->addWidget(m_return);
     buttons->addStretch();
     buttons->addWidget(beforeStart);

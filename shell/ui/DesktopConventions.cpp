@@ -1,6 +1,7 @@
 #include "shell/ui/DesktopConventions.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -9,7 +10,19 @@ namespace talvoro {
 
 namespace {
 
-class EnterPressesFocusedButton : public QObject {
+// The window's default push button that can be pressed now, if it has one.
+QPushButton* defaultButton(QWidget* window) {
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// Enter presses the focused push button; on a choose-only list it presses the window's default
+// button, as it would in a dialog.
+class EnterPressesButtons : public QObject {
 public:
     using QObject::QObject;
 
@@ -20,13 +33,20 @@ protected:
         }
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        auto* button = qobject_cast<QPushButton*>(watched);
-        if (!enter || !button || !button->isEnabled() ||
-            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
             return false;
         }
-        button->animateClick();
-        return true;
+        if (auto* button = qobject_cast<QPushButton*>(watched); button && button->isEnabled()) {
+            button->animateClick();
+            return true;
+        }
+        const auto* list = qobject_cast<QComboBox*>(watched);
+        if (QPushButton* fallback =
+                list && !list->isEditable() ? defaultButton(list->window()) : nullptr) {
+            fallback->click(); // at once, as a dialog presses its default button
+            return true;
+        }
+        return false;
     }
 };
 
@@ -35,7 +55,7 @@ protected:
 void installDesktopConventions(QApplication& app) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/talvoro.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("talvoro"));
-    app.installEventFilter(new EnterPressesFocusedButton(&app));
+    app.installEventFilter(new EnterPressesButtons(&app));
 }
 
 } // namespace talvoro

@@ -125,6 +125,15 @@ TEST_F(StartupFlow, SplashSelectorAndGuideChoiceLeadToTheLoadedExam) {
     EXPECT_TRUE(messages->shown.isEmpty()) << messages->texts().join('|').toStdString();
 }
 
+// The guide list keeps the focus on opening; Enter there continues as "Continuar" does.
+TEST_F(StartupFlow, EnterOnTheGuideListContinues) {
+    QWidget* configurator = reachConfigurator();
+    ASSERT_NE(configurator, nullptr);
+    QTest::keyClick(child<QComboBox>(configurator, "cmbSeleccionGuia"), Qt::Key_Return);
+    EXPECT_NE(only("frmReactivos"), nullptr);
+    EXPECT_TRUE(flow->context().model.guideLoaded);
+}
+
 TEST_F(StartupFlow, HelpCommandShowsTheHelpFile) {
     flow->start();
     QTest::mouseClick(only("frmEntrada"), Qt::LeftButton);
