@@ -32,12 +32,13 @@ QRect sidePlacement(const QRect& owner, const QSize& side, const QRect& availabl
             return QRect(QPoint(left, clampedTop(owner.top(), size.height(), available)), size);
         }
     }
-    // No room beside the owner: over its preferred edge, above its buttons where that fits.
+    // No room beside the owner: over its preferred edge, down against its buttons, where the
+    // views end in empty space (a page's question and options start at the top).
     left = preferred == Side::Right ? std::min(owner.right(), available.right()) + 1 - size.width()
                                     : std::max(owner.left(), available.left());
     left = std::clamp(left, available.left(), available.right() + 1 - size.width());
-    int top = std::min(owner.top(), keepClearFrom - size.height());
-    return QRect(QPoint(left, clampedTop(top, size.height(), available)), size);
+    return QRect(QPoint(left, clampedTop(keepClearFrom - size.height(), size.height(), available)),
+                 size);
 }
 
 } // namespace talvoro

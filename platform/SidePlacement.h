@@ -8,9 +8,9 @@ enum class Side { Left, Right };
 
 // Where a side window goes beside the window that owns it, as frame rectangles on the screen's
 // available area: outside the owner on the preferred side, else on the other side, else over
-// the owner at the preferred edge with its bottom above keepClearFrom (the top of the owner's
-// row of buttons), never past the available area. A window larger than the area is shrunk to
-// it.
+// the owner at the preferred edge with its bottom just above keepClearFrom (the top of the
+// owner's row of buttons), never past the available area. A window larger than the area is
+// shrunk to it.
 QRect sidePlacement(const QRect& owner, const QSize& side, const QRect& available,
                     int keepClearFrom, Side preferred);
 

@@ -330,11 +330,15 @@ void ExamWindow::placeSideWindow(QWidget& side, Side preferred) const {
     // for none at all still honour it).
     const QRect area(centralWidget()->mapToGlobal(QPoint(0, 0)), centralWidget()->size());
     const int buttonsTop = m_buttonRow->mapToGlobal(QPoint(0, 0)).y();
-    const QRect frame = side.frameGeometry();
+    // The frame's border and title lie outside the window's own size. Before its first showing
+    // a window has no frame yet: the exam window's own stands in for it.
+    QSize frame = side.frameGeometry().size();
+    if (frame == side.size()) {
+        frame += frameGeometry().size() - size();
+    }
     const QRect placed =
-        sidePlacement(area, frame.size(), screen->availableGeometry(), buttonsTop, preferred);
-    // The frame's border and title lie outside the window's own size.
-    side.resize(side.size() - (frame.size() - placed.size()));
+        sidePlacement(area, frame, screen->availableGeometry(), buttonsTop, preferred);
+    side.resize(side.size() - (frame - placed.size()));
     side.move(placed.topLeft());
 }
 
