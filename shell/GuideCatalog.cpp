@@ -99,12 +99,17 @@ QStringList unwritableGuideFolders(const QString& programFolder) {
     return unwritable;
 }
 
-QString unwritableFoldersMessage(const QStringList& folders) {
+QString unwritableFoldersMessage(const QStringList& folders, bool installed) {
+    // An installed program keeps its guides in the user's own data folder, so only the
+    // permissions can be at fault there.
+    const QString advice = installed
+                               ? QStringLiteral("Dé permiso de escritura a su usuario sobre ellas.")
+                               : QStringLiteral("Dé permiso de escritura a su usuario sobre ellas "
+                                                "o instale el programa en una carpeta propia.");
     return QStringLiteral("El programa no puede escribir en estas carpetas de guías:\n\n%1\n\n"
                           "En ellas guarda las páginas de las preguntas, las respuestas, las "
-                          "sesiones y los resultados. Dé permiso de escritura a su usuario sobre "
-                          "ellas o instale el programa en una carpeta propia.")
-        .arg(folders.join(QLatin1Char('\n')));
+                          "sesiones y los resultados. %2")
+        .arg(folders.join(QLatin1Char('\n')), advice);
 }
 
 } // namespace talvoro

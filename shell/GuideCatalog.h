@@ -27,7 +27,7 @@ void selectGuide(ExamModel& model, int choice);
 // MisGuias and those of its guide folders the program cannot write into (pages, answers,
 // sessions and reports are written there). Empty when all is well or MisGuias is missing.
 QStringList unwritableGuideFolders(const QString& programFolder);
-// The message that names those folders.
-QString unwritableFoldersMessage(const QStringList& folders);
+// The message that names those folders, with advice for a program installed or not.
+QString unwritableFoldersMessage(const QStringList& folders, bool installed);
 
 } // namespace talvoro

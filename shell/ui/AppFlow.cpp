@@ -104,7 +104,8 @@ void AppFlow::warnAboutUnwritableFolders() {
     m_foldersChecked = true;
     const QStringList folders = unwritableGuideFolders(m_folders.writable);
     if (!folders.isEmpty()) {
-        m_messages->inform(unwritableFoldersMessage(folders), QString(), MessageIcon::Warning);
+        m_messages->inform(unwritableFoldersMessage(folders, m_folders.installed), QString(),
+                           MessageIcon::Warning);
     }
 }
 

@@ -112,7 +112,18 @@ TEST_F(CatalogTest, UnwritableGuideFoldersAreNamed) {
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     EXPECT_EQ(folders, QStringList({guides() + "Cerrada/"}));
-    EXPECT_TRUE(unwritableFoldersMessage(folders).contains(guides() + "Cerrada/"));
+    EXPECT_TRUE(unwritableFoldersMessage(folders, false).contains(guides() + "Cerrada/"));
+}
+
+// Installing elsewhere is no advice for a program already installed.
+TEST(UnwritableFoldersMessage, AdvisesWhatFitsTheWayTheProgramRuns) {
+    const QStringList folders = {QStringLiteral("/datos/MisGuias/Cerrada/")};
+    for (const bool installed : {false, true}) {
+        const QString message = unwritableFoldersMessage(folders, installed);
+        EXPECT_TRUE(message.contains(folders.first()));
+        EXPECT_TRUE(message.contains(QStringLiteral("Dé permiso de escritura")));
+        EXPECT_EQ(message.contains(QStringLiteral("carpeta propia")), !installed);
+    }
 }
 
 } // namespace
