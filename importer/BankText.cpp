@@ -4,10 +4,20 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <utility>
 
 namespace talvoro {
 
 QString decodeBankText(const QByteArray& bytes) {
+    // Spreadsheets save "Unicode text" as UTF-16 led by its byte-order mark.
+    for (const auto& [mark, encoding] :
+         {std::pair{QByteArrayView("\xff\xfe"), QStringDecoder::Utf16LE},
+          std::pair{QByteArrayView("\xfe\xff"), QStringDecoder::Utf16BE}}) {
+        if (bytes.startsWith(mark)) {
+            QStringDecoder utf16(encoding, QStringDecoder::Flag::Stateless);
+            return utf16.decode(QByteArrayView(bytes).sliced(mark.size()));
+        }
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The text of an input file as people save it: UTF-8 with or without a byte-order mark, or
-// Windows-1252 when the bytes are not UTF-8.
+// The text of an input file as people save it: UTF-8 with or without a byte-order mark, UTF-16
+// with one, or Windows-1252 when the bytes are not UTF-8.
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,7 @@
 #include "importer/CsvTable.h"
 
+#include <optional>
+
 namespace talvoro {
 
 namespace {
@@ -28,18 +30,37 @@ QChar separatorOf(const QString& text) {
     return candidates[best];
 }
 
+// A first line "sep=;" (spreadsheets write one for other spreadsheets) names the separator and
+// is no row; `body` is set where the rows start.
+std::optional<QChar> declaredSeparator(const QString& text, qsizetype& body) {
+    constexpr qsizetype kEnd = 5; // "sep=" and the separator
+    if (text.size() < kEnd || !text.startsWith(QLatin1String("sep="), Qt::CaseInsensitive)) {
+        return std::nullopt;
+    }
+    const QStringView rest = QStringView(text).sliced(kEnd);
+    const qsizetype lineEnd =
+        rest.startsWith(u"\r\n") ? 2 : (rest.startsWith(u'\n') || rest.startsWith(u'\r') ? 1 : 0);
+    if (lineEnd == 0 && !rest.isEmpty()) {
+        return std::nullopt;
+    }
+    body = kEnd + lineEnd;
+    return text.at(kEnd - 1);
+}
+
 } // namespace
 
 CsvTable parseCsv(const QString& text) {
-    const QChar separator = separatorOf(text);
+    qsizetype start = 0;
+    const std::optional<QChar> declared = declaredSeparator(text, start);
+    const QChar separator = declared ? *declared : separatorOf(text);
+    int line = declared ? 2 : 1;
     CsvTable table;
-    CsvRow row{1, {}};
+    CsvRow row{line, {}};
     QString field;
     bool quoted = false;
-    int line = 1;
     int quoteLine = 0;
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = start; i < n; ++i) {
         const QChar c = text.at(i);
         const bool lineEnd = c == u'\n' || (c == u'\r' && (i + 1 == n || text.at(i + 1) != u'\n'));
         if (quoted) {

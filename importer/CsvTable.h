@@ -1,8 +1,8 @@
 #pragma once
 
 // Comma-separated values as spreadsheets save them: comma, semicolon or tab between fields
-// (whichever the first row uses most), fields in double quotes holding separators, line breaks
-// and doubled quotes.
+// (whichever the first row uses most, or the one a first line "sep=;" names), fields in double
+// quotes holding separators, line breaks and doubled quotes.
 
 #include <QString>
 #include <QStringList>

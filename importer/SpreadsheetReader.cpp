@@ -115,7 +115,8 @@ void readRow(const CsvRow& row, const Columns& columns, const QString& file, Ban
 } // namespace
 
 bool looksLikeSpreadsheet(const QString& text) {
-    const CsvTable table = parseCsv(text.section(u'\n', 0, 0));
+    // The header row, after the line naming the separator where there is one.
+    const CsvTable table = parseCsv(text.section(u'\n', 0, 1));
     return !table.rows.isEmpty() && columnsOf(table.rows.first().fields).missing.isEmpty();
 }
 

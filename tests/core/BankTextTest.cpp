@@ -87,6 +87,15 @@ TEST(BankText, ReadsUtf8WithOrWithoutMarkAndWindows1252) {
               u8("café"));
     EXPECT_EQ(decodeBankText("caf\xc3\xa9"), u8("café"));
     EXPECT_EQ(decodeBankText("caf\xe9 \x80"), u8("café €"));
+    // UTF-16 as spreadsheets save "Unicode text", both byte orders.
+    EXPECT_EQ(decodeBankText(QByteArray("\xff\xfe"
+                                        "c\0\xe9\0\t\0",
+                                        8)),
+              u8("cé\t"));
+    EXPECT_EQ(decodeBankText(QByteArray("\xfe\xff"
+                                        "\0c\0\xe9\0\t",
+                                        8)),
+              u8("cé\t"));
 }
 
 TEST(CsvTable, CutsQuotedFieldsWithSeparatorsBreaksAndQuotes) {
@@ -100,6 +109,17 @@ TEST(CsvTable, CutsQuotedFieldsWithSeparatorsBreaksAndQuotes) {
     EXPECT_EQ(table.rows.at(2).line, 4);
     EXPECT_EQ(parseCsv(u8("a,b;c\n1,2;3")).rows.at(1).fields.size(), 2) << "comma wins 2 to 1";
     EXPECT_EQ(parseCsv(u8("a,b\n1,\"2\n3,4\n")).unclosedQuoteLine, 2);
+}
+
+// A first line "sep=;" names the separator, even against the first row's count, and is no row.
+TEST(CsvTable, TakesTheSeparatorALeadingSepLineNames) {
+    const CsvTable table = parseCsv(u8("sep=;\r\na,b;c\r\n1,5;2\r\n"));
+    ASSERT_EQ(table.rows.size(), 2);
+    EXPECT_EQ(table.rows.at(0).fields, QStringList({u8("a,b"), u8("c")}));
+    EXPECT_EQ(table.rows.at(0).line, 2);
+    EXPECT_EQ(table.rows.at(1).line, 3);
+    EXPECT_EQ(parseCsv(u8("sep=;x\n1;2")).rows.at(0).fields, QStringList({u8("sep="), u8("x")}))
+        << "more on the line: an ordinary row";
 }
 
 TEST(Spreadsheet, TakesTheHeaderInAnyOrderCaseAndAccents) {
@@ -144,6 +164,7 @@ TEST(BankFormat, ComesFromTheTextBeforeTheExtension) {
     const FormatCase cases[] = {
         {"banco.txt", "\n  <?xml version=\"1.0\"?><quiz/>", BankFormat::MoodleXml},
         {"banco.txt", "pregunta;A;B;correcta\n", BankFormat::Spreadsheet},
+        {"banco.txt", "sep=,\r\npregunta,A,B,correcta\r\n", BankFormat::Spreadsheet},
         {"banco.txt", "¿Sí?{T}", BankFormat::Gift},
         {"banco.gift", "¿Sí?\nA) sí\nB) no\nANSWER: A\n", BankFormat::Aiken},
         {"banco.gift", "sin preguntas", BankFormat::Gift},
