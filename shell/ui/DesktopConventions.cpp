@@ -1,5 +1,6 @@
 #include "shell/ui/DesktopConventions.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QIcon>
@@ -50,9 +51,23 @@ protected:
     }
 };
 
+// Qt gives a window made of a plain widget the role of a pane inside a window, so a screen
+// reader would not present it as a window at all: such windows read as dialogs when they have an
+// owner or are dialogs, as frames otherwise. Other widgets keep Qt's own interfaces.
+QAccessibleInterface* plainWindowAccessible(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !widget->isWindow() || className != widget->metaObject()->className() ||
+        widget->metaObject()->superClass() != &QWidget::staticMetaObject) {
+        return nullptr;
+    }
+    const bool dialog = widget->windowType() == Qt::Dialog || widget->parentWidget();
+    return new QAccessibleWidget(widget, dialog ? QAccessible::Dialog : QAccessible::Window);
+}
+
 } // namespace
 
 void installDesktopConventions(QApplication& app) {
+    QAccessible::installFactory(plainWindowAccessible);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/talvoro.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("talvoro"));
     app.installEventFilter(new EnterPressesButtons(&app));

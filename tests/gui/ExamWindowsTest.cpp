@@ -102,7 +102,10 @@ TEST_F(ExamWindows, SideWindowsBelongToTheExamWindowAndOpenBesideIt) {
             << side->objectName().toStdString() << " stays above the exam window";
         EXPECT_TRUE(available.contains(side->frameGeometry()));
         EXPECT_LE(side->frameGeometry().bottom(), buttonsTop) << "the buttons stay in reach";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(side)->role(), QAccessible::Dialog)
+            << side->objectName().toStdString() << " reads as a window of its own";
     }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
     EXPECT_EQ(monitor->windowType(), Qt::Tool);
     EXPECT_FALSE(monitor->windowFlags() &
                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
