@@ -27,10 +27,13 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double
 
 } // namespace
 
-// A tool window of its owner: above it, no taskbar entry, a caption and no buttons (a title bar
-// that allows only moving; some window managers draw their buttons regardless).
+// A tool window of its owner: above it, no taskbar entry, a caption and only a close button,
+// which hides it as "Cerrar" does. Asking for no button at all would let X11 window managers
+// offer every one of them (minimise and maximise too).
 MonitorWindow::MonitorWindow(MonitorState& state, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state) {
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_state(state) {
     setObjectName(QStringLiteral("frmMonitor"));
     setWindowTitle(QStringLiteral("Monitor"));
     constexpr double titleSize = 7.8 * 1.25;
