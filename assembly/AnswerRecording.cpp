@@ -71,6 +71,12 @@ void recordAnswer(ExamContext& context) {
     removePackagingCopy(model);
 }
 
+void recordAnswerOnShow(ExamContext& context) {
+    if (!isParentKind(context.model.currentKind)) {
+        recordAnswer(context);
+    }
+}
+
 int unansweredQuestions(const ExamContext& context) {
     const ExamModel& model = context.model;
     const int total = context.monitor.caption(MonitorState::TotalQuestions).trimmed().toInt();

@@ -17,6 +17,10 @@ std::optional<QString> readAnswerFile(const QString& path, qint16 optionCount);
 // file nothing changes; a file holding anything but an answer is removed and nothing changes.
 void recordAnswer(ExamContext& context);
 
+// Records the answer of the question on show as leaving it would; parent items have none. Saving
+// and finishing call it first, so that the answer just given is not lost.
+void recordAnswerOnShow(ExamContext& context);
+
 // The questions on the monitor's total still without an answer: those never answered, less the
 // question on show when its page has written an answer not yet taken over.
 int unansweredQuestions(const ExamContext& context);

@@ -1,5 +1,6 @@
 #include "sessions/SessionDialog.h"
 
+#include "assembly/AnswerRecording.h"
 #include "assembly/GuideLoader.h"
 #include "exam/SessionWriter.h"
 #include "exam/Spaces.h"
@@ -97,6 +98,7 @@ void SessionDialog::save() {
         m_context.messages->inform(SessionMessages::forbiddenName);
         return;
     }
+    recordAnswerOnShow(m_context);
     if (!saveSession(model, *m_context.messages, name)) {
         return;
     }

@@ -223,6 +223,7 @@ void AppFlow::finishExam() {
 }
 
 void AppFlow::finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
+    recordAnswerOnShow(m_context);
     {
         BusyExport busy(m_examWindow ? m_examWindow->statusBar() : nullptr, m_context);
         exportResults(m_context, spreadsheet, editor);

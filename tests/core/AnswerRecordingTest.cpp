@@ -74,6 +74,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ScoringCase{"CorrectLetterPastTheOptions", "E", kGuideOrder, {"A"}, "A", 0}),
     [](const ::testing::TestParamInfo<ScoringCase>& info) { return std::string(info.param.name); });
 
+// Saving and finishing take over the answer just given, as leaving the question would; a
+// parent item on show has no answer to take over.
+TEST_F(Recording, TheAnswerOnShowIsTakenOverUnlessAParentIsShown) {
+    exam.writeAnswer(0, "B");
+    model().currentKind = kKindParentText;
+    recordAnswerOnShow(exam.context);
+    EXPECT_FALSE(first().answered);
+
+    model().currentKind = kKindQuestion;
+    recordAnswerOnShow(exam.context);
+    EXPECT_TRUE(first().answered);
+    EXPECT_EQ(first().history, "B,");
+    EXPECT_EQ(caption(MonitorState::TotalAnswered), "1");
+}
+
 // Whatever a page or anything else left in the file, only one letter of the options on show is
 // an answer: the rest is not recorded, so it can never reach a session file, and the file goes.
 TEST_F(Recording, AnythingButALetterOfTheOptionsIsDroppedWithItsFile) {

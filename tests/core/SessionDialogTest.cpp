@@ -2,10 +2,12 @@
 
 #include "assembly/GuideLoader.h"
 #include "exam/SessionWriter.h"
+#include "platform/TextFile.h"
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
 #include "sessions/StartupSessions.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/NavigationExam.h"
 #include "tests/support/SessionFakes.h"
 #include "tests/support/TestFiles.h"
 
@@ -124,6 +126,31 @@ TEST_F(SessionDialogTest, FailedSaveKeepsTheDialogOpen) {
     dialog.acceptClicked();
     EXPECT_EQ(exam.messages.texts(), QStringList({kSessionNotSavedMessage}));
     EXPECT_FALSE(controls.closed);
+}
+
+// An answer given on the question on show but not yet taken over by leaving it is saved too.
+TEST(SessionDialogSave, TakesOverTheAnswerOnShowFirst) {
+    NavigationExam exam;
+    exam.addQuestion(QStringLiteral("B"), 2);
+    exam.addQuestion(QStringLiteral("A"), 2);
+    exam.start(false);
+    FakeDrives drives;
+    RecordingCopyProgress progress{exam.context.model};
+    FakeDialogControls controls;
+    SessionDialog dialog{exam.context, controls, {drives, progress}};
+    exam.writeAnswer(0, QStringLiteral("B"));
+
+    dialog.open(SessionDialogMode::Save);
+    controls.name = QStringLiteral("repaso");
+    dialog.acceptClicked();
+
+    ASSERT_TRUE(controls.closed) << exam.messages.texts().join('|').toStdString();
+    const std::optional<QStringList> lines = readTextLines(exam.folder() + "repaso.kse");
+    ASSERT_TRUE(lines);
+    const QStringList first = lines->filter(QStringLiteral("\titem0.htm\t")).value(0).split('\t');
+    ASSERT_EQ(first.size(), 13) << lines->join('|').toStdString();
+    EXPECT_EQ(first.at(8), "B") << "last answer";
+    EXPECT_EQ(first.at(11), "1") << "answered";
 }
 
 TEST_F(SessionDialogTest, SaveToTheStickCopiesTheTrimmedName) {

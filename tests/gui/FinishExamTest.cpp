@@ -3,6 +3,8 @@
 // exported the window shows its status and takes no input.
 
 #include "assembly/ui/ExamWindow.h"
+#include "pages/AnswerPageHeader.h"
+#include "platform/TextFile.h"
 #include "progress/ui/MonitorWindow.h"
 #include "results/TextReports.h"
 #include "tests/gui/SampleProgram.h"
@@ -30,6 +32,10 @@ TEST(FinishExam, WithoutASpreadsheetTheReportsAreWrittenAndTheWindowsClose) {
     ASSERT_TRUE(window && model.guideLoaded);
     window->showMonitor();
     const QString guideFolder = model.guideFolder;
+    // The question on show is answered but not yet left: finishing must still count it.
+    writeTextBytes(guideFolder + answerFileName(answerFileNumber(model, model.currentRow,
+                                                                 model.currentColumn)),
+                   QStringLiteral("A\r\n"));
 
     RecordingSpreadsheet spreadsheet;
     spreadsheet.failAtOperation = 1; // the application cannot be created
@@ -44,6 +50,7 @@ TEST(FinishExam, WithoutASpreadsheetTheReportsAreWrittenAndTheWindowsClose) {
     EXPECT_TRUE(messages->texts().contains(QString::fromUtf8(
         "Los siguientes archivos puede verlos mejor en Excel si cuenta con él instalado")));
     EXPECT_EQ(flow.examWindow(), nullptr) << "the exam window is closed";
+    EXPECT_TRUE(model.answers[model.currentQuestion].answered) << "the answer just given counts";
 }
 
 namespace {
