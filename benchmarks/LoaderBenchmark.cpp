@@ -63,4 +63,13 @@ void BM_SaveSession(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveSession)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
 
+// The part of the save that builds the file's bytes, without writing them.
+void BM_SessionFileText(benchmark::State& state) {
+    const ExamModel& model = generatedGuide(int(state.range(0))).exam().model;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sessionFileText(model).size());
+    }
+}
+BENCHMARK(BM_SessionFileText)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "assembly/GuideLoader.h"
 #include "exam/SessionWriter.h"
-#include "platform/TextFile.h"
+#include "platform/Windows1252Table.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/OrderFixtures.h"
 #include "tests/support/TestFiles.h"
@@ -73,6 +73,15 @@ bool isQuestionIndex(const ExamModel& model, int i) {
            i < model.questionPages.size();
 }
 
+// The code page a character at a time.
+QByteArray encoded(const QString& text) {
+    QByteArray bytes;
+    for (const QChar ch : text) {
+        bytes.append(windows1252::fromUnicode(ch.unicode()));
+    }
+    return bytes;
+}
+
 QString sessionFileText(const ExamModel& model) {
     QString file;
     writeLine(file,
@@ -128,7 +137,7 @@ QString sessionFileText(const ExamModel& model) {
 namespace {
 
 void expectSameBytes(const ExamModel& model) {
-    EXPECT_EQ(sessionFileText(model), encodeWindows1252(reference::sessionFileText(model)));
+    EXPECT_EQ(sessionFileText(model), reference::encoded(reference::sessionFileText(model)));
 }
 
 // Answers in the texts a student leaves: letters, histories, points won and lost.
@@ -164,7 +173,7 @@ TEST(SessionWriterReference, ShippedGuidesNewAndResumedGiveTheSameBytes) {
 }
 
 // Texts inside and outside the code page, empty and negative fields, option counts past the
-// table, order entries pointing past the tables, empty slots.
+// table, order entries pointing past the tables or repeating a line, empty slots.
 TEST(SessionWriterReference, GeneratedModelsAtTheColumnsEdgesGiveTheSameBytes) {
     const QString texts[] = {QString(), QStringLiteral("Álgebra ñ €‚ƒ"),
                              QStringLiteral("Ωmega—“x”"), QStringLiteral("  espacios  "),
@@ -217,13 +226,21 @@ TEST(SessionWriterReference, GeneratedModelsAtTheColumnsEdgesGiveTheSameBytes) {
                     slot.lastChildSeq = qint16(slot.headSeq + 3);
                     sizeTable(slot.children, 3);
                     for (int j = 0; j < 3; ++j) {
-                        slot.children[j].line = qint16(k == 7 ? 999 : slot.headLine + 1 + j);
+                        // Slot 7's children point past the table; slots 8 and 9 (a parent
+                        // head, a question head) repeat their head as their first child.
+                        const bool repeatsHead = (k == 8 || k == 9) && j == 0;
+                        slot.children[j].line = qint16(k == 7        ? 999
+                                                       : repeatsHead ? slot.headLine
+                                                                     : slot.headLine + 1 + j);
                     }
                 }
             } else {
                 sizeTable(model.orderWithSons, 60);
                 for (int k = 0; k < 60; ++k) {
-                    model.orderWithSons[k].index = qint16(k == 9 ? 500 : (k * 17) % 60);
+                    // Entry 9 points past the table, entry 10 repeats entry 0.
+                    model.orderWithSons[k].index = qint16(k == 9    ? 500
+                                                          : k == 10 ? 0
+                                                                    : (k * 17) % 60);
                 }
             }
             expectSameBytes(model);

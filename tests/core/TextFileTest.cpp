@@ -3,6 +3,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace talvoro;
 
@@ -25,6 +26,22 @@ TEST(TextFile, EveryByteDecodesToItsCodePageCharacter) {
         EXPECT_EQ(char32_t(text.at(b).unicode()),
                   windows1252::toUnicode(static_cast<unsigned char>(b)))
             << "byte " << b;
+    }
+}
+
+// Every UTF-16 unit once, each after a run of ASCII one to five long, so that each falls at
+// every place of the four-unit blocks the encoder copies whole.
+TEST(TextFile, EveryUnitEncodesAsItsCodePageByteWhereverItFallsInARun) {
+    std::u16string text;
+    for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        text.append(1 + unit % 5, u'a');
+        text.push_back(char16_t(unit));
+    }
+    std::string bytes(text.size(), '\0');
+    char* const end = windows1252::fromUtf16(text.data(), text.size(), bytes.data());
+    ASSERT_EQ(end, bytes.data() + bytes.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        ASSERT_EQ(bytes[i], windows1252::fromUnicode(text[i])) << "unit " << int(text[i]);
     }
 }
 
