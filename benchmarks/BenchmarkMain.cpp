@@ -20,6 +20,7 @@ constexpr FloorPair kFloors[] = {
     {"BM_LoadNewSession", "BM_FloorReadGuideFile"},
     {"BM_ResumeSession", "BM_FloorReadSessionFile"},
     {"BM_SaveSession", "BM_FloorWriteSessionBytes"},
+    {"BM_SaveSession", "BM_FloorSaveSessionBytes"},
     {"BM_ExportToCalc", "BM_FloorConvertToOds"},
     {"BM_ExportSampleToCalc", "BM_FloorConvertSampleToOds"},
     {"BM_ImportBank", "BM_ReadBankFile"},

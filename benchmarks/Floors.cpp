@@ -1,10 +1,12 @@
 // The least any program must do for the same work, measured in the same run: read a whole file
-// and cut it at line ends and tabs without an allocation per line, write the same bytes once.
+// and cut it at line ends and tabs without an allocation per line, write the same bytes once,
+// and write them so that a crash leaves the earlier file or the whole new one.
 
 #include "GeneratedGuide.h"
 #include "Sizes.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -68,5 +70,22 @@ void BM_FloorWriteSessionBytes(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FloorWriteSessionBytes)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
+
+// The same bytes saved safely: written to a temporary file beside the target, on the disk before
+// the rename over the target, which is what a save that never leaves a broken file must wait for.
+void BM_FloorSaveSessionBytes(benchmark::State& state) {
+    GeneratedGuide& guide = generatedGuide(int(state.range(0)));
+    const QByteArray bytes = fileBytes(guide.sessionPath());
+    const QByteArray temporary = (guide.folder() + QStringLiteral("copia.kse.tmp")).toLocal8Bit();
+    const QByteArray target = (guide.folder() + QStringLiteral("copia.kse")).toLocal8Bit();
+    for (auto _ : state) {
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(fd, bytes.constData(), size_t(bytes.size())));
+        ::fdatasync(fd);
+        ::close(fd);
+        ::rename(temporary.constData(), target.constData());
+    }
+}
+BENCHMARK(BM_FloorSaveSessionBytes)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
 
 } // namespace
