@@ -9,11 +9,8 @@
 namespace talvoro {
 
 QByteArray encodeWindows1252(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar ch : text) {
-        bytes.append(windows1252::fromUnicode(ch.unicode()));
-    }
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    windows1252::fromUtf16(QStringView(text).utf16(), size_t(text.size()), bytes.data());
     return bytes;
 }
 
