@@ -14,55 +14,71 @@ QByteArray encodeWindows1252(const QString& text) {
     return bytes;
 }
 
+namespace {
+
+// Whether any of eight bytes lies in 0x80 to 0x9F, the only bytes whose character is not the
+// Latin-1 one: such a byte has 100 in its top three bits, so those bits XOR 100 leave a zero
+// byte, which the usual borrow test finds without looking at the bytes one by one.
+bool hasHighControl(quint64 eight) {
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    constexpr quint64 kHighBits = 0x8080808080808080ULL;
+    const quint64 zeroWhereControl =
+        (eight & (kHighBits | kHighBits >> 1 | kHighBits >> 2)) ^ kHighBits;
+    return ((zeroWhereControl - kOnes) & ~zeroWhereControl & kHighBits) != 0;
+}
+
+// The index of the next `byte` at or after `from`, or `size` when there is none.
+qsizetype nextByte(const char* bytes, qsizetype from, qsizetype size, char byte) {
+    const void* found = std::memchr(bytes + from, byte, size_t(size - from));
+    return found ? static_cast<const char*>(found) - bytes : size;
+}
+
+} // namespace
+
 QString decodeWindows1252(const QByteArray& bytes) {
-    // The code page is Latin-1 but for 0x80 to 0x9F; eight bytes at a time are skipped while
-    // none of them has its high bit set.
+    // Latin-1 widening is Qt's vectorised one; only the eight-byte words holding a byte 0x80 to
+    // 0x9F, and the bytes after the last whole word, are then decoded again one by one.
     QString text = QString::fromLatin1(bytes);
     QChar* out = text.data();
     const char* in = bytes.constData();
     const qsizetype n = bytes.size();
-    constexpr quint64 kHighBits = 0x8080808080808080ULL;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i % 8 == 0 && i + 8 <= n) {
-            quint64 eight;
-            std::memcpy(&eight, in + i, sizeof eight);
-            if ((eight & kHighBits) == 0) {
-                i += 7;
-                continue;
-            }
+    const auto decodeOneByOne = [&](qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to; ++k) {
+            out[k] = QChar(char16_t(windows1252::toUnicode(static_cast<unsigned char>(in[k]))));
         }
-        const auto byte = static_cast<unsigned char>(in[i]);
-        if (byte - 0x80u < 0x20u) {
-            out[i] = QChar(char16_t(windows1252::toUnicode(byte)));
+    };
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 eight;
+        std::memcpy(&eight, in + i, sizeof eight);
+        if (hasHighControl(eight)) {
+            decodeOneByOne(i, i + 8);
         }
     }
+    decodeOneByOne(i, n);
     return text;
 }
 
-TextLines::TextLines(QString text) : m_text(std::move(text)) {
+TextLines::TextLines(const QByteArray& windows1252) : m_text(decodeWindows1252(windows1252)) {
+    // Each byte is one character, so the lines are cut on the bytes, where memchr finds the
+    // next CR and the next LF; each is searched for again only once the cut has passed it, so
+    // every byte is scanned once for each.
+    const char* const bytes = windows1252.constData();
+    const qsizetype size = windows1252.size();
     const QStringView all(m_text);
-    qsizetype start = 0;
-    while (start < all.size()) {
-        const qsizetype lf = all.indexOf(u'\n', start);
-        const qsizetype end = lf < 0 ? all.size() : lf;
-        // Up to the LF: the lines that a CR alone ends, then the rest, unless a CR right before
-        // the LF ended it already.
-        const qsizetype segment = start;
-        for (qsizetype cr; (cr = all.sliced(start, end - start).indexOf(u'\r')) >= 0;) {
-            m_lines.append(all.sliced(start, cr));
-            start += cr + 1;
+    qsizetype cr = -1;
+    qsizetype lf = -1;
+    for (qsizetype start = 0; start < size;) {
+        if (cr < start) {
+            cr = nextByte(bytes, start, size, '\r');
         }
-        const bool endedByCrLf = start == end && end > segment && all[end - 1] == u'\r';
-        if (lf < 0) {
-            if (start < end) {
-                m_lines.append(all.sliced(start, end - start));
-            }
-            break;
+        if (lf < start) {
+            lf = nextByte(bytes, start, size, '\n');
         }
-        if (!endedByCrLf) {
-            m_lines.append(all.sliced(start, end - start));
-        }
-        start = lf + 1;
+        const qsizetype end = qMin(cr, lf);
+        m_lines.append(all.sliced(start, end - start));
+        // A CR right before an LF ends the line together with it.
+        start = end + (end == cr && lf == cr + 1 ? 2 : 1);
     }
 }
 
@@ -71,7 +87,7 @@ std::optional<TextLines> readTextLineViews(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    return TextLines(decodeWindows1252(file.readAll()));
+    return TextLines(file.readAll());
 }
 
 std::optional<QStringList> readTextLines(const QString& path) {

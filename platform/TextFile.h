@@ -18,7 +18,8 @@ QString decodeWindows1252(const QByteArray& bytes);
 // as views into the text: they are valid as long as this lives.
 class TextLines {
 public:
-    explicit TextLines(QString text);
+    // Decodes the Windows-1252 bytes and cuts them into lines.
+    explicit TextLines(const QByteArray& windows1252);
     TextLines(TextLines&&) = default;
     TextLines& operator=(TextLines&&) = default;
     TextLines(const TextLines&) = delete;

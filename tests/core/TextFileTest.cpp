@@ -45,6 +45,20 @@ TEST(TextFile, EveryUnitEncodesAsItsCodePageByteWhereverItFallsInARun) {
     }
 }
 
+// The decoder looks at eight bytes at a time: a code-page byte must be found at every place
+// in a word and in the bytes after the last whole word.
+TEST(TextFile, CodePageBytesDecodeWhereverTheyStand) {
+    for (int size = 1; size <= 17; ++size) {
+        for (int at = 0; at < size; ++at) {
+            QByteArray bytes(size, 'a');
+            bytes[at] = '\x80';
+            QString expected(size, u'a');
+            expected[at] = QChar(0x20AC);
+            EXPECT_EQ(decodeWindows1252(bytes), expected) << "size " << size << ", at " << at;
+        }
+    }
+}
+
 TEST(TextFile, LinesSplitAtEveryLineEndWithoutTrailingEmptyLine) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.txt"));
