@@ -1,5 +1,6 @@
 #include "exam/DecimalField.h"
 
+#include <QtNumeric>
 #include <limits>
 
 namespace talvoro {
@@ -28,20 +29,21 @@ std::optional<qint64> decimalField(QStringView field) {
     if (at == text.size()) {
         return std::nullopt;
     }
-    // Gathered as a negative value, whose range reaches one further than the positive one.
-    constexpr qint64 kLowest = std::numeric_limits<qint64>::min();
-    qint64 value = 0;
+    // The magnitude is gathered unsigned, where even the lowest value's fits, and overflow is
+    // caught by the multiplication and addition themselves rather than by a division per digit.
+    quint64 magnitude = 0;
     for (; at < text.size(); ++at) {
-        const int digit = text[at].unicode() - u'0';
-        if (digit < 0 || digit > 9 || value < (kLowest + digit) / 10) {
+        const quint64 digit = quint64(text[at].unicode()) - u'0';
+        if (digit > 9 || qMulOverflow(magnitude, quint64(10), &magnitude) ||
+            qAddOverflow(magnitude, digit, &magnitude)) {
             return std::nullopt;
         }
-        value = value * 10 - digit;
     }
-    if (!negative && value == kLowest) {
+    constexpr quint64 kHighest = quint64(std::numeric_limits<qint64>::max());
+    if (magnitude > kHighest + (negative ? 1 : 0)) {
         return std::nullopt;
     }
-    return negative ? value : -value;
+    return negative ? -qint64(magnitude - 1) - 1 : qint64(magnitude);
 }
 
 } // namespace talvoro
