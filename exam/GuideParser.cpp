@@ -25,7 +25,7 @@ class Columns {
 public:
     // A plain scan: the fields are a few characters long, too short for a library search to
     // pay for its set-up on each of them.
-    explicit Columns(QStringView line) {
+    explicit Columns(QStringView line = {}) {
         if (line.isEmpty()) {
             return;
         }
@@ -53,24 +53,49 @@ private:
     int m_count = 0;
 };
 
-// A field read as a signed 16-bit integer, or why it is not one.
-struct IntField {
-    qint16 value = 0;
-    QString error;
-};
+// The value of a field of one to five plain digits that fits 16 bits, or -1 for any other
+// field. Nearly every number in a file is such a field: read here, without the general
+// conversion's trims, sign and checks, it takes a fraction of the time.
+int plainInt16(QStringView field) {
+    if (field.isEmpty() || field.size() > 5) {
+        return -1;
+    }
+    int value = 0;
+    for (const QChar ch : field) {
+        const unsigned digit = ch.unicode() - unsigned(u'0');
+        if (digit > 9) {
+            return -1;
+        }
+        value = value * 10 + int(digit);
+    }
+    return value <= kMax16 ? value : -1;
+}
 
-IntField toInt16(QStringView field, const QString& what) {
+// Any field as a signed 16-bit integer, or why it is not one; `what` names it in the reason.
+Q_NEVER_INLINE bool readAnyInt16(QStringView field, const QString& what, qint16& out,
+                                 QString& fault) {
     const std::optional<qint64> read = decimalField(trimSpaces(field));
     if (!read) {
-        return {0,
-                QStringLiteral("%1 («%2») no es un número entero").arg(what, quotedField(field))};
+        fault = QStringLiteral("%1 («%2») no es un número entero").arg(what, quotedField(field));
+        return false;
     }
-    const qint64 value = *read;
-    if (value < kMin16 || value > kMax16) {
-        return {0, QStringLiteral("%1 (%2) está fuera del intervalo de -32768 a 32767")
-                       .arg(what, quotedField(trimSpaces(field)))};
+    if (*read < kMin16 || *read > kMax16) {
+        fault = QStringLiteral("%1 (%2) está fuera del intervalo de -32768 a 32767")
+                    .arg(what, quotedField(trimSpaces(field)));
+        return false;
     }
-    return {qint16(value), QString()};
+    out = qint16(*read);
+    return true;
+}
+
+// The field read as a signed 16-bit integer into `out`; false with the reason in `fault` when it
+// is none.
+bool readInt16(QStringView field, const QString& what, qint16& out, QString& fault) {
+    if (const int value = plainInt16(field); value >= 0) {
+        out = qint16(value);
+        return true;
+    }
+    return readAnyInt16(field, what, out, fault);
 }
 
 // One distinct digit 0 to 4 per option.
@@ -149,12 +174,8 @@ private:
         if (column >= fields.size()) {
             return fail(m_next, QStringLiteral("falta %1").arg(what));
         }
-        const IntField field = toInt16(fields.at(column), what);
-        if (!field.error.isEmpty()) {
-            return fail(m_next, field.error);
-        }
-        out = field.value;
-        return true;
+        QString fault;
+        return readInt16(fields.at(column), what, out, fault) || fail(m_next, fault);
     }
 
     bool headerCount(const Columns& fields, const QString& what, qint16& out) {
@@ -168,7 +189,7 @@ private:
     }
 
     bool readHeader() {
-        Columns fields(QStringView{});
+        Columns fields;
         if (!nextHeaderLine(QStringLiteral("la línea del reloj"), fields) ||
             !headerInt(fields, 0, QStringLiteral("las horas del reloj"), m_guide.clockHours) ||
             !headerInt(fields, 1, QStringLiteral("los minutos del reloj"), m_guide.clockMinutes) ||
@@ -385,14 +406,15 @@ LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resum
     if (columns.size() != (resuming ? kSessionColumns : kGuideColumns)) {
         return {LineVerdict::WrongColumnCount, QString()};
     }
+    // The record is filled in place: a line that cannot be carried turns the whole file down,
+    // so a record left half filled is never used.
+    QuestionRecord& record = guide.questions[index];
     // The line before, whose texts this one may share.
     const QuestionRecord& before = guide.questions[qMax(index - 1, 0)];
-    QuestionRecord record;
-    const IntField number = toInt16(columns.at(0), QStringLiteral("el número de la línea"));
-    if (!number.error.isEmpty()) {
-        return invalid(number.error);
+    QString fault;
+    if (!readInt16(columns.at(0), QStringLiteral("el número de la línea"), record.number, fault)) {
+        return invalid(fault);
     }
-    record.number = number.value;
     record.pageFile = keptText(trimSpaces(columns.at(1)), before.pageFile);
     const QStringView letterColumn = trimSpaces(columns.at(2));
     const qsizetype slash = letterColumn.indexOf(u'/');
@@ -410,13 +432,11 @@ LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resum
             kind == kKindParentText ? kKindParentText : keptText(kind, kKindParentInstruction);
         guide.hasParents = true;
     } else {
-        const IntField points = toInt16(columns.at(3), QStringLiteral("los puntos"));
-        if (!points.error.isEmpty()) {
-            return invalid(points.error);
+        if (!readInt16(columns.at(3), QStringLiteral("los puntos"), record.points, fault)) {
+            return invalid(fault);
         }
-        record.points = points.value;
         record.kind = kKindQuestion;
-        guide.totalPoints += points.value;
+        guide.totalPoints += record.points;
         if (guide.totalPoints < kMin16 || guide.totalPoints > kMax16) {
             return invalid(QStringLiteral("la suma de los puntos llega a %1 y pasa del límite "
                                           "de 32767")
@@ -424,26 +444,24 @@ LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resum
         }
     }
 
-    const IntField optionCount = toInt16(columns.at(4), QStringLiteral("el número de opciones"));
-    if (!optionCount.error.isEmpty()) {
-        return invalid(optionCount.error);
+    if (!readInt16(columns.at(4), QStringLiteral("el número de opciones"), record.optionCount,
+                   fault)) {
+        return invalid(fault);
     }
-    record.optionCount = optionCount.value;
     record.section = keptText(columns.at(5), before.section);
     record.extraText = keptText(columns.at(6), before.extraText);
     record.optionLetters = keptText(columns.at(7), before.optionLetters);
-    if (const QString fault = questionRecordFault(record); !fault.isEmpty()) {
+    if (fault = questionRecordFault(record); !fault.isEmpty()) {
         return invalid(fault);
     }
 
     if (resuming) {
-        AnswerRecord answer;
+        AnswerRecord& answer = guide.answers[index];
         answer.lastAnswer = keptLetter(columns.at(8));
-        const IntField earned = toInt16(columns.at(9), QStringLiteral("los puntos obtenidos"));
-        if (!earned.error.isEmpty()) {
-            return invalid(earned.error);
+        if (!readInt16(columns.at(9), QStringLiteral("los puntos obtenidos"), answer.pointsEarned,
+                       fault)) {
+            return invalid(fault);
         }
-        answer.pointsEarned = earned.value;
         answer.history = keptText(columns.at(10), guide.answers[qMax(index - 1, 0)].history);
         answer.answered = columns.at(11) != u"0";
         record.optionOrder = keptText(columns.at(12), before.optionOrder);
@@ -453,12 +471,10 @@ LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resum
                                .arg(quotedField(record.optionOrder))
                                .arg(record.optionCount));
         }
-        if (const QString fault = answerRecordFault(answer); !fault.isEmpty()) {
+        if (fault = answerRecordFault(answer); !fault.isEmpty()) {
             return invalid(fault);
         }
-        guide.answers[index] = std::move(answer);
     }
-    guide.questions[index] = std::move(record);
     return {};
 }
 

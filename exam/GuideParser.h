@@ -51,7 +51,8 @@ struct LineOutcome {
 };
 
 // Parses one question line into guide.questions (and, when resuming, guide.answers) at `index`,
-// adding its points to totalPoints or marking hasParents.
+// adding its points to totalPoints or marking hasParents. The entries are filled in place: after
+// a verdict other than Read they may hold part of the line, and the file is to be turned down.
 LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resuming, int index);
 
 struct GuideReadResult {
