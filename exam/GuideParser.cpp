@@ -3,55 +3,20 @@
 #include "exam/DecimalField.h"
 #include "exam/GuideChecks.h"
 #include "exam/GuideMessages.h"
+#include "exam/LineColumns.h"
 #include "exam/Spaces.h"
 
-#include <array>
 #include <limits>
 
 namespace talvoro {
 
 namespace {
 
-constexpr QChar kTab = u'\t';
 constexpr int kGuideColumns = 8;
-constexpr int kSessionColumns = 13;
+constexpr int kSessionColumns = LineColumns::kWidest;
 constexpr int kMaxOptions = 5;
 constexpr int kMin16 = std::numeric_limits<qint16>::min();
 constexpr int kMax16 = std::numeric_limits<qint16>::max();
-
-// The columns of a line as views into it, cut at every tab; an empty line has none. Only the
-// count is kept beyond the widest layout.
-class Columns {
-public:
-    // A plain scan: the fields are a few characters long, too short for a library search to
-    // pay for its set-up on each of them.
-    explicit Columns(QStringView line = {}) {
-        if (line.isEmpty()) {
-            return;
-        }
-        qsizetype start = 0;
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            if (line[i] == kTab) {
-                add(line.sliced(start, i - start));
-                start = i + 1;
-            }
-        }
-        add(line.sliced(start));
-    }
-    int size() const { return m_count; }
-    QStringView at(int column) const { return m_pieces[column]; }
-
-private:
-    void add(QStringView piece) {
-        if (m_count < int(m_pieces.size())) {
-            m_pieces[m_count] = piece;
-        }
-        ++m_count;
-    }
-
-    std::array<QStringView, kSessionColumns> m_pieces;
-    int m_count = 0;
-};
 
 // The value of a field of one to five plain digits that fits 16 bits, or -1 for any other
 // field. Nearly every number in a file is such a field: read here, without the general
@@ -162,15 +127,15 @@ private:
     }
 
     // The next header line cut into fields; `what` names the line should the file end first.
-    bool nextHeaderLine(const QString& what, Columns& fields) {
+    bool nextHeaderLine(const QString& what, LineColumns& fields) {
         if (m_next >= m_end) {
             return fail(m_next + 1, QStringLiteral("el archivo termina antes de %1").arg(what));
         }
-        fields = Columns(m_lines.at(m_next++));
+        fields = LineColumns(m_lines.at(m_next++));
         return true;
     }
 
-    bool headerInt(const Columns& fields, int column, const QString& what, qint16& out) {
+    bool headerInt(const LineColumns& fields, int column, const QString& what, qint16& out) {
         if (column >= fields.size()) {
             return fail(m_next, QStringLiteral("falta %1").arg(what));
         }
@@ -178,7 +143,7 @@ private:
         return readInt16(fields.at(column), what, out, fault) || fail(m_next, fault);
     }
 
-    bool headerCount(const Columns& fields, const QString& what, qint16& out) {
+    bool headerCount(const LineColumns& fields, const QString& what, qint16& out) {
         if (!headerInt(fields, 0, what, out)) {
             return false;
         }
@@ -189,7 +154,7 @@ private:
     }
 
     bool readHeader() {
-        Columns fields;
+        LineColumns fields;
         if (!nextHeaderLine(QStringLiteral("la línea del reloj"), fields) ||
             !headerInt(fields, 0, QStringLiteral("las horas del reloj"), m_guide.clockHours) ||
             !headerInt(fields, 1, QStringLiteral("los minutos del reloj"), m_guide.clockMinutes) ||
@@ -258,7 +223,7 @@ private:
             const QStringView line = m_lines.at(m_next++);
             if (unreadable || wrongLines > 0 || k >= m_guide.questionLineCount) {
                 // Past a fault or past the declared count, a line is only looked at.
-                if (Columns(line).size() != expectedColumns) {
+                if (LineColumns(line).size() != expectedColumns) {
                     noteWrongColumns();
                 } else if (!unreadable && wrongLines == 0) {
                     unreadable = GuideRejection{m_next, tooManyLines()};
@@ -402,7 +367,7 @@ void initQuestionPages(QVector<QuestionPageRecord>& table, int n) {
 }
 
 LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resuming, int index) {
-    const Columns columns(line);
+    const LineColumns columns(line);
     if (columns.size() != (resuming ? kSessionColumns : kGuideColumns)) {
         return {LineVerdict::WrongColumnCount, QString()};
     }
