@@ -6,6 +6,7 @@
 #include "exam/LineColumns.h"
 #include "exam/Spaces.h"
 
+#include <cstring>
 #include <limits>
 
 namespace talvoro {
@@ -82,7 +83,12 @@ bool isOptionOrder(const QString& order, int optionCount) {
 // The field as a text the tables keep: the line before's text when the field repeats it (the
 // lines of one section mostly do), so that only a new text takes memory of its own.
 QString keptText(QStringView field, const QString& before) {
-    return field == before ? before : field.toString();
+    // For texts this short a memcmp of the characters costs less than Qt's string comparison.
+    const bool repeated =
+        field.size() == before.size() &&
+        (field.isEmpty() ||
+         std::memcmp(field.data(), before.constData(), size_t(field.size()) * sizeof(QChar)) == 0);
+    return repeated ? before : field.toString();
 }
 
 // A letter A to E as one shared text; anything else as a text of its own.
@@ -382,9 +388,12 @@ LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resum
     }
     record.pageFile = keptText(trimSpaces(columns.at(1)), before.pageFile);
     const QStringView letterColumn = trimSpaces(columns.at(2));
-    const qsizetype slash = letterColumn.indexOf(u'/');
-    record.correctLetter =
-        keptLetter(trimSpaces(slash < 0 ? letterColumn : letterColumn.first(slash)));
+    // A plain scan: the column is a letter or two, too short for a library search to pay.
+    qsizetype slash = 0;
+    while (slash < letterColumn.size() && letterColumn[slash] != u'/') {
+        ++slash;
+    }
+    record.correctLetter = keptLetter(trimSpaces(letterColumn.first(slash)));
 
     const QStringView pointsColumn = trimSpaces(columns.at(3));
     const bool parentLine = pointsColumn.isEmpty() || pointsColumn == u"0";
