@@ -6,6 +6,7 @@
 #include "exam/LineColumns.h"
 #include "exam/Spaces.h"
 
+#include <QHash>
 #include <cstring>
 #include <limits>
 
@@ -65,7 +66,7 @@ bool readInt16(QStringView field, const QString& what, qint16& out, QString& fau
 }
 
 // One distinct digit 0 to 4 per option.
-bool isOptionOrder(const QString& order, int optionCount) {
+bool isOptionOrder(QStringView order, int optionCount) {
     if (order.size() != optionCount) {
         return false;
     }
@@ -89,6 +90,41 @@ QString keptText(QStringView field, const QString& before) {
         (field.isEmpty() ||
          std::memcmp(field.data(), before.constData(), size_t(field.size()) * sizeof(QChar)) == 0);
     return repeated ? before : field.toString();
+}
+
+// Every order of one to five options, made once for the whole program: the lines of a session
+// mostly differ in their orders, and sharing these costs less than each line copying its own.
+class OptionOrders {
+public:
+    OptionOrders() { extend(QString()); }
+
+    // The shared text equal to `order`, or null for the empty order.
+    const QString* find(QStringView order) const {
+        const auto found = m_orders.constFind(order);
+        return found == m_orders.cend() ? nullptr : &found.value();
+    }
+
+private:
+    // Adds every order that continues `prefix` with a digit it lacks.
+    void extend(const QString& prefix) {
+        for (char16_t digit = u'0'; digit < u'0' + kMaxOptions; ++digit) {
+            if (!prefix.contains(QChar(digit))) {
+                const QString order = prefix + QChar(digit);
+                // The key views the characters its own value holds, which nothing changes.
+                m_orders.insert(order, order);
+                extend(order);
+            }
+        }
+    }
+
+    QHash<QStringView, QString> m_orders;
+};
+
+// A checked option order as the text the tables keep.
+QString keptOptionOrder(QStringView order, const QString& before) {
+    static const OptionOrders orders;
+    const QString* shared = orders.find(order);
+    return shared ? *shared : keptText(order, before);
 }
 
 // A letter A to E as one shared text; anything else as a text of its own.
@@ -438,13 +474,14 @@ LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resum
         }
         answer.history = keptText(columns.at(10), guide.answers[qMax(index - 1, 0)].history);
         answer.answered = columns.at(11) != u"0";
-        record.optionOrder = keptText(columns.at(12), before.optionOrder);
-        if (!isOptionOrder(record.optionOrder, record.optionCount)) {
+        const QStringView order = columns.at(12);
+        if (!isOptionOrder(order, record.optionCount)) {
             return invalid(QStringLiteral("el orden de opciones «%1» no tiene un dígito distinto "
                                           "de 0 a 4 por cada una de sus %2 opciones")
-                               .arg(quotedField(record.optionOrder))
+                               .arg(quotedField(order))
                                .arg(record.optionCount));
         }
+        record.optionOrder = keptOptionOrder(order, before.optionOrder);
         if (fault = answerRecordFault(answer); !fault.isEmpty()) {
             return invalid(fault);
         }
