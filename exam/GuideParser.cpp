@@ -84,12 +84,29 @@ bool isOptionOrder(QStringView order, int optionCount) {
 // The field as a text the tables keep: the line before's text when the field repeats it (the
 // lines of one section mostly do), so that only a new text takes memory of its own.
 QString keptText(QStringView field, const QString& before) {
-    // For texts this short a memcmp of the characters costs less than Qt's string comparison.
-    const bool repeated =
-        field.size() == before.size() &&
-        (field.isEmpty() ||
-         std::memcmp(field.data(), before.constData(), size_t(field.size()) * sizeof(QChar)) == 0);
-    return repeated ? before : field.toString();
+    if (field.size() != before.size()) {
+        return field.toString();
+    }
+    // The texts are short: compared four characters at a time in place, they cost less than
+    // through memcmp or Qt's comparison, whose set-up outweighs the comparing.
+    const char16_t* a = field.utf16();
+    const char16_t* b = QStringView(before).utf16();
+    qsizetype left = field.size();
+    for (; left >= 4; left -= 4, a += 4, b += 4) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, a, sizeof x);
+        std::memcpy(&y, b, sizeof y);
+        if (x != y) {
+            return field.toString();
+        }
+    }
+    for (; left > 0; --left, ++a, ++b) {
+        if (*a != *b) {
+            return field.toString();
+        }
+    }
+    return before;
 }
 
 // Every order of one to five options, made once for the whole program: the lines of a session
