@@ -56,8 +56,9 @@ Q_NEVER_INLINE bool readAnyInt16(QStringView field, const QString& what, qint16&
 }
 
 // The field read as a signed 16-bit integer into `out`; false with the reason in `fault` when it
-// is none.
-bool readInt16(QStringView field, const QString& what, qint16& out, QString& fault) {
+// is none. Inlined, so that a plain field costs no call.
+Q_ALWAYS_INLINE bool readInt16(QStringView field, const QString& what, qint16& out,
+                               QString& fault) {
     if (const int value = plainInt16(field); value >= 0) {
         out = qint16(value);
         return true;
