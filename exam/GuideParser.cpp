@@ -66,22 +66,6 @@ Q_ALWAYS_INLINE bool readInt16(QStringView field, const QString& what, qint16& o
     return readAnyInt16(field, what, out, fault);
 }
 
-// One distinct digit 0 to 4 per option.
-bool isOptionOrder(QStringView order, int optionCount) {
-    if (order.size() != optionCount) {
-        return false;
-    }
-    bool seen[kMaxOptions] = {};
-    for (const QChar ch : order) {
-        const int digit = ch.unicode() - u'0';
-        if (digit < 0 || digit >= kMaxOptions || seen[digit]) {
-            return false;
-        }
-        seen[digit] = true;
-    }
-    return true;
-}
-
 // The field as a text the tables keep: the line before's text when the field repeats it (the
 // lines of one section mostly do), so that only a new text takes memory of its own.
 QString keptText(QStringView field, const QString& before) {
@@ -116,7 +100,7 @@ class OptionOrders {
 public:
     OptionOrders() { extend(QString()); }
 
-    // The shared text equal to `order`, or null for the empty order.
+    // The shared text equal to `order`, or null for any other text.
     const QString* find(QStringView order) const {
         const auto found = m_orders.constFind(order);
         return found == m_orders.cend() ? nullptr : &found.value();
@@ -138,11 +122,11 @@ private:
     QHash<QStringView, QString> m_orders;
 };
 
-// A checked option order as the text the tables keep.
-QString keptOptionOrder(QStringView order, const QString& before) {
+// The shared text of an option order of one or more options, or null when the field is none:
+// the shared orders are exactly the texts of one distinct digit 0 to 4 per option.
+const QString* sharedOptionOrder(QStringView order) {
     static const OptionOrders orders;
-    const QString* shared = orders.find(order);
-    return shared ? *shared : keptText(order, before);
+    return orders.find(order);
 }
 
 // A letter A to E as one shared text; anything else as a text of its own.
@@ -479,8 +463,9 @@ LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resum
     record.section = keptText(columns.at(5), before.section);
     record.extraText = keptText(columns.at(6), before.extraText);
     record.optionLetters = keptText(columns.at(7), before.optionLetters);
-    if (fault = questionRecordFault(record); !fault.isEmpty()) {
-        return invalid(fault);
+    // A fresh text rather than `fault` again, which would cost a move on every line.
+    if (const QString recordFault = questionRecordFault(record); !recordFault.isEmpty()) {
+        return invalid(recordFault);
     }
 
     if (resuming) {
@@ -493,15 +478,16 @@ LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resum
         answer.history = keptText(columns.at(10), guide.answers[qMax(index - 1, 0)].history);
         answer.answered = columns.at(11) != u"0";
         const QStringView order = columns.at(12);
-        if (!isOptionOrder(order, record.optionCount)) {
+        const QString* sharedOrder = sharedOptionOrder(order);
+        if (order.size() != record.optionCount || (!order.isEmpty() && !sharedOrder)) {
             return invalid(QStringLiteral("el orden de opciones «%1» no tiene un dígito distinto "
                                           "de 0 a 4 por cada una de sus %2 opciones")
                                .arg(quotedField(order))
                                .arg(record.optionCount));
         }
-        record.optionOrder = keptOptionOrder(order, before.optionOrder);
-        if (fault = answerRecordFault(answer); !fault.isEmpty()) {
-            return invalid(fault);
+        record.optionOrder = sharedOrder ? *sharedOrder : keptText(order, before.optionOrder);
+        if (const QString answerFault = answerRecordFault(answer); !answerFault.isEmpty()) {
+            return invalid(answerFault);
         }
     }
     return {};
