@@ -94,39 +94,64 @@ QString keptText(QStringView field, const QString& before) {
     return before;
 }
 
-// Every order of one to five options, made once for the whole program: the lines of a session
-// mostly differ in their orders, and sharing these costs less than each line copying its own.
-class OptionOrders {
+// Texts made once for the whole program that every line carrying one of them shares: session
+// lines mostly differ in these, and sharing costs less than each line copying its own.
+class SharedTexts {
 public:
-    OptionOrders() { extend(QString()); }
-
-    // The shared text equal to `order`, or null for any other text.
-    const QString* find(QStringView order) const {
-        const auto found = m_orders.constFind(order);
-        return found == m_orders.cend() ? nullptr : &found.value();
-    }
-
-private:
-    // Adds every order that continues `prefix` with a digit it lacks.
-    void extend(const QString& prefix) {
-        for (char16_t digit = u'0'; digit < u'0' + kMaxOptions; ++digit) {
-            if (!prefix.contains(QChar(digit))) {
-                const QString order = prefix + QChar(digit);
-                // The key views the characters its own value holds, which nothing changes.
-                m_orders.insert(order, order);
-                extend(order);
-            }
+    explicit SharedTexts(const QStringList& texts) {
+        for (const QString& text : texts) {
+            // The key views the characters its own value holds, which nothing changes.
+            m_texts.insert(text, text);
         }
     }
 
-    QHash<QStringView, QString> m_orders;
+    // The shared text equal to `text`, or null for any other text.
+    const QString* find(QStringView text) const {
+        const auto found = m_texts.constFind(text);
+        return found == m_texts.cend() ? nullptr : &found.value();
+    }
+
+private:
+    QHash<QStringView, QString> m_texts;
 };
+
+// Adds to `orders` every option order that continues `prefix` with digits it lacks.
+void addOptionOrders(const QString& prefix, QStringList& orders) {
+    for (char16_t digit = u'0'; digit < u'0' + kMaxOptions; ++digit) {
+        if (!prefix.contains(QChar(digit))) {
+            // A text of its own: appending may move the list's elements.
+            const QString order = prefix + QChar(digit);
+            orders.append(order);
+            addOptionOrders(order, orders);
+        }
+    }
+}
 
 // The shared text of an option order of one or more options, or null when the field is none:
 // the shared orders are exactly the texts of one distinct digit 0 to 4 per option.
 const QString* sharedOptionOrder(QStringView order) {
-    static const OptionOrders orders;
+    static const SharedTexts orders = [] {
+        QStringList all;
+        addOptionOrders(QString(), all);
+        return SharedTexts(all);
+    }();
     return orders.find(order);
+}
+
+// The shared text of an answer history of one or two answers, or null for any other field.
+const QString* sharedHistory(QStringView history) {
+    static const SharedTexts histories = [] {
+        QStringList all;
+        for (char16_t first = u'A'; first <= u'E'; ++first) {
+            const QString once = QString(QChar(first)) + QLatin1Char(',');
+            all.append(once);
+            for (char16_t second = u'A'; second <= u'E'; ++second) {
+                all.append(once + QChar(second) + QLatin1Char(','));
+            }
+        }
+        return SharedTexts(all);
+    }();
+    return histories.find(history);
 }
 
 // A letter A to E as one shared text; anything else as a text of its own.
@@ -475,7 +500,11 @@ LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resum
                        fault)) {
             return invalid(fault);
         }
-        answer.history = keptText(columns.at(10), guide.answers[qMax(index - 1, 0)].history);
+        const QStringView history = columns.at(10);
+        const QString* sharedAnswers = sharedHistory(history);
+        answer.history = sharedAnswers
+                             ? *sharedAnswers
+                             : keptText(history, guide.answers[qMax(index - 1, 0)].history);
         answer.answered = columns.at(11) != u"0";
         const QStringView order = columns.at(12);
         const QString* sharedOrder = sharedOptionOrder(order);
