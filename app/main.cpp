@@ -1,3 +1,4 @@
+#include "platform/HeapReuse.h"
 #include "platform/ui/DialogMessages.h"
 #include "shell/ProgramFolders.h"
 #include "shell/ui/AppFlow.h"
@@ -12,6 +13,7 @@
 using namespace talvoro;
 
 int main(int argc, char** argv) {
+    keepFreedHeapForReuse();
     prepareWebEngineStart();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvoro"));

@@ -1,6 +1,8 @@
 // Runs the benchmarks and then prints how each piece of work compares with its floor from the
 // same run, and how the grid fill grows from one guide size to the next.
 
+#include "platform/HeapReuse.h"
+
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -92,6 +94,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // The program's own heap settings, for the work and its floors alike.
+    talvoro::keepFreedHeapForReuse();
     // The office's process and the waits on it expect an application object.
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
