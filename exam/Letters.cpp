@@ -2,7 +2,7 @@
 
 namespace talvoro {
 
-qint16 letterIndex(const QString& letter) {
+qint16 letterIndex(QStringView letter) {
     if (letter.size() != 1) {
         return -1;
     }

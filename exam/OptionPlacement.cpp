@@ -10,8 +10,7 @@ namespace talvoro {
 
 namespace {
 
-constexpr int kPositions = 5;       // display positions A to E
-constexpr int kOptionTableSize = 6; // entries of QuestionPageRecord::options
+constexpr int kPositions = TakenPositions::kMaxCount;
 
 // How many more correct answers each display position may still receive.
 class PositionQuotas {
@@ -48,14 +47,14 @@ int optionsPerQuestion(const ExamModel& model) {
     return kPositions;
 }
 
-bool isParentLetter(const QString& correctLetter) {
+bool isParentLetter(QStringView correctLetter) {
     return correctLetter == QLatin1String("(PadreT)") || correctLetter == QLatin1String("(PadreI)");
 }
 
 // The positions a correct answer is drawn from. An answerable question of 1 to 4 options keeps
 // it among its own positions, which are the only ones its page shows; every other line draws
 // from all five.
-int correctPositionRange(const QString& correctLetter, int optionCount) {
+int correctPositionRange(QStringView correctLetter, int optionCount) {
     const bool fewerOptions = optionCount >= 1 && optionCount < kPositions;
     return fewerOptions && !isParentLetter(correctLetter) ? optionCount : kPositions;
 }
@@ -70,18 +69,17 @@ void shuffleOptionOrders(ExamModel& model, bool shuffle, RandomSource& random) {
         random.startDraws();
     }
 
-    QVector<bool> taken; // one list for every line, so that no line allocates its own
     for (int i = 0; i < lineCount; ++i) {
         const QuestionRecord& question = model.questions[i];
         QuestionPageRecord& page = model.questionPages[i];
         page.optionCount = question.optionCount;
         // More than five options is outside the format: only the table's five are placed.
-        const int placed = qBound(0, int(question.optionCount), kOptionTableSize - 1);
-        newFlagList(taken, placed);
+        TakenPositions taken(question.optionCount);
+        const int placed = taken.count();
 
         int correct = -1;
         if (shuffle) {
-            const QString letter = question.correctLetter.trimmed();
+            const QStringView letter = QStringView(question.correctLetter).trimmed();
             const int range = correctPositionRange(letter, placed);
             const int drawn = randomBetween(random, 0, qint16(range - 1)) % range;
             const int position = quotas.take(drawn, range);
@@ -91,7 +89,7 @@ void shuffleOptionOrders(ExamModel& model, bool shuffle, RandomSource& random) {
                     page.options[correct].option = qint16(correct);
                     page.options[correct].position = qint16(position);
                     if (position < placed) {
-                        taken[position] = true;
+                        taken.take(position);
                     }
                 }
             }
@@ -107,24 +105,20 @@ void shuffleOptionOrders(ExamModel& model, bool shuffle, RandomSource& random) {
     }
 }
 
-qint16 takeFreePosition(QVector<bool>& flags, RandomSource& random) {
-    const int count = flags.size() - 1;
+qint16 takeFreePosition(TakenPositions& positions, RandomSource& random) {
+    const int count = positions.count();
     const qint16 drawn = randomBetween(random, 0, qint16(count - 2));
-    if (drawn >= 0 && drawn < count && !flags[drawn]) {
-        flags[drawn] = true;
+    if (drawn >= 0 && drawn < count && !positions.isTaken(drawn)) {
+        positions.take(drawn);
         return drawn;
     }
     for (int p = 0; p < count; ++p) {
-        if (!flags[p]) {
-            flags[p] = true;
+        if (!positions.isTaken(p)) {
+            positions.take(p);
             return qint16(p);
         }
     }
     return drawn;
-}
-
-void newFlagList(QVector<bool>& list, int n) {
-    list.fill(false, qMax(n, 0) + 1);
 }
 
 } // namespace talvoro

@@ -3,6 +3,8 @@
 #include "exam/ExamModel.h"
 #include "exam/RandomSource.h"
 
+#include <array>
+
 namespace talvoro {
 
 // Places the options of every question (model.questionPages) at display positions: at random
@@ -11,10 +13,27 @@ namespace talvoro {
 // The correct option of an answerable question with 1 to 4 options stays among that question's
 // own positions, and a line without a correct letter A to E places no correct option.
 void shuffleOptionOrders(ExamModel& model, bool shuffle, RandomSource& random);
-// A random still-free position among 0 to flags.size() - 2, marked as taken; the first free one
-// when the drawn one is taken; the drawn one when none is free.
-qint16 takeFreePosition(QVector<bool>& flags, RandomSource& random);
-// Sizes the list to indexes 0 to n, all false, in the memory it already holds where that is enough.
-void newFlagList(QVector<bool>& list, int n);
+
+// The display positions 0 to count - 1 of one question's options, each free or taken. Held in
+// a fixed array: placement makes one per question line, so a list would cost an allocation each.
+class TakenPositions {
+public:
+    static constexpr int kMaxCount = 5; // display positions A to E
+
+    // Every position free; count is held within 0 to kMaxCount.
+    explicit TakenPositions(int count) : m_count(qBound(0, count, kMaxCount)) {}
+
+    int count() const { return m_count; }
+    bool isTaken(int position) const { return m_taken[position]; }
+    void take(int position) { m_taken[position] = true; }
+
+private:
+    std::array<bool, kMaxCount> m_taken{};
+    int m_count;
+};
+
+// A random still-free position among 0 to positions.count() - 1, marked as taken; the first
+// free one when the drawn one is taken; the drawn one when none is free.
+qint16 takeFreePosition(TakenPositions& positions, RandomSource& random);
 
 } // namespace talvoro

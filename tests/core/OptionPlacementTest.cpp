@@ -170,30 +170,42 @@ TEST(ShuffleOptionOrders, LinesWithoutACorrectLetterPlaceNoCorrectOption) {
     EXPECT_TRUE(isPermutationOfFirst(positionsOf(model, 2), 5));
 }
 
+TakenPositions takenPositions(const QVector<bool>& flags) {
+    TakenPositions positions(flags.size());
+    for (int p = 0; p < flags.size(); ++p) {
+        if (flags[p]) {
+            positions.take(p);
+        }
+    }
+    return positions;
+}
+
+QVector<bool> flagsOf(const TakenPositions& positions) {
+    QVector<bool> flags;
+    for (int p = 0; p < positions.count(); ++p) {
+        flags.append(positions.isTaken(p));
+    }
+    return flags;
+}
+
 TEST(TakeFreePosition, DrawsAFreePositionOrFallsBackToTheFirstFree) {
     const struct {
-        QVector<bool> flags; // indexes 0 to n, the last one spare
+        QVector<bool> flags; // one per position
         double r;
         qint16 expected;
         QVector<bool> after;
     } cases[] = {
-        {{false, false, false, false, false, false},
-         0.5,
-         2,
-         {false, false, true, false, false, false}},
-        {{false, false, false, false, false, false},
-         0.99,
-         4,
-         {false, false, false, false, true, false}},
-        {{true, false, true, false, false, false}, 0.5, 1, {true, true, true, false, false, false}},
-        {{true, true, true, false}, 0.5, 1, {true, true, true, false}}, // none free
-        {{false, false}, 0.9, 0, {true, false}},                        // one position
+        {{false, false, false, false, false}, 0.5, 2, {false, false, true, false, false}},
+        {{false, false, false, false, false}, 0.99, 4, {false, false, false, false, true}},
+        {{true, false, true, false, false}, 0.5, 1, {true, true, true, false, false}},
+        {{true, true, true}, 0.5, 1, {true, true, true}}, // none free
+        {{false}, 0.9, 0, {true}},                        // one position
     };
     for (const auto& c : cases) {
-        QVector<bool> flags = c.flags;
+        TakenPositions positions = takenPositions(c.flags);
         ScriptedRandom random({c.r});
-        EXPECT_EQ(takeFreePosition(flags, random), c.expected) << "r " << c.r;
-        EXPECT_EQ(flags, c.after);
+        EXPECT_EQ(takeFreePosition(positions, random), c.expected) << "r " << c.r;
+        EXPECT_EQ(flagsOf(positions), c.after);
     }
 }
 
