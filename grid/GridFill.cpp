@@ -9,8 +9,6 @@ namespace talvoro {
 
 namespace {
 
-const QString kParentCellText = QStringLiteral("P");
-
 // Places cells one after another, four to a row, from cell (0, 0), and stores each cell in its
 // order entry.
 class CellPlacer {
@@ -23,14 +21,15 @@ public:
         if (m_row >= m_grid.rowCount()) {
             m_grid.setRowCount(m_row + 2);
         }
-        m_grid.setCurrentCell(m_row, m_column);
+        GridCell placed;
         if (cell.parent) {
-            m_grid.setCellTextColor(Colors::grayText);
-            m_grid.setCellText(kParentCellText);
+            placed.item = GridCell::kParentItem;
+            placed.textColor = Colors::grayText;
         } else {
-            m_grid.setCellTextColor(cell.answered ? Colors::blue : Colors::black);
-            m_grid.setCellText(QString::number(cell.number));
+            placed.item = cell.number;
+            placed.textColor = cell.answered ? Colors::blue : Colors::black;
         }
+        m_grid.setCell(m_row, m_column, placed);
         *cell.gridRow = qint16(m_row);
         *cell.gridColumn = qint16(m_column);
         if (++m_column == kGridColumns) {

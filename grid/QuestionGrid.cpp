@@ -1,9 +1,19 @@
 #include "grid/QuestionGrid.h"
 
+#include <algorithm>
+
 namespace talvoro {
 
 namespace {
 const GridCell kEmptyCell;
+const QString kParentCellText = QStringLiteral("P");
+} // namespace
+
+QString GridCell::text() const {
+    if (item == kParentItem) {
+        return kParentCellText;
+    }
+    return item > 0 ? QString::number(item) : QString();
 }
 
 void QuestionGrid::resize(int rows, int columns) {
@@ -11,9 +21,9 @@ void QuestionGrid::resize(int rows, int columns) {
     columns = qMax(columns, 0);
     if (columns == m_columns) {
         // Cells are stored row by row: adding or dropping rows keeps the others in place.
-        m_cells.resize(rows * columns);
+        m_cells.resize(size_t(rows) * size_t(columns));
     } else {
-        QVector<GridCell> cells(rows * columns);
+        std::vector<GridCell> cells(size_t(rows) * size_t(columns));
         for (int r = 0; r < qMin(rows, m_rows); ++r) {
             for (int c = 0; c < qMin(columns, m_columns); ++c) {
                 cells[r * columns + c] = m_cells[r * m_columns + c];
@@ -38,7 +48,7 @@ void QuestionGrid::setRowCount(int rows) {
 }
 
 void QuestionGrid::clear() {
-    m_cells.fill(GridCell());
+    std::fill(m_cells.begin(), m_cells.end(), GridCell());
     m_resetPending = true;
     if (m_batchDepth == 0) {
         endBatch();
@@ -54,43 +64,42 @@ void QuestionGrid::setCurrentCell(int row, int column) {
 }
 
 QString QuestionGrid::currentCellText() const {
-    return cell(m_currentRow, m_currentColumn).text;
+    return cell(m_currentRow, m_currentColumn).text();
 }
 
-GridCell* QuestionGrid::currentCell() {
-    if (m_currentRow < 0 || m_currentRow >= m_rows || m_currentColumn < 0 ||
-        m_currentColumn >= m_columns) {
+GridCell* QuestionGrid::cellAt(int row, int column) {
+    if (row < 0 || row >= m_rows || column < 0 || column >= m_columns) {
         return nullptr;
     }
-    return &m_cells[m_currentRow * m_columns + m_currentColumn];
+    return &m_cells[row * m_columns + column];
 }
 
-void QuestionGrid::cellTouched() {
+void QuestionGrid::cellTouched(int row, int column) {
     if (m_batchDepth == 0) {
-        emit cellChanged(m_currentRow, m_currentColumn);
+        emit cellChanged(row, column);
     } else {
         m_resetPending = true;
     }
 }
 
-void QuestionGrid::setCellText(const QString& text) {
-    if (GridCell* c = currentCell()) {
-        c->text = text;
-        cellTouched();
-    }
-}
-
 void QuestionGrid::setCellTextColor(Color color) {
-    if (GridCell* c = currentCell()) {
+    if (GridCell* c = cellAt(m_currentRow, m_currentColumn)) {
         c->textColor = color;
-        cellTouched();
+        cellTouched(m_currentRow, m_currentColumn);
     }
 }
 
 void QuestionGrid::setCellBackground(Color color) {
-    if (GridCell* c = currentCell()) {
+    if (GridCell* c = cellAt(m_currentRow, m_currentColumn)) {
         c->background = color;
-        cellTouched();
+        cellTouched(m_currentRow, m_currentColumn);
+    }
+}
+
+void QuestionGrid::setCell(int row, int column, const GridCell& cell) {
+    if (GridCell* c = cellAt(row, column)) {
+        *c = cell;
+        cellTouched(row, column);
     }
 }
 

@@ -4,21 +4,29 @@
 
 #include <QObject>
 #include <QString>
-#include <QVector>
+#include <vector>
 
 namespace talvoro {
 
 // The grid shows its items four to a row.
 inline constexpr int kGridColumns = 4;
 
+// One cell: the item it holds and its colours.
 struct GridCell {
-    QString text;
+    static constexpr int kNoItem = 0;
+    static constexpr int kParentItem = -1;
+
+    int item = kNoItem; // a question's number (1 up), kParentItem or kNoItem
     Color textColor = Colors::black;
     Color background = Colors::white;
+
+    // What the cell shows: the question's number, "P" for a parent item, nothing for no item.
+    // Made when asked: a fill sets every cell, the view asks only for the cells it paints.
+    QString text() const;
 };
 
-// The question grid as the core drives it: cells with text and colours and a current cell to
-// which colour and text changes apply. The window's view mirrors it through the signals.
+// The question grid as the core drives it: cells with items and colours and a current cell to
+// which colour changes apply. The window's view mirrors it through the signals.
 class QuestionGrid : public QObject {
     Q_OBJECT
 public:
@@ -34,9 +42,10 @@ public:
     int currentColumn() const { return m_currentColumn; }
     QString currentCellText() const;
 
-    void setCellText(const QString& text);
     void setCellTextColor(Color color);
     void setCellBackground(Color color);
+    // Sets a whole cell, leaving the current cell where it is: how a fill places its items.
+    void setCell(int row, int column, const GridCell& cell);
 
     // A cell outside the grid reads as an empty cell.
     const GridCell& cell(int row, int column) const;
@@ -52,13 +61,13 @@ signals:
     void currentCellChanged(int row, int column);
 
 private:
-    GridCell* currentCell();
-    void cellTouched();
+    GridCell* cellAt(int row, int column);
+    void cellTouched(int row, int column);
     void resize(int rows, int columns);
 
     int m_rows = 0;
     int m_columns = 0;
-    QVector<GridCell> m_cells;
+    std::vector<GridCell> m_cells; // row by row; a shared list would check for sharing per write
     int m_currentRow = 0;
     int m_currentColumn = 0;
     int m_batchDepth = 0;

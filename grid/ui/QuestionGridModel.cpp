@@ -41,9 +41,9 @@ QVariant QuestionGridModel::data(const QModelIndex& index, int role) const {
     const GridCell& cell = m_grid.cell(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return isMarked(index) ? cell.text + kMarkSign : cell.text;
+        return isMarked(index) ? cell.text() + kMarkSign : cell.text();
     case Qt::AccessibleTextRole:
-        return cell.text;
+        return cell.text();
     case Qt::AccessibleDescriptionRole:
         return cellDescription(m_exam, m_grid, index.row(), index.column());
     case Qt::FontRole:

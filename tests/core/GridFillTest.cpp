@@ -20,7 +20,7 @@ struct CellLook {
 
 void expectCell(const QuestionGrid& grid, int row, int column, const CellLook& look) {
     const GridCell& cell = grid.cell(row, column);
-    EXPECT_EQ(cell.text, look.text) << "cell " << row << "," << column;
+    EXPECT_EQ(cell.text(), look.text) << "cell " << row << "," << column;
     EXPECT_TRUE(cell.textColor == look.textColor) << "cell " << row << "," << column;
     EXPECT_TRUE(cell.background == look.background) << "cell " << row << "," << column;
 }

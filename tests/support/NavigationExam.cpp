@@ -52,11 +52,11 @@ qint16 NavigationExam::addParent(const QString& kind, int questionCount) {
     return head;
 }
 
-void NavigationExam::placeItem(qint16 index, const QString& text, Color textColor) {
-    QuestionGrid& grid = context.grid;
-    grid.setCurrentCell(m_cursor.row, m_cursor.column);
-    grid.setCellTextColor(textColor);
-    grid.setCellText(text);
+void NavigationExam::placeItem(qint16 index, int item, Color textColor) {
+    GridCell cell;
+    cell.item = item;
+    cell.textColor = textColor;
+    context.grid.setCell(m_cursor.row, m_cursor.column, cell);
     m_places[index] = m_cursor;
     m_cursor.column = qint16(m_cursor.column + 1);
     if (m_cursor.column == kColumns) {
@@ -77,14 +77,14 @@ void NavigationExam::buildOrderWithParents(int& number) {
         slot.childCount = group.childCount;
         slot.used = true;
         slot.groupIndex = qint16(g);
-        placeItem(group.head, parentHead ? QStringLiteral("P") : QString::number(number++),
+        placeItem(group.head, parentHead ? GridCell::kParentItem : number++,
                   parentHead ? Colors::grayText : Colors::black);
         slot.gridRow = m_places[group.head].row;
         slot.gridColumn = m_places[group.head].column;
         sizeTable(slot.children, group.childCount);
         for (qint16 j = 0; j < group.childCount; ++j) {
             const qint16 child = qint16(group.head + 1 + j);
-            placeItem(child, QString::number(number++), Colors::black);
+            placeItem(child, number++, Colors::black);
             slot.children[j] = {qint16(child + 1),     0, 0, false, m_places[child].row,
                                 m_places[child].column};
         }
@@ -98,7 +98,7 @@ void NavigationExam::buildOrderWithSons(int& number) {
     QVector<QuestionSlot>& order = context.model.orderWithSons;
     sizeTable(order, m_items.size());
     for (qint16 i = 0; i < m_items.size(); ++i) {
-        placeItem(i, QString::number(number++), Colors::black);
+        placeItem(i, number++, Colors::black);
         order[i] = {qint16(i + 1), qint16(i + 1), i, true, m_places[i].row, m_places[i].column};
     }
     order.last().gridRow = -1;

@@ -52,7 +52,7 @@ private:
     };
     qint16 addItem(const QString& kind, const QString& correctLetter, qint16 points,
                    qint16 optionCount);
-    void placeItem(qint16 index, const QString& text, Color textColor);
+    void placeItem(qint16 index, int item, Color textColor);
     void buildOrderWithParents(int& number);
     void buildOrderWithSons(int& number);
 
