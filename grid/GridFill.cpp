@@ -93,7 +93,7 @@ int fillSections(ExamModel& model, QuestionGrid& grid, Order& order, int itemCou
     markAllUnplaced(order);
     const SectionBuckets buckets = collect(model, sectionIndexes);
     CellPlacer placer(grid);
-    for (const QVector<PendingCell>& bucket : buckets.buckets()) {
+    for (const std::vector<PendingCell>& bucket : buckets.buckets()) {
         for (const PendingCell& cell : bucket) {
             placer.place(cell);
         }

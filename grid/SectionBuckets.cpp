@@ -14,23 +14,23 @@ int childrenOf(const GroupSlot& slot) {
 } // namespace
 
 SectionBuckets::SectionBuckets(const ExamModel& model, const QVector<int>& sectionIndexes)
-    : m_buckets(sectionIndexes.size()) {
+    : m_buckets(size_t(sectionIndexes.size())) {
     QHash<QString, int> names;
     for (int bucket = 0; bucket < sectionIndexes.size(); ++bucket) {
         const QString& name = model.sections[sectionIndexes[bucket]].name;
         const auto found = names.constFind(name);
         const int id = found != names.constEnd() ? *found : int(m_bucketsOfName.size());
-        if (id == m_bucketsOfName.size()) {
+        if (id == int(m_bucketsOfName.size())) {
             names.insert(name, id);
-            m_bucketsOfName.append(QVector<int>());
+            m_bucketsOfName.emplace_back();
         }
-        m_bucketsOfName[id].append(bucket);
+        m_bucketsOfName[id].push_back(bucket);
     }
     // Items: the used entries of both questions and answers.
     const int count = qMax(0, int(qMin(tableCount(model.questions), tableCount(model.answers))));
     m_nameOf.resize(count);
     m_answered.resize(count);
-    QVector<int> itemsOfName(m_bucketsOfName.size(), 0);
+    std::vector<int> itemsOfName(m_bucketsOfName.size(), 0);
     const QString* previous = nullptr; // lines of one section mostly follow one another
     int name = -1;
     for (int i = 0; i < count; ++i) {
@@ -45,7 +45,7 @@ SectionBuckets::SectionBuckets(const ExamModel& model, const QVector<int>& secti
             ++itemsOfName[name];
         }
     }
-    for (int id = 0; id < m_bucketsOfName.size(); ++id) {
+    for (int id = 0; id < int(m_bucketsOfName.size()); ++id) {
         for (int bucket : m_bucketsOfName[id]) {
             m_buckets[bucket].reserve(itemsOfName[id]);
         }

@@ -3,6 +3,7 @@
 #include "exam/ExamModel.h"
 
 #include <QVector>
+#include <vector>
 
 namespace talvoro {
 
@@ -26,26 +27,28 @@ public:
 
     // Puts the item of questions[index], when the tables hold one there, into its buckets.
     template <class Entry> void add(int index, Entry& entry, bool parent, int number) {
-        if (index < 0 || index >= m_nameOf.size() || m_nameOf[index] < 0) {
+        if (index < 0 || index >= int(m_nameOf.size()) || m_nameOf[index] < 0) {
             return;
         }
         for (int bucket : m_bucketsOfName[m_nameOf[index]]) {
-            m_buckets[bucket].append(
+            m_buckets[bucket].push_back(
                 {&entry.gridRow, &entry.gridColumn, parent, number, m_answered[index]});
         }
     }
 
-    const QVector<QVector<PendingCell>>& buckets() const { return m_buckets; }
+    const std::vector<std::vector<PendingCell>>& buckets() const { return m_buckets; }
 
     // Every question of the order walked, shown or not; parent items not counted.
     int questionsInOrder() const { return m_questionsInOrder; }
     void setQuestionsInOrder(int count) { m_questionsInOrder = count; }
 
 private:
-    QVector<QVector<PendingCell>> m_buckets;
-    QVector<QVector<int>> m_bucketsOfName; // by shown name: the buckets it fills
-    QVector<int> m_nameOf;                 // by question: its shown name, or -1
-    QVector<bool> m_answered;              // by question
+    // Standard vectors: add runs once per item of the fill, and a shared list would check for
+    // sharing on every access.
+    std::vector<std::vector<PendingCell>> m_buckets;
+    std::vector<std::vector<int>> m_bucketsOfName; // by shown name: the buckets it fills
+    std::vector<int> m_nameOf;                     // by question: its shown name, or -1
+    std::vector<bool> m_answered;                  // by question
     int m_questionsInOrder = 0;
 };
 
