@@ -40,7 +40,7 @@ public:
         model.questions[0].optionCount = 5;
         model.questionPages[0].optionCount = 5;
         for (qint16 j = 0; j < 5; ++j) {
-            model.questionPages[0].options[j] = {j, qint16((j + 2) % 5), QString()};
+            model.questionPages[0].options[j] = {j, qint16((j + 2) % 5)};
         }
         model.answers[0].lastAnswer = QStringLiteral("C");
 
@@ -75,7 +75,7 @@ public:
 void BM_FirstPageBuild(benchmark::State& state) {
     PageFixture fixture;
     for (auto _ : state) {
-        fixture.context.model.questionPages[0].built = false;
+        fixture.context.model.questionPages[0].built.reset();
         fixture.build();
     }
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <memory>
 
 namespace talvoro {
 
@@ -72,15 +73,21 @@ struct GroupSlot {
 struct OptionSlot {
     qint16 option = 0;
     qint16 position = 0;
-    QString html;
+};
+
+// The texts of a question's pages, made by its first page build and kept for the session.
+struct BuiltPage {
+    QString headHtml;
+    QString tailHtml;
+    std::array<QString, 6> optionHtml; // by option, each relabelled with its display letter
 };
 
 struct QuestionPageRecord {
-    QString headHtml;
-    QString tailHtml;
     qint16 optionCount = 0;
     std::array<OptionSlot, 6> options;
-    bool built = false;
+    // Null until the question's page is first built. Only pages shown are built, so a large
+    // guide's table holds no texts for the others and starts small; never changed once made.
+    std::shared_ptr<const BuiltPage> built;
 };
 
 // What frmSalvarCargar is opened for: loading another session or saving the one in progress.

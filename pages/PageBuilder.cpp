@@ -46,10 +46,10 @@ void applySavedOrder(const QuestionRecord& question, QuestionPageRecord& page) {
     }
 }
 
-// First build: cuts the option rows out of the page file and stores each, relabelled with its
-// display letter, in the page record.
-void buildOptionRows(ExamModel& model, MessagePort& messages, const QString& pagePath,
-                     const QString& kind, qint16 index) {
+// First build: cuts the option rows out of the page file, each relabelled with its display
+// letter, by option.
+Places buildOptionRows(ExamModel& model, MessagePort& messages, const QString& pagePath,
+                       const QString& kind, qint16 index) {
     const QuestionRecord& question = model.questions[index];
     QuestionPageRecord& page = model.questionPages[index];
     const Places blocks = isParentKind(kind) ? Places() : readOptionBlocks(messages, pagePath);
@@ -64,12 +64,13 @@ void buildOptionRows(ExamModel& model, MessagePort& messages, const QString& pag
     if (!model.shuffleOptions) {
         applySavedOrder(question, page);
     }
+    Places relabelled;
     for (qint16 j = 0; j < slotCount(page.optionCount); ++j) {
         const QString own = indexLetter(j);
         const QString shown = indexLetter(page.options[j].position);
-        page.options[j].html =
-            rows[j].replace(radioButtonTag(own) + own, radioButtonTag(shown) + shown);
+        relabelled[j] = rows[j].replace(radioButtonTag(own) + own, radioButtonTag(shown) + shown);
     }
+    return relabelled;
 }
 
 // Every option row at the place of its display position. Rows of positions outside the six
@@ -79,7 +80,7 @@ Places placeRows(const QuestionPageRecord& page) {
     for (qint16 j = 0; j < slotCount(page.optionCount); ++j) {
         const qint16 position = page.options[j].position;
         if (position >= 0 && position < kOptionSlots) {
-            places[position] = page.options[j].html;
+            places[position] = page.built->optionHtml[j];
         }
     }
     return places;
@@ -114,8 +115,11 @@ bool buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& p
     QString body = buildPageHeader(model, model.guideFolder, row, column) +
                    QStringLiteral("<form name='frmPregunta' method='post' action=''>");
     if (!page.built) {
-        page.headHtml = stemPageText(messages, pagePath);
-        buildOptionRows(model, messages, pagePath, kind, index);
+        auto built = std::make_shared<BuiltPage>();
+        built->headHtml = stemPageText(messages, pagePath);
+        built->optionHtml = buildOptionRows(model, messages, pagePath, kind, index);
+        built->tailHtml = kPageTail;
+        page.built = std::move(built);
     }
 
     Places places = placeRows(page);
@@ -127,13 +131,10 @@ bool buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& p
     }
     body += QStringLiteral("</table>");
 
-    const bool written = writePageFile(messages, model.guideFolder, kStemPageFile, page.headHtml) &&
-                         writePageFile(messages, model.guideFolder, kAnswerPageFile, body);
+    const bool written =
+        writePageFile(messages, model.guideFolder, kStemPageFile, page.built->headHtml) &&
+        writePageFile(messages, model.guideFolder, kAnswerPageFile, body);
     model.currentQuestion = index;
-    if (!page.built) {
-        page.tailHtml = kPageTail;
-        page.built = true;
-    }
     return written;
 }
 

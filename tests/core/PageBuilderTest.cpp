@@ -80,7 +80,7 @@ protected:
             QuestionPageRecord& page = model().questionPages[i];
             page.optionCount = items[i].optionCount;
             for (qint16 j = 0; j < 6; ++j) {
-                page.options[j] = {j, j, QString()};
+                page.options[j] = {j, j};
             }
             QuestionSlot& slot = model().orderWithSons[i];
             slot.line = qint16(i + 1);
@@ -152,9 +152,9 @@ TEST_F(QuestionPage, FirstBuildWritesStemAndAnswerPageMarkingTheLastAnswer) {
         EXPECT_EQ(answerPage(), answerPageWith(c.answerFile, c.mark, c.rows));
         EXPECT_EQ(model().currentQuestion, c.index);
         const QuestionPageRecord& page = model().questionPages[c.index];
-        EXPECT_TRUE(page.built);
-        EXPECT_EQ(page.tailHtml, QStringLiteral("</table></form></body></html>"));
-        EXPECT_FALSE(page.options[2].html.contains(QLatin1String("checked")));
+        ASSERT_TRUE(page.built);
+        EXPECT_EQ(page.built->tailHtml, QStringLiteral("</table></form></body></html>"));
+        EXPECT_FALSE(page.built->optionHtml[2].contains(QLatin1String("checked")));
     }
     EXPECT_TRUE(exam.messages.shown.isEmpty());
 }

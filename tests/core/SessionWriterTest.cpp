@@ -53,7 +53,7 @@ ExamModel modelOf(const QVector<Line>& lines) {
         model.questionPages[i].optionCount = model.questions[i].optionCount;
         const QString order = QString::fromUtf8(lines[i].order);
         for (int j = 0; j < order.size(); ++j) {
-            model.questionPages[i].options[j] = {qint16(j), qint16(order.at(j).digitValue()), {}};
+            model.questionPages[i].options[j] = {qint16(j), qint16(order.at(j).digitValue())};
         }
     }
     sizeTable(model.sections, 2);

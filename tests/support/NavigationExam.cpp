@@ -120,7 +120,7 @@ void NavigationExam::build(bool hasParents) {
         QuestionPageRecord& page = model.questionPages[i];
         page.optionCount = m_items[i].optionCount;
         for (qint16 j = 0; j < page.optionCount; ++j) {
-            page.options[j] = {j, j, QString()};
+            page.options[j] = {j, j};
         }
     }
 
