@@ -24,6 +24,12 @@ qint16 randomBetween(RandomSource& random, qint16 lo, qint16 hi) {
     const float span = float(int(hi) - int(lo) + 1);
     const float low = float(lo);
     // The default rounding mode rounds to nearest with halves to even.
+    if (lo == 0) {
+        // Every draw of the program starts at 0, once per option of every line. The product of
+        // r's 24 significant bits and the span's 16 at most is exact in a double, so rounding
+        // it there gives what extended precision gives, without the slower rounding call.
+        return qint16(std::lrint(double(span) * double(r)));
+    }
     const long double value = static_cast<long double>(span) * r + static_cast<long double>(low);
     return qint16(std::lrint(value));
 }
