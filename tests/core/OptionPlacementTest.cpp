@@ -69,6 +69,22 @@ TEST(ShuffleOptionOrders, WithoutShuffleEveryOptionKeepsItsOwnPlace) {
     EXPECT_EQ(random.draws, 0);
 }
 
+TEST(ShuffleOptionOrders, EachLineDrawsItsCorrectPositionThenItsOtherOptionsInOrder) {
+    ExamModel model;
+    setQuestionLines(model, {questionLine("S", "A", 5), questionLine("S", "B", 3)});
+    // A quota of 0 keeps every drawn position. Line 1: A drawn among five (2.5 rounds to 2), then
+    // B to E among four each: 3.96 -> 4, 0 -> 0, then 2 twice, taken, so the first free ones.
+    // Line 2: B drawn among its three (2.7 -> 3, past the last, wraps to 0), then A and C among
+    // two each: 1.2 -> 1, 0.2 -> 0 taken, so 2.
+    ScriptedRandom random({0.5, 0.99, 0.0, 0.5, 0.5, 0.9, 0.6, 0.1});
+    shuffleOptionOrders(model, true, random);
+
+    EXPECT_EQ(positionsOf(model, 0), QVector<int>({2, 4, 0, 1, 3}));
+    EXPECT_EQ(positionsOf(model, 1), QVector<int>({1, 0, 2}));
+    EXPECT_EQ(random.draws, 8);
+    EXPECT_EQ(random.runs, 1);
+}
+
 TEST(ShuffleOptionOrders, ElevenFiveOptionLinesHaveAQuotaOfTwoPerPosition) {
     ExamModel model = fiveOptionLines(11);
     // Every draw asks for position A: the quotas push the correct answers along.
