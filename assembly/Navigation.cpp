@@ -113,13 +113,6 @@ bool holdsItem(const ExamModel& model, qint16 row, qint16 column) {
     return row < model.gridEndRow || (row == model.gridEndRow && column < model.gridEndColumn);
 }
 
-// Parent items have no answer to record.
-void recordIfQuestion(ExamContext& context) {
-    if (!isParentKind(context.model.currentKind)) {
-        recordAnswer(context);
-    }
-}
-
 // Selected look on the target, normal colours on the cell left, then the target's item.
 void moveSelection(ExamContext& context, qint16 row, qint16 column) {
     ExamModel& model = context.model;
@@ -150,7 +143,7 @@ void settleOn(ExamContext& context, qint16 row, qint16 column) {
 
 // Forward and back: record, then move to the target unless it lies past either end.
 void stepTo(ExamContext& context, qint16 row, qint16 column) {
-    recordIfQuestion(context);
+    recordAnswerOnShow(context);
     if (!holdsItem(context.model, row, column)) {
         context.messages->inform(QStringLiteral("No hay más reactivos"),
                                  QStringLiteral("Adelante"));
@@ -224,7 +217,7 @@ void clickCell(ExamContext& context, qint16 row, qint16 column) {
         context.messages->inform(QStringLiteral("No es una pregunta válida"));
         return;
     }
-    recordIfQuestion(context);
+    recordAnswerOnShow(context);
     // The restore leaves the grid's current cell on the cell left; the click does not move it
     // back, so clicking the cell on show leaves it in its normal colours.
     moveSelection(context, row, column);
@@ -247,7 +240,7 @@ void chooseSection(ExamContext& context, int item) {
     ExamModel& model = context.model;
     const bool refills = model.guideLoaded && item >= 0;
     if (refills) {
-        recordIfQuestion(context);
+        recordAnswerOnShow(context);
     }
     selectSection(model, context.grid, context.sectionList, context.monitor, item);
     if (!refills || !holdsItem(model, 0, 0)) {
