@@ -153,15 +153,17 @@ void AppFlow::showExamWindow() {
     connect(window, &ExamWindow::helpRequested, this, &AppFlow::showHelp);
     connect(window, &ExamWindow::dedicationRequested, this, &AppFlow::showDedication);
     connect(window, &ExamWindow::closeRequested, this, &AppFlow::askBeforeClosingExam);
-    if (m_beforeStart) {
-        m_beforeStart->close();
-    }
-    replaceCurrent(window);
+    // The exam is loaded before its window shows, so a guide that cannot be read is reported
+    // over the window that chose it rather than over an empty exam window.
     if (!window->openExam()) {
         window->closeWithoutAsking();
         showSelector();
         return;
     }
+    if (m_beforeStart) {
+        m_beforeStart->close();
+    }
+    replaceCurrent(window);
     ExamModel& model = m_context.model;
     if (!model.newSession &&
         loadMarks(model, model.guideFolder + model.guideFileName) == MarksStatus::Damaged) {

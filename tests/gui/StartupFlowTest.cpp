@@ -152,10 +152,18 @@ TEST_F(StartupFlow, GuideGoneBeforeLoadingReturnsToTheSelector) {
     QWidget* configurator = reachConfigurator();
     ASSERT_NE(configurator, nullptr);
     ASSERT_TRUE(QFile::remove(guideFolder + "sons.kgu"));
+    bool examWindowBehind = false;
+    bool configuratorBehind = false;
+    messages->whileShown = [&] {
+        examWindowBehind = !shown("frmReactivos").isEmpty();
+        configuratorBehind = only("frmConfigurador") != nullptr;
+    };
 
     click(configurator, "cmdContinuar");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    EXPECT_FALSE(examWindowBehind) << "no empty exam window behind the message";
+    EXPECT_TRUE(configuratorBehind) << "the message stands over the guide choice";
     ASSERT_EQ(messages->shown.size(), 1);
     EXPECT_EQ(messages->shown[0].text, "No se encontro el archivo ");
     EXPECT_EQ(messages->shown[0].title, "Reactivos");

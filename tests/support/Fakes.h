@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QVector>
 #include <deque>
+#include <functional>
 
 namespace talvoro {
 
@@ -26,10 +27,10 @@ struct RecordedMessage {
 class RecordingMessages : public MessagePort {
 public:
     void inform(const QString& text, const QString& title, MessageIcon icon) override {
-        shown.append({text, title, icon, false, {}});
+        record({text, title, icon, false, {}});
     }
     bool confirm(const QString& text, const QString& title) override {
-        shown.append({text, title, MessageIcon::None, true, {}});
+        record({text, title, MessageIcon::None, true, {}});
         if (answers.empty()) {
             return true;
         }
@@ -39,13 +40,19 @@ public:
     }
     int choose(const QString& text, const QString& title, const QStringList& buttons,
                int defaultButton, int) override {
-        shown.append({text, title, MessageIcon::None, true, buttons});
+        record({text, title, MessageIcon::None, true, buttons});
         if (choices.empty()) {
             return defaultButton;
         }
         const int choice = choices.front();
         choices.pop_front();
         return choice;
+    }
+    void record(const RecordedMessage& message) {
+        shown.append(message);
+        if (whileShown) {
+            whileShown();
+        }
     }
     QStringList texts() const {
         QStringList t;
@@ -56,6 +63,8 @@ public:
     }
 
     QVector<RecordedMessage> shown;
+    // Called as each message is shown, for tests that look at the windows behind it.
+    std::function<void()> whileShown;
     std::deque<bool> answers; // scripted answers to confirm(); OK once they run out
     std::deque<int> choices;  // scripted answers to choose(); the default once they run out
 };
