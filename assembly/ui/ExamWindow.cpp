@@ -262,6 +262,9 @@ void ExamWindow::buildMenus() {
 bool ExamWindow::openExam() {
     m_clockTimer->setInterval(1000);
     talvoro::openExam(m_context);
+    // The exam opens with the focus on the grid, whose current cell is the question on show:
+    // the section list, first in the tab order, would take the letters meant for the options.
+    m_grid->setFocus(Qt::OtherFocusReason);
     return m_context.model.guideLoaded;
 }
 

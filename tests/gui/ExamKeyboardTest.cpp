@@ -48,6 +48,7 @@ TEST(ExamKeyboard, AWholeQuestionByKeyboardWritesTheAnswerFile) {
     auto* grid = window->findChild<QTableView*>(QStringLiteral("grdPreguntas"));
     auto* stem = window->findChild<HtmlView*>(QStringLiteral("webExplorador"));
     ExamModel& model = program.model();
+    EXPECT_TRUE(focusIn(grid)) << "the exam opens with the focus on the question grid";
 
     // A letter while the section list has the focus belongs to the list: it picks the section
     // of that initial, whose first question then shows.
