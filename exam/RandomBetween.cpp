@@ -28,7 +28,7 @@ qint16 randomBetween(RandomSource& random, qint16 lo, qint16 hi) {
         // Every draw of the program starts at 0, once per option of every line. The product of
         // r's 24 significant bits and the span's 16 at most is exact in a double, so rounding
         // it there gives what extended precision gives, without the slower rounding call.
-        return qint16(std::lrint(double(span) * double(r)));
+        return qint16(roundedToInt(double(span) * double(r)));
     }
     const long double value = static_cast<long double>(span) * r + static_cast<long double>(low);
     return qint16(std::lrint(value));

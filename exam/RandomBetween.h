@@ -2,7 +2,23 @@
 
 #include "exam/RandomSource.h"
 
+#include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace talvoro {
+
+// The value rounded to the nearest integer, halves to even (the default rounding mode), as
+// std::lrint rounds it. Inline: without errno-free maths lrint is a library call, and placement
+// rounds once per option of every line.
+inline int roundedToInt(double value) {
+#if defined(__SSE2__)
+    return _mm_cvtsd_si32(_mm_set_sd(value));
+#else
+    return int(std::lrint(value));
+#endif
+}
 
 // (hi - lo + 1) * r + lo rounded to the nearest integer, halves to even: lo to hi + 1, the two
 // ends half as likely as the values between. Callers treat hi + 1 as out of range.
