@@ -1,7 +1,6 @@
 #include "exam/OptionPlacement.h"
 
 #include "exam/Letters.h"
-#include "exam/RandomBetween.h"
 
 #include <array>
 #include <cmath>
@@ -59,9 +58,8 @@ int correctPositionRange(QStringView correctLetter, int optionCount) {
     return fewerOptions && !isParentLetter(correctLetter) ? optionCount : kPositions;
 }
 
-} // namespace
-
-void shuffleOptionOrders(ExamModel& model, bool shuffle, RandomSource& random) {
+// The placement of every line, drawing from `random` (see withDrawSource).
+template <class Source> void placeOptions(ExamModel& model, bool shuffle, Source& random) {
     const int lineCount = model.questionLineCount;
     const double quota = std::nearbyint(double(lineCount - 1) / optionsPerQuestion(model));
     PositionQuotas quotas{int(quota)};
@@ -105,20 +103,10 @@ void shuffleOptionOrders(ExamModel& model, bool shuffle, RandomSource& random) {
     }
 }
 
-qint16 takeFreePosition(TakenPositions& positions, RandomSource& random) {
-    const int count = positions.count();
-    const qint16 drawn = randomBetween(random, 0, qint16(count - 2));
-    if (drawn >= 0 && drawn < count && !positions.isTaken(drawn)) {
-        positions.take(drawn);
-        return drawn;
-    }
-    for (int p = 0; p < count; ++p) {
-        if (!positions.isTaken(p)) {
-            positions.take(p);
-            return qint16(p);
-        }
-    }
-    return drawn;
+} // namespace
+
+void shuffleOptionOrders(ExamModel& model, bool shuffle, RandomSource& random) {
+    withDrawSource(random, [&](auto& source) { placeOptions(model, shuffle, source); });
 }
 
 } // namespace talvoro

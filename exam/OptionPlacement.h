@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exam/ExamModel.h"
-#include "exam/RandomSource.h"
+#include "exam/RandomBetween.h"
 
 #include <array>
 
@@ -34,6 +34,20 @@ private:
 
 // A random still-free position among 0 to positions.count() - 1, marked as taken; the first
 // free one when the drawn one is taken; the drawn one when none is free.
-qint16 takeFreePosition(TakenPositions& positions, RandomSource& random);
+template <class Source> qint16 takeFreePosition(TakenPositions& positions, Source& random) {
+    const int count = positions.count();
+    const qint16 drawn = randomBetween(random, 0, qint16(count - 2));
+    if (drawn >= 0 && drawn < count && !positions.isTaken(drawn)) {
+        positions.take(drawn);
+        return drawn;
+    }
+    for (int p = 0; p < count; ++p) {
+        if (!positions.isTaken(p)) {
+            positions.take(p);
+            return qint16(p);
+        }
+    }
+    return drawn;
+}
 
 } // namespace talvoro

@@ -25,9 +25,9 @@ template <class Slot> qint16 firstFreeSlotOf(const QVector<Slot>& order) {
 // item whose slot is taken (or out of range) goes to the lowest free slot. Slots are only ever
 // filled during a build, so the lowest free slot never moves back: a cursor that skips used
 // slots gives the same answer as a scan from slot 0, at linear cost over the whole build.
-template <class Slot> class SlotChooser {
+template <class Slot, class Source> class SlotChooser {
 public:
-    SlotChooser(const QVector<Slot>& order, bool shuffle, RandomSource& random)
+    SlotChooser(const QVector<Slot>& order, bool shuffle, Source& random)
         : m_order(order), m_count(tableCount(order)), m_shuffle(shuffle), m_random(random) {
         if (m_shuffle) {
             m_random.startDraws();
@@ -50,17 +50,16 @@ private:
     const QVector<Slot>& m_order;
     const int m_count;
     const bool m_shuffle;
-    RandomSource& m_random;
+    Source& m_random;
     int m_lowestFree = 0;
 };
 
-} // namespace
-
-void buildOrderWithParents(const QVector<GroupRecord>& groups, QVector<GroupSlot>& order,
-                           bool shuffle, RandomSource& random) {
+template <class Source>
+void orderGroups(const QVector<GroupRecord>& groups, QVector<GroupSlot>& order, bool shuffle,
+                 Source& random) {
     const int groupCount = tableCount(groups);
     sizeTable(order, groupCount);
-    SlotChooser<GroupSlot> chooser(order, shuffle, random);
+    SlotChooser<GroupSlot, Source> chooser(order, shuffle, random);
     for (int i = 0; i < groupCount; ++i) {
         const GroupRecord& group = groups[i];
         GroupSlot& slot = order[chooser.slotFor(i)];
@@ -89,11 +88,12 @@ void buildOrderWithParents(const QVector<GroupRecord>& groups, QVector<GroupSlot
     }
 }
 
-void buildOrderWithSons(const QVector<QuestionRecord>& questions, QVector<QuestionSlot>& order,
-                        bool shuffle, RandomSource& random) {
+template <class Source>
+void orderQuestions(const QVector<QuestionRecord>& questions, QVector<QuestionSlot>& order,
+                    bool shuffle, Source& random) {
     const int questionCount = tableCount(questions);
     sizeTable(order, questionCount);
-    SlotChooser<QuestionSlot> chooser(order, shuffle, random);
+    SlotChooser<QuestionSlot, Source> chooser(order, shuffle, random);
     for (int i = 0; i < questionCount; ++i) {
         QuestionSlot& slot = order[chooser.slotFor(i)];
         slot.line = questions[i].number;
@@ -104,6 +104,19 @@ void buildOrderWithSons(const QVector<QuestionRecord>& questions, QVector<Questi
     for (int k = 0; k < questionCount; ++k) {
         order[k].seq = qint16(k + 1);
     }
+}
+
+} // namespace
+
+void buildOrderWithParents(const QVector<GroupRecord>& groups, QVector<GroupSlot>& order,
+                           bool shuffle, RandomSource& random) {
+    withDrawSource(random, [&](auto& source) { orderGroups(groups, order, shuffle, source); });
+}
+
+void buildOrderWithSons(const QVector<QuestionRecord>& questions, QVector<QuestionSlot>& order,
+                        bool shuffle, RandomSource& random) {
+    withDrawSource(random,
+                   [&](auto& source) { orderQuestions(questions, order, shuffle, source); });
 }
 
 qint16 firstFreeSlot(const QVector<GroupSlot>& order) {
