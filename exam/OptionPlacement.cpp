@@ -50,55 +50,78 @@ bool isParentLetter(QStringView correctLetter) {
     return correctLetter == QLatin1String("(PadreT)") || correctLetter == QLatin1String("(PadreI)");
 }
 
+// The correct letter without the blanks around it. The parser keeps letters without any, which
+// the first and last character show without a call into the library.
+QStringView trimmedLetter(const QString& correctLetter) {
+    const QStringView letter(correctLetter);
+    if (!letter.isEmpty() && !letter.front().isSpace() && !letter.back().isSpace()) {
+        return letter;
+    }
+    return letter.trimmed();
+}
+
 // The positions a correct answer is drawn from. An answerable question of 1 to 4 options keeps
 // it among its own positions, which are the only ones its page shows; every other line draws
 // from all five.
-int correctPositionRange(QStringView correctLetter, int optionCount) {
+int correctPositionRange(bool parentLine, int optionCount) {
     const bool fewerOptions = optionCount >= 1 && optionCount < kPositions;
-    return fewerOptions && !isParentLetter(correctLetter) ? optionCount : kPositions;
+    return fewerOptions && !parentLine ? optionCount : kPositions;
 }
 
-// The placement of every line, drawing from `random` (see withDrawSource).
-template <class Source> void placeOptions(ExamModel& model, bool shuffle, Source& random) {
+// The options of a line that are placed: more than five is outside the format, and only the
+// table's five are placed.
+int placedOptions(const QuestionRecord& question) {
+    return TakenPositions(question.optionCount).count();
+}
+
+// Every option at its own position.
+void placeInOwnOrder(ExamModel& model) {
+    const QuestionRecord* questions = model.questions.constData();
+    QuestionPageRecord* pages = model.questionPages.data();
+    for (int i = 0; i < model.questionLineCount; ++i) {
+        QuestionPageRecord& page = pages[i];
+        page.optionCount = questions[i].optionCount;
+        const int placed = placedOptions(questions[i]);
+        for (int j = 0; j < placed; ++j) {
+            page.options[j] = {qint16(j), qint16(j)};
+        }
+    }
+}
+
+// The placement of every line at random, drawing from `random` (see withDrawSource): first the
+// line's correct position, then a free position for each other option in option order.
+template <class Source> void placeAtRandom(ExamModel& model, Source& random) {
     const int lineCount = model.questionLineCount;
     const double quota = std::nearbyint(double(lineCount - 1) / optionsPerQuestion(model));
     PositionQuotas quotas{int(quota)};
-    if (shuffle) {
-        random.startDraws();
-    }
+    random.startDraws();
 
+    // The tables as plain arrays: an indexed write to a shared list checks for sharing each time.
+    const QuestionRecord* questions = model.questions.constData();
+    QuestionPageRecord* pages = model.questionPages.data();
     for (int i = 0; i < lineCount; ++i) {
-        const QuestionRecord& question = model.questions[i];
-        QuestionPageRecord& page = model.questionPages[i];
+        const QuestionRecord& question = questions[i];
+        QuestionPageRecord& page = pages[i];
         page.optionCount = question.optionCount;
-        // More than five options is outside the format: only the table's five are placed.
         TakenPositions taken(question.optionCount);
         const int placed = taken.count();
 
-        int correct = -1;
-        if (shuffle) {
-            const QStringView letter = QStringView(question.correctLetter).trimmed();
-            const int range = correctPositionRange(letter, placed);
-            const int drawn = randomBetween(random, 0, qint16(range - 1)) % range;
-            const int position = quotas.take(drawn, range);
-            if (!isParentLetter(letter)) {
-                correct = letterIndex(letter);
-                if (correct >= 0) {
-                    page.options[correct].option = qint16(correct);
-                    page.options[correct].position = qint16(position);
-                    if (position < placed) {
-                        taken.take(position);
-                    }
-                }
+        const QStringView letter = trimmedLetter(question.correctLetter);
+        const bool parentLine = isParentLetter(letter);
+        const int range = correctPositionRange(parentLine, placed);
+        const int drawn = randomBetween(random, 0, qint16(range - 1)) % range;
+        const int position = quotas.take(drawn, range);
+        const int correct = parentLine ? -1 : letterIndex(letter);
+        if (correct >= 0) {
+            page.options[correct] = {qint16(correct), qint16(position)};
+            if (position < placed) {
+                taken.take(position);
             }
         }
         for (int j = 0; j < placed; ++j) {
-            if (shuffle && j == correct) {
-                continue;
+            if (j != correct) {
+                page.options[j] = {qint16(j), takeFreePosition(taken, random)};
             }
-            OptionSlot& slot = page.options[j];
-            slot.option = qint16(j);
-            slot.position = shuffle ? takeFreePosition(taken, random) : qint16(j);
         }
     }
 }
@@ -106,7 +129,11 @@ template <class Source> void placeOptions(ExamModel& model, bool shuffle, Source
 } // namespace
 
 void shuffleOptionOrders(ExamModel& model, bool shuffle, RandomSource& random) {
-    withDrawSource(random, [&](auto& source) { placeOptions(model, shuffle, source); });
+    if (shuffle) {
+        withDrawSource(random, [&](auto& source) { placeAtRandom(model, source); });
+    } else {
+        placeInOwnOrder(model);
+    }
 }
 
 } // namespace talvoro

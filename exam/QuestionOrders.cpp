@@ -60,9 +60,10 @@ void orderGroups(const QVector<GroupRecord>& groups, QVector<GroupSlot>& order, 
     const int groupCount = tableCount(groups);
     sizeTable(order, groupCount);
     SlotChooser<GroupSlot, Source> chooser(order, shuffle, random);
+    GroupSlot* entries = order.data(); // an indexed write to a list checks for sharing each time
     for (int i = 0; i < groupCount; ++i) {
         const GroupRecord& group = groups[i];
-        GroupSlot& slot = order[chooser.slotFor(i)];
+        GroupSlot& slot = entries[chooser.slotFor(i)];
         slot.headLine = group.headLine;
         slot.childCount = qint16(group.lastLine - group.headLine);
         slot.groupIndex = qint16(i);
@@ -73,14 +74,15 @@ void orderGroups(const QVector<GroupRecord>& groups, QVector<GroupSlot>& order, 
 
     qint16 counter = 1;
     for (int k = 0; k < groupCount; ++k) {
-        GroupSlot& slot = order[k];
+        GroupSlot& slot = entries[k];
         slot.headSeq = counter;
         slot.firstChildSeq = qint16(slot.headSeq + 1);
         slot.lastChildSeq = qint16(slot.headSeq + slot.childCount);
         ++counter;
         sizeTable(slot.children, slot.childCount);
+        QuestionSlot* children = slot.children.data();
         for (int j = 0; j < slot.childCount; ++j) {
-            QuestionSlot& child = slot.children[j];
+            QuestionSlot& child = children[j];
             child.line = qint16(slot.headLine + 1 + j);
             child.seq = counter;
             ++counter;
@@ -94,15 +96,16 @@ void orderQuestions(const QVector<QuestionRecord>& questions, QVector<QuestionSl
     const int questionCount = tableCount(questions);
     sizeTable(order, questionCount);
     SlotChooser<QuestionSlot, Source> chooser(order, shuffle, random);
+    QuestionSlot* entries = order.data(); // an indexed write to a list checks for sharing each time
     for (int i = 0; i < questionCount; ++i) {
-        QuestionSlot& slot = order[chooser.slotFor(i)];
+        QuestionSlot& slot = entries[chooser.slotFor(i)];
         slot.line = questions[i].number;
         slot.index = qint16(i);
         slot.used = true;
     }
 
     for (int k = 0; k < questionCount; ++k) {
-        order[k].seq = qint16(k + 1);
+        entries[k].seq = qint16(k + 1);
     }
 }
 
