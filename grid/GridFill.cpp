@@ -1,5 +1,6 @@
 #include "grid/GridFill.h"
 
+#include "grid/OrderItems.h"
 #include "grid/SectionBuckets.h"
 
 #include <cmath>
@@ -8,45 +9,6 @@
 namespace talvoro {
 
 namespace {
-
-// Places cells one after another, four to a row, from cell (0, 0), and stores each cell in its
-// order entry.
-class CellPlacer {
-public:
-    explicit CellPlacer(QuestionGrid& grid) : m_grid(grid) {}
-
-    void place(const PendingCell& cell) {
-        // A guide whose section counts disagree with its lines could place more items than
-        // the grid was sized for: grow it rather than lose them.
-        if (m_row >= m_grid.rowCount()) {
-            m_grid.setRowCount(m_row + 2);
-        }
-        GridCell placed;
-        if (cell.parent) {
-            placed.item = GridCell::kParentItem;
-            placed.textColor = Colors::grayText;
-        } else {
-            placed.item = cell.number;
-            placed.textColor = cell.answered ? Colors::blue : Colors::black;
-        }
-        m_grid.setCell(m_row, m_column, placed);
-        *cell.gridRow = qint16(m_row);
-        *cell.gridColumn = qint16(m_column);
-        if (++m_column == kGridColumns) {
-            m_column = 0;
-            ++m_row;
-        }
-    }
-
-    // The cell after the last placed one.
-    int row() const { return m_row; }
-    int column() const { return m_column; }
-
-private:
-    QuestionGrid& m_grid;
-    int m_row = 0;
-    int m_column = 0;
-};
 
 template <class Entry> void markUnplaced(Entry& entry) {
     entry.gridRow = -1;
@@ -69,9 +31,27 @@ void markAllUnplaced(QVector<QuestionSlot>& order) {
     }
 }
 
-void finishFill(ExamModel& model, QuestionGrid& grid, const CellPlacer& placer) {
-    model.gridEndRow = qint16(placer.row());
-    model.gridEndColumn = qint16(placer.column());
+// Rows for `cells` cells placed four to a row from cell (0, 0). A guide whose section counts
+// disagree with its lines could place more items than the grid was sized for: it grows two rows
+// at a time past the row that does not fit, rather than lose them.
+void growToHold(QuestionGrid& grid, int cells) {
+    if (cells == 0) {
+        return;
+    }
+    const int lastRow = (cells - 1) / kGridColumns;
+    int rows = grid.rowCount();
+    while (lastRow >= rows) {
+        rows += 2;
+    }
+    if (rows != grid.rowCount()) {
+        grid.setRowCount(rows);
+    }
+}
+
+void finishFill(ExamModel& model, QuestionGrid& grid, int cells) {
+    // The cell after the last placed one.
+    model.gridEndRow = qint16(cells / kGridColumns);
+    model.gridEndColumn = qint16(cells % kGridColumns);
     model.currentRow = 0;
     model.currentColumn = 0;
     grid.setCurrentCell(0, 0);
@@ -79,28 +59,62 @@ void finishFill(ExamModel& model, QuestionGrid& grid, const CellPlacer& placer) 
     grid.setCellTextColor(Colors::white);
 }
 
-using Collect = SectionBuckets (*)(ExamModel&, const QVector<int>&);
-
-// Refills the grid, sized for itemCount items, with the given sections in turn; cell (0, 0)
-// ends up current and selected. The view is told once, when the fill is done. Returns the
-// number of questions in the order.
-template <class Order>
+// Refills the grid, sized for itemCount items, with the items `walk` gives (forEachItemWith...)
+// section by section, in the order of sectionIndexes, four to a row from cell (0, 0), and
+// stores each item's cell in its order entry; cell (0, 0) ends up current and selected. The
+// view is told once, when the fill is done. Returns the number of questions in the order.
+// A first walk counts each section's items, so the second puts each straight into its cell.
+template <class Order, class Walk>
 int fillSections(ExamModel& model, QuestionGrid& grid, Order& order, int itemCount,
-                 const QVector<int>& sectionIndexes, Collect collect) {
+                 const QVector<int>& sectionIndexes, Walk walk) {
     GridBatch batch(grid);
     grid.clear();
     sizeQuestionGrid(grid, itemCount);
     markAllUnplaced(order);
-    const SectionBuckets buckets = collect(model, sectionIndexes);
-    CellPlacer placer(grid);
-    for (const std::vector<PendingCell>& bucket : buckets.buckets()) {
-        for (const PendingCell& cell : bucket) {
-            placer.place(cell);
+    const SectionBuckets buckets(model, sectionIndexes);
+
+    std::vector<int> nextCell(size_t(buckets.bucketCount()), 0); // by bucket
+    walk(model, [&](int index, auto&, bool, int) {
+        for (int b = buckets.firstBucket(index); b >= 0; b = buckets.nextBucket(b)) {
+            ++nextCell[b];
         }
+    });
+    int cells = 0;
+    for (int& next : nextCell) {
+        const int bucketCells = next;
+        next = cells;
+        cells += bucketCells;
     }
-    finishFill(model, grid, placer);
-    return buckets.questionsInOrder();
+    growToHold(grid, cells);
+
+    const int questions = walk(model, [&](int index, auto& entry, bool parent, int number) {
+        GridCell placed;
+        if (parent) {
+            placed.item = GridCell::kParentItem;
+            placed.textColor = Colors::grayText;
+        } else {
+            placed.item = number;
+            placed.textColor = buckets.answered(index) ? Colors::blue : Colors::black;
+        }
+        // An item in the buckets of several sections keeps the cell of the last one.
+        for (int b = buckets.firstBucket(index); b >= 0; b = buckets.nextBucket(b)) {
+            const int cell = nextCell[b]++;
+            grid.setCell(cell / kGridColumns, cell % kGridColumns, placed);
+            entry.gridRow = qint16(cell / kGridColumns);
+            entry.gridColumn = qint16(cell % kGridColumns);
+        }
+    });
+    finishFill(model, grid, cells);
+    return questions;
 }
+
+// The walks as arguments of fillSections.
+const auto withParents = [](ExamModel& model, auto&& visit) {
+    return forEachItemWithParents(model, visit);
+};
+const auto withSons = [](ExamModel& model, auto&& visit) {
+    return forEachItemWithSons(model, visit);
+};
 
 QVector<int> allSections(const ExamModel& model) {
     QVector<int> indexes(tableCount(model.sections));
@@ -130,27 +144,27 @@ void sizeQuestionGrid(QuestionGrid& grid, int itemCount) {
 
 void fillGridWithParents(ExamModel& model, QuestionGrid& grid, MonitorState& monitor) {
     const int questions = fillSections(model, grid, model.orderWithParents, model.questionLineCount,
-                                       allSections(model), collectWithParents);
+                                       allSections(model), withParents);
     showQuestionTotal(monitor, questions);
 }
 
 void fillGridWithSons(ExamModel& model, QuestionGrid& grid, MonitorState& monitor) {
     fillSections(model, grid, model.orderWithSons, model.questionLineCount, allSections(model),
-                 collectWithSons);
+                 withSons);
     showQuestionTotal(monitor, model.questionLineCount);
 }
 
 void fillSectionWithParents(ExamModel& model, QuestionGrid& grid, int sectionIndex) {
     if (isSection(model, sectionIndex)) {
         fillSections(model, grid, model.orderWithParents, model.sections[sectionIndex].lineCount,
-                     {sectionIndex}, collectWithParents);
+                     {sectionIndex}, withParents);
     }
 }
 
 void fillSectionWithSons(ExamModel& model, QuestionGrid& grid, int sectionIndex) {
     if (isSection(model, sectionIndex)) {
         fillSections(model, grid, model.orderWithSons, model.sections[sectionIndex].lineCount,
-                     {sectionIndex}, collectWithSons);
+                     {sectionIndex}, withSons);
     }
 }
 

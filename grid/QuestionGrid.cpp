@@ -67,21 +67,6 @@ QString QuestionGrid::currentCellText() const {
     return cell(m_currentRow, m_currentColumn).text();
 }
 
-GridCell* QuestionGrid::cellAt(int row, int column) {
-    if (row < 0 || row >= m_rows || column < 0 || column >= m_columns) {
-        return nullptr;
-    }
-    return &m_cells[row * m_columns + column];
-}
-
-void QuestionGrid::cellTouched(int row, int column) {
-    if (m_batchDepth == 0) {
-        emit cellChanged(row, column);
-    } else {
-        m_resetPending = true;
-    }
-}
-
 void QuestionGrid::setCellTextColor(Color color) {
     if (GridCell* c = cellAt(m_currentRow, m_currentColumn)) {
         c->textColor = color;
@@ -93,13 +78,6 @@ void QuestionGrid::setCellBackground(Color color) {
     if (GridCell* c = cellAt(m_currentRow, m_currentColumn)) {
         c->background = color;
         cellTouched(m_currentRow, m_currentColumn);
-    }
-}
-
-void QuestionGrid::setCell(int row, int column, const GridCell& cell) {
-    if (GridCell* c = cellAt(row, column)) {
-        *c = cell;
-        cellTouched(row, column);
     }
 }
 

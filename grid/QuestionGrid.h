@@ -44,8 +44,18 @@ public:
 
     void setCellTextColor(Color color);
     void setCellBackground(Color color);
-    // Sets a whole cell, leaving the current cell where it is: how a fill places its items.
-    void setCell(int row, int column, const GridCell& cell);
+    // Sets a whole cell, leaving the current cell where it is: how a fill places its items, so
+    // inline.
+    void setCell(int row, int column, const GridCell& cell) {
+        if (GridCell* c = cellAt(row, column)) {
+            // Field by field: a whole-cell copy reads back at once what was just written in
+            // parts, which the processor cannot forward and stalls on.
+            c->item = cell.item;
+            c->textColor = cell.textColor;
+            c->background = cell.background;
+            cellTouched(row, column);
+        }
+    }
 
     // A cell outside the grid reads as an empty cell.
     const GridCell& cell(int row, int column) const;
@@ -61,8 +71,19 @@ signals:
     void currentCellChanged(int row, int column);
 
 private:
-    GridCell* cellAt(int row, int column);
-    void cellTouched(int row, int column);
+    GridCell* cellAt(int row, int column) {
+        if (row < 0 || row >= m_rows || column < 0 || column >= m_columns) {
+            return nullptr;
+        }
+        return &m_cells[size_t(row) * size_t(m_columns) + size_t(column)];
+    }
+    void cellTouched(int row, int column) {
+        if (m_batchDepth == 0) {
+            emit cellChanged(row, column);
+        } else {
+            m_resetPending = true;
+        }
+    }
     void resize(int rows, int columns);
 
     int m_rows = 0;
