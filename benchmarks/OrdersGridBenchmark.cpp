@@ -18,30 +18,34 @@ namespace {
 constexpr int kSections = 8;
 constexpr int kGroupLines = 4; // a parent item and its three questions
 
-QuestionRecord generatedLine(int line, int lines, bool parent) {
-    QuestionRecord question;
-    question.number = qint16(line);
-    question.section = QStringLiteral("Sección %1").arg(line * kSections / (lines + 1));
-    question.kind = parent ? kKindParentText : kKindQuestion;
-    question.correctLetter = parent ? QStringLiteral("(PadreT)") : QString(QChar('A' + line % 5));
-    question.optionCount = parent ? 0 : 5;
-    question.points = parent ? 0 : 1;
-    return question;
-}
-
-// A guide of `lines` lines in kSections sections; with parents, every group is a parent item
-// heading three questions.
+// The lines as the parser gives them: the lines of one section share one text, and so do equal
+// letters.
 void generateGuide(ExamModel& model, int lines, bool withParents) {
+    QStringList sectionNames;
+    for (int s = 0; s < kSections; ++s) {
+        sectionNames.append(QStringLiteral("Sección %1").arg(s));
+    }
+    const QString parentLetter = QStringLiteral("(PadreT)");
+    const QStringList letters = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                 QStringLiteral("D"), QStringLiteral("E")};
     model.questionLineCount = qint16(lines);
     sizeTable(model.questions, lines);
     sizeTable(model.answers, lines);
     sizeTable(model.questionPages, lines);
     for (int i = 0; i < lines; ++i) {
-        model.questions[i] = generatedLine(i + 1, lines, withParents && i % kGroupLines == 0);
+        const int line = i + 1;
+        const bool parent = withParents && i % kGroupLines == 0;
+        QuestionRecord& question = model.questions[i];
+        question.number = qint16(line);
+        question.section = sectionNames[line * kSections / (lines + 1)];
+        question.kind = parent ? kKindParentText : kKindQuestion;
+        question.correctLetter = parent ? parentLetter : letters[line % 5];
+        question.optionCount = parent ? 0 : 5;
+        question.points = parent ? 0 : 1;
     }
     sizeTable(model.sections, kSections);
     for (int s = 0; s < kSections; ++s) {
-        model.sections[s].name = QStringLiteral("Sección %1").arg(s);
+        model.sections[s].name = sectionNames[s];
         model.sections[s].lineCount = lines / kSections;
     }
     model.hasParents = withParents;
