@@ -195,6 +195,22 @@ TEST_F(SonsGuide, OneSectionMarksTheOthersAndAnEmptySectionShowsOneSelectedEmpty
     EXPECT_EQ(findCellWithSons(model(), 0, 0), -1);
 }
 
+TEST_F(SonsGuide, ASectionNamedTwiceShowsItsItemsInBothPlacesAndStoresTheLaterCell) {
+    setSections(model(), {{"A", 2}, {"B", 1}, {"A", 2}});
+    fillGridWithSons(exam.context.model, exam.context.grid, exam.context.monitor);
+
+    // A's q2 and q0, B's q1, then A's again.
+    const QStringList texts = {"1", "2", "4", "1", "2"};
+    for (int c = 0; c < texts.size(); ++c) {
+        EXPECT_EQ(grid().cell(c / 4, c % 4).text(), texts[c]) << "cell " << c;
+    }
+    expectStoredCell(entry(0), 0, 3);
+    expectStoredCell(entry(1), 1, 0);
+    expectStoredCell(entry(3), 0, 2);
+    EXPECT_EQ(model().gridEndRow, 1);
+    EXPECT_EQ(model().gridEndColumn, 1);
+}
+
 TEST(SectionFill, MoreLinesThanTheSectionCountsGrowTheGridInsteadOfLosingThem) {
     FakeExam exam;
     ExamModel& model = exam.context.model;
