@@ -3,8 +3,6 @@
 #include "exam/ExamModel.h"
 #include "exam/RandomBetween.h"
 
-#include <array>
-
 namespace talvoro {
 
 // Places the options of every question (model.questionPages) at display positions: at random

@@ -31,9 +31,9 @@ void markAllUnplaced(QVector<QuestionSlot>& order) {
     }
 }
 
-// Rows for `cells` cells placed four to a row from cell (0, 0). A guide whose section counts
-// disagree with its lines could place more items than the grid was sized for: it grows two rows
-// at a time past the row that does not fit, rather than lose them.
+// Grows the grid to hold `cells` cells placed four to a row from cell (0, 0). A guide whose
+// section counts disagree with its lines could place more items than the grid was sized for:
+// rather than lose them, it gets two more rows each time a row does not fit.
 void growToHold(QuestionGrid& grid, int cells) {
     if (cells == 0) {
         return;
