@@ -102,7 +102,7 @@ bool loadGuide(ExamContext& context, LoadMode mode) {
                         MessageIcon::Critical);
         return false;
     }
-    const std::optional<TextLines> lines = readTextLineViews(path);
+    const std::optional<ByteLines> lines = readByteLines(path);
     if (!lines) {
         messages.inform(QStringLiteral("No se pudo leer el archivo «%1».").arg(path), QString(),
                         MessageIcon::Critical);

@@ -20,8 +20,8 @@ namespace {
 void BM_ReadGuide(benchmark::State& state) {
     const QString path = generatedGuide(int(state.range(0))).guidePath();
     for (auto _ : state) {
-        auto read = std::make_unique<GuideReadResult>(
-            readGuideLines(readTextLineViews(path).value(), false));
+        auto read =
+            std::make_unique<GuideReadResult>(readGuideLines(readByteLines(path).value(), false));
         benchmark::DoNotOptimize(read->contents->totalPoints);
         state.PauseTiming();
         read.reset();

@@ -7,14 +7,14 @@ namespace talvoro {
 
 namespace {
 
-bool isAsciiSpace(QChar c) {
-    return c == u' ' || (c >= u'\t' && c <= u'\r');
+bool isAsciiSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 } // namespace
 
-std::optional<qint64> decimalField(QStringView field) {
-    QStringView text = field;
+std::optional<qint64> decimalField(QByteArrayView field) {
+    QByteArrayView text = field;
     while (!text.isEmpty() && isAsciiSpace(text.front())) {
         text = text.sliced(1);
     }
@@ -22,8 +22,8 @@ std::optional<qint64> decimalField(QStringView field) {
         text.chop(1);
     }
     qsizetype at = 0;
-    const bool negative = !text.isEmpty() && text.front() == u'-';
-    if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+')) {
+    const bool negative = !text.isEmpty() && text.front() == '-';
+    if (!text.isEmpty() && (text.front() == '-' || text.front() == '+')) {
         ++at;
     }
     if (at == text.size()) {
@@ -33,7 +33,7 @@ std::optional<qint64> decimalField(QStringView field) {
     // caught by the multiplication and addition themselves rather than by a division per digit.
     quint64 magnitude = 0;
     for (; at < text.size(); ++at) {
-        const quint64 digit = quint64(text[at].unicode()) - u'0';
+        const quint64 digit = quint64(static_cast<unsigned char>(text[at])) - '0';
         if (digit > 9 || qMulOverflow(magnitude, quint64(10), &magnitude) ||
             qAddOverflow(magnitude, digit, &magnitude)) {
             return std::nullopt;

@@ -1,6 +1,7 @@
 #include "exam/GuideMessages.h"
 
 #include "exam/GuideParser.h"
+#include "platform/TextFile.h"
 
 namespace talvoro {
 
@@ -15,6 +16,11 @@ QString quotedField(QStringView field) {
         return field.toString();
     }
     return field.first(kQuotedLength).toString() + QStringLiteral("…");
+}
+
+QString quotedField(QByteArrayView field) {
+    // One byte is one character: the bytes beyond the first to be cut off need no decoding.
+    return quotedField(decodeWindows1252(field.first(qMin(field.size(), kQuotedLength + 1))));
 }
 
 QString rejectionMessage(const QString& path, const GuideRejection& rejection) {

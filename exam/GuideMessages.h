@@ -2,6 +2,7 @@
 
 // The texts the loader shows when it turns a guide or session file down.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -15,6 +16,8 @@ inline const QString kWrongColumnsMessage = QStringLiteral("El archivo de entrad
 // A field of the file as a message quotes it: cut to a few dozen characters with "…", so a huge
 // field cannot make the message box slow to lay out.
 QString quotedField(QStringView field);
+// The same for a field still in the file's Windows-1252 bytes; only what is quoted is decoded.
+QString quotedField(QByteArrayView field);
 
 // The whole message for a file at `path` turned down as `rejection` says.
 QString rejectionMessage(const QString& path, const GuideRejection& rejection);

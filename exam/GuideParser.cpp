@@ -5,8 +5,10 @@
 #include "exam/GuideMessages.h"
 #include "exam/LineColumns.h"
 #include "exam/Spaces.h"
+#include "platform/Windows1252Table.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -23,13 +25,13 @@ constexpr int kMax16 = std::numeric_limits<qint16>::max();
 // The value of a field of one to five plain digits that fits 16 bits, or -1 for any other
 // field. Nearly every number in a file is such a field: read here, without the general
 // conversion's trims, sign and checks, it takes a fraction of the time.
-int plainInt16(QStringView field) {
+int plainInt16(QByteArrayView field) {
     if (field.isEmpty() || field.size() > 5) {
         return -1;
     }
     int value = 0;
-    for (const QChar ch : field) {
-        const unsigned digit = ch.unicode() - unsigned(u'0');
+    for (const char byte : field) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(byte)) - unsigned('0');
         if (digit > 9) {
             return -1;
         }
@@ -39,7 +41,7 @@ int plainInt16(QStringView field) {
 }
 
 // Any field as a signed 16-bit integer, or why it is not one; `what` names it in the reason.
-Q_NEVER_INLINE bool readAnyInt16(QStringView field, const QString& what, qint16& out,
+Q_NEVER_INLINE bool readAnyInt16(QByteArrayView field, const QString& what, qint16& out,
                                  QString& fault) {
     const std::optional<qint64> read = decimalField(trimSpaces(field));
     if (!read) {
@@ -57,7 +59,7 @@ Q_NEVER_INLINE bool readAnyInt16(QStringView field, const QString& what, qint16&
 
 // The field read as a signed 16-bit integer into `out`; false with the reason in `fault` when it
 // is none. Inlined, so that a plain field costs no call.
-Q_ALWAYS_INLINE bool readInt16(QStringView field, const QString& what, qint16& out,
+Q_ALWAYS_INLINE bool readInt16(QByteArrayView field, const QString& what, qint16& out,
                                QString& fault) {
     if (const int value = plainInt16(field); value >= 0) {
         out = qint16(value);
@@ -66,32 +68,57 @@ Q_ALWAYS_INLINE bool readInt16(QStringView field, const QString& what, qint16& o
     return readAnyInt16(field, what, out, fault);
 }
 
-// The field as a text the tables keep: the line before's text when the field repeats it (the
-// lines of one section mostly do), so that only a new text takes memory of its own.
-QString keptText(QStringView field, const QString& before) {
-    if (field.size() != before.size()) {
-        return field.toString();
+// Whether the field's bytes are exactly the ASCII text, compared in place.
+template <qsizetype N> bool fieldIs(QByteArrayView field, const char (&text)[N]) {
+    return field.size() == N - 1 && std::memcmp(field.data(), text, N - 1) == 0;
+}
+
+// Whether two fields hold the same bytes. The fields are short: compared in place a word at a
+// time, the last word overlapping the one before, they cost less than through memcmp, whose
+// set-up outweighs the comparing.
+bool sameBytes(QByteArrayView a, QByteArrayView b) {
+    const qsizetype n = a.size();
+    if (n != b.size()) {
+        return false;
     }
-    // The texts are short: compared four characters at a time in place, they cost less than
-    // through memcmp or Qt's comparison, whose set-up outweighs the comparing.
-    const char16_t* a = field.utf16();
-    const char16_t* b = QStringView(before).utf16();
-    qsizetype left = field.size();
-    for (; left >= 4; left -= 4, a += 4, b += 4) {
-        quint64 x;
-        quint64 y;
-        std::memcpy(&x, a, sizeof x);
-        std::memcpy(&y, b, sizeof y);
-        if (x != y) {
-            return field.toString();
+    const char* const x = a.data();
+    const char* const y = b.data();
+    const auto sameWord = [&](auto word, qsizetype at) {
+        decltype(word) p;
+        decltype(word) q;
+        std::memcpy(&p, x + at, sizeof p);
+        std::memcpy(&q, y + at, sizeof q);
+        return p == q;
+    };
+    if (n >= 8) {
+        for (qsizetype at = 0; at < n - 8; at += 8) {
+            if (!sameWord(quint64(), at)) {
+                return false;
+            }
+        }
+        return sameWord(quint64(), n - 8);
+    }
+    if (n >= 4) {
+        return sameWord(quint32(), 0) && sameWord(quint32(), n - 4);
+    }
+    for (qsizetype at = 0; at < n; ++at) {
+        if (x[at] != y[at]) {
+            return false;
         }
     }
-    for (; left > 0; --left, ++a, ++b) {
-        if (*a != *b) {
-            return field.toString();
-        }
-    }
-    return before;
+    return true;
+}
+
+// A column's text as the tables keep it: the line before's text when the field repeats that
+// line's bytes (the lines of one section mostly do), so that only a new text is decoded and
+// takes memory of its own. Each byte decodes to a character no other byte gives, so equal bytes
+// are exactly equal texts. `last` is the column's bytes in the line before and becomes these.
+// A text made once for the whole program (`shared`, when not null) is taken before any other.
+QString keptText(QByteArrayView field, QByteArrayView& last, const QString& before,
+                 const QString* shared = nullptr) {
+    const bool repeated = sameBytes(field, last);
+    last = field;
+    return shared ? *shared : repeated ? before : decodeWindows1252(field);
 }
 
 // Texts made once for the whole program that every line carrying one of them shares: session
@@ -99,20 +126,23 @@ QString keptText(QStringView field, const QString& before) {
 class SharedTexts {
 public:
     explicit SharedTexts(const QStringList& texts) {
+        m_bytes.reserve(texts.size());
         for (const QString& text : texts) {
-            // The key views the characters its own value holds, which nothing changes.
-            m_texts.insert(text, text);
+            // The key views the bytes the list holds, which nothing changes.
+            m_bytes.append(text.toLatin1());
+            m_texts.insert(m_bytes.constLast(), text);
         }
     }
 
-    // The shared text equal to `text`, or null for any other text.
-    const QString* find(QStringView text) const {
-        const auto found = m_texts.constFind(text);
+    // The shared text whose bytes the field holds, or null for any other field.
+    const QString* find(QByteArrayView field) const {
+        const auto found = m_texts.constFind(field);
         return found == m_texts.cend() ? nullptr : &found.value();
     }
 
 private:
-    QHash<QStringView, QString> m_texts;
+    QList<QByteArray> m_bytes;
+    QHash<QByteArrayView, QString> m_texts;
 };
 
 // Adds to `orders` every option order that continues `prefix` with digits it lacks.
@@ -129,7 +159,7 @@ void addOptionOrders(const QString& prefix, QStringList& orders) {
 
 // The shared text of an option order of one or more options, or null when the field is none:
 // the shared orders are exactly the texts of one distinct digit 0 to 4 per option.
-const QString* sharedOptionOrder(QStringView order) {
+const QString* sharedOptionOrder(QByteArrayView order) {
     static const SharedTexts orders = [] {
         QStringList all;
         addOptionOrders(QString(), all);
@@ -139,7 +169,7 @@ const QString* sharedOptionOrder(QStringView order) {
 }
 
 // The shared text of an answer history of one or two answers, or null for any other field.
-const QString* sharedHistory(QStringView history) {
+const QString* sharedHistory(QByteArrayView history) {
     static const SharedTexts histories = [] {
         QStringList all;
         for (char16_t first = u'A'; first <= u'E'; ++first) {
@@ -155,25 +185,157 @@ const QString* sharedHistory(QStringView history) {
 }
 
 // A letter A to E as one shared text; anything else as a text of its own.
-QString keptLetter(QStringView field) {
+QString keptLetter(QByteArrayView field) {
     static const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                       QStringLiteral("D"), QStringLiteral("E")};
-    const int index = field.size() == 1 ? field.front().unicode() - u'A' : -1;
-    return index >= 0 && index < 5 ? letters[index] : field.toString();
+    const int index = field.size() == 1 ? field.front() - 'A' : -1;
+    return index >= 0 && index < 5 ? letters[index] : decodeWindows1252(field);
 }
+
+enum class LineVerdict {
+    Read,             // the record is filled
+    WrongColumnCount, // the line cannot be read at all
+    Invalid,          // a field cannot be carried
+};
+
+struct LineOutcome {
+    LineVerdict verdict = LineVerdict::Read;
+    QString reason; // for Invalid
+};
 
 LineOutcome invalid(const QString& reason) {
     return {LineVerdict::Invalid, reason};
 }
 
+// Reads question lines one after the other into the tables, each line appending its records;
+// a field repeating the line before's shares its text.
+class QuestionLineReader {
+public:
+    explicit QuestionLineReader(bool resuming) : m_resuming(resuming) {}
+
+    // Appends the line's records to guide.questions (and, when resuming, guide.answers), adding
+    // its points to totalPoints or marking hasParents. After a verdict other than Read the last
+    // records may hold part of the line, and the file is to be turned down.
+    LineOutcome read(GuideContents& guide, QByteArrayView line);
+
+private:
+    const bool m_resuming;
+    // The bytes of the kept columns in the line read last, which the file's bytes outlive.
+    struct {
+        QByteArrayView pageFile;
+        QByteArrayView section;
+        QByteArrayView extraText;
+        QByteArrayView optionLetters;
+        QByteArrayView history;
+        QByteArrayView optionOrder;
+    } m_last;
+};
+
+LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) {
+    const LineColumns columns(line);
+    if (columns.size() != (m_resuming ? kSessionColumns : kGuideColumns)) {
+        return {LineVerdict::WrongColumnCount, QString()};
+    }
+    // The record is filled in place: a line that cannot be carried turns the whole file down,
+    // so a record left half filled is never used.
+    QuestionRecord& record = guide.questions.emplace_back();
+    // The line before's records, blank for the first line.
+    static const QuestionRecord noQuestion;
+    static const AnswerRecord noAnswer;
+    const qsizetype lines = guide.questions.size();
+    const QuestionRecord& before = lines > 1 ? guide.questions.at(lines - 2) : noQuestion;
+    QString fault;
+    if (!readInt16(columns.at(0), QStringLiteral("el número de la línea"), record.number, fault)) {
+        return invalid(fault);
+    }
+    record.pageFile = keptText(trimSpaces(columns.at(1)), m_last.pageFile, before.pageFile);
+    const QByteArrayView letterColumn = trimSpaces(columns.at(2));
+    // A plain scan: the column is a letter or two, too short for a library search to pay.
+    qsizetype slash = 0;
+    while (slash < letterColumn.size() && letterColumn[slash] != '/') {
+        ++slash;
+    }
+    record.correctLetter = keptLetter(trimSpaces(letterColumn.first(slash)));
+
+    const QByteArrayView pointsColumn = trimSpaces(columns.at(3));
+    const bool parentLine = pointsColumn.isEmpty() || fieldIs(pointsColumn, "0");
+    if (parentLine) {
+        // "(PadreT)" gives "PadreT"; questionRecordFault turns down any other kind.
+        const QByteArrayView kind = letterColumn.size() > 2
+                                        ? letterColumn.sliced(1, letterColumn.size() - 2)
+                                        : QByteArrayView();
+        record.kind = fieldIs(kind, "PadreT")   ? kKindParentText
+                      : fieldIs(kind, "PadreI") ? kKindParentInstruction
+                                                : decodeWindows1252(kind);
+        guide.hasParents = true;
+    } else {
+        if (!readInt16(columns.at(3), QStringLiteral("los puntos"), record.points, fault)) {
+            return invalid(fault);
+        }
+        record.kind = kKindQuestion;
+        guide.totalPoints += record.points;
+        if (guide.totalPoints < kMin16 || guide.totalPoints > kMax16) {
+            return invalid(QStringLiteral("la suma de los puntos llega a %1 y pasa del límite "
+                                          "de 32767")
+                               .arg(guide.totalPoints));
+        }
+    }
+
+    if (!readInt16(columns.at(4), QStringLiteral("el número de opciones"), record.optionCount,
+                   fault)) {
+        return invalid(fault);
+    }
+    record.section = keptText(columns.at(5), m_last.section, before.section);
+    record.extraText = keptText(columns.at(6), m_last.extraText, before.extraText);
+    record.optionLetters = keptText(columns.at(7), m_last.optionLetters, before.optionLetters);
+    // A fresh text rather than `fault` again, which would cost a move on every line.
+    if (const QString recordFault = questionRecordFault(record); !recordFault.isEmpty()) {
+        return invalid(recordFault);
+    }
+    if (!m_resuming) {
+        return {};
+    }
+
+    AnswerRecord& answer = guide.answers.emplace_back();
+    const AnswerRecord& answerBefore = lines > 1 ? guide.answers.at(lines - 2) : noAnswer;
+    answer.lastAnswer = keptLetter(columns.at(8));
+    if (!readInt16(columns.at(9), QStringLiteral("los puntos obtenidos"), answer.pointsEarned,
+                   fault)) {
+        return invalid(fault);
+    }
+    const QByteArrayView history = columns.at(10);
+    answer.history =
+        keptText(history, m_last.history, answerBefore.history, sharedHistory(history));
+    answer.answered = !fieldIs(columns.at(11), "0");
+    const QByteArrayView order = columns.at(12);
+    const QString* sharedOrder = sharedOptionOrder(order);
+    if (order.size() != record.optionCount || (!order.isEmpty() && !sharedOrder)) {
+        return invalid(QStringLiteral("el orden de opciones «%1» no tiene un dígito distinto "
+                                      "de 0 a 4 por cada una de sus %2 opciones")
+                           .arg(quotedField(order))
+                           .arg(record.optionCount));
+    }
+    record.optionOrder = keptText(order, m_last.optionOrder, before.optionOrder, sharedOrder);
+    if (const QString answerFault = answerRecordFault(answer); !answerFault.isEmpty()) {
+        return invalid(answerFault);
+    }
+    return {};
+}
+
 // Reads the seven blocks in order; the first fault ends the reading.
 class GuideReader {
 public:
-    GuideReader(const TextLines& lines, bool resuming)
-        : m_lines(lines), m_end(endOfContent(lines)), m_resuming(resuming) {}
+    GuideReader(const ByteLines& lines, bool resuming)
+        : m_lines(lines), m_end(endOfContent(lines)), m_resuming(resuming),
+          m_questionLines(resuming) {}
 
     GuideReadResult read() {
         if (readHeader() && readQuestionLines() && checkGroups()) {
+            // Each table holds one blank entry past its last.
+            m_guide.questions.emplace_back();
+            if (m_resuming) {
+                m_guide.answers.emplace_back();
+            }
             m_result.firstQuestionLine = m_firstQuestionLine;
             m_result.contents = std::move(m_guide);
         }
@@ -181,10 +343,16 @@ public:
     }
 
 private:
-    // Trailing lines that are empty or blank are no part of the file's content.
-    static int endOfContent(const TextLines& lines) {
+    // Trailing lines that are empty or blank are no part of the file's content. Blank are the
+    // characters QString::trimmed takes away.
+    static int endOfContent(const ByteLines& lines) {
+        const auto isBlank = [](QByteArrayView line) {
+            return std::all_of(line.begin(), line.end(), [](char byte) {
+                return QChar::isSpace(windows1252::toUnicode(static_cast<unsigned char>(byte)));
+            });
+        };
         int end = lines.size();
-        while (end > 0 && lines.at(end - 1).trimmed().isEmpty()) {
+        while (end > 0 && isBlank(lines.at(end - 1))) {
             --end;
         }
         return end;
@@ -243,7 +411,7 @@ private:
                            section.questionCount)) {
                 return false;
             }
-            section.name = fields.at(0).toString();
+            section.name = decodeWindows1252(fields.at(0));
         }
         qint16 groupCount = 0;
         if (!nextHeaderLine(QStringLiteral("el número de grupos"), fields) ||
@@ -271,8 +439,13 @@ private:
                          m_guide.questionLineCount)) {
             return false;
         }
-        sizeTable(m_guide.questions, m_guide.questionLineCount);
-        sizeTable(m_guide.answers, m_guide.questionLineCount);
+        // The lines append their records; a guide's answers start blank.
+        m_guide.questions.reserve(m_guide.questionLineCount + 1);
+        if (m_resuming) {
+            m_guide.answers.reserve(m_guide.questionLineCount + 1);
+        } else {
+            sizeTable(m_guide.answers, m_guide.questionLineCount);
+        }
         return true;
     }
 
@@ -289,7 +462,7 @@ private:
             firstWrongLine = wrongLines++ == 0 ? m_next : firstWrongLine;
         };
         for (int k = 0; m_next < m_end; ++k) {
-            const QStringView line = m_lines.at(m_next++);
+            const QByteArrayView line = m_lines.at(m_next++);
             if (unreadable || wrongLines > 0 || k >= m_guide.questionLineCount) {
                 // Past a fault or past the declared count, a line is only looked at.
                 if (LineColumns(line).size() != expectedColumns) {
@@ -299,7 +472,7 @@ private:
                 }
                 continue;
             }
-            const LineOutcome outcome = parseQuestionLine(m_guide, line, m_resuming, k);
+            const LineOutcome outcome = m_questionLines.read(m_guide, line);
             switch (outcome.verdict) {
             case LineVerdict::Read:
                 m_storedLines = k + 1;
@@ -409,9 +582,10 @@ private:
         return true;
     }
 
-    const TextLines& m_lines;
+    const ByteLines& m_lines;
     const int m_end; // index after the last line of content
     const bool m_resuming;
+    QuestionLineReader m_questionLines;
     GuideContents m_guide;
     GuideReadResult m_result;
     int m_next = 0;              // index of the next line to read
@@ -435,94 +609,7 @@ void initQuestionPages(QVector<QuestionPageRecord>& table, int n) {
     sizeTable(table, n);
 }
 
-LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resuming, int index) {
-    const LineColumns columns(line);
-    if (columns.size() != (resuming ? kSessionColumns : kGuideColumns)) {
-        return {LineVerdict::WrongColumnCount, QString()};
-    }
-    // The record is filled in place: a line that cannot be carried turns the whole file down,
-    // so a record left half filled is never used.
-    QuestionRecord& record = guide.questions[index];
-    // The line before, whose texts this one may share.
-    const QuestionRecord& before = guide.questions[qMax(index - 1, 0)];
-    QString fault;
-    if (!readInt16(columns.at(0), QStringLiteral("el número de la línea"), record.number, fault)) {
-        return invalid(fault);
-    }
-    record.pageFile = keptText(trimSpaces(columns.at(1)), before.pageFile);
-    const QStringView letterColumn = trimSpaces(columns.at(2));
-    // A plain scan: the column is a letter or two, too short for a library search to pay.
-    qsizetype slash = 0;
-    while (slash < letterColumn.size() && letterColumn[slash] != u'/') {
-        ++slash;
-    }
-    record.correctLetter = keptLetter(trimSpaces(letterColumn.first(slash)));
-
-    const QStringView pointsColumn = trimSpaces(columns.at(3));
-    const bool parentLine = pointsColumn.isEmpty() || pointsColumn == u"0";
-    if (parentLine) {
-        // "(PadreT)" gives "PadreT"; questionRecordFault turns down any other kind.
-        const QStringView kind = letterColumn.size() > 2
-                                     ? letterColumn.sliced(1, letterColumn.size() - 2)
-                                     : QStringView();
-        record.kind =
-            kind == kKindParentText ? kKindParentText : keptText(kind, kKindParentInstruction);
-        guide.hasParents = true;
-    } else {
-        if (!readInt16(columns.at(3), QStringLiteral("los puntos"), record.points, fault)) {
-            return invalid(fault);
-        }
-        record.kind = kKindQuestion;
-        guide.totalPoints += record.points;
-        if (guide.totalPoints < kMin16 || guide.totalPoints > kMax16) {
-            return invalid(QStringLiteral("la suma de los puntos llega a %1 y pasa del límite "
-                                          "de 32767")
-                               .arg(guide.totalPoints));
-        }
-    }
-
-    if (!readInt16(columns.at(4), QStringLiteral("el número de opciones"), record.optionCount,
-                   fault)) {
-        return invalid(fault);
-    }
-    record.section = keptText(columns.at(5), before.section);
-    record.extraText = keptText(columns.at(6), before.extraText);
-    record.optionLetters = keptText(columns.at(7), before.optionLetters);
-    // A fresh text rather than `fault` again, which would cost a move on every line.
-    if (const QString recordFault = questionRecordFault(record); !recordFault.isEmpty()) {
-        return invalid(recordFault);
-    }
-
-    if (resuming) {
-        AnswerRecord& answer = guide.answers[index];
-        answer.lastAnswer = keptLetter(columns.at(8));
-        if (!readInt16(columns.at(9), QStringLiteral("los puntos obtenidos"), answer.pointsEarned,
-                       fault)) {
-            return invalid(fault);
-        }
-        const QStringView history = columns.at(10);
-        const QString* sharedAnswers = sharedHistory(history);
-        answer.history = sharedAnswers
-                             ? *sharedAnswers
-                             : keptText(history, guide.answers[qMax(index - 1, 0)].history);
-        answer.answered = columns.at(11) != u"0";
-        const QStringView order = columns.at(12);
-        const QString* sharedOrder = sharedOptionOrder(order);
-        if (order.size() != record.optionCount || (!order.isEmpty() && !sharedOrder)) {
-            return invalid(QStringLiteral("el orden de opciones «%1» no tiene un dígito distinto "
-                                          "de 0 a 4 por cada una de sus %2 opciones")
-                               .arg(quotedField(order))
-                               .arg(record.optionCount));
-        }
-        record.optionOrder = sharedOrder ? *sharedOrder : keptText(order, before.optionOrder);
-        if (const QString answerFault = answerRecordFault(answer); !answerFault.isEmpty()) {
-            return invalid(answerFault);
-        }
-    }
-    return {};
-}
-
-GuideReadResult readGuideLines(const TextLines& lines, bool resuming) {
+GuideReadResult readGuideLines(const ByteLines& lines, bool resuming) {
     return GuideReader(lines, resuming).read();
 }
 

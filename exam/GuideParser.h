@@ -39,22 +39,6 @@ struct GuideRejection {
     int wrongColumnLines = 0;
 };
 
-enum class LineVerdict {
-    Read,             // the record is filled
-    WrongColumnCount, // the line cannot be read at all
-    Invalid,          // a field cannot be carried
-};
-
-struct LineOutcome {
-    LineVerdict verdict = LineVerdict::Read;
-    QString reason; // for Invalid
-};
-
-// Parses one question line into guide.questions (and, when resuming, guide.answers) at `index`,
-// adding its points to totalPoints or marking hasParents. The entries are filled in place: after
-// a verdict other than Read they may hold part of the line, and the file is to be turned down.
-LineOutcome parseQuestionLine(GuideContents& guide, QStringView line, bool resuming, int index);
-
 struct GuideReadResult {
     std::optional<GuideContents> contents; // empty when the file was turned down
     GuideRejection rejection;
@@ -63,7 +47,7 @@ struct GuideReadResult {
 
 // Reads every block of the file's lines; resuming selects the 13-column session layout. Blank
 // lines at the end are ignored; the file must hold exactly the question lines it declares.
-// Fields are read in place; only the texts the tables keep are copied.
-GuideReadResult readGuideLines(const TextLines& lines, bool resuming);
+// Fields are read in place on the file's bytes; only the texts the tables keep are decoded.
+GuideReadResult readGuideLines(const ByteLines& lines, bool resuming);
 
 } // namespace talvoro

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QStringView>
+#include <QByteArrayView>
 #include <array>
 
 namespace talvoro {
 
-// The columns of one line of a guide or session file as views into it, cut at every tab; an
-// empty line has none. Only the count is kept beyond the widest layout, a session line's.
+// The columns of one line of a guide or session file as views into its bytes, cut at every tab;
+// an empty line has none. Only the count is kept beyond the widest layout, a session line's.
 class LineColumns {
 public:
     static constexpr int kWidest = 13;
 
-    explicit LineColumns(QStringView line = {});
+    explicit LineColumns(QByteArrayView line = {});
 
     int size() const { return m_count; }
-    QStringView at(int column) const {
+    QByteArrayView at(int column) const {
         const qsizetype start = column == 0 ? 0 : m_ends[column - 1] + 1;
         return m_line.sliced(start, m_ends[column] - start);
     }
@@ -27,7 +27,7 @@ private:
         ++m_count;
     }
 
-    QStringView m_line;
+    QByteArrayView m_line;
     std::array<qsizetype, kWidest> m_ends{}; // where each column ends: at its tab or the line's end
     int m_count = 0;
 };

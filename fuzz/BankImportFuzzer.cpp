@@ -24,8 +24,7 @@ int runInput(const uint8_t* data, size_t size) {
     if (outcome.status == ImportStatus::Failed) {
         return 0;
     }
-    const std::optional<TextLines> lines =
-        readTextLineViews(outcome.guideFolder + outcome.guideFile);
+    const std::optional<ByteLines> lines = readByteLines(outcome.guideFolder + outcome.guideFile);
     FUZZ_CHECK(lines);
     const GuideReadResult read = readGuideLines(*lines, false);
     FUZZ_CHECK(read.contents);

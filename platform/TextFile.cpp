@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <array>
 #include <cstring>
 
 namespace talvoro {
@@ -27,6 +28,17 @@ bool hasHighControl(quint64 eight) {
     return ((zeroWhereControl - kOnes) & ~zeroWhereControl & kHighBits) != 0;
 }
 
+// The character of every byte, for texts too short for the library's widening to pay for its
+// set-up, as a guide's fields are.
+constexpr qsizetype kShortText = 32;
+constexpr std::array<char16_t, 256> kCharOfByte = [] {
+    std::array<char16_t, 256> chars{};
+    for (int byte = 0; byte < 256; ++byte) {
+        chars[byte] = char16_t(windows1252::toUnicode(static_cast<unsigned char>(byte)));
+    }
+    return chars;
+}();
+
 // The index of the next `byte` at or after `from`, or `size` when there is none.
 qsizetype nextByte(const char* bytes, qsizetype from, qsizetype size, char byte) {
     const void* found = std::memchr(bytes + from, byte, size_t(size - from));
@@ -35,16 +47,28 @@ qsizetype nextByte(const char* bytes, qsizetype from, qsizetype size, char byte)
 
 } // namespace
 
-QString decodeWindows1252(const QByteArray& bytes) {
+QString decodeWindows1252(QByteArrayView bytes) {
+    const char* in = bytes.constData();
+    const qsizetype n = bytes.size();
+    if (n == 0) {
+        // Empty, without the allocation a sized text makes even of no characters.
+        return QStringView(u"").toString();
+    }
+    if (n < kShortText) {
+        QString text(n, Qt::Uninitialized);
+        char16_t* const out = reinterpret_cast<char16_t*>(text.data());
+        for (qsizetype k = 0; k < n; ++k) {
+            out[k] = kCharOfByte[static_cast<unsigned char>(in[k])];
+        }
+        return text;
+    }
     // Latin-1 widening is Qt's vectorised one; only the eight-byte words holding a byte 0x80 to
     // 0x9F, and the bytes after the last whole word, are then decoded again one by one.
     QString text = QString::fromLatin1(bytes);
     QChar* out = text.data();
-    const char* in = bytes.constData();
-    const qsizetype n = bytes.size();
     const auto decodeOneByOne = [&](qsizetype from, qsizetype to) {
         for (qsizetype k = from; k < to; ++k) {
-            out[k] = QChar(char16_t(windows1252::toUnicode(static_cast<unsigned char>(in[k]))));
+            out[k] = QChar(kCharOfByte[static_cast<unsigned char>(in[k])]);
         }
     };
     qsizetype i = 0;
@@ -59,13 +83,11 @@ QString decodeWindows1252(const QByteArray& bytes) {
     return text;
 }
 
-TextLines::TextLines(const QByteArray& windows1252) : m_text(decodeWindows1252(windows1252)) {
-    // Each byte is one character, so the lines are cut on the bytes, where memchr finds the
-    // next CR and the next LF; each is searched for again only once the cut has passed it, so
-    // every byte is scanned once for each.
-    const char* const bytes = windows1252.constData();
-    const qsizetype size = windows1252.size();
-    const QStringView all(m_text);
+ByteLines::ByteLines(QByteArray windows1252) : m_bytes(std::move(windows1252)) {
+    // memchr finds the next CR and the next LF; each is searched for again only once the cut
+    // has passed it, so every byte is scanned once for each.
+    const char* const bytes = m_bytes.constData();
+    const qsizetype size = m_bytes.size();
     qsizetype cr = -1;
     qsizetype lf = -1;
     for (qsizetype start = 0; start < size;) {
@@ -76,29 +98,29 @@ TextLines::TextLines(const QByteArray& windows1252) : m_text(decodeWindows1252(w
             lf = nextByte(bytes, start, size, '\n');
         }
         const qsizetype end = qMin(cr, lf);
-        m_lines.append(all.sliced(start, end - start));
+        m_lines.append(QByteArrayView(bytes + start, end - start));
         // A CR right before an LF ends the line together with it.
         start = end + (end == cr && lf == cr + 1 ? 2 : 1);
     }
 }
 
-std::optional<TextLines> readTextLineViews(const QString& path) {
+std::optional<ByteLines> readByteLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    return TextLines(file.readAll());
+    return ByteLines(file.readAll());
 }
 
 std::optional<QStringList> readTextLines(const QString& path) {
-    const std::optional<TextLines> lines = readTextLineViews(path);
+    const std::optional<ByteLines> lines = readByteLines(path);
     if (!lines) {
         return std::nullopt;
     }
     QStringList strings;
     strings.reserve(lines->size());
-    for (const QStringView line : *lines) {
-        strings.append(line.toString());
+    for (const QByteArrayView line : *lines) {
+        strings.append(decodeWindows1252(line));
     }
     return strings;
 }

@@ -3,41 +3,41 @@
 // Text files as the program reads and writes them: Windows-1252, lines ended by CR LF.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 #include <QVector>
 #include <optional>
 
 namespace talvoro {
 
 QByteArray encodeWindows1252(const QString& text);
-QString decodeWindows1252(const QByteArray& bytes);
+QString decodeWindows1252(QByteArrayView bytes);
 
-// A file's text with its lines, split at CR LF, CR or LF (a final line end adds no empty line),
-// as views into the text: they are valid as long as this lives.
-class TextLines {
+// A file's bytes with its lines, split at CR LF, CR or LF (a final line end adds no empty line),
+// as views into the bytes: they are valid as long as this lives. Each byte is one character, so
+// a reader may cut and compare the lines as bytes and decode only the parts it keeps.
+class ByteLines {
 public:
-    // Decodes the Windows-1252 bytes and cuts them into lines.
-    explicit TextLines(const QByteArray& windows1252);
-    TextLines(TextLines&&) = default;
-    TextLines& operator=(TextLines&&) = default;
-    TextLines(const TextLines&) = delete;
-    TextLines& operator=(const TextLines&) = delete;
+    explicit ByteLines(QByteArray windows1252);
+    ByteLines(ByteLines&&) = default;
+    ByteLines& operator=(ByteLines&&) = default;
+    ByteLines(const ByteLines&) = delete;
+    ByteLines& operator=(const ByteLines&) = delete;
 
     qsizetype size() const { return m_lines.size(); }
-    QStringView at(qsizetype i) const { return m_lines.at(i); }
+    QByteArrayView at(qsizetype i) const { return m_lines.at(i); }
     auto begin() const { return m_lines.cbegin(); }
     auto end() const { return m_lines.cend(); }
 
 private:
-    QString m_text;
-    QVector<QStringView> m_lines;
+    QByteArray m_bytes;
+    QVector<QByteArrayView> m_lines;
 };
 
 // The file's lines; empty when the file cannot be opened.
-std::optional<TextLines> readTextLineViews(const QString& path);
-// The same lines as strings of their own.
+std::optional<ByteLines> readByteLines(const QString& path);
+// The same lines decoded, as strings of their own.
 std::optional<QStringList> readTextLines(const QString& path);
 
 // Creates or truncates the file and writes the text as it stands. False on any failure.

@@ -25,7 +25,7 @@ QStringList questionPages(const QVector<QuestionRecord>& questions, int lineCoun
 }
 
 std::optional<ExamGuide> readGuide(const QString& folder, const QString& fileName) {
-    const std::optional<TextLines> lines = readTextLineViews(folder + fileName);
+    const std::optional<ByteLines> lines = readByteLines(folder + fileName);
     if (!lines) {
         return std::nullopt;
     }

@@ -161,7 +161,7 @@ RetakeResult writeRetakeGuide(const QString& guideFolder, const QString& guideFi
                               const QVector<int>& guideNumbers) {
     RetakeResult result;
     result.fileName = retakeGuideFileName(QFileInfo(guideFileName).completeBaseName());
-    const std::optional<TextLines> lines = readTextLineViews(guideFolder + guideFileName);
+    const std::optional<ByteLines> lines = readByteLines(guideFolder + guideFileName);
     const GuideReadResult guide = lines ? readGuideLines(*lines, false) : GuideReadResult{};
     if (!guide.contents) {
         result.status = RetakeStatus::GuideUnreadable;

@@ -1,4 +1,5 @@
 #include "exam/DecimalField.h"
+#include "platform/TextFile.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -7,55 +8,65 @@ using namespace talvoro;
 
 namespace {
 
-// The guide's numbers are read in place; they must be read exactly as Qt's own conversion does.
+// The guide's numbers are read in place on the file's bytes; they must be read exactly as Qt's
+// own conversion reads the decoded text, whatever byte stands around the digits.
 TEST(DecimalField, ReadsEveryFieldAsQtsConversionDoes) {
-    const char16_t* const fields[] = {
-        u"0",
-        u"7",
-        u"-7",
-        u"+7",
-        u"007",
-        u"-0",
-        u" 12 ",
-        u"\u00a012\u00a0",
-        u"\u2003"
-        u"5",
-        u"32767",
-        u"32768",
-        u"-32768",
-        u"-32769",
-        u"9223372036854775807",
-        u"9223372036854775808",
-        u"-9223372036854775808",
-        u"-9223372036854775809",
-        u"99999999999999999999",
-        u"18446744073709551616",
-        u"000000000000000000000000012",
-        u"-000000000000000000000009223372036854775808",
-        u"",
-        u" ",
-        u"-",
-        u"+",
-        u"--5",
-        u"+-5",
-        u"5-",
-        u"1 2",
-        u"12a",
-        u"a12",
-        u"0x1A",
-        u"1e3",
-        u"1.0",
-        u"1,000",
-        u"\u0661",
-        u"\uff11",
-        u"(PadreT)",
-        u"A",
+    QList<QByteArray> fields = {
+        "0",
+        "7",
+        "-7",
+        "+7",
+        "007",
+        "-0",
+        " 12 ",
+        "\xa0"
+        "12\xa0",
+        "\x96"
+        "5",
+        "32767",
+        "32768",
+        "-32768",
+        "-32769",
+        "9223372036854775807",
+        "9223372036854775808",
+        "-9223372036854775808",
+        "-9223372036854775809",
+        "99999999999999999999",
+        "18446744073709551616",
+        "000000000000000000000000012",
+        "-000000000000000000000009223372036854775808",
+        "",
+        " ",
+        "-",
+        "+",
+        "--5",
+        "+-5",
+        "5-",
+        "1 2",
+        "12a",
+        "a12",
+        "0x1A",
+        "1e3",
+        "1.0",
+        "1,000",
+        "(PadreT)",
+        "A",
     };
-    for (const char16_t* text : fields) {
-        const QString field = QString::fromUtf16(text);
-        SCOPED_TRACE(field.toStdString());
+    // Qt's conversion stops at a NUL byte, which the field reader turns down instead.
+    for (const QByteArray& field : {QByteArray("5\0", 2), QByteArray("\0"
+                                                                     "5",
+                                                                     2)}) {
+        EXPECT_FALSE(decimalField(field).has_value());
+    }
+    for (int byte = 1; byte < 256; ++byte) {
+        const QByteArray one(1, char(byte));
+        fields << one << one + "5"
+               << "5" + one << one + "12" + one << "1" + one + "2";
+    }
+    for (const QByteArray& field : fields) {
+        SCOPED_TRACE(field.toHex().toStdString());
         bool ok = false;
-        const qlonglong expected = field.toLongLong(&ok);
+        const qlonglong expected = decodeWindows1252(field).toLongLong(&ok);
         const std::optional<qint64> read = decimalField(field);
         ASSERT_EQ(read.has_value(), ok);
         if (ok) {

@@ -1,4 +1,5 @@
 #include "exam/LineColumns.h"
+#include "platform/TextFile.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -7,12 +8,12 @@ using namespace talvoro;
 
 namespace {
 
-// The cutter looks at eight characters at a time: a tab must be found at every place in a block
-// and in the characters after the last whole block, and the columns must be those of a plain
-// split, up to the widest layout; beyond it only the count is kept.
+// The cutter looks at sixteen bytes at a time: a tab must be found at every place in a block
+// and in the bytes after the last whole block, and the columns must be those of a plain split
+// of the decoded line, up to the widest layout; beyond it only the count is kept.
 TEST(LineColumns, CutsAsAPlainSplitWhereverTheTabsStand) {
     QStringList lines = {QStringLiteral("a"), QStringLiteral("\t"), QStringLiteral("ñ\t€\t\t")};
-    for (int size = 1; size <= 19; ++size) {
+    for (int size = 1; size <= 35; ++size) {
         for (int at = 0; at < size; ++at) {
             QString line(size, u'x');
             line[at] = u'\t';
@@ -25,13 +26,14 @@ TEST(LineColumns, CutsAsAPlainSplitWhereverTheTabsStand) {
     for (const QString& line : lines) {
         SCOPED_TRACE(line.toStdString());
         const QStringList expected = line.split(u'\t');
-        const LineColumns columns(line);
+        const QByteArray bytes = encodeWindows1252(line);
+        const LineColumns columns(bytes);
         ASSERT_EQ(columns.size(), expected.size());
         for (int c = 0; c < qMin(columns.size(), LineColumns::kWidest); ++c) {
-            EXPECT_EQ(columns.at(c), expected.at(c)) << "column " << c;
+            EXPECT_EQ(decodeWindows1252(columns.at(c)), expected.at(c)) << "column " << c;
         }
     }
-    EXPECT_EQ(LineColumns(QString()).size(), 0);
+    EXPECT_EQ(LineColumns(QByteArray()).size(), 0);
 }
 
 } // namespace

@@ -23,9 +23,11 @@ TEST(TextFile, EveryByteDecodesToItsCodePageCharacter) {
     const QString text = decodeWindows1252(bytes);
     ASSERT_EQ(text.size(), 256);
     for (int b = 0; b < 256; ++b) {
-        EXPECT_EQ(char32_t(text.at(b).unicode()),
-                  windows1252::toUnicode(static_cast<unsigned char>(b)))
-            << "byte " << b;
+        const char32_t expected = windows1252::toUnicode(static_cast<unsigned char>(b));
+        EXPECT_EQ(char32_t(text.at(b).unicode()), expected) << "byte " << b;
+        const QString alone = decodeWindows1252(bytes.sliced(b, 1));
+        ASSERT_EQ(alone.size(), 1);
+        EXPECT_EQ(char32_t(alone.at(0).unicode()), expected) << "byte " << b << " alone";
     }
 }
 
@@ -45,10 +47,11 @@ TEST(TextFile, EveryUnitEncodesAsItsCodePageByteWhereverItFallsInARun) {
     }
 }
 
-// The decoder looks at eight bytes at a time: a code-page byte must be found at every place
-// in a word and in the bytes after the last whole word.
+// The decoder looks up a short text byte by byte and a longer one eight bytes at a time: a
+// code-page byte must be found at every place of either, in a word and in the bytes after the
+// last whole word.
 TEST(TextFile, CodePageBytesDecodeWhereverTheyStand) {
-    for (int size = 1; size <= 17; ++size) {
+    for (int size = 1; size <= 49; ++size) {
         for (int at = 0; at < size; ++at) {
             QByteArray bytes(size, 'a');
             bytes[at] = '\x80';
@@ -93,15 +96,15 @@ TEST(TextFile, EveryKindOfLineEndSplitsAlikeAsViewsAndAsStrings) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeTextBytes(path, c.text));
         EXPECT_EQ(*readTextLines(path), c.lines);
-        const std::optional<TextLines> views = readTextLineViews(path);
+        const std::optional<ByteLines> views = readByteLines(path);
         ASSERT_TRUE(views.has_value());
         QStringList viewed;
-        for (const QStringView line : *views) {
-            viewed.append(line.toString());
+        for (const QByteArrayView line : *views) {
+            viewed.append(decodeWindows1252(line));
         }
         EXPECT_EQ(viewed, c.lines);
     }
-    EXPECT_FALSE(readTextLineViews(dir.filePath(QStringLiteral("missing.txt"))).has_value());
+    EXPECT_FALSE(readByteLines(dir.filePath(QStringLiteral("missing.txt"))).has_value());
 }
 
 TEST(TextFile, AtomicWriteLeavesEarlierFileWhenFolderIsGone) {

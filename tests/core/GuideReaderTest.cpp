@@ -1,0 +1,103 @@
+#include "exam/GuideParser.h"
+#include "platform/TextFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace talvoro;
+
+namespace {
+
+// A session file of three question lines under one section, each line given from its second
+// column on.
+QByteArray sessionFile(const QByteArray& sectionName, const QList<QByteArray>& lines) {
+    QByteArray file = "0\t0\t0\r\n1\r\n" + sectionName + "\t3\r\n0\r\n3\r\n";
+    for (int k = 0; k < lines.size(); ++k) {
+        file += QByteArray::number(k + 1) + '\t' + lines[k] + "\r\n";
+    }
+    return file;
+}
+
+GuideReadResult readSession(const QByteArray& file) {
+    return readGuideLines(ByteLines(file), true);
+}
+
+// The fields are cut and compared on the file's bytes and only the kept ones decoded: every
+// code-page byte must come out as its character, a field repeating the line before's bytes
+// shares its text, and fields differing only in a byte without a character of its own (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D) stay apart.
+TEST(GuideReader, KeptFieldsDecodeEveryCodePageByteAndShareOnlyRepeatedBytes) {
+    const GuideReadResult read = readSession(
+        sessionFile("Secci\xf3n \x80\x81",
+                    {"p\x80.htm\tC/1\t1\t5\t\x8d\x9f\tx\x9d\tABCDE\tB\t0\tA,B,C,\t1\t40312",
+                     "p\x80.htm\tA/2\t2\t5\t\x8d\x9f\tx\x90\tABCDE\t\t0\tA,\t0\t01234",
+                     " p\x80.htm \tD/1\t1\t4\t\x8d\x9f\tx\x90\tABCD\tD\t1\tA,B,C,\tx\t3210"}));
+    ASSERT_TRUE(read.contents) << read.rejection.reason.toStdString();
+    const GuideContents& guide = *read.contents;
+    EXPECT_EQ(guide.sections[0].name, QStringLiteral("Sección €\u0081"));
+    const QVector<QuestionRecord>& q = guide.questions;
+    ASSERT_EQ(q.size(), 4);
+    ASSERT_EQ(guide.answers.size(), 4);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(q[k].pageFile, QStringLiteral("p€.htm"));
+        EXPECT_EQ(q[k].section, QStringLiteral("\u008dŸ"));
+    }
+    EXPECT_TRUE(q[1].pageFile.isSharedWith(q[0].pageFile));
+    EXPECT_TRUE(q[2].pageFile.isSharedWith(q[1].pageFile)); // the same once trimmed
+    EXPECT_TRUE(q[2].section.isSharedWith(q[0].section));
+    EXPECT_EQ(q[0].extraText, QStringLiteral("x\u009d"));
+    EXPECT_EQ(q[1].extraText, QStringLiteral("x\u0090"));
+    EXPECT_TRUE(q[2].extraText.isSharedWith(q[1].extraText));
+    EXPECT_EQ(q[2].optionLetters, QStringLiteral("ABCD"));
+    EXPECT_EQ(q[0].optionOrder, QStringLiteral("40312"));
+    EXPECT_EQ(q[2].optionOrder, QStringLiteral("3210"));
+    // A history repeating the one two lines before, with a shared one between them.
+    const QStringList histories = {QStringLiteral("A,B,C,"), QStringLiteral("A,"),
+                                   QStringLiteral("A,B,C,")};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(guide.answers[k].history, histories[k]) << "line " << k;
+    }
+    EXPECT_EQ(q[3].pageFile, QString());
+    EXPECT_EQ(guide.answers[3].history, QString());
+}
+
+// Rejections quote the field as decoded; trailing lines are blank exactly when QString::trimmed
+// would leave nothing of them.
+TEST(GuideReader, MessagesQuoteDecodedFieldsAndBlankEndsAreIgnored) {
+    const QByteArray line2 = "p.htm\tA\t1\t5\tS\t\tABCDE\tB\t0\tA,\t1\t01234";
+    const QByteArray line3 = "p.htm\tA\t1\t5\tS\t\tABCDE\tB\t0\tA,\t1\t01234";
+    const struct {
+        const char* label;
+        QByteArray file;
+        int line;
+        QString reason; // empty when the file is accepted
+    } cases[] = {
+        {"points with a code-page byte",
+         sessionFile("S", {"p.htm\tA\tdos\x80\t5\tS\t\tABCDE\tB\t0\tA,\t1\t01234", line2, line3}),
+         6, QStringLiteral("los puntos («dos€») no es un número entero")},
+        {"option order with a code-page byte",
+         sessionFile("S", {"p.htm\tA\t1\t5\tS\t\tABCDE\tB\t0\tA,\t1\t0123\x84", line2, line3}), 6,
+         QStringLiteral("el orden de opciones «0123„» no tiene un dígito distinto de 0 a 4 por "
+                        "cada una de sus 5 opciones")},
+        {"last answer of a code-page byte",
+         sessionFile("S", {"p.htm\tA\t1\t5\tS\t\tABCDE\t\x8a\t0\tA,\t1\t01234", line2, line3}), 6,
+         QStringLiteral("la última respuesta «Š» no es una letra de la A a la E")},
+        {"blank end of spaces, tabs and no-break spaces",
+         sessionFile("S", {line2, line2, line3}) + " \t\xa0\r\n\xa0\r\n", 0, QString()},
+        {"an ellipsis is no blank", sessionFile("S", {line2, line2, line3}) + "\x85\r\n", 9,
+         QStringLiteral("no tiene las 13 columnas de una línea de preguntas, y es la única así")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const GuideReadResult read = readSession(c.file);
+        if (c.reason.isEmpty()) {
+            EXPECT_TRUE(read.contents) << read.rejection.reason.toStdString();
+            continue;
+        }
+        ASSERT_FALSE(read.contents);
+        EXPECT_EQ(read.rejection.line, c.line);
+        EXPECT_EQ(read.rejection.reason, c.reason);
+    }
+}
+
+} // namespace
