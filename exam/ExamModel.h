@@ -13,16 +13,17 @@
 
 namespace talvoro {
 
+// The 16-bit fields stand together, so that a record of a large guide takes less memory.
 struct QuestionRecord {
     qint16 number = 0;
+    qint16 points = 0;
+    qint16 optionCount = 0;
     QString pageFile;
     QString correctLetter;
-    qint16 points = 0;
     QString extraText;
     QString kind;
     QString optionLetters;
     QString section;
-    qint16 optionCount = 0;
     QString optionOrder;
 };
 
