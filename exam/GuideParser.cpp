@@ -25,7 +25,7 @@ constexpr int kMax16 = std::numeric_limits<qint16>::max();
 // The value of a field of one to five plain digits that fits 16 bits, or -1 for any other
 // field. Nearly every number in a file is such a field: read here, without the general
 // conversion's trims, sign and checks, it takes a fraction of the time.
-int plainInt16(QByteArrayView field) {
+Q_ALWAYS_INLINE int plainInt16(QByteArrayView field) {
     if (field.isEmpty() || field.size() > 5) {
         return -1;
     }
@@ -76,7 +76,7 @@ template <qsizetype N> bool fieldIs(QByteArrayView field, const char (&text)[N])
 // Whether two fields hold the same bytes. The fields are short: compared in place a word at a
 // time, the last word overlapping the one before, they cost less than through memcmp, whose
 // set-up outweighs the comparing.
-bool sameBytes(QByteArrayView a, QByteArrayView b) {
+Q_ALWAYS_INLINE bool sameBytes(QByteArrayView a, QByteArrayView b) {
     const qsizetype n = a.size();
     if (n != b.size()) {
         return false;
@@ -109,30 +109,11 @@ bool sameBytes(QByteArrayView a, QByteArrayView b) {
     return true;
 }
 
-// A column's text as the tables keep it: the line before's text when the field repeats that
-// line's bytes (the lines of one section mostly do), so that only a new text is decoded and
-// takes memory of its own. Each byte decodes to a character no other byte gives, so equal bytes
-// are exactly equal texts. `last` is the column's bytes in the line before and becomes these.
-// A text made once for the whole program (`shared`, when not null) is taken before any other.
-QString keptText(QByteArrayView field, QByteArrayView& last, const QString& before,
-                 const QString* shared = nullptr) {
-    const bool repeated = sameBytes(field, last);
-    last = field;
-    return shared ? *shared : repeated ? before : decodeWindows1252(field);
-}
-
-// Texts made once for the whole program that every line carrying one of them shares: session
-// lines mostly differ in these, and sharing costs less than each line copying its own.
+// Texts that every field holding their bytes shares, found by those bytes.
 class SharedTexts {
 public:
-    explicit SharedTexts(const QStringList& texts) {
-        m_bytes.reserve(texts.size());
-        for (const QString& text : texts) {
-            // The key views the bytes the list holds, which nothing changes.
-            m_bytes.append(text.toLatin1());
-            m_texts.insert(m_bytes.constLast(), text);
-        }
-    }
+    // Shares `text` with the fields holding `bytes`, which must outlive this.
+    void add(QByteArrayView bytes, const QString& text) { m_texts.insert(bytes, text); }
 
     // The shared text whose bytes the field holds, or null for any other field.
     const QString* find(QByteArrayView field) const {
@@ -141,8 +122,28 @@ public:
     }
 
 private:
-    QList<QByteArray> m_bytes;
     QHash<QByteArrayView, QString> m_texts;
+};
+
+// Short ASCII texts made once for the whole program and kept until it ends. Their copies refer
+// to the characters kept here without counting references, so a line carrying one costs no
+// atomic operation and no memory of its own.
+class ProgramTexts {
+public:
+    explicit ProgramTexts(const QStringList& texts) : m_chars(texts) {
+        for (const QString& chars : m_chars) {
+            m_bytes.append(chars.toLatin1());
+            m_shared.add(m_bytes.constLast(),
+                         QString::fromRawData(chars.constData(), chars.size()));
+        }
+    }
+
+    const SharedTexts& shared() const { return m_shared; }
+
+private:
+    const QStringList m_chars;
+    QList<QByteArray> m_bytes; // the keys view the bytes these hold, which nothing changes
+    SharedTexts m_shared;
 };
 
 // Adds to `orders` every option order that continues `prefix` with digits it lacks.
@@ -157,20 +158,21 @@ void addOptionOrders(const QString& prefix, QStringList& orders) {
     }
 }
 
-// The shared text of an option order of one or more options, or null when the field is none:
-// the shared orders are exactly the texts of one distinct digit 0 to 4 per option.
-const QString* sharedOptionOrder(QByteArrayView order) {
-    static const SharedTexts orders = [] {
+// Every option order of one or more options: the texts of one distinct digit 0 to 4 per option.
+// Never freed, as the records' copies refer to its characters.
+const SharedTexts& optionOrders() {
+    static const ProgramTexts* const orders = [] {
         QStringList all;
         addOptionOrders(QString(), all);
-        return SharedTexts(all);
+        return new ProgramTexts(all);
     }();
-    return orders.find(order);
+    return orders->shared();
 }
 
-// The shared text of an answer history of one or two answers, or null for any other field.
-const QString* sharedHistory(QByteArrayView history) {
-    static const SharedTexts histories = [] {
+// Every answer history of one or two answers. Never freed, as the records' copies refer to its
+// characters.
+const SharedTexts& answerHistories() {
+    static const ProgramTexts* const histories = [] {
         QStringList all;
         for (char16_t first = u'A'; first <= u'E'; ++first) {
             const QString once = QString(QChar(first)) + QLatin1Char(',');
@@ -179,9 +181,40 @@ const QString* sharedHistory(QByteArrayView history) {
                 all.append(once + QChar(second) + QLatin1Char(','));
             }
         }
-        return SharedTexts(all);
+        return new ProgramTexts(all);
     }();
-    return histories.find(history);
+    return histories->shared();
+}
+
+// The option letters of questions of one to five options, A, AB and so on. Never freed, as the
+// records' copies refer to its characters.
+const SharedTexts& optionLetterSets() {
+    static const ProgramTexts* const sets = [] {
+        QStringList all;
+        for (int count = 1; count <= kMaxOptions; ++count) {
+            all.append(QStringLiteral("ABCDE").first(count));
+        }
+        return new ProgramTexts(all);
+    }();
+    return sets->shared();
+}
+
+// A field's text that no line before shares: one of `shared` (when not null) with the field's
+// bytes, or else a new text decoded, taking memory of its own.
+Q_NEVER_INLINE QString newText(QByteArrayView field, const SharedTexts* shared) {
+    const QString* const text = shared ? shared->find(field) : nullptr;
+    return text ? *text : decodeWindows1252(field);
+}
+
+// A column's text as the tables keep it: the line before's text when the field repeats that
+// line's bytes (the lines of one section mostly do), else a new one. Each byte decodes to a
+// character no other byte gives, so equal bytes are exactly equal texts. `last` is the column's
+// bytes in the line before and becomes these. Inlined, so that a repeated field costs no call.
+Q_ALWAYS_INLINE QString keptText(QByteArrayView field, QByteArrayView& last, const QString& before,
+                                 const SharedTexts* shared = nullptr) {
+    const bool repeated = sameBytes(field, last);
+    last = field;
+    return repeated ? before : newText(field, shared);
 }
 
 // A letter A to E as one shared text; anything else as a text of its own.
@@ -214,9 +247,14 @@ public:
     explicit QuestionLineReader(bool resuming) : m_resuming(resuming) {}
 
     // Appends the line's records to guide.questions (and, when resuming, guide.answers), adding
-    // its points to totalPoints or marking hasParents. After a verdict other than Read the last
-    // records may hold part of the line, and the file is to be turned down.
+    // its points to totalPoints or marking hasParents. After a verdict other than Read nothing is
+    // appended, and the file is to be turned down.
     LineOutcome read(GuideContents& guide, QByteArrayView line);
+
+    // Shares a section's name with the lines whose section column holds the same bytes.
+    void shareSectionName(QByteArrayView bytes, const QString& name) {
+        m_sectionNames.add(bytes, name);
+    }
 
 private:
     const bool m_resuming;
@@ -227,8 +265,8 @@ private:
         QByteArrayView extraText;
         QByteArrayView optionLetters;
         QByteArrayView history;
-        QByteArrayView optionOrder;
     } m_last;
+    SharedTexts m_sectionNames;
 };
 
 LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) {
@@ -236,14 +274,14 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
     if (columns.size() != (m_resuming ? kSessionColumns : kGuideColumns)) {
         return {LineVerdict::WrongColumnCount, QString()};
     }
-    // The record is filled in place: a line that cannot be carried turns the whole file down,
-    // so a record left half filled is never used.
-    QuestionRecord& record = guide.questions.emplace_back();
+    // The records are filled here and appended whole, so that the tables' memory is only
+    // written, never read back while it is filled; a line that cannot be carried appends none.
+    QuestionRecord record;
     // The line before's records, blank for the first line.
     static const QuestionRecord noQuestion;
     static const AnswerRecord noAnswer;
-    const qsizetype lines = guide.questions.size();
-    const QuestionRecord& before = lines > 1 ? guide.questions.at(lines - 2) : noQuestion;
+    const QuestionRecord& before =
+        guide.questions.isEmpty() ? noQuestion : guide.questions.constLast();
     QString fault;
     if (!readInt16(columns.at(0), QStringLiteral("el número de la línea"), record.number, fault)) {
         return invalid(fault);
@@ -285,40 +323,44 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
                    fault)) {
         return invalid(fault);
     }
-    record.section = keptText(columns.at(5), m_last.section, before.section);
+    record.section = keptText(columns.at(5), m_last.section, before.section, &m_sectionNames);
     record.extraText = keptText(columns.at(6), m_last.extraText, before.extraText);
-    record.optionLetters = keptText(columns.at(7), m_last.optionLetters, before.optionLetters);
+    record.optionLetters =
+        keptText(columns.at(7), m_last.optionLetters, before.optionLetters, &optionLetterSets());
     // A fresh text rather than `fault` again, which would cost a move on every line.
     if (const QString recordFault = questionRecordFault(record); !recordFault.isEmpty()) {
         return invalid(recordFault);
     }
     if (!m_resuming) {
+        guide.questions.append(std::move(record));
         return {};
     }
 
-    AnswerRecord& answer = guide.answers.emplace_back();
-    const AnswerRecord& answerBefore = lines > 1 ? guide.answers.at(lines - 2) : noAnswer;
+    AnswerRecord answer;
+    const AnswerRecord& answerBefore =
+        guide.answers.isEmpty() ? noAnswer : guide.answers.constLast();
     answer.lastAnswer = keptLetter(columns.at(8));
     if (!readInt16(columns.at(9), QStringLiteral("los puntos obtenidos"), answer.pointsEarned,
                    fault)) {
         return invalid(fault);
     }
     const QByteArrayView history = columns.at(10);
-    answer.history =
-        keptText(history, m_last.history, answerBefore.history, sharedHistory(history));
+    answer.history = keptText(history, m_last.history, answerBefore.history, &answerHistories());
     answer.answered = !fieldIs(columns.at(11), "0");
     const QByteArrayView order = columns.at(12);
-    const QString* sharedOrder = sharedOptionOrder(order);
+    const QString* sharedOrder = optionOrders().find(order);
     if (order.size() != record.optionCount || (!order.isEmpty() && !sharedOrder)) {
         return invalid(QStringLiteral("el orden de opciones «%1» no tiene un dígito distinto "
                                       "de 0 a 4 por cada una de sus %2 opciones")
                            .arg(quotedField(order))
                            .arg(record.optionCount));
     }
-    record.optionOrder = keptText(order, m_last.optionOrder, before.optionOrder, sharedOrder);
+    record.optionOrder = sharedOrder ? *sharedOrder : QString();
     if (const QString answerFault = answerRecordFault(answer); !answerFault.isEmpty()) {
         return invalid(answerFault);
     }
+    guide.questions.append(std::move(record));
+    guide.answers.append(std::move(answer));
     return {};
 }
 
@@ -412,6 +454,7 @@ private:
                 return false;
             }
             section.name = decodeWindows1252(fields.at(0));
+            m_questionLines.shareSectionName(fields.at(0), section.name);
         }
         qint16 groupCount = 0;
         if (!nextHeaderLine(QStringLiteral("el número de grupos"), fields) ||
