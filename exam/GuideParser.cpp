@@ -267,6 +267,8 @@ private:
         QByteArrayView history;
     } m_last;
     SharedTexts m_sectionNames;
+    QuestionRecord m_record;
+    AnswerRecord m_answer;
 };
 
 LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) {
@@ -274,9 +276,12 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
     if (columns.size() != (m_resuming ? kSessionColumns : kGuideColumns)) {
         return {LineVerdict::WrongColumnCount, QString()};
     }
-    // The records are filled here and appended whole, so that the tables' memory is only
-    // written, never read back while it is filled; a line that cannot be carried appends none.
-    QuestionRecord record;
+    // The records are filled in this reader's own and moved into the tables whole, so that the
+    // tables' memory is only written, never read back while it is filled (and a record on the
+    // stack would be cleared on every line); a line that cannot be carried appends none. Moved
+    // from, the texts are null again; the one number not every line sets is cleared here.
+    QuestionRecord& record = m_record;
+    record.points = 0;
     // The line before's records, blank for the first line.
     static const QuestionRecord noQuestion;
     static const AnswerRecord noAnswer;
@@ -336,7 +341,7 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
         return {};
     }
 
-    AnswerRecord answer;
+    AnswerRecord& answer = m_answer;
     const AnswerRecord& answerBefore =
         guide.answers.isEmpty() ? noAnswer : guide.answers.constLast();
     answer.lastAnswer = keptLetter(columns.at(8));

@@ -28,7 +28,9 @@ private:
     }
 
     QByteArrayView m_line;
-    std::array<qsizetype, kWidest> m_ends{}; // where each column ends: at its tab or the line's end
+    // Where each column ends, at its tab or the line's end. Only the first m_count are set:
+    // clearing all thirteen on every line cost more than cutting its columns.
+    std::array<qsizetype, kWidest> m_ends;
     int m_count = 0;
 };
 
