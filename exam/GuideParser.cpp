@@ -240,15 +240,16 @@ LineOutcome invalid(const QString& reason) {
     return {LineVerdict::Invalid, reason};
 }
 
-// Reads question lines one after the other into the tables, each line appending its records;
+// Reads question lines one after the other into the tables, each line into the next entries;
 // a field repeating the line before's shares its text.
 class QuestionLineReader {
 public:
     explicit QuestionLineReader(bool resuming) : m_resuming(resuming) {}
 
-    // Appends the line's records to guide.questions (and, when resuming, guide.answers), adding
-    // its points to totalPoints or marking hasParents. After a verdict other than Read nothing is
-    // appended, and the file is to be turned down.
+    // Fills the next entries of guide.questions (and, when resuming, guide.answers), sized
+    // beforehand, adding the line's points to totalPoints or marking hasParents. After a
+    // verdict other than Read the entries may hold part of the line, and the file is to be
+    // turned down.
     LineOutcome read(GuideContents& guide, QByteArrayView line);
 
     // Shares a section's name with the lines whose section column holds the same bytes.
@@ -267,8 +268,7 @@ private:
         QByteArrayView history;
     } m_last;
     SharedTexts m_sectionNames;
-    QuestionRecord m_record;
-    AnswerRecord m_answer;
+    int m_index = 0; // of the entries the next line fills
 };
 
 LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) {
@@ -276,17 +276,14 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
     if (columns.size() != (m_resuming ? kSessionColumns : kGuideColumns)) {
         return {LineVerdict::WrongColumnCount, QString()};
     }
-    // The records are filled in this reader's own and moved into the tables whole, so that the
-    // tables' memory is only written, never read back while it is filled (and a record on the
-    // stack would be cleared on every line); a line that cannot be carried appends none. Moved
-    // from, the texts are null again; the one number not every line sets is cleared here.
-    QuestionRecord& record = m_record;
-    record.points = 0;
+    // The records are filled in place: a line that cannot be carried turns the whole file down,
+    // so a record left half filled is never used.
+    const int index = m_index;
+    QuestionRecord& record = guide.questions[index];
     // The line before's records, blank for the first line.
     static const QuestionRecord noQuestion;
     static const AnswerRecord noAnswer;
-    const QuestionRecord& before =
-        guide.questions.isEmpty() ? noQuestion : guide.questions.constLast();
+    const QuestionRecord& before = index > 0 ? guide.questions.at(index - 1) : noQuestion;
     QString fault;
     if (!readInt16(columns.at(0), QStringLiteral("el número de la línea"), record.number, fault)) {
         return invalid(fault);
@@ -337,13 +334,12 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
         return invalid(recordFault);
     }
     if (!m_resuming) {
-        guide.questions.append(std::move(record));
+        ++m_index;
         return {};
     }
 
-    AnswerRecord& answer = m_answer;
-    const AnswerRecord& answerBefore =
-        guide.answers.isEmpty() ? noAnswer : guide.answers.constLast();
+    AnswerRecord& answer = guide.answers[index];
+    const AnswerRecord& answerBefore = index > 0 ? guide.answers.at(index - 1) : noAnswer;
     answer.lastAnswer = keptLetter(columns.at(8));
     if (!readInt16(columns.at(9), QStringLiteral("los puntos obtenidos"), answer.pointsEarned,
                    fault)) {
@@ -364,8 +360,7 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
     if (const QString answerFault = answerRecordFault(answer); !answerFault.isEmpty()) {
         return invalid(answerFault);
     }
-    guide.questions.append(std::move(record));
-    guide.answers.append(std::move(answer));
+    ++m_index;
     return {};
 }
 
@@ -378,11 +373,6 @@ public:
 
     GuideReadResult read() {
         if (readHeader() && readQuestionLines() && checkGroups()) {
-            // Each table holds one blank entry past its last.
-            m_guide.questions.emplace_back();
-            if (m_resuming) {
-                m_guide.answers.emplace_back();
-            }
             m_result.firstQuestionLine = m_firstQuestionLine;
             m_result.contents = std::move(m_guide);
         }
@@ -487,13 +477,8 @@ private:
                          m_guide.questionLineCount)) {
             return false;
         }
-        // The lines append their records; a guide's answers start blank.
-        m_guide.questions.reserve(m_guide.questionLineCount + 1);
-        if (m_resuming) {
-            m_guide.answers.reserve(m_guide.questionLineCount + 1);
-        } else {
-            sizeTable(m_guide.answers, m_guide.questionLineCount);
-        }
+        sizeTable(m_guide.questions, m_guide.questionLineCount);
+        sizeTable(m_guide.answers, m_guide.questionLineCount);
         return true;
     }
 
