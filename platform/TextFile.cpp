@@ -4,8 +4,13 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QtAlgorithms>
 #include <array>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace talvoro {
 
@@ -39,10 +44,26 @@ constexpr std::array<char16_t, 256> kCharOfByte = [] {
     return chars;
 }();
 
-// The index of the next `byte` at or after `from`, or `size` when there is none.
-qsizetype nextByte(const char* bytes, qsizetype from, qsizetype size, char byte) {
-    const void* found = std::memchr(bytes + from, byte, size_t(size - from));
-    return found ? static_cast<const char*>(found) - bytes : size;
+// The index of the next CR or LF at or after `from`, or `size` when there is none. Lines are a
+// few dozen bytes long: one vector compare for both finds the end among sixteen bytes, where
+// a library search for each would pay its set-up twice per line.
+qsizetype nextLineEnd(const char* bytes, qsizetype from, qsizetype size) {
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; from + 16 <= size; from += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
+        const auto ends = unsigned(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(sixteen, cr), _mm_cmpeq_epi8(sixteen, lf))));
+        if (ends != 0) {
+            return from + qCountTrailingZeroBits(ends);
+        }
+    }
+#endif
+    while (from < size && bytes[from] != '\r' && bytes[from] != '\n') {
+        ++from;
+    }
+    return from;
 }
 
 } // namespace
@@ -84,23 +105,14 @@ QString decodeWindows1252(QByteArrayView bytes) {
 }
 
 ByteLines::ByteLines(QByteArray windows1252) : m_bytes(std::move(windows1252)) {
-    // memchr finds the next CR and the next LF; each is searched for again only once the cut
-    // has passed it, so every byte is scanned once for each.
     const char* const bytes = m_bytes.constData();
     const qsizetype size = m_bytes.size();
-    qsizetype cr = -1;
-    qsizetype lf = -1;
     for (qsizetype start = 0; start < size;) {
-        if (cr < start) {
-            cr = nextByte(bytes, start, size, '\r');
-        }
-        if (lf < start) {
-            lf = nextByte(bytes, start, size, '\n');
-        }
-        const qsizetype end = qMin(cr, lf);
+        const qsizetype end = nextLineEnd(bytes, start, size);
         m_lines.append(QByteArrayView(bytes + start, end - start));
         // A CR right before an LF ends the line together with it.
-        start = end + (end == cr && lf == cr + 1 ? 2 : 1);
+        const bool crLf = end + 1 < size && bytes[end] == '\r' && bytes[end + 1] == '\n';
+        start = end + (crLf ? 2 : 1);
     }
 }
 

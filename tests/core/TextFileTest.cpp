@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 #include "platform/Windows1252Table.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
@@ -105,6 +106,31 @@ TEST(TextFile, EveryKindOfLineEndSplitsAlikeAsViewsAndAsStrings) {
         EXPECT_EQ(viewed, c.lines);
     }
     EXPECT_FALSE(readByteLines(dir.filePath(QStringLiteral("missing.txt"))).has_value());
+}
+
+// The splitter looks for both line ends sixteen bytes at a time: each kind of line end must be
+// found at every place in a block, across two blocks and in the bytes after the last whole one.
+TEST(TextFile, LineEndsSplitWhereverTheyStand) {
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    for (const QString& end :
+         {QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\n")}) {
+        for (int size = 1; size <= 40; ++size) {
+            for (int at = 0; at < size; ++at) {
+                QString text(size, u'x');
+                text.replace(at, 1, end + QStringLiteral("€"));
+                SCOPED_TRACE(QString(text).replace(u'\r', u'R').replace(u'\n', u'N').toStdString());
+                QStringList expected = text.split(lineEnd);
+                if (expected.last().isEmpty()) {
+                    expected.removeLast();
+                }
+                QStringList lines;
+                for (const QByteArrayView line : ByteLines(encodeWindows1252(text))) {
+                    lines.append(decodeWindows1252(line));
+                }
+                EXPECT_EQ(lines, expected);
+            }
+        }
+    }
 }
 
 TEST(TextFile, AtomicWriteLeavesEarlierFileWhenFolderIsGone) {
