@@ -60,7 +60,8 @@ SessionDialogWindow::SessionDialogWindow(ExamContext& context, QWidget* examWind
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, cancel,
             &QPushButton::click);
     connect(m_floppy, &QCheckBox::clicked, this, [this] { m_dialog.floppyBoxClicked(); });
-    connect(m_sessions, &QListWidget::itemDoubleClicked, this,
+    // Activated by a double click and by Enter alike, so the list works from the keyboard.
+    connect(m_sessions, &QListWidget::itemActivated, this,
             [this] { m_dialog.listDoubleClicked(); });
 }
 

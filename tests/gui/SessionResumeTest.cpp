@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +97,16 @@ TEST(SessionResume, SavedSessionResumesAfterARestart) {
         EXPECT_TRUE(QFile::exists(guideFolder + QStringLiteral("repaso.kse")));
         EXPECT_EQ(first.messages->texts(),
                   QStringList({QStringLiteral("No hay sesiones salvadas")}));
+
+        // Enter on the list of saved sessions opens the chosen one, as a double click does.
+        first.flow.openSessionDialog(SessionDialogMode::Load);
+        auto* saved = dialog->findChild<QListWidget*>("lstListaArchivos");
+        ASSERT_TRUE(dialog->isVisible() && saved->count() == 1);
+        saved->setCurrentRow(0);
+        QTest::keyClick(saved, Qt::Key_Return);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(model.guideLoaded && model.resumingSession);
+        EXPECT_EQ(model.guideFileName, QStringLiteral("repaso.kse"));
     }
 
     RunningProgram second(program.path());
