@@ -66,6 +66,39 @@ qsizetype nextLineEnd(const char* bytes, qsizetype from, qsizetype size) {
     return from;
 }
 
+// Decodes a text shorter than kShortText into `out`. Eight bytes at a time are widened as
+// Latin-1 in one vector step unless one of them is 0x80 to 0x9F; the bytes after the last whole
+// word are decoded as the last eight, overlapping the word before.
+void decodeShortText(const char* in, qsizetype n, char16_t* out) {
+    const auto decodeOneByOne = [&](qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to; ++k) {
+            out[k] = kCharOfByte[static_cast<unsigned char>(in[k])];
+        }
+    };
+#ifdef __SSE2__
+    if (n >= 8) {
+        const auto decodeWord = [&](qsizetype at) {
+            quint64 eight;
+            std::memcpy(&eight, in + at, sizeof eight);
+            if (hasHighControl(eight)) {
+                decodeOneByOne(at, at + 8);
+                return;
+            }
+            const __m128i wide =
+                _mm_unpacklo_epi8(_mm_cvtsi64_si128(qint64(eight)), _mm_setzero_si128());
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), wide);
+        };
+        qsizetype at = 0;
+        for (; at + 8 < n; at += 8) {
+            decodeWord(at);
+        }
+        decodeWord(n - 8);
+        return;
+    }
+#endif
+    decodeOneByOne(0, n);
+}
+
 } // namespace
 
 QString decodeWindows1252(QByteArrayView bytes) {
@@ -77,10 +110,7 @@ QString decodeWindows1252(QByteArrayView bytes) {
     }
     if (n < kShortText) {
         QString text(n, Qt::Uninitialized);
-        char16_t* const out = reinterpret_cast<char16_t*>(text.data());
-        for (qsizetype k = 0; k < n; ++k) {
-            out[k] = kCharOfByte[static_cast<unsigned char>(in[k])];
-        }
+        decodeShortText(in, n, reinterpret_cast<char16_t*>(text.data()));
         return text;
     }
     // Latin-1 widening is Qt's vectorised one; only the eight-byte words holding a byte 0x80 to

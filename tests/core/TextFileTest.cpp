@@ -48,17 +48,22 @@ TEST(TextFile, EveryUnitEncodesAsItsCodePageByteWhereverItFallsInARun) {
     }
 }
 
-// The decoder looks up a short text byte by byte and a longer one eight bytes at a time: a
-// code-page byte must be found at every place of either, in a word and in the bytes after the
-// last whole word.
+// The decoder widens eight bytes at a time, in a short text with its last word overlapping the
+// one before and in a longer one with the bytes after the last whole word apart: a code-page
+// byte, and the Latin-1 bytes on either side of them, must decode at every place of either.
 TEST(TextFile, CodePageBytesDecodeWhereverTheyStand) {
-    for (int size = 1; size <= 49; ++size) {
-        for (int at = 0; at < size; ++at) {
-            QByteArray bytes(size, 'a');
-            bytes[at] = '\x80';
-            QString expected(size, u'a');
-            expected[at] = QChar(0x20AC);
-            EXPECT_EQ(decodeWindows1252(bytes), expected) << "size " << size << ", at " << at;
+    for (const char byte : {'\x7F', '\x80', '\x9F', '\xA0', '\xFF'}) {
+        const QChar character(char16_t(windows1252::toUnicode(static_cast<unsigned char>(byte))));
+        for (int size = 1; size <= 49; ++size) {
+            for (int at = 0; at < size; ++at) {
+                QByteArray bytes(size, 'a');
+                bytes[at] = byte;
+                QString expected(size, u'a');
+                expected[at] = character;
+                EXPECT_EQ(decodeWindows1252(bytes), expected)
+                    << "byte " << int(static_cast<unsigned char>(byte)) << ", size " << size
+                    << ", at " << at;
+            }
         }
     }
 }
