@@ -116,6 +116,14 @@ private:
 } // namespace
 
 QString questionRecordFault(const QuestionRecord& record) {
+    // Nearly every line is a question, its kind the reader's shared text, whose correct letter is
+    // among its options: judged without building the other checks' empty results.
+    const qint16 option = letterIndex(record.correctLetter);
+    if (record.kind.constData() == kKindQuestion.constData() &&
+        record.kind.size() == kKindQuestion.size() && option >= 0 && option < record.optionCount &&
+        record.optionCount <= kMaxOptions) {
+        return QString();
+    }
     QString fault = optionCountFault(record.optionCount);
     if (fault.isEmpty()) {
         fault = isParentLine(record) ? parentKindFault(record) : correctLetterFault(record);
