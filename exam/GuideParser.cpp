@@ -217,12 +217,15 @@ Q_ALWAYS_INLINE QString keptText(QByteArrayView field, QByteArrayView& last, con
     return repeated ? before : newText(field, shared);
 }
 
-// A letter A to E as one shared text; anything else as a text of its own.
-QString keptLetter(QByteArrayView field) {
-    static const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                      QStringLiteral("D"), QStringLiteral("E")};
+// The letters A to E, each one text every field holding it shares.
+const QString kLetters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                            QStringLiteral("D"), QStringLiteral("E")};
+
+// A letter A to E as one shared text; anything else as a text of its own. Inlined, so that a
+// letter costs no call.
+Q_ALWAYS_INLINE QString keptLetter(QByteArrayView field) {
     const int index = field.size() == 1 ? field.front() - 'A' : -1;
-    return index >= 0 && index < 5 ? letters[index] : decodeWindows1252(field);
+    return index >= 0 && index < 5 ? kLetters[index] : decodeWindows1252(field);
 }
 
 enum class LineVerdict {
