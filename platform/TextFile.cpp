@@ -66,22 +66,24 @@ qsizetype nextLineEnd(const char* bytes, qsizetype from, qsizetype size) {
     return from;
 }
 
+// Decodes the bytes `from` to `to` of `in` one by one into the same places of `out`.
+void decodeOneByOne(const char* in, qsizetype from, qsizetype to, char16_t* out) {
+    for (qsizetype k = from; k < to; ++k) {
+        out[k] = kCharOfByte[static_cast<unsigned char>(in[k])];
+    }
+}
+
 // Decodes a text shorter than kShortText into `out`. Eight bytes at a time are widened as
 // Latin-1 in one vector step unless one of them is 0x80 to 0x9F; the bytes after the last whole
 // word are decoded as the last eight, overlapping the word before.
 void decodeShortText(const char* in, qsizetype n, char16_t* out) {
-    const auto decodeOneByOne = [&](qsizetype from, qsizetype to) {
-        for (qsizetype k = from; k < to; ++k) {
-            out[k] = kCharOfByte[static_cast<unsigned char>(in[k])];
-        }
-    };
 #ifdef __SSE2__
     if (n >= 8) {
         const auto decodeWord = [&](qsizetype at) {
             quint64 eight;
             std::memcpy(&eight, in + at, sizeof eight);
             if (hasHighControl(eight)) {
-                decodeOneByOne(at, at + 8);
+                decodeOneByOne(in, at, at + 8, out);
                 return;
             }
             const __m128i wide =
@@ -96,7 +98,7 @@ void decodeShortText(const char* in, qsizetype n, char16_t* out) {
         return;
     }
 #endif
-    decodeOneByOne(0, n);
+    decodeOneByOne(in, 0, n, out);
 }
 
 } // namespace
@@ -116,21 +118,16 @@ QString decodeWindows1252(QByteArrayView bytes) {
     // Latin-1 widening is Qt's vectorised one; only the eight-byte words holding a byte 0x80 to
     // 0x9F, and the bytes after the last whole word, are then decoded again one by one.
     QString text = QString::fromLatin1(bytes);
-    QChar* out = text.data();
-    const auto decodeOneByOne = [&](qsizetype from, qsizetype to) {
-        for (qsizetype k = from; k < to; ++k) {
-            out[k] = QChar(kCharOfByte[static_cast<unsigned char>(in[k])]);
-        }
-    };
+    char16_t* const out = reinterpret_cast<char16_t*>(text.data());
     qsizetype i = 0;
     for (; i + 8 <= n; i += 8) {
         quint64 eight;
         std::memcpy(&eight, in + i, sizeof eight);
         if (hasHighControl(eight)) {
-            decodeOneByOne(i, i + 8);
+            decodeOneByOne(in, i, i + 8, out);
         }
     }
-    decodeOneByOne(i, n);
+    decodeOneByOne(in, i, n, out);
     return text;
 }
 
