@@ -174,9 +174,10 @@ std::optional<GuideRejection> pageNameRejection(const GuideContents& guide,
                                                 const QString& guideFolder, int firstQuestionLine) {
     const PageNameCheck check(guideFolder);
     for (int k = 0; k < guide.questionLineCount; ++k) {
-        // A name the line before shares was checked with it already.
+        // A name whose characters the line before shares was checked with it already.
         const QString& name = guide.questions.at(k).pageFile;
-        if (k > 0 && name.isSharedWith(guide.questions.at(k - 1).pageFile)) {
+        if (k > 0 && name.constData() == guide.questions.at(k - 1).pageFile.constData() &&
+            name.size() == guide.questions.at(k - 1).pageFile.size()) {
             continue;
         }
         const QString fault = check.fault(name);

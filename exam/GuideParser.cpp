@@ -199,24 +199,6 @@ const SharedTexts& optionLetterSets() {
     return sets->shared();
 }
 
-// A field's text that no line before shares: one of `shared` (when not null) with the field's
-// bytes, or else a new text decoded, taking memory of its own.
-Q_NEVER_INLINE QString newText(QByteArrayView field, const SharedTexts* shared) {
-    const QString* const text = shared ? shared->find(field) : nullptr;
-    return text ? *text : decodeWindows1252(field);
-}
-
-// A column's text as the tables keep it: the line before's text when the field repeats that
-// line's bytes (the lines of one section mostly do), else a new one. Each byte decodes to a
-// character no other byte gives, so equal bytes are exactly equal texts. `last` is the column's
-// bytes in the line before and becomes these. Inlined, so that a repeated field costs no call.
-Q_ALWAYS_INLINE QString keptText(QByteArrayView field, QByteArrayView& last, const QString& before,
-                                 const SharedTexts* shared = nullptr) {
-    const bool repeated = sameBytes(field, last);
-    last = field;
-    return repeated ? before : newText(field, shared);
-}
-
 // The letters A to E, each one text every field holding it shares.
 const QString kLetters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                             QStringLiteral("D"), QStringLiteral("E")};
@@ -261,6 +243,25 @@ public:
     }
 
 private:
+    // A field's text that no line before shares: one of `shared` (when not null) with the
+    // field's bytes, or else a new text decoded.
+    Q_NEVER_INLINE QString newText(QByteArrayView field, const SharedTexts* shared) {
+        const QString* const text = shared ? shared->find(field) : nullptr;
+        return text ? *text : m_decoded.decode(field);
+    }
+
+    // A column's text as the tables keep it: the line before's text when the field repeats
+    // that line's bytes (the lines of one section mostly do), else a new one. Each byte decodes
+    // to a character no other byte gives, so equal bytes are exactly equal texts. `last` is the
+    // column's bytes in the line before and becomes these. Inlined, so that a repeated field
+    // costs no call.
+    Q_ALWAYS_INLINE QString keptText(QByteArrayView field, QByteArrayView& last,
+                                     const QString& before, const SharedTexts* shared = nullptr) {
+        const bool repeated = sameBytes(field, last);
+        last = field;
+        return repeated ? before : newText(field, shared);
+    }
+
     const bool m_resuming;
     // The bytes of the kept columns in the line read last, which the file's bytes outlive.
     struct {
@@ -271,7 +272,8 @@ private:
         QByteArrayView history;
     } m_last;
     SharedTexts m_sectionNames;
-    int m_index = 0; // of the entries the next line fills
+    DecodedTexts m_decoded; // the texts of the lines' own, decoded into shared blocks
+    int m_index = 0;        // of the entries the next line fills
 };
 
 LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) {

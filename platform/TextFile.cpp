@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QtAlgorithms>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -103,6 +104,25 @@ void decodeShortText(const char* in, qsizetype n, char16_t* out) {
 
 } // namespace
 
+namespace {
+
+// Decodes the bytes of a text of kShortText bytes or more, already widened as Latin-1 into
+// `out`, again where they differ: only the eight-byte words holding a byte 0x80 to 0x9F, and the
+// bytes after the last whole word, are decoded one by one.
+void redecodeHighControls(const char* in, qsizetype n, char16_t* out) {
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 eight;
+        std::memcpy(&eight, in + i, sizeof eight);
+        if (hasHighControl(eight)) {
+            decodeOneByOne(in, i, i + 8, out);
+        }
+    }
+    decodeOneByOne(in, i, n, out);
+}
+
+} // namespace
+
 QString decodeWindows1252(QByteArrayView bytes) {
     const char* in = bytes.constData();
     const qsizetype n = bytes.size();
@@ -115,20 +135,38 @@ QString decodeWindows1252(QByteArrayView bytes) {
         decodeShortText(in, n, reinterpret_cast<char16_t*>(text.data()));
         return text;
     }
-    // Latin-1 widening is Qt's vectorised one; only the eight-byte words holding a byte 0x80 to
-    // 0x9F, and the bytes after the last whole word, are then decoded again one by one.
+    // Latin-1 widening is Qt's vectorised one.
     QString text = QString::fromLatin1(bytes);
-    char16_t* const out = reinterpret_cast<char16_t*>(text.data());
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 eight;
-        std::memcpy(&eight, in + i, sizeof eight);
-        if (hasHighControl(eight)) {
-            decodeOneByOne(in, i, i + 8, out);
-        }
-    }
-    decodeOneByOne(in, i, n, out);
+    redecodeHighControls(in, n, reinterpret_cast<char16_t*>(text.data()));
     return text;
+}
+
+QString DecodedTexts::decode(QByteArrayView bytes) {
+    const char* in = bytes.constData();
+    const qsizetype n = bytes.size();
+    if (n == 0) {
+        return QStringView(u"").toString();
+    }
+    // Each text ends with a null character, as a text of its own does.
+    if (m_used + n + 1 > m_block.constAllocatedCapacity()) {
+        const auto [header, chars] =
+            QTypedArrayData<char16_t>::allocate(std::max(n + 1, kBlockChars));
+        m_block = QArrayDataPointer<char16_t>(header, chars);
+        m_used = 0;
+    }
+    char16_t* const out = m_block.data() + m_used;
+    if (n < kShortText) {
+        decodeShortText(in, n, out);
+    } else {
+        std::transform(in, in + n, out,
+                       [](char byte) { return char16_t(static_cast<unsigned char>(byte)); });
+        redecodeHighControls(in, n, out);
+    }
+    out[n] = u'\0';
+    m_used += n + 1;
+    // The text takes a reference to the block, which is freed with the last text made in it.
+    m_block.d_ptr()->ref();
+    return QString(QArrayDataPointer<char16_t>(m_block.d_ptr(), out, n));
 }
 
 ByteLines::ByteLines(QByteArray windows1252) : m_bytes(std::move(windows1252)) {

@@ -42,12 +42,12 @@ TEST(GuideReader, KeptFieldsDecodeEveryCodePageByteAndShareOnlyRepeatedBytes) {
         EXPECT_EQ(q[k].pageFile, QStringLiteral("p€.htm"));
         EXPECT_EQ(q[k].section, QStringLiteral("\u008dŸ"));
     }
-    EXPECT_TRUE(q[1].pageFile.isSharedWith(q[0].pageFile));
-    EXPECT_TRUE(q[2].pageFile.isSharedWith(q[1].pageFile)); // the same once trimmed
-    EXPECT_TRUE(q[2].section.isSharedWith(q[0].section));
+    EXPECT_EQ(q[1].pageFile.constData(), q[0].pageFile.constData());
+    EXPECT_EQ(q[2].pageFile.constData(), q[1].pageFile.constData()); // the same once trimmed
+    EXPECT_EQ(q[2].section.constData(), q[0].section.constData());
     EXPECT_EQ(q[0].extraText, QStringLiteral("x\u009d"));
     EXPECT_EQ(q[1].extraText, QStringLiteral("x\u0090"));
-    EXPECT_TRUE(q[2].extraText.isSharedWith(q[1].extraText));
+    EXPECT_EQ(q[2].extraText.constData(), q[1].extraText.constData());
     EXPECT_EQ(q[2].optionLetters, QStringLiteral("ABCD"));
     EXPECT_EQ(q[0].optionOrder, QStringLiteral("40312"));
     EXPECT_EQ(q[2].optionOrder, QStringLiteral("3210"));
