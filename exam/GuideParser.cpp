@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace talvoro {
 
@@ -146,27 +147,67 @@ private:
     SharedTexts m_shared;
 };
 
-// Adds to `orders` every option order that continues `prefix` with digits it lacks.
-void addOptionOrders(const QString& prefix, QStringList& orders) {
-    for (char16_t digit = u'0'; digit < u'0' + kMaxOptions; ++digit) {
-        if (!prefix.contains(QChar(digit))) {
-            // A text of its own: appending may move the list's elements.
-            const QString order = prefix + QChar(digit);
-            orders.append(order);
-            addOptionOrders(order, orders);
+// Every option order of one or more options, the texts of one distinct digit 0 to 4 per option,
+// found by their digits read as a number in base 5: every session line carries one, and a
+// lookup by digits costs a fraction of a hashed one. Made once and never freed, as the records'
+// copies refer to its characters without counting references.
+class OptionOrders {
+public:
+    OptionOrders() { addOrdersAfter(QString()); }
+
+    // The order the field holds, or null for any field that is not an order.
+    const QString* find(QByteArrayView field) const {
+        const qsizetype n = field.size();
+        if (n == 0 || n > kMaxOptions) {
+            return nullptr;
+        }
+        int key = 0;
+        unsigned seen = 0;
+        for (const char byte : field) {
+            const unsigned digit = unsigned(static_cast<unsigned char>(byte)) - unsigned('0');
+            if (digit >= unsigned(kMaxOptions) || (seen & (1u << digit)) != 0) {
+                return nullptr;
+            }
+            seen |= 1u << digit;
+            key = key * kMaxOptions + int(digit);
+        }
+        return &m_byKey[size_t(firstKey(n) + key)];
+    }
+
+private:
+    // Orders of n digits have keys from firstKey(n) on, below firstKey(n + 1).
+    static int firstKey(qsizetype n) {
+        int first = 0;
+        for (int shorter = 1, span = kMaxOptions; shorter < n; ++shorter, span *= kMaxOptions) {
+            first += span;
+        }
+        return first;
+    }
+
+    // Adds every order that continues `prefix` with digits it lacks.
+    void addOrdersAfter(const QString& prefix) {
+        for (char16_t digit = u'0'; digit < u'0' + kMaxOptions; ++digit) {
+            if (!prefix.contains(QChar(digit))) {
+                const QString order = prefix + QChar(digit);
+                m_chars.append(order);
+                int key = 0;
+                for (const QChar c : order) {
+                    key = key * kMaxOptions + (c.unicode() - u'0');
+                }
+                m_byKey[size_t(firstKey(order.size()) + key)] =
+                    QString::fromRawData(m_chars.constLast().constData(), order.size());
+                addOrdersAfter(order);
+            }
         }
     }
-}
 
-// Every option order of one or more options: the texts of one distinct digit 0 to 4 per option.
-// Never freed, as the records' copies refer to its characters.
-const SharedTexts& optionOrders() {
-    static const ProgramTexts* const orders = [] {
-        QStringList all;
-        addOptionOrders(QString(), all);
-        return new ProgramTexts(all);
-    }();
-    return orders->shared();
+    QStringList m_chars; // the characters the texts show, which nothing changes
+    std::vector<QString> m_byKey = std::vector<QString>(size_t(firstKey(kMaxOptions + 1)));
+};
+
+const OptionOrders& optionOrders() {
+    static const OptionOrders* const orders = new OptionOrders;
+    return *orders;
 }
 
 // Every answer history of one or two answers. Never freed, as the records' copies refer to its
@@ -244,9 +285,10 @@ public:
 
 private:
     // A field's text that no line before shares: one of `shared` (when not null) with the
-    // field's bytes, or else a new text decoded.
+    // field's bytes, or else a new text decoded. An empty field, as an unanswered question's
+    // history is, needs no lookup.
     Q_NEVER_INLINE QString newText(QByteArrayView field, const SharedTexts* shared) {
-        const QString* const text = shared ? shared->find(field) : nullptr;
+        const QString* const text = shared && !field.isEmpty() ? shared->find(field) : nullptr;
         return text ? *text : m_decoded.decode(field);
     }
 

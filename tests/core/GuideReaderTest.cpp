@@ -100,4 +100,29 @@ TEST(GuideReader, MessagesQuoteDecodedFieldsAndBlankEndsAreIgnored) {
     }
 }
 
+// An option order is found by its digits: one distinct digit 0 to 4 per option is read as the
+// same text, anything else is refused.
+TEST(GuideReader, OptionOrdersOfEveryLengthAreReadAndOthersRefused) {
+    const struct {
+        QByteArray order;
+        bool accepted;
+    } cases[] = {{"0", true},     {"10", true},        {"210", true},   {"3210", true},
+                 {"40312", true}, {"00", false},       {"5", false},    {"0/", false},
+                 {"01:", false},  {"4103\x80", false}, {"44312", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order.toStdString());
+        const QByteArray count = QByteArray::number(c.order.size());
+        const QByteArray letters = QByteArray("ABCDE").first(c.order.size());
+        const QByteArray line =
+            "p.htm\tA\t1\t" + count + "\tS\t\t" + letters + "\tB\t0\tA,\t1\t" + c.order;
+        const GuideReadResult read = readSession(sessionFile("S", {line, line, line}));
+        ASSERT_EQ(bool(read.contents), c.accepted) << read.rejection.reason.toStdString();
+        if (c.accepted) {
+            EXPECT_EQ(read.contents->questions[2].optionOrder, QString::fromLatin1(c.order));
+        } else {
+            EXPECT_EQ(read.rejection.line, 6);
+        }
+    }
+}
+
 } // namespace
