@@ -175,13 +175,11 @@ public:
     }
 
 private:
-    // Orders of n digits have keys from firstKey(n) on, below firstKey(n + 1).
+    // Orders of n digits have keys from firstKey(n) on, below firstKey(n + 1): after the 5
+    // orders of one digit come the 25 of two, and so on.
     static int firstKey(qsizetype n) {
-        int first = 0;
-        for (int shorter = 1, span = kMaxOptions; shorter < n; ++shorter, span *= kMaxOptions) {
-            first += span;
-        }
-        return first;
+        static constexpr int kFirstKeys[kMaxOptions + 2] = {0, 0, 5, 30, 155, 780, 3905};
+        return kFirstKeys[n];
     }
 
     // Adds every order that continues `prefix` with digits it lacks.
@@ -240,13 +238,18 @@ const SharedTexts& optionLetterSets() {
     return sets->shared();
 }
 
-// The letters A to E, each one text every field holding it shares.
+// The letters A to E, each one text every field holding it shares, and the empty letter.
 const QString kLetters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                             QStringLiteral("D"), QStringLiteral("E")};
+const QString kNoLetter = QStringLiteral("");
 
 // A letter A to E as one shared text; anything else as a text of its own. Inlined, so that a
 // letter costs no call.
 Q_ALWAYS_INLINE QString keptLetter(QByteArrayView field) {
+    if (field.isEmpty()) {
+        // No answer yet, as most lines of a session say.
+        return kNoLetter;
+    }
     const int index = field.size() == 1 ? field.front() - 'A' : -1;
     return index >= 0 && index < 5 ? kLetters[index] : decodeWindows1252(field);
 }
