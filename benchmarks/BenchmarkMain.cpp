@@ -20,6 +20,7 @@ struct FloorPair {
 constexpr FloorPair kFloors[] = {
     {"BM_ReadGuide", "BM_FloorReadGuideFile"},
     {"BM_LoadNewSession", "BM_FloorReadGuideFile"},
+    {"BM_ReloadNewSession", "BM_FloorReadGuideFile"},
     {"BM_ResumeSession", "BM_FloorReadSessionFile"},
     {"BM_SaveSession", "BM_FloorWriteSessionBytes"},
     {"BM_SaveSession", "BM_FloorSaveSessionBytes"},

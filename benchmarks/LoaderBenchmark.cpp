@@ -30,14 +30,20 @@ void BM_ReadGuide(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadGuide)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
 
-// The whole load of a file into a fresh exam; the exam's set-up and tear-down stay outside the
+// The whole load of a file into a fresh exam, or into one that holds a new session of the guide
+// already, whose tables the load then frees; the exam's set-up and tear-down stay outside the
 // measured time.
-void loadInto(benchmark::State& state, const QString& fileName, LoadMode mode) {
+void loadInto(benchmark::State& state, const QString& fileName, LoadMode mode,
+              bool overOpenExam = false) {
     const GeneratedGuide& guide = generatedGuide(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         auto exam = std::make_unique<ProgramExam>();
         exam->context.model.guideFolder = guide.folder();
+        exam->context.model.guideFileName = GeneratedGuide::guideName();
+        if (overOpenExam) {
+            loadGuide(exam->context, LoadMode::NewSession);
+        }
         exam->context.model.guideFileName = fileName;
         state.ResumeTiming();
         benchmark::DoNotOptimize(loadGuide(exam->context, mode));
@@ -52,6 +58,12 @@ void BM_LoadNewSession(benchmark::State& state) {
     loadInto(state, GeneratedGuide::guideName(), LoadMode::NewSession);
 }
 BENCHMARK(BM_LoadNewSession)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
+
+// A new session over the one open, as when a student starts the guide again.
+void BM_ReloadNewSession(benchmark::State& state) {
+    loadInto(state, GeneratedGuide::guideName(), LoadMode::NewSession, true);
+}
+BENCHMARK(BM_ReloadNewSession)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
 
 // Resuming the saved session: reading its thirteen columns, grid and first page.
 void BM_ResumeSession(benchmark::State& state) {
