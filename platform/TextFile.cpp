@@ -102,10 +102,6 @@ void decodeShortText(const char* in, qsizetype n, char16_t* out) {
     decodeOneByOne(in, 0, n, out);
 }
 
-} // namespace
-
-namespace {
-
 // Decodes the bytes of a text of kShortText bytes or more, already widened as Latin-1 into
 // `out`, again where they differ: only the eight-byte words holding a byte 0x80 to 0x9F, and the
 // bytes after the last whole word, are decoded one by one.
@@ -121,14 +117,18 @@ void redecodeHighControls(const char* in, qsizetype n, char16_t* out) {
     decodeOneByOne(in, i, n, out);
 }
 
+// An empty text, without the allocation a sized text makes even of no characters.
+QString emptyText() {
+    return QStringView(u"").toString();
+}
+
 } // namespace
 
 QString decodeWindows1252(QByteArrayView bytes) {
     const char* in = bytes.constData();
     const qsizetype n = bytes.size();
     if (n == 0) {
-        // Empty, without the allocation a sized text makes even of no characters.
-        return QStringView(u"").toString();
+        return emptyText();
     }
     if (n < kShortText) {
         QString text(n, Qt::Uninitialized);
@@ -145,7 +145,7 @@ QString DecodedTexts::decode(QByteArrayView bytes) {
     const char* in = bytes.constData();
     const qsizetype n = bytes.size();
     if (n == 0) {
-        return QStringView(u"").toString();
+        return emptyText();
     }
     // Each text ends with a null character, as a text of its own does.
     if (m_used + n + 1 > m_block.constAllocatedCapacity()) {
