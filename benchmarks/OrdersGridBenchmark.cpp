@@ -85,6 +85,31 @@ void BM_NewSessionWithParents(benchmark::State& state) {
 }
 BENCHMARK(BM_NewSessionWithParents)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
 
+// Option placement alone, and the order alone, of a guide without parents: the two runs of draws
+// of a new session.
+void BM_PlaceOptions(benchmark::State& state) {
+    ExamContext context;
+    ClockSeededRandom random;
+    generateGuide(context.model, int(state.range(0)), false);
+    for (auto _ : state) {
+        shuffleOptionOrders(context.model, true, random);
+        benchmark::DoNotOptimize(context.model.questionPages[0].options[0].position);
+    }
+}
+BENCHMARK(BM_PlaceOptions)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
+
+void BM_BuildOrder(benchmark::State& state) {
+    ExamContext context;
+    ClockSeededRandom random;
+    generateGuide(context.model, int(state.range(0)), false);
+    ExamModel& model = context.model;
+    for (auto _ : state) {
+        buildOrderWithSons(model.questions, model.orderWithSons, true, random);
+        benchmark::DoNotOptimize(model.orderWithSons[0].index);
+    }
+}
+BENCHMARK(BM_BuildOrder)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
+
 // The grid fill alone, from an order built once.
 void fillGrid(benchmark::State& state, bool withParents) {
     ExamContext context;
