@@ -60,6 +60,22 @@ QStringView trimmedLetter(const QString& correctLetter) {
     return letter.trimmed();
 }
 
+// What a line's correct letter names: a parent line, or the correct option (-1 for none).
+struct CorrectLetter {
+    bool parentLine = false;
+    int option = -1;
+};
+
+CorrectLetter readCorrectLetter(const QString& correctLetter) {
+    // Nearly every line carries a single character, a letter or a blank that trims to none.
+    if (correctLetter.size() == 1) {
+        return {false, letterIndex(correctLetter)};
+    }
+    const QStringView letter = trimmedLetter(correctLetter);
+    const bool parentLine = isParentLetter(letter);
+    return {parentLine, parentLine ? -1 : letterIndex(letter)};
+}
+
 // The positions a correct answer is drawn from. An answerable question of 1 to 4 options keeps
 // it among its own positions, which are the only ones its page shows; every other line draws
 // from all five.
@@ -72,6 +88,15 @@ int correctPositionRange(bool parentLine, int optionCount) {
 // table's five are placed.
 int placedOptions(const QuestionRecord& question) {
     return TakenPositions(question.optionCount).count();
+}
+
+// drawn % range, without a division for the draws 0 to range - 1 and for range itself, the one
+// past the last that a draw rounds up to.
+int wrappedIntoRange(int drawn, int range) {
+    if (unsigned(drawn) < unsigned(range)) {
+        return drawn;
+    }
+    return drawn == range ? 0 : drawn % range;
 }
 
 // Every option at its own position.
@@ -106,22 +131,24 @@ template <class Source> void placeAtRandom(ExamModel& model, Source& random) {
         TakenPositions taken(question.optionCount);
         const int placed = taken.count();
 
-        const QStringView letter = trimmedLetter(question.correctLetter);
-        const bool parentLine = isParentLetter(letter);
-        const int range = correctPositionRange(parentLine, placed);
-        const int drawn = randomBetween(random, 0, qint16(range - 1)) % range;
+        const CorrectLetter letter = readCorrectLetter(question.correctLetter);
+        const int range = correctPositionRange(letter.parentLine, placed);
+        const int drawn = wrappedIntoRange(randomBetween(random, 0, qint16(range - 1)), range);
         const int position = quotas.take(drawn, range);
-        const int correct = parentLine ? -1 : letterIndex(letter);
+        const int correct = letter.option;
         if (correct >= 0) {
             page.options[correct] = {qint16(correct), qint16(position)};
             if (position < placed) {
                 taken.take(position);
             }
         }
-        for (int j = 0; j < placed; ++j) {
-            if (j != correct) {
-                page.options[j] = {qint16(j), takeFreePosition(taken, random)};
-            }
+        // The other options in option order: the k-th is option k before the correct one and
+        // k + 1 from it on, counted without a branch on the correct letter, which is random.
+        const int skipped = correct >= 0 && correct < placed ? correct : placed;
+        const int others = placed - (skipped < placed);
+        for (int k = 0; k < others; ++k) {
+            const int j = k + (k >= skipped);
+            page.options[j] = {qint16(j), takeFreePosition(taken, random)};
         }
     }
 }
