@@ -21,12 +21,12 @@ qint16 slotCount(qint16 count) {
 }
 
 // Raw option blocks 1 to 6 of a question's page file (indexes 0 to 5), pictures flattened.
-Places readOptionBlocks(MessagePort& messages, const QString& pagePath) {
+Places readOptionBlocks(MessagePort& messages, const PageFileText& pageFile) {
     Places blocks;
     for (int k = 1; k <= kOptionSlots; ++k) {
         const QString number = QString::number(k);
-        blocks[k - 1] = returnSectionQuestion(
-            messages, pagePath, QStringLiteral("<!3opcion") + number + QStringLiteral("-inicio>"),
+        blocks[k - 1] = pageFile.section(
+            messages, QStringLiteral("<!3opcion") + number + QStringLiteral("-inicio>"),
             QStringLiteral("<!3opcion") + number + QStringLiteral("-final>"));
         if (blocks[k - 1].contains(QLatin1String("<img"))) {
             blocks[k - 1] = flattenImagePaths(blocks[k - 1]);
@@ -48,11 +48,11 @@ void applySavedOrder(const QuestionRecord& question, QuestionPageRecord& page) {
 
 // First build: cuts the option rows out of the page file, each relabelled with its display
 // letter, by option.
-Places buildOptionRows(ExamModel& model, MessagePort& messages, const QString& pagePath,
+Places buildOptionRows(ExamModel& model, MessagePort& messages, const PageFileText& pageFile,
                        const QString& kind, qint16 index) {
     const QuestionRecord& question = model.questions[index];
     QuestionPageRecord& page = model.questionPages[index];
-    const Places blocks = isParentKind(kind) ? Places() : readOptionBlocks(messages, pagePath);
+    const Places blocks = isParentKind(kind) ? Places() : readOptionBlocks(messages, pageFile);
 
     Places rows;
     for (qint16 j = 0; j < slotCount(question.optionCount); ++j) {
@@ -116,8 +116,9 @@ bool buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& p
                    QStringLiteral("<form name='frmPregunta' method='post' action=''>");
     if (!page.built) {
         auto built = std::make_shared<BuiltPage>();
-        built->headHtml = stemPageText(messages, pagePath);
-        built->optionHtml = buildOptionRows(model, messages, pagePath, kind, index);
+        const PageFileText pageFile(pagePath);
+        built->headHtml = stemPageText(messages, pageFile);
+        built->optionHtml = buildOptionRows(model, messages, pageFile, kind, index);
         built->tailHtml = kPageTail;
         page.built = std::move(built);
     }

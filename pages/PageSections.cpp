@@ -43,11 +43,12 @@ QString flattenImagePiece(const QString& piece) {
 
 } // namespace
 
-QString returnSectionQuestion(MessagePort& messages, const QString& filePath,
-                              const QString& startMarker, const QString& endMarker) {
-    const std::optional<QStringList> lines =
-        QFileInfo(filePath).isFile() ? readTextLines(filePath) : std::nullopt;
-    if (!lines) {
+PageFileText::PageFileText(const QString& filePath)
+    : m_lines(QFileInfo(filePath).isFile() ? readTextLines(filePath) : std::nullopt) {}
+
+QString PageFileText::section(MessagePort& messages, const QString& startMarker,
+                              const QString& endMarker) const {
+    if (!m_lines) {
         messages.inform(QStringLiteral("No se encontró el reactivo"),
                         QStringLiteral("returnSectionQuestion"));
         return QString();
@@ -56,7 +57,7 @@ QString returnSectionQuestion(MessagePort& messages, const QString& filePath,
     const QString end = endMarker.trimmed();
     QString result;
     bool inside = false;
-    for (const QString& line : *lines) {
+    for (const QString& line : *m_lines) {
         const QString trimmed = line.trimmed();
         if (trimmed == start) {
             inside = true;
@@ -69,6 +70,11 @@ QString returnSectionQuestion(MessagePort& messages, const QString& filePath,
         }
     }
     return result;
+}
+
+QString returnSectionQuestion(MessagePort& messages, const QString& filePath,
+                              const QString& startMarker, const QString& endMarker) {
+    return PageFileText(filePath).section(messages, startMarker, endMarker);
 }
 
 bool writeTextFile(const QString& folder, const QString& fileName, const QString& text) {
@@ -85,10 +91,9 @@ bool writePageFile(MessagePort& messages, const QString& folder, const QString& 
     return true;
 }
 
-QString stemPageText(MessagePort& messages, const QString& pagePath) {
-    QString section =
-        returnSectionQuestion(messages, pagePath, QStringLiteral("<!seccion-uno-inicio>"),
-                              QStringLiteral("<!seccion-uno-final>"));
+QString stemPageText(MessagePort& messages, const PageFileText& page) {
+    QString section = page.section(messages, QStringLiteral("<!seccion-uno-inicio>"),
+                                   QStringLiteral("<!seccion-uno-final>"));
     if (section.contains(QLatin1String("<img"))) {
         section = flattenImagePaths(section);
     }

@@ -3,14 +3,30 @@
 // The pieces question and parent pages are cut from and written with.
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace talvoro {
 
 class MessagePort;
 
-// The part of a page file from the line that matches the start marker to the line that matches
-// the end marker (markers compared after trimming), every line trimmed and followed by one blank.
-// A missing file shows "No se encontró el reactivo" and gives an empty text.
+// A page file read once, for every section cut from it: a question's first page cuts seven.
+class PageFileText {
+public:
+    // Reads the file; a missing or unreadable one holds no text.
+    explicit PageFileText(const QString& filePath);
+
+    // The part from the line that matches the start marker to the line that matches the end
+    // marker (markers compared after trimming), every line trimmed and followed by one blank.
+    // Without a file each call shows "No se encontró el reactivo" and gives an empty text.
+    QString section(MessagePort& messages, const QString& startMarker,
+                    const QString& endMarker) const;
+
+private:
+    std::optional<QStringList> m_lines;
+};
+
+// One section of a page file read for it alone (see PageFileText::section).
 QString returnSectionQuestion(MessagePort& messages, const QString& filePath,
                               const QString& startMarker, const QString& endMarker);
 
@@ -25,7 +41,7 @@ bool writePageFile(MessagePort& messages, const QString& folder, const QString& 
 
 // The stem page text of a page file: its section one with pictures flattened, trimmed and
 // followed by the opening of the empty table the options of the answer page line up with.
-QString stemPageText(MessagePort& messages, const QString& pagePath);
+QString stemPageText(MessagePort& messages, const PageFileText& page);
 
 // Cuts the folders off the source of every picture, of any extension and letter case, so it
 // loads from the page's own folder.

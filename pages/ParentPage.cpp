@@ -6,7 +6,7 @@
 namespace talvoro {
 
 void buildParentPage(MessagePort& messages, const QString& guideFolder, const QString& pagePath) {
-    const QString page = stemPageText(messages, pagePath) + kPageTail;
+    const QString page = stemPageText(messages, PageFileText(pagePath)) + kPageTail;
     writePageFile(messages, guideFolder, kParentPageFile, page);
 }
 
