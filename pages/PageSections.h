@@ -30,7 +30,7 @@ private:
 QString returnSectionQuestion(MessagePort& messages, const QString& filePath,
                               const QString& startMarker, const QString& endMarker);
 
-// Creates or truncates folder + fileName (no separator added) and writes the text and CR LF.
+// Creates or rewrites folder + fileName (no separator added) to hold the text and CR LF.
 // False when the file could not be written.
 bool writeTextFile(const QString& folder, const QString& fileName, const QString& text);
 

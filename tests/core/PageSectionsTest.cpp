@@ -62,6 +62,31 @@ TEST(ReturnSectionQuestion, MissingFileTellsTheUserAndGivesEmptyText) {
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("returnSectionQuestion"));
 }
 
+TEST(WriteTextFile, LeavesExactlyTheNewTextWhateverTheFileHeldBefore) {
+    const struct {
+        const char* name;
+        QString before; // null for no file
+        QString text;
+    } cases[] = {
+        {"a new file", QString(), QStringLiteral("<p>uno</p>")},
+        {"over a longer page", QStringLiteral("<p>una página anterior mucho más larga</p>"),
+         QStringLiteral("<p>dos</p>")},
+        {"over a shorter page", QStringLiteral("<p>x</p>"),
+         QStringLiteral("<p>una página más larga, con acentos: ñ</p>")},
+        {"an empty text over a page", QStringLiteral("<p>x</p>"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        if (!c.before.isNull()) {
+            writeLines(folder + QStringLiteral("p.htm"), {c.before});
+        }
+        ASSERT_TRUE(writeTextFile(folder, QStringLiteral("p.htm"), c.text));
+        EXPECT_EQ(readWhole(folder + QStringLiteral("p.htm")), c.text + QStringLiteral("\r\n"));
+    }
+}
+
 TEST(FlattenImagePaths, CutsFoldersOffEveryPictureSource) {
     const std::pair<QString, QString> cases[] = {
         {"<img src='figs/sol.jpg' width='20'>", "<img src='sol.jpg' width='20'>"},
