@@ -29,14 +29,20 @@ void fillSectionList(SectionList& list, const QVector<SectionRecord>& sections) 
     list.select(0);
 }
 
+// Whether a file is an answer file: answer*.dat, in any letter case. Matched here rather than
+// by a name filter of the listing, which builds a regular expression on every load.
+bool isAnswerFileName(const QString& name) {
+    return name.startsWith(QLatin1String("answer"), Qt::CaseInsensitive) &&
+           name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
+}
+
 // Answer files of an earlier session must not be taken for answers of this one. Returns the
 // names of those that could not be removed.
 QStringList removeAnswerFiles(const QString& guideFolder) {
     const QDir folder(guideFolder);
-    const QStringList stale = folder.entryList({QStringLiteral("answer*.dat")}, QDir::Files);
     QStringList kept;
-    for (const QString& name : stale) {
-        if (!QFile::remove(folder.filePath(name))) {
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        if (isAnswerFileName(name) && !QFile::remove(folder.filePath(name))) {
             kept.append(name);
         }
     }
