@@ -68,7 +68,6 @@ template <class Order, class Walk>
 int fillSections(ExamModel& model, QuestionGrid& grid, Order& order, int itemCount,
                  const QVector<int>& sectionIndexes, Walk walk) {
     GridBatch batch(grid);
-    grid.clear();
     sizeQuestionGrid(grid, itemCount);
     markAllUnplaced(order);
     const SectionBuckets buckets(model, sectionIndexes);
@@ -104,6 +103,8 @@ int fillSections(ExamModel& model, QuestionGrid& grid, Order& order, int itemCou
             entry.gridColumn = qint16(cell % kGridColumns);
         }
     });
+    // Every cell before `cells` was just set: only those after it keep an earlier fill's items.
+    grid.clearFrom(cells);
     finishFill(model, grid, cells);
     return questions;
 }

@@ -47,8 +47,9 @@ void QuestionGrid::setRowCount(int rows) {
     resize(rows, m_columns);
 }
 
-void QuestionGrid::clear() {
-    std::fill(m_cells.begin(), m_cells.end(), GridCell());
+void QuestionGrid::clearFrom(int cell) {
+    const auto first = m_cells.begin() + qBound(0, cell, int(m_cells.size()));
+    std::fill(first, m_cells.end(), GridCell());
     m_resetPending = true;
     if (m_batchDepth == 0) {
         endBatch();

@@ -35,7 +35,10 @@ public:
     void setColumnCount(int columns);
     void setRowCount(int rows);
     // Empties every cell and puts back the default colours.
-    void clear();
+    void clear() { clearFrom(0); }
+    // The same for the cells from the cell-th on, counted row by row from (0, 0): a fill that
+    // has just set every cell before them.
+    void clearFrom(int cell);
 
     void setCurrentCell(int row, int column);
     int currentRow() const { return m_currentRow; }
