@@ -105,6 +105,12 @@ inline const QString kKindQuestion = QStringLiteral("Hijo");
 inline const QString kKindParentText = QStringLiteral("PadreT");
 inline const QString kKindParentInstruction = QStringLiteral("PadreI");
 
+// Whether two texts are the same characters in memory, and so equal: texts the reader shares
+// between lines are told apart this way without comparing them.
+inline bool sameCharacters(const QString& a, const QString& b) {
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
 // True for "PadreT" and "PadreI" once blanks are trimmed.
 inline bool isParentKind(const QString& kind) {
     const QString k = kind.trimmed();

@@ -119,8 +119,7 @@ QString questionRecordFault(const QuestionRecord& record) {
     // Nearly every line is a question, its kind the reader's shared text, whose correct letter is
     // among its options: judged without building the other checks' empty results.
     const qint16 option = letterIndex(record.correctLetter);
-    if (record.kind.constData() == kKindQuestion.constData() &&
-        record.kind.size() == kKindQuestion.size() && option >= 0 && option < record.optionCount &&
+    if (sameCharacters(record.kind, kKindQuestion) && option >= 0 && option < record.optionCount &&
         record.optionCount <= kMaxOptions) {
         return QString();
     }
@@ -176,8 +175,7 @@ std::optional<GuideRejection> pageNameRejection(const GuideContents& guide,
     for (int k = 0; k < guide.questionLineCount; ++k) {
         // A name whose characters the line before shares was checked with it already.
         const QString& name = guide.questions.at(k).pageFile;
-        if (k > 0 && name.constData() == guide.questions.at(k - 1).pageFile.constData() &&
-            name.size() == guide.questions.at(k - 1).pageFile.size()) {
+        if (k > 0 && sameCharacters(name, guide.questions.at(k - 1).pageFile)) {
             continue;
         }
         const QString fault = check.fault(name);

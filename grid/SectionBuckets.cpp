@@ -41,11 +41,6 @@ private:
     QHash<const QChar*, SharedName> m_byAddress;
 };
 
-// Whether two texts are the same characters in memory, and so equal.
-bool sameCharacters(const QString& a, const QString& b) {
-    return a.constData() == b.constData() && a.size() == b.size();
-}
-
 } // namespace
 
 SectionBuckets::SectionBuckets(const ExamModel& model, const QVector<int>& sectionIndexes)

@@ -4,7 +4,6 @@
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -79,17 +78,7 @@ QString returnSectionQuestion(MessagePort& messages, const QString& filePath,
 }
 
 bool writeTextFile(const QString& folder, const QString& fileName, const QString& text) {
-    // Written over in place and then cut to length: a file emptied and written again is forced
-    // out to the disk when it is closed, which costs ten times the write, and the pages are
-    // written for every question shown.
-    QFile file(folder + fileName);
-    if (!file.open(QIODevice::ReadWrite)) {
-        return false;
-    }
-    const QByteArray bytes = encodeWindows1252(text + QStringLiteral("\r\n"));
-    const bool written = file.write(bytes) == bytes.size() && file.resize(bytes.size());
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    return writeTextBytes(folder + fileName, text + QStringLiteral("\r\n"));
 }
 
 bool writePageFile(MessagePort& messages, const QString& folder, const QString& fileName,

@@ -203,12 +203,15 @@ std::optional<QStringList> readTextLines(const QString& path) {
 }
 
 bool writeTextBytes(const QString& path, const QString& text) {
+    // Written over in place and then cut to length: a file emptied and written again is forced
+    // out to the disk when it is closed, which costs ten times the write, and the exam rewrites
+    // its page files for every question shown.
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file.open(QIODevice::ReadWrite)) {
         return false;
     }
     const QByteArray bytes = encodeWindows1252(text);
-    const bool written = file.write(bytes) == bytes.size();
+    const bool written = file.write(bytes) == bytes.size() && file.resize(bytes.size());
     file.close();
     return written && file.error() == QFileDevice::NoError;
 }

@@ -55,7 +55,8 @@ std::optional<ByteLines> readByteLines(const QString& path);
 // The same lines decoded, as strings of their own.
 std::optional<QStringList> readTextLines(const QString& path);
 
-// Creates or truncates the file and writes the text as it stands. False on any failure.
+// Creates the file, or writes over the one there and cuts it to length, to hold the text as it
+// stands. False on any failure; a failure may leave the earlier text in part.
 bool writeTextBytes(const QString& path, const QString& text);
 
 // Writes the text to a temporary file beside the target and renames it over the target only
