@@ -19,6 +19,7 @@ struct FloorPair {
 };
 constexpr FloorPair kFloors[] = {
     {"BM_ReadGuide", "BM_FloorReadGuideFile"},
+    {"BM_ReadSession", "BM_FloorReadSessionFile"},
     {"BM_LoadNewSession", "BM_FloorReadGuideFile"},
     {"BM_ReloadNewSession", "BM_FloorReadGuideFile"},
     {"BM_ResumeSession", "BM_FloorReadSessionFile"},

@@ -17,18 +17,27 @@ namespace {
 // Reading and checking the file into fresh tables, before anything is installed. Freeing the
 // tables stays outside the measured time, as the loads' tear-down does: the floor frees nothing
 // per line, and what a load reads is freed only when the next load replaces it.
-void BM_ReadGuide(benchmark::State& state) {
-    const QString path = generatedGuide(int(state.range(0))).guidePath();
+void readFile(benchmark::State& state, const QString& path, bool resuming) {
     for (auto _ : state) {
-        auto read =
-            std::make_unique<GuideReadResult>(readGuideLines(readByteLines(path).value(), false));
+        auto read = std::make_unique<GuideReadResult>(
+            readGuideLines(readByteLines(path).value(), resuming));
         benchmark::DoNotOptimize(read->contents->totalPoints);
         state.PauseTiming();
         read.reset();
         state.ResumeTiming();
     }
 }
+
+void BM_ReadGuide(benchmark::State& state) {
+    readFile(state, generatedGuide(int(state.range(0))).guidePath(), false);
+}
 BENCHMARK(BM_ReadGuide)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
+
+// The same for the saved session, whose thirteen columns a resume reads.
+void BM_ReadSession(benchmark::State& state) {
+    readFile(state, generatedGuide(int(state.range(0))).sessionPath(), true);
+}
+BENCHMARK(BM_ReadSession)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
 
 // The whole load of a file into a fresh exam, or into one that holds a new session of the guide
 // already, whose tables the load then frees; the exam's set-up and tear-down stay outside the
