@@ -116,8 +116,9 @@ public:
     // Shares `text` with the fields holding `bytes`, which must outlive this.
     void add(QByteArrayView bytes, const QString& text) { m_texts.insert(bytes, text); }
 
-    // The shared text whose bytes the field holds, or null for any other field.
-    const QString* find(QByteArrayView field) const {
+    // The shared text whose bytes the field holds, or null for any other field. Out of line: the
+    // lines of a section repeat its name, so a search is rare.
+    Q_NEVER_INLINE const QString* find(QByteArrayView field) const {
         const auto found = m_texts.constFind(field);
         return found == m_texts.cend() ? nullptr : &found.value();
     }
@@ -126,92 +127,98 @@ private:
     QHash<QByteArrayView, QString> m_texts;
 };
 
-// Short ASCII texts made once for the whole program and kept until it ends. Their copies refer
-// to the characters kept here without counting references, so a line carrying one costs no
-// atomic operation and no memory of its own.
-class ProgramTexts {
+// Short ASCII texts made once for the whole program, each found by a number its bytes give,
+// which costs a fraction of a hashed lookup. Their copies refer to the characters kept here
+// without counting references, so a line carrying one costs no atomic operation and no memory of
+// its own. Never freed.
+class KeyedTexts {
 public:
-    explicit ProgramTexts(const QStringList& texts) : m_chars(texts) {
+    using KeyOf = int (*)(QByteArrayView field);
+
+    // Every one of `texts` under the key its bytes give; keyOf gives keys below keyCount.
+    KeyedTexts(const QStringList& texts, KeyOf keyOf, int keyCount)
+        : m_chars(texts), m_byKey(size_t(keyCount)) {
         for (const QString& chars : m_chars) {
-            m_bytes.append(chars.toLatin1());
-            m_shared.add(m_bytes.constLast(),
-                         QString::fromRawData(chars.constData(), chars.size()));
+            m_byKey[size_t(keyOf(chars.toLatin1()))] =
+                QString::fromRawData(chars.constData(), chars.size());
         }
     }
 
-    const SharedTexts& shared() const { return m_shared; }
+    // The text of a key, or null for the key of no text, -1.
+    const QString* find(int key) const { return key < 0 ? nullptr : &m_byKey[size_t(key)]; }
 
 private:
-    const QStringList m_chars;
-    QList<QByteArray> m_bytes; // the keys view the bytes these hold, which nothing changes
-    SharedTexts m_shared;
+    const QStringList m_chars; // the characters the texts show, which nothing changes
+    std::vector<QString> m_byKey;
 };
 
-// Every option order of one or more options, the texts of one distinct digit 0 to 4 per option,
-// found by their digits read as a number in base 5: every session line carries one, and a
-// lookup by digits costs a fraction of a hashed one. Made once and never freed, as the records'
-// copies refer to its characters without counting references.
-class OptionOrders {
-public:
-    OptionOrders() { addOrdersAfter(QString()); }
+// The option of a letter byte A to E, 0 to 4, or -1 for any other byte.
+int letterOption(char byte) {
+    const unsigned option = unsigned(static_cast<unsigned char>(byte)) - unsigned('A');
+    return option < unsigned(kMaxOptions) ? int(option) : -1;
+}
 
-    // The order the field holds, or null for any field that is not an order.
-    const QString* find(QByteArrayView field) const {
-        const qsizetype n = field.size();
-        if (n == 0 || n > kMaxOptions) {
-            return nullptr;
-        }
-        int key = 0;
-        unsigned seen = 0;
-        for (const char byte : field) {
-            const unsigned digit = unsigned(static_cast<unsigned char>(byte)) - unsigned('0');
-            if (digit >= unsigned(kMaxOptions) || (seen & (1u << digit)) != 0) {
-                return nullptr;
-            }
-            seen |= 1u << digit;
-            key = key * kMaxOptions + int(digit);
-        }
-        return &m_byKey[size_t(firstKey(n) + key)];
+// An option order, one distinct digit 0 to 4 per option, as its digits read in base 5 after the
+// keys of the shorter orders (the 5 orders of one digit, then the 25 of two and so on); -1 for
+// any other field.
+constexpr int kFirstOrderKeys[kMaxOptions + 2] = {0, 0, 5, 30, 155, 780, 3905};
+int orderKey(QByteArrayView field) {
+    const qsizetype n = field.size();
+    if (n == 0 || n > kMaxOptions) {
+        return -1;
     }
-
-private:
-    // Orders of n digits have keys from firstKey(n) on, below firstKey(n + 1): after the 5
-    // orders of one digit come the 25 of two, and so on.
-    static int firstKey(qsizetype n) {
-        static constexpr int kFirstKeys[kMaxOptions + 2] = {0, 0, 5, 30, 155, 780, 3905};
-        return kFirstKeys[n];
+    int key = 0;
+    unsigned seen = 0;
+    for (const char byte : field) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(byte)) - unsigned('0');
+        if (digit >= unsigned(kMaxOptions) || (seen & (1u << digit)) != 0) {
+            return -1;
+        }
+        seen |= 1u << digit;
+        key = key * kMaxOptions + int(digit);
     }
+    return kFirstOrderKeys[n] + key;
+}
 
-    // Adds every order that continues `prefix` with digits it lacks.
-    void addOrdersAfter(const QString& prefix) {
-        for (char16_t digit = u'0'; digit < u'0' + kMaxOptions; ++digit) {
-            if (!prefix.contains(QChar(digit))) {
-                const QString order = prefix + QChar(digit);
-                m_chars.append(order);
-                int key = 0;
-                for (const QChar c : order) {
-                    key = key * kMaxOptions + (c.unicode() - u'0');
-                }
-                m_byKey[size_t(firstKey(order.size()) + key)] =
-                    QString::fromRawData(m_chars.constLast().constData(), order.size());
-                addOrdersAfter(order);
-            }
+// Every order that continues `prefix` with digits it lacks, added to `orders`.
+void addOrdersAfter(const QString& prefix, QStringList& orders) {
+    for (char16_t digit = u'0'; digit < u'0' + kMaxOptions; ++digit) {
+        if (!prefix.contains(QChar(digit))) {
+            // A text of its own: appending may move the list's entries, prefix among them.
+            const QString order = prefix + QChar(digit);
+            orders.append(order);
+            addOrdersAfter(order, orders);
         }
     }
+}
 
-    QStringList m_chars; // the characters the texts show, which nothing changes
-    std::vector<QString> m_byKey = std::vector<QString>(size_t(firstKey(kMaxOptions + 1)));
-};
-
-const OptionOrders& optionOrders() {
-    static const OptionOrders* const orders = new OptionOrders;
+// Every option order of one to five options: every session line carries one.
+const KeyedTexts& optionOrders() {
+    static const KeyedTexts* const orders = [] {
+        QStringList all;
+        addOrdersAfter(QString(), all);
+        return new KeyedTexts(all, orderKey, kFirstOrderKeys[kMaxOptions + 1]);
+    }();
     return *orders;
 }
 
-// Every answer history of one or two answers. Never freed, as the records' copies refer to its
-// characters.
-const SharedTexts& answerHistories() {
-    static const ProgramTexts* const histories = [] {
+// An answer history of one or two answers, "A," to "E,E,", as 0 to 29; -1 for any other field.
+int historyKey(QByteArrayView field) {
+    const qsizetype n = field.size();
+    if ((n != 2 && n != 4) || field[1] != ',' || field[n - 1] != ',') {
+        return -1;
+    }
+    const int first = letterOption(field[0]);
+    const int second = n == 4 ? letterOption(field[2]) : 0;
+    if (first < 0 || second < 0) {
+        return -1;
+    }
+    return n == 2 ? first : kMaxOptions + first * kMaxOptions + second;
+}
+
+// Every answer history of one or two answers, as most answered lines of a session carry.
+const KeyedTexts& answerHistories() {
+    static const KeyedTexts* const histories = [] {
         QStringList all;
         for (char16_t first = u'A'; first <= u'E'; ++first) {
             const QString once = QString(QChar(first)) + QLatin1Char(',');
@@ -220,38 +227,45 @@ const SharedTexts& answerHistories() {
                 all.append(once + QChar(second) + QLatin1Char(','));
             }
         }
-        return new ProgramTexts(all);
+        return new KeyedTexts(all, historyKey, kMaxOptions * (kMaxOptions + 1));
     }();
-    return histories->shared();
+    return *histories;
 }
 
-// The option letters of questions of one to five options, A, AB and so on. Never freed, as the
-// records' copies refer to its characters.
-const SharedTexts& optionLetterSets() {
-    static const ProgramTexts* const sets = [] {
+// The option letters of one to five options, "A" to "ABCDE", as 0 to 4; -1 for any other field.
+int letterSetKey(QByteArrayView field) {
+    const qsizetype n = field.size();
+    return n >= 1 && n <= kMaxOptions && std::memcmp(field.data(), "ABCDE", size_t(n)) == 0
+               ? int(n - 1)
+               : -1;
+}
+
+const KeyedTexts& optionLetterSets() {
+    static const KeyedTexts* const sets = [] {
         QStringList all;
         for (int count = 1; count <= kMaxOptions; ++count) {
             all.append(QStringLiteral("ABCDE").first(count));
         }
-        return new ProgramTexts(all);
+        return new KeyedTexts(all, letterSetKey, kMaxOptions);
     }();
-    return sets->shared();
+    return *sets;
 }
 
-// The letters A to E, each one text every field holding it shares, and the empty letter.
+// The letters A to E, each one text every field holding it shares, and the empty text that
+// every empty field shares.
 const QString kLetters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                             QStringLiteral("D"), QStringLiteral("E")};
-const QString kNoLetter = QStringLiteral("");
+const QString kNoText = QStringLiteral("");
 
 // A letter A to E as one shared text; anything else as a text of its own. Inlined, so that a
 // letter costs no call.
 Q_ALWAYS_INLINE QString keptLetter(QByteArrayView field) {
     if (field.isEmpty()) {
         // No answer yet, as most lines of a session say.
-        return kNoLetter;
+        return kNoText;
     }
-    const int index = field.size() == 1 ? field.front() - 'A' : -1;
-    return index >= 0 && index < 5 ? kLetters[index] : decodeWindows1252(field);
+    const int option = field.size() == 1 ? letterOption(field.front()) : -1;
+    return option >= 0 ? kLetters[option] : decodeWindows1252(field);
 }
 
 enum class LineVerdict {
@@ -287,24 +301,32 @@ public:
     }
 
 private:
-    // A field's text that no line before shares: one of `shared` (when not null) with the
-    // field's bytes, or else a new text decoded. An empty field, as an unanswered question's
-    // history is, needs no lookup.
-    Q_NEVER_INLINE QString newText(QByteArrayView field, const SharedTexts* shared) {
-        const QString* const text = shared && !field.isEmpty() ? shared->find(field) : nullptr;
-        return text ? *text : m_decoded.decode(field);
-    }
+    // A field's text that no line before shares and no shared text holds: decoded on its own.
+    Q_NEVER_INLINE QString decodedText(QByteArrayView field) { return m_decoded.decode(field); }
 
     // A column's text as the tables keep it: the line before's text when the field repeats
-    // that line's bytes (the lines of one section mostly do), else a new one. Each byte decodes
-    // to a character no other byte gives, so equal bytes are exactly equal texts. `last` is the
-    // column's bytes in the line before and becomes these. Inlined, so that a repeated field
-    // costs no call.
+    // that line's bytes (the lines of one section mostly do), else the one empty text, else the
+    // shared text `find` gives for the field, else a new one. Each byte decodes to a character no
+    // other byte gives, so equal bytes are exactly equal texts. `last` is the column's bytes in
+    // the line before and becomes these. Inlined, so that a repeated field costs no call.
+    template <class Find>
     Q_ALWAYS_INLINE QString keptText(QByteArrayView field, QByteArrayView& last,
-                                     const QString& before, const SharedTexts* shared = nullptr) {
-        const bool repeated = sameBytes(field, last);
+                                     const QString& before, Find find) {
+        if (sameBytes(field, last)) {
+            return before;
+        }
         last = field;
-        return repeated ? before : newText(field, shared);
+        if (field.isEmpty()) {
+            // As an unanswered question's history is.
+            return kNoText;
+        }
+        const QString* const shared = find(field);
+        return shared ? *shared : decodedText(field);
+    }
+    Q_ALWAYS_INLINE QString keptText(QByteArrayView field, QByteArrayView& last,
+                                     const QString& before) {
+        return keptText(field, last, before,
+                        [](QByteArrayView) -> const QString* { return nullptr; });
     }
 
     const bool m_resuming;
@@ -375,10 +397,12 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
                    fault)) {
         return invalid(fault);
     }
-    record.section = keptText(columns.at(5), m_last.section, before.section, &m_sectionNames);
+    record.section = keptText(columns.at(5), m_last.section, before.section,
+                              [this](QByteArrayView field) { return m_sectionNames.find(field); });
     record.extraText = keptText(columns.at(6), m_last.extraText, before.extraText);
     record.optionLetters =
-        keptText(columns.at(7), m_last.optionLetters, before.optionLetters, &optionLetterSets());
+        keptText(columns.at(7), m_last.optionLetters, before.optionLetters,
+                 [](QByteArrayView field) { return optionLetterSets().find(letterSetKey(field)); });
     // A fresh text rather than `fault` again, which would cost a move on every line.
     if (const QString recordFault = questionRecordFault(record); !recordFault.isEmpty()) {
         return invalid(recordFault);
@@ -396,10 +420,12 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
         return invalid(fault);
     }
     const QByteArrayView history = columns.at(10);
-    answer.history = keptText(history, m_last.history, answerBefore.history, &answerHistories());
+    answer.history =
+        keptText(history, m_last.history, answerBefore.history,
+                 [](QByteArrayView field) { return answerHistories().find(historyKey(field)); });
     answer.answered = !fieldIs(columns.at(11), "0");
     const QByteArrayView order = columns.at(12);
-    const QString* sharedOrder = optionOrders().find(order);
+    const QString* sharedOrder = optionOrders().find(orderKey(order));
     if (order.size() != record.optionCount || (!order.isEmpty() && !sharedOrder)) {
         return invalid(QStringLiteral("el orden de opciones «%1» no tiene un dígito distinto "
                                       "de 0 a 4 por cada una de sus %2 opciones")

@@ -125,4 +125,32 @@ TEST(GuideReader, OptionOrdersOfEveryLengthAreReadAndOthersRefused) {
     }
 }
 
+// Histories of one or two answers and the option letters A to ABCDE are found by their bytes;
+// any other field is read as its own text, and a history that is no list of letters A to E,
+// each followed by a comma, is refused.
+TEST(GuideReader, HistoriesAndOptionLettersAreReadAsTheirTextWhateverTheyHold) {
+    const struct {
+        QByteArray history;
+        QByteArray letters;
+        bool accepted;
+    } cases[] = {{"A,", "ABCDE", true},     {"E,E,", "ABCDE", true},     {"C,A,", "ABCDE", true},
+                 {"A,B,C,", "ABCDE", true}, {"B,", "EDCBA", true},       {"", "ABCDE", true},
+                 {"F,", "ABCDE", false},    {"A;", "ABCDE", false},      {"A,B", "ABCDE", false},
+                 {"a,", "ABCDE", false},    {"A,\x80,", "ABCDE", false}, {",A", "ABCDE", false},
+                 {"A,,", "ABCDE", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.history.toStdString() + " " + c.letters.toStdString());
+        const QByteArray line =
+            "p.htm\tA\t1\t5\tS\t\t" + c.letters + "\tB\t0\t" + c.history + "\t1\t01234";
+        const GuideReadResult read = readSession(sessionFile("S", {line, line, line}));
+        ASSERT_EQ(bool(read.contents), c.accepted) << read.rejection.reason.toStdString();
+        if (c.accepted) {
+            EXPECT_EQ(read.contents->answers[0].history, QString::fromLatin1(c.history));
+            EXPECT_EQ(read.contents->questions[0].optionLetters, QString::fromLatin1(c.letters));
+        } else {
+            EXPECT_EQ(read.rejection.line, 6);
+        }
+    }
+}
+
 } // namespace
