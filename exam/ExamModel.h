@@ -13,6 +13,9 @@
 
 namespace talvoro {
 
+// The most options a question may have, A to E.
+inline constexpr int kMaxOptions = 5;
+
 // The 16-bit fields stand together, so that a record of a large guide takes less memory.
 struct QuestionRecord {
     qint16 number = 0;

@@ -13,8 +13,6 @@ namespace talvoro {
 
 namespace {
 
-constexpr int kMaxOptions = 5;
-
 bool isParentLine(const QuestionRecord& record) {
     return record.kind != kKindQuestion;
 }
@@ -115,14 +113,7 @@ private:
 
 } // namespace
 
-QString questionRecordFault(const QuestionRecord& record) {
-    // Nearly every line is a question, its kind the reader's shared text, whose correct letter is
-    // among its options: judged without building the other checks' empty results.
-    const qint16 option = letterIndex(record.correctLetter);
-    if (sameCharacters(record.kind, kKindQuestion) && option >= 0 && option < record.optionCount &&
-        record.optionCount <= kMaxOptions) {
-        return QString();
-    }
+QString fullQuestionRecordFault(const QuestionRecord& record) {
     QString fault = optionCountFault(record.optionCount);
     if (fault.isEmpty()) {
         fault = isParentLine(record) ? parentKindFault(record) : correctLetterFault(record);
@@ -130,7 +121,7 @@ QString questionRecordFault(const QuestionRecord& record) {
     return fault;
 }
 
-QString answerRecordFault(const AnswerRecord& answer) {
+QString fullAnswerRecordFault(const AnswerRecord& answer) {
     if (!answer.lastAnswer.isEmpty() && letterIndex(answer.lastAnswer) < 0) {
         return QStringLiteral("la última respuesta «%1» no es una letra de la A a la E")
             .arg(quotedField(answer.lastAnswer));

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kGuideColumns = 8;
 constexpr int kSessionColumns = LineColumns::kWidest;
-constexpr int kMaxOptions = 5;
 constexpr int kMin16 = std::numeric_limits<qint16>::min();
 constexpr int kMax16 = std::numeric_limits<qint16>::max();
 
@@ -162,7 +161,7 @@ int letterOption(char byte) {
 // keys of the shorter orders (the 5 orders of one digit, then the 25 of two and so on); -1 for
 // any other field.
 constexpr int kFirstOrderKeys[kMaxOptions + 2] = {0, 0, 5, 30, 155, 780, 3905};
-int orderKey(QByteArrayView field) {
+Q_ALWAYS_INLINE int orderKey(QByteArrayView field) {
     const qsizetype n = field.size();
     if (n == 0 || n > kMaxOptions) {
         return -1;
@@ -289,10 +288,16 @@ class QuestionLineReader {
 public:
     explicit QuestionLineReader(bool resuming) : m_resuming(resuming) {}
 
-    // Fills the next entries of guide.questions (and, when resuming, guide.answers), sized
-    // beforehand, adding the line's points to totalPoints or marking hasParents. After a
-    // verdict other than Read the entries may hold part of the line, and the file is to be
-    // turned down.
+    // Reads the lines from now on into the tables of `guide`, sized beforehand, which keep
+    // their place in memory while the reading lasts.
+    void startTables(GuideContents& guide) {
+        m_questions = guide.questions.data();
+        m_answers = guide.answers.data();
+    }
+
+    // Fills the next entries of guide.questions (and, when resuming, guide.answers), adding the
+    // line's points to totalPoints or marking hasParents. After a verdict other than Read the
+    // entries may hold part of the line, and the file is to be turned down.
     LineOutcome read(GuideContents& guide, QByteArrayView line);
 
     // Shares a section's name with the lines whose section column holds the same bytes.
@@ -340,7 +345,10 @@ private:
     } m_last;
     SharedTexts m_sectionNames;
     DecodedTexts m_decoded; // the texts of the lines' own, decoded into shared blocks
-    int m_index = 0;        // of the entries the next line fills
+    // The tables as plain arrays: an indexed write to a list checks for sharing each time.
+    QuestionRecord* m_questions = nullptr;
+    AnswerRecord* m_answers = nullptr;
+    int m_index = 0; // of the entries the next line fills
 };
 
 LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) {
@@ -351,11 +359,11 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
     // The records are filled in place: a line that cannot be carried turns the whole file down,
     // so a record left half filled is never used.
     const int index = m_index;
-    QuestionRecord& record = guide.questions[index];
+    QuestionRecord& record = m_questions[index];
     // The line before's records, blank for the first line.
     static const QuestionRecord noQuestion;
     static const AnswerRecord noAnswer;
-    const QuestionRecord& before = index > 0 ? guide.questions.at(index - 1) : noQuestion;
+    const QuestionRecord& before = index > 0 ? m_questions[index - 1] : noQuestion;
     QString fault;
     if (!readInt16(columns.at(0), QStringLiteral("el número de la línea"), record.number, fault)) {
         return invalid(fault);
@@ -384,7 +392,8 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
         if (!readInt16(columns.at(3), QStringLiteral("los puntos"), record.points, fault)) {
             return invalid(fault);
         }
-        record.kind = kKindQuestion;
+        // A copy moved in: the library's copy assignment is a call on every line.
+        record.kind = QString(kKindQuestion);
         guide.totalPoints += record.points;
         if (guide.totalPoints < kMin16 || guide.totalPoints > kMax16) {
             return invalid(QStringLiteral("la suma de los puntos llega a %1 y pasa del límite "
@@ -412,8 +421,8 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
         return {};
     }
 
-    AnswerRecord& answer = guide.answers[index];
-    const AnswerRecord& answerBefore = index > 0 ? guide.answers.at(index - 1) : noAnswer;
+    AnswerRecord& answer = m_answers[index];
+    const AnswerRecord& answerBefore = index > 0 ? m_answers[index - 1] : noAnswer;
     answer.lastAnswer = keptLetter(columns.at(8));
     if (!readInt16(columns.at(9), QStringLiteral("los puntos obtenidos"), answer.pointsEarned,
                    fault)) {
@@ -432,7 +441,9 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
                            .arg(quotedField(order))
                            .arg(record.optionCount));
     }
-    record.optionOrder = sharedOrder ? *sharedOrder : QString();
+    if (sharedOrder) {
+        record.optionOrder = QString(*sharedOrder); // moved in, as the kind is
+    }
     if (const QString answerFault = answerRecordFault(answer); !answerFault.isEmpty()) {
         return invalid(answerFault);
     }
@@ -555,6 +566,7 @@ private:
         }
         sizeTable(m_guide.questions, m_guide.questionLineCount);
         sizeTable(m_guide.answers, m_guide.questionLineCount);
+        m_questionLines.startTables(m_guide);
         return true;
     }
 

@@ -3,6 +3,8 @@
 // A question bank as its readers hand it over: the multiple-choice questions that fit a guide,
 // and one report line for every question that does not.
 
+#include "exam/ExamModel.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -35,7 +37,6 @@ struct ImportNote {
 };
 
 inline constexpr int kMinOptions = 2;
-inline constexpr int kMaxOptions = 5;
 
 struct BankReading {
     QVector<BankQuestion> questions;
