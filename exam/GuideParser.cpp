@@ -7,7 +7,6 @@
 #include "exam/Spaces.h"
 #include "platform/Windows1252Table.h"
 
-#include <QHash>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -109,21 +108,78 @@ Q_ALWAYS_INLINE bool sameBytes(QByteArrayView a, QByteArrayView b) {
     return true;
 }
 
-// Texts that every field holding their bytes shares, found by those bytes.
-class SharedTexts {
+// The section names of the header, shared with the lines whose section column holds the same
+// bytes. A resumed session lists its lines in the saved order, where neighbouring lines mostly
+// differ in section, so nearly every line looks its section up: a small open-addressed table
+// keyed by the field's size and last eight bytes costs a fraction of a general hash.
+class SectionNames {
 public:
-    // Shares `text` with the fields holding `bytes`, which must outlive this.
-    void add(QByteArrayView bytes, const QString& text) { m_texts.insert(bytes, text); }
+    // Shares `name` with the fields holding `bytes`, which must outlive this; a later name of
+    // the same bytes takes the place of the earlier one.
+    void add(QByteArrayView bytes, const QString& name) {
+        if (const int known = entryOf(bytes); known >= 0) {
+            m_names[size_t(known)].name = name;
+            return;
+        }
+        m_names.push_back({bytes, name});
+        if (m_names.size() * 2 > m_slots.size()) {
+            // Twice as many slots as names at least, so that a search soon ends at a free one.
+            m_slots.assign(std::max<size_t>(16, m_slots.size() * 2), -1);
+            for (int entry = 0; entry < int(m_names.size()); ++entry) {
+                place(entry);
+            }
+        } else {
+            place(int(m_names.size()) - 1);
+        }
+    }
 
-    // The shared text whose bytes the field holds, or null for any other field. Out of line: the
-    // lines of a section repeat its name, so a search is rare.
-    Q_NEVER_INLINE const QString* find(QByteArrayView field) const {
-        const auto found = m_texts.constFind(field);
-        return found == m_texts.cend() ? nullptr : &found.value();
+    // The name whose bytes the field holds, or null for any other field.
+    const QString* find(QByteArrayView field) const {
+        const int entry = entryOf(field);
+        return entry < 0 ? nullptr : &m_names[size_t(entry)].name;
     }
 
 private:
-    QHash<QByteArrayView, QString> m_texts;
+    struct Name {
+        QByteArrayView bytes;
+        QString name;
+    };
+
+    size_t firstSlot(QByteArrayView bytes) const {
+        const qsizetype n = bytes.size();
+        quint64 last = 0;
+        if (n > 0) {
+            std::memcpy(&last, bytes.data() + std::max<qsizetype>(0, n - 8),
+                        size_t(std::min<qsizetype>(n, 8)));
+        }
+        const quint64 mixed = (last ^ quint64(n) << 56) * 0x9E3779B97F4A7C15ull;
+        return size_t(mixed >> 32) & (m_slots.size() - 1);
+    }
+    size_t nextSlot(size_t slot) const { return (slot + 1) & (m_slots.size() - 1); }
+
+    // The index of the name of these bytes, or -1.
+    int entryOf(QByteArrayView bytes) const {
+        if (m_slots.empty()) {
+            return -1;
+        }
+        for (size_t slot = firstSlot(bytes);; slot = nextSlot(slot)) {
+            const int entry = m_slots[slot];
+            if (entry < 0 || sameBytes(m_names[size_t(entry)].bytes, bytes)) {
+                return entry;
+            }
+        }
+    }
+
+    void place(int entry) {
+        size_t slot = firstSlot(m_names[size_t(entry)].bytes);
+        while (m_slots[slot] >= 0) {
+            slot = nextSlot(slot);
+        }
+        m_slots[slot] = entry;
+    }
+
+    std::vector<Name> m_names;
+    std::vector<int> m_slots; // a power of two of them, each a name's index or -1 when free
 };
 
 // Short ASCII texts made once for the whole program, each found by a number its bytes give,
@@ -343,7 +399,7 @@ private:
         QByteArrayView optionLetters;
         QByteArrayView history;
     } m_last;
-    SharedTexts m_sectionNames;
+    SectionNames m_sectionNames;
     DecodedTexts m_decoded; // the texts of the lines' own, decoded into shared blocks
     // The tables as plain arrays: an indexed write to a list checks for sharing each time.
     QuestionRecord* m_questions = nullptr;

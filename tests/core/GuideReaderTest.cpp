@@ -153,4 +153,49 @@ TEST(GuideReader, HistoriesAndOptionLettersAreReadAsTheirTextWhateverTheyHold) {
     }
 }
 
+// The lines' sections share the header's names whatever order the lines come in, as a resumed
+// session's do: among many names, names alike but for their first byte or their length, and a
+// name the header gives twice (its later entry is shared). A section of no header name is read
+// as its own text.
+TEST(GuideReader, LinesShareTheHeadersSectionNamesInAnyOrder) {
+    QList<QByteArray> names = {"Sección 1", "Xsección 1", "Ysección 1", "ección 1", "A", "", "B"};
+    for (int k = 0; k < 40; ++k) {
+        names.append("Parte " + QByteArray::number(k));
+    }
+    names.append("A");
+    QByteArray file = "0\t0\t0\r\n" + QByteArray::number(names.size()) + "\r\n";
+    for (const QByteArray& name : names) {
+        file += name + "\t1\r\n";
+    }
+    QList<QByteArray> lineSections;
+    for (int k = 0; k < names.size(); ++k) {
+        lineSections.append(names[(k * 17) % names.size()]); // every name, in a scattered order
+    }
+    lineSections.append("Sección 2");
+    file += "0\r\n" + QByteArray::number(lineSections.size()) + "\r\n";
+    for (int k = 0; k < lineSections.size(); ++k) {
+        file +=
+            QByteArray::number(k + 1) + "\tp.htm\tA\t1\t5\t" + lineSections[k] + "\t\tABCDE\r\n";
+    }
+    const GuideReadResult read = readGuideLines(ByteLines(file), false);
+    ASSERT_TRUE(read.contents) << read.rejection.reason.toStdString();
+    const GuideContents& guide = *read.contents;
+    const auto headerName = [&](const QByteArray& bytes) {
+        int found = -1;
+        for (int s = 0; s < names.size(); ++s) {
+            found = names[s] == bytes ? s : found; // the last entry of those bytes
+        }
+        return found;
+    };
+    for (int k = 0; k < lineSections.size(); ++k) {
+        SCOPED_TRACE(lineSections[k].toStdString());
+        const QString& section = guide.questions[k].section;
+        EXPECT_EQ(section, QString::fromLatin1(lineSections[k]));
+        const int s = headerName(lineSections[k]);
+        if (s >= 0 && !lineSections[k].isEmpty()) {
+            EXPECT_TRUE(sameCharacters(section, guide.sections[s].name)) << "name " << s;
+        }
+    }
+}
+
 } // namespace
