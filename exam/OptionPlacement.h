@@ -17,8 +17,8 @@ void shuffleOptionOrders(ExamModel& model, bool shuffle, RandomSource& random);
 // The table TakenPositions chooses from, made by the compiler.
 namespace placement {
 
-constexpr int kMaxCount = 5;      // display positions A to E
-constexpr unsigned kMaskBits = 8; // bits of a mask of taken positions
+constexpr int kMaxCount = kMaxOptions; // display positions A to E
+constexpr unsigned kMaskBits = 8;      // bits of a mask of taken positions
 constexpr unsigned kPositionBits = (1U << kMaxCount) - 1U;
 constexpr size_t kChoiceCount = (kPositionBits + 1) * kMaskBits;
 
