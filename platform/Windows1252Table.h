@@ -31,6 +31,11 @@ constexpr char fromUnicode(char32_t c) {
     return '?';
 }
 
+// Whether the code page has the character.
+constexpr bool contains(char32_t c) {
+    return c == U'?' || fromUnicode(c) != '?';
+}
+
 // Writes the byte of each of the n UTF-16 units at `in` to `out` (a unit of a surrogate pair
 // gives '?') and returns the end of what it wrote.
 inline char* fromUtf16(const char16_t* in, std::size_t n, char* out) {
