@@ -315,12 +315,16 @@ void ExamWindow::closeWithoutAsking() {
 }
 
 void ExamWindow::closeEvent(QCloseEvent* event) {
+    // The flow answers the request, and may decide right then that the window closes (a
+    // close asked for inside this one would do nothing).
+    if (!m_closing) {
+        emit closeRequested();
+    }
     if (m_closing) {
         QMainWindow::closeEvent(event);
         return;
     }
     event->ignore();
-    emit closeRequested();
 }
 
 void ExamWindow::placeSideWindow(QWidget& side, Side preferred) const {
