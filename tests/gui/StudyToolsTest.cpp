@@ -13,6 +13,7 @@
 #include "tests/support/TestFiles.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QChartView>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace talvoro;
@@ -215,9 +217,59 @@ TEST_F(StudyTools, CtrlMMarksTheQuestionOnShowInTheGridKeepingItsColours) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(mark->isChecked());
     EXPECT_EQ(onShow.data(Qt::DisplayRole).toString(), number + QStringLiteral("*"));
-    press(QKeySequence(QStringLiteral("Ctrl+Alt+Right")));
+    press(QKeySequence(QStringLiteral("Ctrl+Shift+M")));
     EXPECT_EQ(grid->model()->index(model().currentRow, model().currentColumn), onShow);
     EXPECT_TRUE(mark->isChecked());
+}
+
+// Switch and voice-control tools tick the box through its accessibility action, without a
+// click: every way of ticking it marks, and untick clears the mark again.
+TEST_F(StudyTools, EveryWayOfTickingTheBoxMarks) {
+    QCoreApplication::processEvents(); // the window mirrors the question on show
+    auto* mark = child<QCheckBox>(window(), "chkMarcar");
+    ASSERT_TRUE(mark->isEnabled());
+    const auto accessibilityToggle = [mark] {
+        QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(mark);
+        ASSERT_TRUE(readable && readable->actionInterface());
+        readable->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    const struct {
+        const char* way;
+        std::function<void()> tick;
+    } ways[] = {
+        {"click", [mark] { QTest::mouseClick(mark, Qt::LeftButton); }},
+        {"space key", [mark] { QTest::keyClick(mark, Qt::Key_Space); }},
+        {"accessibility action", accessibilityToggle},
+        {"Ctrl+M", [this] { press(QKeySequence(QStringLiteral("Ctrl+M"))); }},
+    };
+    for (const auto& way : ways) {
+        for (const bool marked : {true, false}) {
+            if (QString::fromLatin1(way.way) == QLatin1String("space key")) {
+                mark->setFocus();
+            }
+            way.tick();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(mark->isChecked(), marked) << way.way;
+            EXPECT_EQ(model().answers[model().currentQuestion].marked, marked) << way.way;
+        }
+    }
+}
+
+// "Siguiente marcada" carries a key no common desktop takes for itself (Ctrl+Alt and Super
+// with arrows switch workspaces), and shows it in its menu.
+TEST_F(StudyTools, NextMarkedHasAKeyTheDesktopLeavesToTheProgram) {
+    auto* next = window()->findChild<QAction*>(QStringLiteral("SiguienteMarcada"));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+M")));
+    for (const QAction* action : window()->findChildren<QAction*>()) {
+        for (const QKeySequence& keys : action->shortcuts()) {
+            const QKeyCombination first = keys[0];
+            EXPECT_FALSE(first.keyboardModifiers().testFlags(Qt::ControlModifier | Qt::AltModifier))
+                << action->objectName().toStdString();
+            EXPECT_FALSE(first.keyboardModifiers().testFlag(Qt::MetaModifier))
+                << action->objectName().toStdString();
+        }
+    }
 }
 
 } // namespace
