@@ -23,8 +23,17 @@ set(TALVORO_PLUGIN_INSTALL_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/talvoro)
 target_compile_definitions(talvoro_results_ui PRIVATE
                            TALVORO_INSTALLED_PLUGIN_FOLDER="../${TALVORO_PLUGIN_INSTALL_DIR}")
 if(TARGET talvoro-calc)
-    install(TARGETS talvoro-calc LIBRARY DESTINATION ${TALVORO_PLUGIN_INSTALL_DIR})
+    install(TARGETS talvoro-calc LIBRARY DESTINATION ${TALVORO_PLUGIN_INSTALL_DIR}
+            COMPONENT calc)
 endif()
+# The answer-writer component beside it, the same library its cabinet carries: the program
+# registers this read-only copy rather than unpacking the cabinet into the student's folder,
+# which may not allow running programs. It is found from the folder of the shipped files.
+install(TARGETS Respolt LIBRARY DESTINATION ${TALVORO_PLUGIN_INSTALL_DIR})
+file(RELATIVE_PATH TALVORO_COMPONENT_FROM_DATA /${TALVORO_INSTALL_DATADIR}
+     /${TALVORO_PLUGIN_INSTALL_DIR})
+target_compile_definitions(talvoro_platform_ui PRIVATE
+    TALVORO_SHIPPED_COMPONENT="${TALVORO_COMPONENT_FROM_DATA}/$<TARGET_FILE_NAME:Respolt>")
 
 install(DIRECTORY ${TALVORO_CONTENT}/ayuda ${TALVORO_CONTENT}/MisGuias
         DESTINATION ${TALVORO_INSTALL_DATADIR})

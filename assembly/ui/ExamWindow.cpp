@@ -8,6 +8,7 @@
 #include "grid/ui/QuestionGridView.h"
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/ParentWindow.h"
+#include "platform/ui/Cabinet.h"
 #include "progress/Clock.h"
 #include "progress/SectionProgress.h"
 #include "progress/ui/MonitorWindow.h"
@@ -76,6 +77,10 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     m_context.parentView = m_parentWindow->view();
     m_stemView->setViewName(QStringLiteral("Pregunta"));
     m_answerView->setViewName(QStringLiteral("Respuestas"));
+    const QString shippedComponent = shippedComponentLibrary(m_context.model.shippedFolder);
+    for (HtmlView* view : {m_stemView, m_answerView, m_parentWindow->view()}) {
+        view->setShippedComponent(shippedComponent);
+    }
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
