@@ -2,6 +2,8 @@
 # files the program ships in share/talvoro/ (found from the executable as ../share/talvoro), and
 # what the desktop reads: the menu entry, the icons, the AppStream metainfo and the manual page.
 include(GNUInstallDirs)
+# Everything belongs to the program's package unless it says otherwise (cmake/Package.cmake).
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME talvoro)
 if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
     message(FATAL_ERROR "The installed program finds its files in ../share/talvoro beside bin/: "
                         "keep CMAKE_INSTALL_BINDIR=bin and CMAKE_INSTALL_DATADIR=share")
@@ -75,5 +77,9 @@ install(FILES ${TALVORO_DOC_STAGING}/talvoro.1.gz ${TALVORO_DOC_STAGING}/talvoro
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${TALVORO_CONTENT}/debian/copyright ${TALVORO_DOC_STAGING}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/talvoro)
+if(TARGET talvoro-calc)
+    install(FILES ${TALVORO_CONTENT}/debian/copyright ${TALVORO_DOC_STAGING}/changelog.gz
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/talvoro-calc COMPONENT calc)
+endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
