@@ -2,13 +2,16 @@
 
 #include "results/AttemptRecord.h"
 
+#include <QPointF>
 #include <QWidget>
 
 class QChartView;
+class QCheckBox;
 class QLabel;
 class QLineSeries;
 class QPushButton;
 class QTableWidget;
+class QValueAxis;
 
 namespace talvoro {
 
@@ -32,14 +35,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void buildChart();
+    static QList<QPointF> linePoints(const QVector<Attempt>& attempts, const QString& section);
+    QLineSeries* line(int i);
     void fillChart(const QVector<Attempt>& attempts);
     void fillTable(const QVector<Attempt>& attempts);
-    QLineSeries* addLine(const QString& name, const QVector<Attempt>& attempts,
-                         const QString& section);
 
     QLabel* m_empty;
     QChartView* m_chart;
     QWidget* m_lineSwitches;
+    QValueAxis* m_attemptAxis = nullptr;
+    QList<QLineSeries*> m_lines;  // the whole guide's, then one per section
+    QList<QCheckBox*> m_switches; // each line's check box
     QTableWidget* m_table;
     QLabel* m_weakest;
     QPushButton* m_retake;
