@@ -1,5 +1,5 @@
 // The history reader: whatever a file holds, every attempt it reads writes back to a line that
-// reads as the same attempt; a guide's reading gives that guide's attempts of the whole reading;
+// reads as the same attempt; a guide's reading ends with the same attempt as the whole reading;
 // and appending an attempt keeps every attempt read before.
 
 #include "fuzz/FuzzFolder.h"
@@ -33,15 +33,17 @@ int runInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(again && *again == attempt);
     }
     if (!read.attempts.isEmpty()) {
+        // The guide's reading judges only the last list: it may keep attempts whose lists the
+        // whole reading turned down, never fewer, and ends with the same attempt.
         const QString guide = read.attempts.last().guide;
         const HistoryReadResult ofGuide = readGuideHistory(path, guide);
-        QVector<Attempt> expected = attemptsAt(read.attempts, guide);
-        for (qsizetype i = 0; i + 1 < expected.size(); ++i) {
-            expected[i].missed.clear(); // only the last one's list is read
+        const QVector<Attempt> whole = attemptsAt(read.attempts, guide);
+        FUZZ_CHECK(ofGuide.attempts.size() >= whole.size());
+        FUZZ_CHECK(ofGuide.attempts.last() == whole.last());
+        FUZZ_CHECK(ofGuide.damagedLines <= read.damagedLines);
+        for (qsizetype i = 0; i + 1 < ofGuide.attempts.size(); ++i) {
+            FUZZ_CHECK(ofGuide.attempts[i].missed.isEmpty());
         }
-        FUZZ_CHECK(ofGuide.attempts == expected);
-        FUZZ_CHECK(ofGuide.damagedLines == read.damagedLines &&
-                   ofGuide.firstDamagedLine == read.firstDamagedLine);
     }
 
     const HistoryAppendResult appended = appendToHistory(path, appendedAttempt());

@@ -37,10 +37,12 @@ QVector<bool> marksOf(const ExamModel& model) {
 int runInput(const uint8_t* data, size_t size) {
     writeFuzzInput(QStringLiteral("entrada.marcas"), data, size);
     ExamModel model = sessionExam();
-    const MarksStatus status = loadMarks(model, fuzzFolder().filePath(QStringLiteral("entrada.kse")));
+    const MarksStatus status =
+        loadMarks(model, fuzzFolder().filePath(QStringLiteral("entrada.kse")));
     const QVector<bool> marks = marksOf(model);
     for (int i = 0; i < kLines; ++i) {
-        FUZZ_CHECK(!marks[i] || (status == MarksStatus::Read && model.questions[i].kind == kKindQuestion));
+        FUZZ_CHECK(!marks[i] ||
+                   (status == MarksStatus::Read && model.questions[i].kind == kKindQuestion));
     }
     if (status == MarksStatus::Read) {
         const QString copy = fuzzFolder().filePath(QStringLiteral("copia.kse"));

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <limits>
@@ -174,24 +175,70 @@ private:
     bool m_ok = true;
 };
 
-// The moment of the line, in whole seconds as the history writes it.
+// The digits of a fixed-width number in the field, or -1.
+int digitsAt(QByteArrayView field, qsizetype at, qsizetype width) {
+    int value = 0;
+    for (qsizetype i = at; i < at + width; ++i) {
+        if (field[i] < '0' || field[i] > '9') {
+            return -1;
+        }
+        value = value * 10 + (field[i] - '0');
+    }
+    return value;
+}
+
+// The moment of the line, in whole seconds as the history writes it. The form the program
+// writes, a local "yyyy-MM-ddTHH:mm:ss", is read directly (a history holds thousands); any other
+// ISO 8601 form is left to Qt.
 QDateTime finishedAtOf(QByteArrayView field) {
+    if (field.size() == 19 && field[4] == '-' && field[7] == '-' && field[10] == 'T' &&
+        field[13] == ':' && field[16] == ':') {
+        const QDate date(digitsAt(field, 0, 4), digitsAt(field, 5, 2), digitsAt(field, 8, 2));
+        const QTime time(digitsAt(field, 11, 2), digitsAt(field, 14, 2), digitsAt(field, 17, 2));
+        if (date.isValid() && time.isValid()) {
+            // The system's zone as Qt reads it once: a local time of its own would ask the C
+            // library, which looks at the zone file again for every one.
+            static const QTimeZone local = QTimeZone::systemTimeZone();
+            const QDateTime at = QDateTime(date, time, local);
+            if (local.isValid() && at.isValid()) {
+                return at;
+            }
+        }
+    }
     QDateTime at = QDateTime::fromString(QString::fromLatin1(field), Qt::ISODate);
     if (at.isValid() && at.time().msec() != 0) {
         at = at.addMSecs(-at.time().msec());
     }
-    return at;
+    // A moment the history could not write back (a year past 9999) is no moment of it.
+    return at.isValid() && !at.toString(Qt::ISODate).isEmpty() ? at : QDateTime();
 }
 
-// The attempt of a line's fields, its questions to go over again left out; the field holding
-// them is checked all the same.
-std::optional<Attempt> attemptWithoutMissed(const Fields& fields) {
+// A line already read, whose decoded names the next line takes over where its bytes are the
+// same: the guide's and the sections' names repeat from one attempt to the next.
+struct ReadLine {
+    Fields fields;
+    Attempt attempt;
+};
+
+// The name in the column, decoded, or the one of the line before when the bytes are the same.
+std::optional<QString> nameIn(const Fields& fields, qsizetype column, const ReadLine* before,
+                              const QString* nameBefore) {
+    if (before && nameBefore && column < before->fields.size() &&
+        before->fields[column] == fields[column]) {
+        return *nameBefore;
+    }
+    return unescaped(fields[column]);
+}
+
+// The attempt of a line's fields but its questions to go over again: that field stays as it
+// stands, to be read when needed.
+std::optional<Attempt> attemptFigures(const Fields& fields, const ReadLine* before = nullptr) {
     const qsizetype sectionColumns = fields.size() - kFixedColumns - 1;
     if (sectionColumns < 0 || sectionColumns % kSectionColumns != 0) {
         return std::nullopt;
     }
     Attempt attempt;
-    const auto guide = unescaped(fields[0]);
+    const auto guide = nameIn(fields, 0, before, before ? &before->attempt.guide : nullptr);
     attempt.finishedAt = finishedAtOf(fields[1]);
     const auto elapsed = elapsedSeconds(fields[2]);
     CountReader counts(fields);
@@ -200,17 +247,20 @@ std::optional<Attempt> attemptWithoutMissed(const Fields& fields) {
     attempt.total.questions = counts.next(5);
     attempt.total.pointsEarned = counts.next(6);
     attempt.total.pointsPossible = counts.next(7);
-    if (!guide || !attempt.finishedAt.isValid() ||
-        attempt.finishedAt.toString(Qt::ISODate).isEmpty() || !elapsed || !counts.ok() ||
+    if (!guide || !attempt.finishedAt.isValid() || !elapsed || !counts.ok() ||
         attempt.total.correct > attempt.total.answered ||
         attempt.total.answered > attempt.total.questions) {
         return std::nullopt;
     }
     attempt.guide = *guide;
     attempt.elapsedSeconds = *elapsed;
+    attempt.sections.reserve(sectionColumns / kSectionColumns);
     for (qsizetype c = kFixedColumns; c < kFixedColumns + sectionColumns; c += kSectionColumns) {
+        const qsizetype s = attempt.sections.size();
+        const bool sectionBefore = before && s < before->attempt.sections.size();
         SectionAttempt section;
-        const auto name = unescaped(fields[c]);
+        const auto name =
+            nameIn(fields, c, before, sectionBefore ? &before->attempt.sections[s].name : nullptr);
         section.answered = counts.next(c + 1);
         section.correct = counts.next(c + 2);
         section.points = counts.next(c + 3);
@@ -220,15 +270,15 @@ std::optional<Attempt> attemptWithoutMissed(const Fields& fields) {
         section.name = *name;
         attempt.sections.append(section);
     }
-    if (!forEachGuideNumber(fields.back(), [](int) {})) {
-        return std::nullopt;
-    }
     return attempt;
 }
 
-QVector<int> guideNumbers(QByteArrayView field) {
+// The guide numbers of a field of questions to go over again; empty when it is not one.
+std::optional<QVector<int>> guideNumbers(QByteArrayView field) {
     QVector<int> numbers;
-    forEachGuideNumber(field, [&](int number) { numbers.append(number); });
+    if (!forEachGuideNumber(field, [&](int number) { numbers.append(number); })) {
+        return std::nullopt;
+    }
     return numbers;
 }
 
@@ -296,19 +346,29 @@ QString historyLine(const Attempt& attempt) {
 std::optional<Attempt> parseHistoryLine(const QString& line) {
     const QByteArray bytes = encodeWindows1252(line);
     const Fields fields = fieldsOf(bytes);
-    std::optional<Attempt> attempt = attemptWithoutMissed(fields);
-    if (attempt) {
-        attempt->missed = guideNumbers(fields.back());
+    std::optional<Attempt> attempt = attemptFigures(fields);
+    std::optional<QVector<int>> missed = guideNumbers(fields.back());
+    if (!attempt || !missed) {
+        return std::nullopt;
     }
+    attempt->missed = std::move(*missed);
     return attempt;
 }
 
 namespace {
 
+void noteDamaged(HistoryReadResult& result, int line) {
+    ++result.damagedLines;
+    result.firstDamagedLine =
+        result.firstDamagedLine == 0 ? line : qMin(result.firstDamagedLine, line);
+}
+
 // The attempts of the history at path, of one guide or of all of them when the guide is empty.
-// Damaged lines are skipped and noted. Every attempt's questions to go over again are read when
-// allMissed, else only the last one's.
-HistoryReadResult readAttempts(const QString& path, const QString& guide, bool allMissed) {
+// Damaged lines are skipped and counted. With allLists every attempt's questions to go over
+// again are read; else only the last one's, and a line holds an attempt when its figures read
+// right: its list is judged only if it is the last (a list that cannot be read makes its line
+// damaged then, and the attempt before it the last).
+HistoryReadResult readAttempts(const QString& path, const QString& guide, bool allLists) {
     HistoryReadResult result;
     if (!QFileInfo::exists(path)) {
         return result;
@@ -319,31 +379,47 @@ HistoryReadResult readAttempts(const QString& path, const QString& guide, bool a
         return result;
     }
     const QByteArray header = encodeWindows1252(historyHeader());
-    QByteArrayView lastMissed;
+    struct UnreadList {
+        QByteArrayView field;
+        int line;
+    };
+    QVector<UnreadList> lists; // of the attempts, when not allLists
+    std::optional<ReadLine> before;
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const QByteArrayView line = lines->at(i);
         if (line.isEmpty() || (i == 0 && line == header)) {
             continue; // a blank line left by a hand edit carries no attempt
         }
-        const Fields fields = fieldsOf(line);
-        std::optional<Attempt> attempt = attemptWithoutMissed(fields);
+        Fields fields = fieldsOf(line);
+        std::optional<Attempt> attempt = attemptFigures(fields, before ? &*before : nullptr);
         if (!attempt) {
-            if (result.damagedLines++ == 0) {
-                result.firstDamagedLine = int(i + 1);
-            }
+            noteDamaged(result, int(i + 1));
             continue;
         }
+        before = ReadLine{fields, *attempt};
         if (!guide.isEmpty() && attempt->guide != guide) {
             continue;
         }
-        if (allMissed) {
-            attempt->missed = guideNumbers(fields.back());
+        if (allLists) {
+            std::optional<QVector<int>> missed = guideNumbers(fields.back());
+            if (!missed) {
+                noteDamaged(result, int(i + 1));
+                continue;
+            }
+            attempt->missed = std::move(*missed);
+        } else {
+            lists.append({fields.back(), int(i + 1)});
         }
-        lastMissed = fields.back();
         result.attempts.append(std::move(*attempt));
     }
-    if (!allMissed && !result.attempts.isEmpty()) {
-        result.attempts.last().missed = guideNumbers(lastMissed);
+    while (!lists.isEmpty()) {
+        if (std::optional<QVector<int>> missed = guideNumbers(lists.last().field)) {
+            result.attempts.last().missed = std::move(*missed);
+            break;
+        }
+        noteDamaged(result, lists.last().line);
+        result.attempts.removeLast();
+        lists.removeLast();
     }
     result.status = result.damagedLines == 0 ? HistoryStatus::Read : HistoryStatus::Damaged;
     return result;
@@ -355,7 +431,7 @@ bool isHistory(const ByteLines& lines) {
         return true;
     }
     return std::any_of(lines.begin(), lines.end(), [](QByteArrayView line) {
-        return attemptWithoutMissed(fieldsOf(line)).has_value();
+        return attemptFigures(fieldsOf(line)).has_value();
     });
 }
 

@@ -49,8 +49,9 @@ struct HistoryReadResult {
 HistoryReadResult readHistory(const QString& path);
 
 // The attempts at one guide, oldest first. Only the last one's questions to go over again are
-// read (the others' lists stay empty): a list can hold tens of thousands of numbers, and only
-// the last attempt's is ever used.
+// read (the others' lists stay empty and unread): a list can hold tens of thousands of numbers,
+// and only the last attempt's is ever used. A line whose figures read right is an attempt; if
+// the last one's list cannot be read, that line counts as damaged and the one before is last.
 HistoryReadResult readGuideHistory(const QString& path, const QString& guide);
 
 // The attempts at one guide, oldest first.

@@ -2,6 +2,7 @@
 
 #include "results/HistoryFile.h"
 #include "results/HistorySummary.h"
+#include "results/ui/AttemptTableModel.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -10,9 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
-#include <QLocale>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -21,20 +21,16 @@ namespace talvoro {
 namespace {
 
 const QString kOverall = QStringLiteral("Total");
-
-QTableWidgetItem* cellItem(const QString& text, Qt::Alignment alignment) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setTextAlignment(alignment | Qt::AlignVCenter);
-    return item;
-}
+// Up to this many attempts each has a marker on its line; more would only blur into the line
+// and cost a drawn circle each.
+constexpr int kMarkedAttempts = 200;
 
 } // namespace
 
 HistoryWindow::HistoryWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_empty(new QLabel(this)), m_chart(new QChartView(this)),
-      m_lineSwitches(new QWidget(this)), m_table(new QTableWidget(0, 4, this)),
-      m_weakest(new QLabel(this)),
+      m_lineSwitches(new QWidget(this)), m_table(new QTableView(this)),
+      m_attempts(new AttemptTableModel(this)), m_weakest(new QLabel(this)),
       m_retake(new QPushButton(QStringLiteral("Repasar errores"), this)) {
     setObjectName(QStringLiteral("frmHistorial"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -54,9 +50,7 @@ HistoryWindow::HistoryWindow(QWidget* parent)
 
     m_table->setObjectName(QStringLiteral("grdIntentos"));
     m_table->setAccessibleName(QStringLiteral("Intentos"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Fecha"), QStringLiteral("Tiempo"),
-                                        QStringLiteral("Contestadas"),
-                                        QStringLiteral("% de aciertos")});
+    m_table->setModel(m_attempts);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -95,7 +89,7 @@ void HistoryWindow::showHistory(const QString& guideName, const QVector<Attempt>
     m_weakest->setVisible(any);
     m_retake->setEnabled(any);
     fillChart(attempts);
-    fillTable(attempts);
+    m_attempts->setAttempts(attempts);
     m_weakest->setText(weakestSectionSentence(attempts));
     if (any) {
         m_table->setFocus();
@@ -153,7 +147,6 @@ QList<QPointF> HistoryWindow::linePoints(const QVector<Attempt>& attempts, const
 QLineSeries* HistoryWindow::line(int i) {
     while (m_lines.size() <= i) {
         auto* series = new QLineSeries;
-        series->setPointsVisible(true);
         m_chart->chart()->addSeries(series);
         series->attachAxis(m_attemptAxis);
         series->attachAxis(m_chart->chart()->axes(Qt::Vertical).first());
@@ -181,6 +174,7 @@ void HistoryWindow::fillChart(const QVector<Attempt>& attempts) {
         QLineSeries* series = line(i);
         series->setName(parts[i]);
         series->replace(linePoints(attempts, i == 0 ? QString() : parts[i]));
+        series->setPointsVisible(attempts.size() <= kMarkedAttempts);
         series->setVisible(true);
         m_switches[i]->setText(parts[i]);
         m_switches[i]->setChecked(true);
@@ -194,23 +188,6 @@ void HistoryWindow::fillChart(const QVector<Attempt>& attempts) {
     }
     m_attemptAxis->setRange(1, qMax(2, int(attempts.size())));
     m_attemptAxis->setTickCount(qBound(2, int(attempts.size()), 11));
-}
-
-void HistoryWindow::fillTable(const QVector<Attempt>& attempts) {
-    const QLocale locale;
-    m_table->setRowCount(int(attempts.size()));
-    for (int row = 0; row < attempts.size(); ++row) {
-        const Attempt& attempt = attempts[row];
-        m_table->setItem(row, 0, cellItem(attemptDateText(attempt.finishedAt), Qt::AlignLeft));
-        m_table->setItem(row, 1, cellItem(elapsedText(attempt.elapsedSeconds), Qt::AlignRight));
-        m_table->setItem(row, 2,
-                         cellItem(QStringLiteral("%1 de %2")
-                                      .arg(locale.toString(attempt.total.answered),
-                                           locale.toString(attempt.total.questions)),
-                                  Qt::AlignRight));
-        m_table->setItem(row, 3,
-                         cellItem(percentText(attempt.total.percentCorrect()), Qt::AlignRight));
-    }
 }
 
 } // namespace talvoro

@@ -10,10 +10,12 @@ class QCheckBox;
 class QLabel;
 class QLineSeries;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QValueAxis;
 
 namespace talvoro {
+
+class AttemptTableModel;
 
 // frmHistorial, "Historial de <guide name>": the share of right answers of each attempt as a
 // line for the whole guide and one per section, each switched on and off by its check box; the
@@ -39,7 +41,6 @@ private:
     static QList<QPointF> linePoints(const QVector<Attempt>& attempts, const QString& section);
     QLineSeries* line(int i);
     void fillChart(const QVector<Attempt>& attempts);
-    void fillTable(const QVector<Attempt>& attempts);
 
     QLabel* m_empty;
     QChartView* m_chart;
@@ -47,7 +48,8 @@ private:
     QValueAxis* m_attemptAxis = nullptr;
     QList<QLineSeries*> m_lines;  // the whole guide's, then one per section
     QList<QCheckBox*> m_switches; // each line's check box
-    QTableWidget* m_table;
+    QTableView* m_table;
+    AttemptTableModel* m_attempts;
     QLabel* m_weakest;
     QPushButton* m_retake;
 };

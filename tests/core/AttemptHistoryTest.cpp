@@ -197,6 +197,23 @@ TEST_F(HistoryFileTest, AGuidesHistoryHoldsOnlyItsAttemptsAndTheLastOnesQuestion
     EXPECT_TRUE(read.attempts[0].missed.isEmpty());
     EXPECT_TRUE(read.attempts[1].missed.isEmpty());
     expectSameAttempt(read.attempts[2], last);
+
+    // A list is judged only when it is needed: an earlier attempt with a damaged one still
+    // shows; a last one with a damaged list is a damaged line, and the one before is last.
+    const auto withList = [](const Attempt& attempt, const char* list) {
+        QStringList columns = historyLine(attempt).split('\t');
+        columns.last() = QString::fromLatin1(list);
+        return columns.join('\t');
+    };
+    writeLines(path(), {historyHeader(), withList(sampleAttempt(21), "3,,4"),
+                        historyLine(sampleAttempt(22)), withList(sampleAttempt(23), "x")});
+    const HistoryReadResult lazy = readGuideHistory(path(), sampleAttempt(21).guide);
+    EXPECT_EQ(lazy.damagedLines, 1);
+    EXPECT_EQ(lazy.firstDamagedLine, 4);
+    ASSERT_EQ(lazy.attempts.size(), 2);
+    EXPECT_EQ(lazy.attempts[0].finishedAt, sampleAttempt(21).finishedAt);
+    expectSameAttempt(lazy.attempts[1], sampleAttempt(22));
+    EXPECT_EQ(readHistory(path()).damagedLines, 2) << "the whole reading judges every list";
 }
 
 TEST_F(HistoryFileTest, AFileThatIsNoHistoryAtAllIsKeptBesideANewOne) {

@@ -87,6 +87,9 @@ protected:
     static QString text(QTableWidget* table, int row, int column) {
         return table->item(row, column)->text();
     }
+    static QString text(QTableView* table, int row, int column) {
+        return table->model()->index(row, column).data().toString();
+    }
 
     SampleProgram program{{0.3, 0.7, 0.1, 0.9, 0.5, 0.2}};
 };
@@ -166,8 +169,8 @@ TEST_F(StudyTools, HistoryOfTwoFinishedAttemptsAndItsRetake) {
     auto* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
     ASSERT_TRUE(history);
     EXPECT_EQ(history->windowTitle(), QStringLiteral("Historial de Ejemplo basico"));
-    auto* attempts = child<QTableWidget>(history, "grdIntentos");
-    ASSERT_EQ(attempts->rowCount(), 2);
+    auto* attempts = child<QTableView>(history, "grdIntentos");
+    ASSERT_EQ(attempts->model()->rowCount(), 2);
     EXPECT_EQ(text(attempts, 0, 2), QStringLiteral("2 de 22"));
     EXPECT_EQ(text(attempts, 0, 3), QStringLiteral("50 %"));
     EXPECT_EQ(text(attempts, 1, 2), QStringLiteral("1 de 22"));
@@ -216,8 +219,8 @@ TEST_F(StudyTools, ADamagedHistoryLineIsToldOnceAndTheOtherAttemptsAreShownInSpa
     EXPECT_TRUE(told[0].contains(QStringLiteral("La línea 3"))) << told[0].toStdString();
     auto* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
     ASSERT_TRUE(history);
-    auto* attempts = child<QTableWidget>(history, "grdIntentos");
-    ASSERT_EQ(attempts->rowCount(), 2);
+    auto* attempts = child<QTableView>(history, "grdIntentos");
+    ASSERT_EQ(attempts->model()->rowCount(), 2);
     EXPECT_EQ(text(attempts, 0, 0), QStringLiteral("21 dic 2026, 9:05"));
     EXPECT_EQ(text(attempts, 1, 0), QStringLiteral("3 ene 2027, 18:30"));
     history->close();
