@@ -193,9 +193,14 @@ int digitsAt(QByteArrayView field, qsizetype at, qsizetype width) {
 QDateTime finishedAtOf(QByteArrayView field) {
     if (field.size() == 19 && field[4] == '-' && field[7] == '-' && field[10] == 'T' &&
         field[13] == ':' && field[16] == ':') {
-        const QDate date(digitsAt(field, 0, 4), digitsAt(field, 5, 2), digitsAt(field, 8, 2));
-        const QTime time(digitsAt(field, 11, 2), digitsAt(field, 14, 2), digitsAt(field, 17, 2));
-        if (date.isValid() && time.isValid()) {
+        const int parts[] = {digitsAt(field, 0, 4),  digitsAt(field, 5, 2),
+                             digitsAt(field, 8, 2),  digitsAt(field, 11, 2),
+                             digitsAt(field, 14, 2), digitsAt(field, 17, 2)};
+        const QDate date(parts[0], parts[1], parts[2]);
+        const QTime time(parts[3], parts[4], parts[5]);
+        // Every part digits (a -1 year would be a valid year before Christ), then a real day.
+        if (std::all_of(std::begin(parts), std::end(parts), [](int part) { return part >= 0; }) &&
+            date.isValid() && time.isValid()) {
             // The system's zone as Qt reads it once: a local time of its own would ask the C
             // library, which looks at the zone file again for every one.
             static const QTimeZone local = QTimeZone::systemTimeZone();

@@ -6,6 +6,7 @@
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -127,6 +128,7 @@ TEST_F(HistoryFileTest, LinesThisProgramDoesNotWriteAreTurnedDown) {
         columns.mid(0, 8).join('\t'),          // the guide numbers are missing
         with(1, "21/12/2026 09:05"),           // not ISO 8601
         with(2, "1:75:00"),                    // no such time
+        with(1, ":026-12-21T09:05:07"),        // no year (not a year before Christ)
         with(2, "999999999:00:00"),            // more seconds than an int holds
         with(2, "596523:14:08"),               // one second past what an int holds
         with(3, "2147483648"),                 // a count past an int
@@ -141,6 +143,28 @@ TEST_F(HistoryFileTest, LinesThisProgramDoesNotWriteAreTurnedDown) {
     for (const QString& line : bad) {
         EXPECT_FALSE(parseHistoryLine(line)) << line.toStdString();
     }
+}
+
+// The fuzzing harness's seeds and fixed findings: every attempt read writes back to a line that
+// reads as the same attempt.
+TEST_F(HistoryFileTest, EveryAttemptReadFromTheFuzzingFilesWritesBackTheSame) {
+    QDirIterator it(QStringLiteral(TALVORO_FUZZ_DIR), {QStringLiteral("*.txt")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (!file.contains(QStringLiteral("/history/"))) {
+            continue;
+        }
+        ++files;
+        SCOPED_TRACE(file.toStdString());
+        for (const Attempt& attempt : readHistory(file).attempts) {
+            const std::optional<Attempt> again = parseHistoryLine(historyLine(attempt));
+            ASSERT_TRUE(again);
+            EXPECT_TRUE(*again == attempt);
+        }
+    }
+    EXPECT_GE(files, 2);
 }
 
 TEST_F(HistoryFileTest, TheLongestTimeAnIntHoldsIsReadBack) {
