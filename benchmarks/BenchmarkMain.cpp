@@ -99,6 +99,20 @@ private:
     std::vector<std::string> m_order; // names in the order they ran
 };
 
+#ifdef TALVORO_BENCHMARK_WINDOWS
+QtMessageHandler qtHandler = nullptr;
+
+// The offscreen platform warns whenever a window's size hints change, which the windows'
+// benchmarks would print at every iteration; every other message goes on to Qt's handler.
+void withoutSizeHintWarnings(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (qtHandler &&
+        message != QLatin1String("This plugin does not support propagateSizeHints()")) {
+        qtHandler(type, context, message);
+    }
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +124,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    qtHandler = qInstallMessageHandler(withoutSizeHintWarnings);
     QApplication application(argc, argv);
 #else
     QCoreApplication application(argc, argv);
