@@ -22,7 +22,7 @@ std::optional<ExamGuide> guideOfExam(const ExamModel& model);
 
 enum class RecordStatus {
     Recorded,
-    StartedAfresh, // the old history could not be parsed and was kept under another name
+    StartedAfresh, // the old file was no history at all and was kept under another name
     NoGuide,       // no guide of the folder matches the session: nothing was written
     Failed,
 };
