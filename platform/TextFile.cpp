@@ -1,9 +1,9 @@
 #include "platform/TextFile.h"
 
+#include "platform/FileWriting.h"
 #include "platform/Windows1252Table.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtAlgorithms>
 #include <algorithm>
 #include <array>
@@ -203,35 +203,16 @@ std::optional<QStringList> readTextLines(const QString& path) {
 }
 
 bool writeTextBytes(const QString& path, const QString& text) {
-    // Written over in place and then cut to length: a file emptied and written again is forced
-    // out to the disk when it is closed, which costs ten times the write, and the exam rewrites
-    // its page files for every question shown.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) {
-        return false;
-    }
-    const QByteArray bytes = encodeWindows1252(text);
-    const bool written = file.write(bytes) == bytes.size() && file.resize(bytes.size());
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    // Written over in place: the exam rewrites its page files for every question shown.
+    return overwriteFile(path, encodeWindows1252(text));
 }
 
 bool writeTextAtomically(const QString& path, const QString& text) {
-    return writeBytesAtomically(path, encodeWindows1252(text));
+    return replaceFile(path, encodeWindows1252(text));
 }
 
 bool writeBytesAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    // QSaveFile::commit does not notice a flush that fails (disk full, file too large), so the
-    // buffered bytes are flushed and checked before the rename.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return replaceFile(path, bytes);
 }
 
 } // namespace talvoro
