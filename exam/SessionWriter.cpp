@@ -339,14 +339,17 @@ SessionFileText sessionFileText(const ExamModel& model) {
     return file;
 }
 
-void removeSessionLeftovers(const QString& guideFolder) {
-    // The writer's temporary file is the session's name followed by a dot and six letters or
-    // digits.
+bool isSessionLeftover(const QString& fileName) {
     static const QRegularExpression leftover(QStringLiteral("\\.kse\\.[A-Za-z0-9]{6}$"),
                                              QRegularExpression::CaseInsensitiveOption);
+    return fileName.contains(QLatin1String(".kse."), Qt::CaseInsensitive) &&
+           leftover.match(fileName).hasMatch();
+}
+
+void removeSessionLeftovers(const QString& guideFolder) {
     const QDir folder(guideFolder);
     for (const QString& name : folder.entryList({QStringLiteral("*.kse.*")}, QDir::Files)) {
-        if (leftover.match(name).hasMatch()) {
+        if (isSessionLeftover(name)) {
             QFile::remove(folder.filePath(name));
         }
     }

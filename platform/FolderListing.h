@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace talvoro {
+
+// One entry of a folder: its name and whether the name is a symbolic link.
+struct FolderEntry {
+    QString name;
+    bool isLink = false;
+};
+
+// The entries of the folder in the order the system lists them ("." and ".." left out), read in
+// one pass without looking at each file; nothing when the folder cannot be listed.
+std::optional<QVector<FolderEntry>> listFolder(const QString& folder);
+
+// Whether a name holds a character no file name of the program may hold: a control character
+// (a line break, a tab, a NUL) or a backslash, which the pages' scripts would read otherwise.
+bool hasUnusableNameCharacter(QStringView name);
+
+// The name with each such character spelt out (a line break as \n), so a message can show it.
+QString visibleName(QStringView name);
+
+} // namespace talvoro
