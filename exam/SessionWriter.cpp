@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 namespace talvoro {
 
@@ -340,10 +339,17 @@ SessionFileText sessionFileText(const ExamModel& model) {
 }
 
 bool isSessionLeftover(const QString& fileName) {
-    static const QRegularExpression leftover(QStringLiteral("\\.kse\\.[A-Za-z0-9]{6}$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    return fileName.contains(QLatin1String(".kse."), Qt::CaseInsensitive) &&
-           leftover.match(fileName).hasMatch();
+    const QStringView name(fileName);
+    constexpr qsizetype kSuffix = 6;
+    const QLatin1String session(".kse.");
+    if (name.size() < session.size() + kSuffix ||
+        !name.sliced(name.size() - kSuffix - session.size(), session.size())
+             .startsWith(session, Qt::CaseInsensitive)) {
+        return false;
+    }
+    const QStringView suffix = name.last(kSuffix);
+    return std::all_of(suffix.begin(), suffix.end(),
+                       [](QChar c) { return c.unicode() < 0x80 && (c.isLetter() || c.isDigit()); });
 }
 
 void removeSessionLeftovers(const QString& guideFolder) {
