@@ -91,7 +91,10 @@ std::optional<QString> guideNameFault(const QString& guideFolder, const QString&
 }
 
 std::optional<QString> outsideLinkFault(const QString& guideFolder, const QSet<QString>& links) {
-    for (const QString& name : links) {
+    // By name, so the same folder is always told of the same link.
+    QStringList names = links.values();
+    names.sort();
+    for (const QString& name : std::as_const(names)) {
         if (!isProgramWrittenName(name)) {
             continue;
         }
