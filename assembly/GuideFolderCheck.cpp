@@ -3,6 +3,7 @@
 #include "exam/Explanations.h"
 #include "exam/SessionWriter.h"
 #include "pages/PageFiles.h"
+#include "platform/FileNames.h"
 #include "platform/FolderBounds.h"
 #include "platform/FolderCopy.h"
 

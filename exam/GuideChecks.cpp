@@ -2,8 +2,8 @@
 
 #include "exam/GuideMessages.h"
 #include "exam/Letters.h"
+#include "platform/FileNames.h"
 #include "platform/FolderBounds.h"
-#include "platform/FolderListing.h"
 
 #include <QRegularExpression>
 

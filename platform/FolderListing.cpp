@@ -1,21 +1,11 @@
 #include "platform/FolderListing.h"
 
 #include <QFile>
-#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 namespace talvoro {
-
-namespace {
-
-bool isUnusable(QChar c) {
-    return c.unicode() < 0x20 || c.unicode() == 0x7F ||
-           (c.unicode() >= 0x80 && c.unicode() < 0xA0) || c == QLatin1Char('\\');
-}
-
-} // namespace
 
 std::optional<QVector<FolderEntry>> listFolder(const QString& folder) {
     const QByteArray path = QFile::encodeName(folder);
@@ -40,28 +30,6 @@ std::optional<QVector<FolderEntry>> listFolder(const QString& folder) {
     }
     ::closedir(dir);
     return entries;
-}
-
-bool hasUnusableNameCharacter(QStringView name) {
-    return std::any_of(name.begin(), name.end(), isUnusable);
-}
-
-QString visibleName(QStringView name) {
-    QString visible;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('\n')) {
-            visible += QStringLiteral("\\n");
-        } else if (c == QLatin1Char('\r')) {
-            visible += QStringLiteral("\\r");
-        } else if (c == QLatin1Char('\t')) {
-            visible += QStringLiteral("\\t");
-        } else if (isUnusable(c) && c != QLatin1Char('\\')) {
-            visible += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        } else {
-            visible += c;
-        }
-    }
-    return visible;
 }
 
 } // namespace talvoro

@@ -1,7 +1,7 @@
 #include "assembly/GuideLoader.h"
 
 #include "pages/PageFiles.h"
-#include "platform/FolderListing.h"
+#include "platform/FileNames.h"
 #include "platform/TextFile.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/TestFiles.h"
