@@ -7,7 +7,6 @@
 #include "platform/FolderBounds.h"
 #include "platform/FolderCopy.h"
 
-#include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <climits>
