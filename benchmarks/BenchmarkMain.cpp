@@ -27,6 +27,7 @@ constexpr FloorPair kFloors[] = {
     {"BM_LoadNewSession", "BM_FloorReadGuideFile"},
     {"BM_ReloadNewSession", "BM_FloorReadGuideFile"},
     {"BM_ResumeSession", "BM_FloorReadSessionFile"},
+    {"BM_ContinueOnPageFolder", "BM_FloorContinueOnPageFolder"},
     {"BM_SaveSession", "BM_FloorWriteSessionBytes"},
     {"BM_SaveSession", "BM_FloorSaveSessionBytes"},
     {"BM_ExportToCalc", "BM_FloorConvertToOds"},
