@@ -9,10 +9,6 @@ namespace talvoro {
 
 namespace {
 
-bool inWindows1252(char32_t c) {
-    return c == u'?' || windows1252::fromUnicode(c) != '?';
-}
-
 QString characterReference(char32_t c) {
     return QStringLiteral("&#%1;").arg(uint(c));
 }
@@ -54,7 +50,7 @@ QString guidePageHtml(const QString& html) {
         }
         if (c == u'\n') {
             out += insideTag ? QStringLiteral(" ") : QStringLiteral("&#10;");
-        } else if (inWindows1252(c)) {
+        } else if (windows1252::contains(c)) {
             out += QChar(char16_t(c));
         } else {
             out += characterReference(c);
@@ -71,15 +67,21 @@ QString protectOptionLabel(const QString& html, QChar letter) {
 
 QString guideFileField(const QString& text) {
     QString field;
-    for (const uint c : text.simplified().toUcs4()) {
-        if (inWindows1252(c)) {
+    for (const char32_t c : text.simplified().toUcs4()) {
+        if (windows1252::contains(c)) {
             field += QChar(char16_t(c));
             continue;
         }
-        const QString decomposed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1)
-                                       .normalized(QString::NormalizationForm_KD);
-        const bool foldable = !decomposed.isEmpty() && inWindows1252(decomposed.at(0).unicode());
-        field += foldable ? decomposed.at(0) : QChar(u'?');
+        // The base letters of a decomposition ("ő" gives "o", "ﬁ" gives "fi"), else a mark.
+        QString folded;
+        for (const QChar part :
+             QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD)) {
+            if (part.category() != QChar::Mark_NonSpacing &&
+                windows1252::contains(part.unicode())) {
+                folded += part;
+            }
+        }
+        field += folded.isEmpty() ? QStringLiteral("?") : folded;
     }
     return field;
 }

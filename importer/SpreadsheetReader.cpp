@@ -97,7 +97,7 @@ void readRow(const CsvRow& row, const Columns& columns, const QString& file, Ban
                 file, row.line,
                 QStringLiteral("su opción %1 está vacía").arg(QChar(char16_t(u'A' + i))));
         }
-        options.append({plainTextToHtml(option), i == correctIndex});
+        options.append({plainTextToHtml(option), i == correctIndex ? kFullWeight : 0, QString()});
     }
     const QString points = cell(row, columns.points);
     if (!points.isEmpty()) {

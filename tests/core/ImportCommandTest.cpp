@@ -26,7 +26,7 @@ protected:
         errText.clear();
         QTextStream out(&outText);
         QTextStream err(&errText);
-        return runImportCommand(arguments, destination.path(), out, err);
+        return runImportCommand(arguments, {destination.path(), QStringLiteral("1.2.3")}, out, err);
     }
 
     QString bank(const QString& name, const QString& text) {
@@ -86,25 +86,42 @@ TEST_F(ImportCommandTest, ExitStatusSaysWhetherEveryQuestionWasTaken) {
     EXPECT_EQ(run({bank(QStringLiteral("limpio.txt"), kCleanAiken)}), kImportComplete)
         << errText.toStdString();
     EXPECT_TRUE(QFile::exists(guideFolder(QStringLiteral("limpio/limpio.kgu"))));
-    EXPECT_EQ(run({kBanks + QStringLiteral("aiken.txt")}), kImportSomeSkipped)
-        << errText.toStdString();
+    EXPECT_EQ(run({kBanks + QStringLiteral("aiken.txt")}), kImportChanged) << errText.toStdString();
     EXPECT_TRUE(outText.contains(QStringLiteral("Se omitieron 3 preguntas.")));
 }
 
+// Questions outside any category go to "General", or to a section per file when asked.
 TEST_F(ImportCommandTest, SeveralFilesMakeOneGuideNamedAfterTheFirstOrAsTold) {
-    EXPECT_EQ(run({QStringLiteral("--nombre"), QStringLiteral("Repaso"),
-                   bank(QStringLiteral("uno.txt"), kCleanAiken),
-                   bank(QStringLiteral("dos.csv"),
-                        QString::fromUtf8("pregunta,A,B,correcta\n¿Dos?,sí,no,B\n"))}),
-              kImportComplete)
-        << errText.toStdString();
-    FakeExam exam;
-    exam.context.model.guideFolder = guideFolder(QStringLiteral("Repaso/"));
-    exam.context.model.guideFileName = QStringLiteral("Repaso.kgu");
-    ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession));
-    ASSERT_EQ(tableCount(exam.context.model.sections), 2);
-    EXPECT_EQ(exam.context.model.sections.at(0).name, QStringLiteral("uno"));
-    EXPECT_EQ(exam.context.model.sections.at(1).name, QStringLiteral("dos"));
+    const QStringList files = {bank(QStringLiteral("uno.txt"), kCleanAiken),
+                               bank(QStringLiteral("dos.csv"),
+                                    QString::fromUtf8("pregunta,A,B,correcta\n¿Dos?,sí,no,B\n"))};
+    const struct {
+        QStringList options;
+        QStringList sections;
+    } cases[] = {
+        {{}, {QStringLiteral("General")}},
+        {{QStringLiteral("--seccion"), QStringLiteral("archivo")},
+         {QStringLiteral("uno"), QStringLiteral("dos")}},
+        {{QStringLiteral("--seccion"), QStringLiteral("general")}, {QStringLiteral("General")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        EXPECT_EQ(run(QStringList{QStringLiteral("--reemplazar"), QStringLiteral("--nombre"),
+                                  QStringLiteral("Repaso")} +
+                      c.options + files),
+                  kImportComplete)
+            << errText.toStdString();
+        FakeExam exam;
+        exam.context.model.guideFolder = guideFolder(QStringLiteral("Repaso/"));
+        exam.context.model.guideFileName = QStringLiteral("Repaso.kgu");
+        ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession));
+        QStringList sections;
+        for (int f = 0; f < tableCount(exam.context.model.sections); ++f) {
+            sections.append(exam.context.model.sections.at(f).name);
+        }
+        EXPECT_EQ(sections, c.sections);
+        EXPECT_EQ(exam.context.model.questionLineCount, 2);
+    }
 }
 
 TEST_F(ImportCommandTest, AnExistingGuideIsKeptUnlessReplacementIsAsked) {
