@@ -57,6 +57,12 @@ TEST_F(ImportCommandTest, HelpIsSpanishAndNamesTheDefaultDestination) {
     EXPECT_TRUE(QDir(destination.path()).isEmpty()) << "help imports nothing";
 }
 
+TEST_F(ImportCommandTest, VersionPrintsTheProgramsVersion) {
+    EXPECT_EQ(run({QStringLiteral("--version")}), kImportComplete);
+    EXPECT_EQ(outText, QStringLiteral("talvoro-importar 1.2.3\n"));
+    EXPECT_TRUE(errText.isEmpty());
+}
+
 TEST_F(ImportCommandTest, UsageErrorsExitWithTwoAndWriteNothing) {
     const QString aiken = bank(QStringLiteral("a.txt"), kCleanAiken);
     const struct {
@@ -73,6 +79,17 @@ TEST_F(ImportCommandTest, UsageErrorsExitWithTwoAndWriteNothing) {
          "no es Aiken, GIFT, Moodle XML ni una hoja de cálculo"},
         {{bank(QStringLiteral("ensayo.gift"), QStringLiteral("Escribe.{}\n"))},
          "ninguna pregunta cabe"},
+        {{QStringLiteral("--destino"), inputs.filePath(QStringLiteral("falta/MisGuias")), aiken},
+         "No existe la carpeta"},
+        {{QStringLiteral("--destino"), aiken, aiken}, "no es una carpeta"},
+        {{QStringLiteral("--nombre"), QStringLiteral("Salto\nde línea"), aiken},
+         "«Salto\\nde línea» no vale como nombre de carpeta"},
+        {{QStringLiteral("--nombre"), QStringLiteral("con\ttabulador"), aiken},
+         "«con\\ttabulador»"},
+        {{QStringLiteral("--nombre"), QStringLiteral("con\\barra"), aiken}, "no vale como nombre"},
+        {{QStringLiteral("--nombre"), QStringLiteral("nulo") + QChar(0), aiken}, "«nulo\\x00»"},
+        {{QStringLiteral("--seccion"), QStringLiteral("tema"), aiken},
+         "El valor de --seccion es «general» o «archivo», no «tema»."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.arguments), kImportFailed) << c.message;
@@ -121,6 +138,43 @@ TEST_F(ImportCommandTest, SeveralFilesMakeOneGuideNamedAfterTheFirstOrAsTold) {
         }
         EXPECT_EQ(sections, c.sections);
         EXPECT_EQ(exam.context.model.questionLineCount, 2);
+    }
+}
+
+// A missing destination is made when its parent exists.
+TEST_F(ImportCommandTest, ADestinationIsMadeInsideAnExistingFolder) {
+    const QString folder = inputs.filePath(QStringLiteral("Nuevas"));
+    EXPECT_EQ(
+        run({QStringLiteral("--destino"), folder, bank(QStringLiteral("a.txt"), kCleanAiken)}),
+        kImportComplete)
+        << errText.toStdString();
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/a/a.kgu")));
+}
+
+// A bank of many unfit questions prints its first report lines and how many more there are.
+TEST_F(ImportCommandTest, ALongReportIsCutUnlessEveryLineIsAsked) {
+    QString text;
+    for (int i = 0; i < kShownReportLines + 5; ++i) {
+        text += QStringLiteral("Corta %1 {=sí}\n\n").arg(i);
+    }
+    const QString path =
+        bank(QStringLiteral("cortas.gift"), text + QStringLiteral("Buena {=sí ~no}\n"));
+    const struct {
+        QStringList options;
+        int lines;
+        const char* last;
+    } cases[] = {
+        {{}, kShownReportLines + 1, "… y 5 líneas más (--todas las muestra)."},
+        {{QStringLiteral("--todas")}, kShownReportLines + 5, "se omitió la pregunta"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(QStringList{QStringLiteral("--reemplazar")} + c.options + QStringList{path}),
+                  kImportChanged);
+        QStringList lines = outText.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), c.lines + 2) << outText.toStdString();
+        EXPECT_TRUE(lines.at(c.lines - 1).contains(QString::fromUtf8(c.last)))
+            << lines.at(c.lines - 1).toStdString();
+        EXPECT_EQ(lines.last(), QStringLiteral("Se omitieron 45 preguntas."));
     }
 }
 
