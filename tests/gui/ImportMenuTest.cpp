@@ -78,3 +78,52 @@ TEST(ImportMenu, TheImportedGuideIsListedAtOnceAndOpens) {
               program.filePath(QStringLiteral("MisGuias/banco/")));
     EXPECT_EQ(messages.shown.size(), 1) << messages.texts().join(u'\n').toStdString();
 }
+
+// Banks of every kind the importer now keeps, chosen together in the start window: one report
+// naming what changed, no progress dialog left behind, and a guide with its sections,
+// explanations and picture that opens.
+TEST(ImportMenu, RealBanksComeThroughTheStartWindowWhole) {
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir().mkpath(program.filePath(QStringLiteral("MisGuias"))));
+    auto recorded = std::make_unique<RecordingMessages>();
+    RecordingMessages& messages = *recorded;
+    auto chooser = std::make_unique<ScriptedBankFiles>();
+    const QString banks = QStringLiteral(TALVORO_TEST_DATA "/importer/reales/");
+    chooser->files = {
+        banks + QStringLiteral("secciones.gift"), banks + QStringLiteral("parcial.gift"),
+        banks + QStringLiteral("comentarios.xml"), banks + QStringLiteral("imagen.xml"),
+        banks + QStringLiteral("formatos.gift")};
+    AppFlow flow(ProgramFolders{program.path(), program.path(), false}, std::move(recorded),
+                 std::make_unique<ScriptedRandom>(), std::move(chooser));
+    flow.showSelector();
+    QWidget* selector = shownWindow("frmSelector");
+    ASSERT_NE(selector, nullptr);
+    QApplication::setActiveWindow(selector);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(selector));
+
+    QTest::keyClick(selector, Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(messages.shown.size(), 1);
+    const QString report = messages.shown.first().text;
+    EXPECT_EQ(messages.shown.first().icon, MessageIcon::Warning);
+    for (const char* piece :
+         {"la sección «Χημεία» se llama «?????? (2)» en la guía",
+          "se tomó con una sola respuesta correcta", "Se creó la guía «secciones»",
+          "con 13 preguntas en 6 secciones.", "Se omitieron 3 preguntas.", "Hay 6 avisos."}) {
+        EXPECT_TRUE(report.contains(QString::fromUtf8(piece))) << piece << "\n"
+                                                               << report.toStdString();
+    }
+    EXPECT_EQ(shownWindow("dlgProgresoImportacion"), nullptr);
+    const QString guide = program.filePath(QStringLiteral("MisGuias/secciones/"));
+    EXPECT_TRUE(QFile::exists(guide + QStringLiteral("explicaciones.txt")));
+    EXPECT_TRUE(QFile::exists(guide + QStringLiteral("circuito.png")));
+
+    QTest::mouseClick(selector->findChild<QPushButton*>(QStringLiteral("cmbNuevaSesion")),
+                      Qt::LeftButton);
+    QWidget* configurator = shownWindow("frmConfigurador");
+    ASSERT_NE(configurator, nullptr) << messages.texts().join(u'\n').toStdString();
+    QTest::mouseClick(configurator->findChild<QPushButton*>(QStringLiteral("cmdContinuar")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(flow.context().model.guideLoaded) << messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(flow.context().model.questionLineCount, 13);
+    EXPECT_EQ(tableCount(flow.context().model.sections), 6);
+}
