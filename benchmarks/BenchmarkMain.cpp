@@ -27,7 +27,7 @@ constexpr FloorPair kFloors[] = {
     {"BM_SaveSession", "BM_FloorSaveSessionBytes"},
     {"BM_ExportToCalc", "BM_FloorConvertToOds"},
     {"BM_ExportSampleToCalc", "BM_FloorConvertSampleToOds"},
-    {"BM_ImportBank", "BM_ReadBankFile"},
+    {"BM_ImportBank", "BM_FloorImportBank"},
 };
 // Work whose growth per doubling of the guide is printed.
 constexpr const char* kGrowth[] = {"BM_FillGridWithoutParents", "BM_FillGridWithParents",

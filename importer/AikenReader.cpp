@@ -27,7 +27,7 @@ std::optional<QString> answerOf(const QString& line) {
     if (!match.hasMatch()) {
         return std::nullopt;
     }
-    return match.captured(1).trimmed().toUpper();
+    return match.captured(1).trimmed();
 }
 
 struct AikenOption {
@@ -84,7 +84,8 @@ public:
             QVector<BankOption> options;
             for (const AikenOption& option : m_options) {
                 options.append({plainTextToHtml(option.text),
-                                option.letter == answer.at(0) ? kFullWeight : 0, QString()});
+                                option.letter == answer.at(0).toUpper() ? kFullWeight : 0,
+                                QString()});
             }
             reading.offer(std::move(question), options);
         }
@@ -94,8 +95,9 @@ public:
 private:
     bool isOptionLetter(const QString& answer) const {
         return answer.size() == 1 &&
-               std::any_of(m_options.begin(), m_options.end(),
-                           [&](const AikenOption& o) { return o.letter == answer.at(0); });
+               std::any_of(m_options.begin(), m_options.end(), [&](const AikenOption& o) {
+                   return o.letter == answer.at(0).toUpper();
+               });
     }
 
     QString m_stem;

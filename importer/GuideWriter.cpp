@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 
 namespace talvoro {
 
@@ -26,24 +27,34 @@ QString optionLetters(int count) {
     return letters;
 }
 
-QString optionBlock(const QString& html, int k) {
+// Appends the option's block to the page. Pages are put together by appending: filling
+// placeholders would scan the whole template for each of them on every page.
+void appendOptionBlock(QString& page, const QString& html, int k) {
     const QString label = letter(k);
-    return QStringLiteral("<!3opcion%1-inicio>\r\n"
-                          "<tr><td width='50' valign='top' nowrap>%2</td><td>%3</td></tr>\r\n"
-                          "<!3opcion%1-final>\r\n")
-        .arg(k + 1)
-        .arg(label)
-        .arg(protectOptionLabel(guidePageHtml(html), label.at(0)));
+    const QString number = QString::number(k + 1);
+    page.append(QLatin1String("<!3opcion"))
+        .append(number)
+        .append(QLatin1String("-inicio>\r\n<tr><td width='50' valign='top' nowrap>"))
+        .append(label)
+        .append(QLatin1String("</td><td>"))
+        .append(protectOptionLabel(guidePageHtml(html), label.at(0)))
+        .append(QLatin1String("</td></tr>\r\n<!3opcion"))
+        .append(number)
+        .append(QLatin1String("-final>\r\n"));
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+// Writes a new file of the folder being built: created (never over an existing name), written
+// in one call and closed. Standard C streams do that in three system calls, where QFile also
+// looks the file up; for tens of thousands of pages the difference shows.
+bool writeNewFile(const QString& path, const QByteArray& bytes) {
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wbx");
+    if (!file) {
         return false;
     }
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) == size_t(bytes.size());
+    return std::fclose(file) == 0 && written;
 }
 
 constexpr int kProgressSteps = 100;
@@ -65,13 +76,14 @@ FilesWritten writeFiles(const QString& folder, const QString& name,
             return {QString(), true};
         }
         const QString page = guidePageName(i + 1, count);
-        if (!writeTextBytes(prefix + page, guidePageText(questions.at(i), i + 1))) {
+        if (!writeNewFile(prefix + page,
+                          encodeWindows1252(guidePageText(questions.at(i), i + 1)))) {
             return {page, false};
         }
     }
     const QDir dir(folder);
     for (const BankPicture& picture : pictures) {
-        if (!writeBytes(dir.filePath(picture.fileName), picture.bytes)) {
+        if (!writeNewFile(dir.filePath(picture.fileName), picture.bytes)) {
             return {picture.fileName, false};
         }
     }
@@ -80,7 +92,7 @@ FilesWritten writeFiles(const QString& folder, const QString& name,
         return {kExplanationsFileName, false};
     }
     const QString guideFile = name + QStringLiteral(".kgu");
-    if (!writeTextBytes(dir.filePath(guideFile), guideFileText(questions))) {
+    if (!writeNewFile(dir.filePath(guideFile), encodeWindows1252(guideFileText(questions)))) {
         return {guideFile, false};
     }
     return {};
@@ -102,19 +114,22 @@ QString guidePageName(int number, int count) {
 }
 
 QString guidePageText(const BankQuestion& question, int number) {
-    QString page =
-        QStringLiteral("<html>\r\n<head>\r\n"
-                       "<meta http-equiv='Content-Type' content='text/html; charset=windows-1252'>"
-                       "\r\n<title>Pregunta %1</title>\r\n</head>\r\n"
-                       "<body style='font-family: Arial, sans-serif'>\r\n"
-                       "<!seccion-uno-inicio>\r\n<div>%2</div>\r\n<!seccion-uno-final>\r\n"
-                       "<table border='0' width='100%'>\r\n")
-            .arg(number)
-            .arg(guidePageHtml(question.stemHtml));
+    constexpr qsizetype kTemplateSize = 640;
+    QString page;
+    page.reserve(kTemplateSize + question.stemHtml.size() * 2);
+    page.append(QLatin1String("<html>\r\n<head>\r\n"
+                              "<meta http-equiv='Content-Type' content='text/html; "
+                              "charset=windows-1252'>\r\n<title>Pregunta "))
+        .append(QString::number(number))
+        .append(QLatin1String("</title>\r\n</head>\r\n<body style='font-family: Arial, "
+                              "sans-serif'>\r\n<!seccion-uno-inicio>\r\n<div>"))
+        .append(guidePageHtml(question.stemHtml))
+        .append(QLatin1String("</div>\r\n<!seccion-uno-final>\r\n<table border='0' "
+                              "width='100%'>\r\n"));
     for (int k = 0; k < question.optionsHtml.size(); ++k) {
-        page += optionBlock(question.optionsHtml.at(k), k);
+        appendOptionBlock(page, question.optionsHtml.at(k), k);
     }
-    return page + QStringLiteral("</table>\r\n</body>\r\n</html>\r\n");
+    return page.append(QLatin1String("</table>\r\n</body>\r\n</html>\r\n"));
 }
 
 QString guideFileText(const QVector<BankQuestion>& questions) {

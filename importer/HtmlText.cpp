@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace talvoro {
 
@@ -35,11 +36,18 @@ QString plainTextToHtml(const QString& text) {
 }
 
 QString guidePageHtml(const QString& html) {
+    const QString trimmed = html.trimmed();
+    // Most HTML needs no change: one pass to see that, without building anything.
+    const bool asItIs = std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) {
+        return c != u'\n' && c != u'\r' && !c.isSurrogate() && windows1252::contains(c.unicode());
+    });
+    if (asItIs) {
+        return trimmed;
+    }
     QString out;
-    out.reserve(html.size() + html.size() / 8);
+    out.reserve(trimmed.size() + trimmed.size() / 8);
     bool insideTag = false;
-    const QList<uint> characters = html.trimmed().toUcs4();
-    for (const uint c : characters) {
+    for (const char32_t c : trimmed.toUcs4()) {
         if (c == u'<') {
             insideTag = true;
         } else if (c == u'>') {
