@@ -111,7 +111,7 @@ void readAiken(const QString& text, const QString& file, BankReading& reading) {
     const QStringList lines = bankLines(text);
     AikenQuestion question;
     bool afterBlank = false;
-    for (int i = 0; i < lines.size(); ++i) {
+    for (int i = 0; i < lines.size() && !reading.stopped; ++i) {
         const QString line = lines.at(i).trimmed();
         const std::optional<QString> answer = answerOf(line);
         if (line.isEmpty()) {

@@ -159,11 +159,19 @@ QVector<BankQuestion> guideOrder(BankReading& reading) {
 }
 
 // Reads every input into one reading; the lines naming the files that could not be read.
-QStringList readInputs(const ImportRequest& request, BankReading& reading, BankPictures& pictures) {
+QStringList readInputs(const ImportRequest& request, const ImportProgress& progress,
+                       BankReading& reading, BankPictures& pictures) {
     QStringList unreadable;
     for (const QString& input : request.inputs) {
         BankReading one;
+        if (progress) {
+            one.stopRequested = [&] { return !progress(0, 0); };
+        }
         readInput(input, one, pictures);
+        if (one.stopped || (progress && !progress(0, 0))) {
+            reading.stopped = true;
+            return unreadable;
+        }
         if (!one.fileError.isEmpty()) {
             unreadable.append(QStringLiteral("No se pudo leer «%1»: %2.")
                                   .arg(QDir::toNativeSeparators(input), one.fileError));
@@ -259,7 +267,10 @@ ImportOutcome importBanks(const ImportRequest& request, const ImportProgress& pr
     if (progress && !progress(0, 0)) {
         return cancelled();
     }
-    const QStringList unreadable = readInputs(request, reading, pictures);
+    const QStringList unreadable = readInputs(request, progress, reading, pictures);
+    if (reading.stopped) {
+        return cancelled();
+    }
     if (!unreadable.isEmpty()) {
         return failed(unreadable);
     }

@@ -42,10 +42,19 @@ QString answerProblem(const QVector<BankOption>& options) {
 
 } // namespace
 
+void BankReading::counted() {
+    constexpr int kQuestionsBetweenAsks = 1000;
+    if (++m_read % kQuestionsBetweenAsks == 0 && stopRequested && stopRequested()) {
+        stopped = true;
+    }
+}
+
 void BankReading::offer(BankQuestion question, const QVector<BankOption>& options) {
+    counted();
     const QString problem = answerProblem(options);
     if (!problem.isEmpty()) {
-        return skip(question.file, question.line, problem);
+        skipped.append({question.file, question.line, problem});
+        return;
     }
     question.optionsHtml.clear();
     question.explanation.options.clear();
@@ -74,6 +83,7 @@ void BankReading::offer(BankQuestion question, const QVector<BankOption>& option
 }
 
 void BankReading::skip(const QString& file, int line, const QString& why) {
+    counted();
     skipped.append({file, line, why});
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 namespace talvoro {
 
@@ -49,12 +50,20 @@ struct BankReading {
     QVector<ImportNote> skipped;
     QVector<ImportNote> warnings;
     QString fileError; // set when the file as a whole could not be read; nothing else counts then
+    // Asked after every thousand questions read; true stops the reading, which then sets
+    // `stopped` (readers check it between questions and end).
+    std::function<bool()> stopRequested;
+    bool stopped = false;
 
     // Takes the question when it has two to five options and exactly one of them at full weight
     // (noting that the others' partial weights are dropped), else notes why it was skipped.
     void offer(BankQuestion question, const QVector<BankOption>& options);
     void skip(const QString& file, int line, const QString& why);
     void warn(const QString& file, int line, const QString& what);
+
+private:
+    void counted();
+    int m_read = 0;
 };
 
 // Kinds of question a multiple-choice guide cannot hold.

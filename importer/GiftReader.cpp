@@ -242,7 +242,7 @@ void readGift(const QString& text, const QString& file, const QString& folder, B
     const QStringList lines = bankLines(text);
     QString chunk;
     int chunkLine = 0;
-    for (int i = 0; i <= lines.size(); ++i) {
+    for (int i = 0; i <= lines.size() && !reading.stopped; ++i) {
         const QString line = i < lines.size() ? lines.at(i) : QString();
         const QString trimmed = line.trimmed();
         if (trimmed.startsWith(QStringLiteral("//"))) {

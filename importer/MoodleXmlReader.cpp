@@ -67,7 +67,7 @@ public:
                                                      "elemento principal no es <quiz>)");
                 return;
             }
-            while (m_xml.readNextStartElement()) {
+            while (!m_reading.stopped && m_xml.readNextStartElement()) {
                 if (m_xml.name() == u"question") {
                     take(readQuestion());
                 } else {

@@ -133,7 +133,7 @@ void readSpreadsheet(const QString& text, const QString& file, BankReading& read
                                 .arg(columns.missing.join(QStringLiteral(", ")));
         return;
     }
-    for (int r = 1; r < table.rows.size(); ++r) {
+    for (int r = 1; r < table.rows.size() && !reading.stopped; ++r) {
         if (!isBlankRow(table.rows.at(r))) {
             readRow(table.rows.at(r), columns, file, reading);
         }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace talvoro;
@@ -116,24 +117,28 @@ QString writtenBank(const QTemporaryDir& folder, int questions) {
     return path;
 }
 
-// The view sees the reading, the pages in order and a last report before the guide is put in
-// place; stopping at any of them leaves no guide and no message.
+// The view hears from the reading (before it, every thousand questions, after it), then of the
+// pages in order, then once more before the guide is put in place; stopping at any of them
+// leaves no guide and no message.
 TEST_F(BankImportStepTest, ReportsProgressAndStopsWhenTheViewSaysSo) {
     QTemporaryDir banks;
-    chooser.files = {writtenBank(banks, 300)};
+    chooser.files = {writtenBank(banks, 2500)};
     ASSERT_TRUE(run());
     EXPECT_EQ(progress.started, QStringList{QStringLiteral("largo")});
     EXPECT_EQ(progress.finished, 1);
-    ASSERT_GE(progress.reports.size(), 3);
-    EXPECT_EQ(progress.reports.first(), (std::pair<qsizetype, qsizetype>(0, 0)));
-    EXPECT_EQ(progress.reports.last(), (std::pair<qsizetype, qsizetype>(300, 300)));
-    for (qsizetype i = 2; i < progress.reports.size(); ++i) {
+    const auto reading = std::find_if(progress.reports.begin(), progress.reports.end(),
+                                      [](const auto& report) { return report.second != 0; }) -
+                         progress.reports.begin();
+    EXPECT_EQ(reading, 4) << "before, at 1,000 and 2,000 questions, after";
+    EXPECT_EQ(progress.reports.last(), (std::pair<qsizetype, qsizetype>(2500, 2500)));
+    for (qsizetype i = reading + 1; i < progress.reports.size(); ++i) {
         EXPECT_LT(progress.reports.at(i - 1).first, progress.reports.at(i).first);
+        EXPECT_EQ(progress.reports.at(i).second, 2500);
     }
     const qsizetype reportsOfAWholeImport = progress.reports.size();
     ASSERT_TRUE(QDir(guides() + QStringLiteral("/largo")).removeRecursively());
 
-    for (const int stop : {1, 2, int(reportsOfAWholeImport)}) {
+    for (const int stop : {1, 2, 4, 5, int(reportsOfAWholeImport)}) {
         SCOPED_TRACE(stop);
         progress = ScriptedProgress();
         progress.stopAtReport = stop;
