@@ -21,6 +21,7 @@ void ImportProgressDialog::start(const QString& guideName) {
     m_dialog->setMinimumDuration(0);
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
+    m_dialog->setMinimumWidth(420); // the label grows as the counts do
     m_dialog->setRange(0, 0);
     m_dialog->setLabelText(QStringLiteral("Leyendo los bancos de preguntas…"));
     m_dialog->show();
