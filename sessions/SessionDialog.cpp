@@ -109,6 +109,7 @@ void SessionDialog::save() {
         clearFloppyBox();
         return;
     }
+    m_controls.sessionSaved();
     m_controls.closeDialog();
 }
 
