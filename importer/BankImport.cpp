@@ -60,6 +60,22 @@ QString visibleName(const QString& name) {
     return shown;
 }
 
+// Why the name cannot name a guide folder, or empty.
+QString guideNameProblem(const QString& name) {
+    if (name.trimmed().isEmpty()) {
+        return QStringLiteral("El nombre de la guía está vacío.");
+    }
+    const bool control = std::any_of(name.begin(), name.end(),
+                                     [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.') || control) {
+        return QStringLiteral("El nombre de guía «%1» no vale como nombre de carpeta: no puede "
+                              "empezar con un punto ni llevar «/», «\\», tabuladores, saltos de "
+                              "línea ni otros caracteres de control.")
+            .arg(visibleName(name));
+    }
+    return QString();
+}
+
 // Reads one input into the reading; a file it cannot read at all sets fileError.
 void readInput(const QString& path, BankReading& reading, BankPictures& pictures) {
     QFile file(path);
@@ -223,21 +239,6 @@ QStringList summaryOf(const QString& name, const QString& target,
 
 QString countedNoun(qsizetype n, const QString& one, const QString& many) {
     return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
-}
-
-QString guideNameProblem(const QString& name) {
-    if (name.trimmed().isEmpty()) {
-        return QStringLiteral("El nombre de la guía está vacío.");
-    }
-    const bool control = std::any_of(name.begin(), name.end(),
-                                     [](QChar c) { return c.category() == QChar::Other_Control; });
-    if (name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.') || control) {
-        return QStringLiteral("El nombre de guía «%1» no vale como nombre de carpeta: no puede "
-                              "empezar con un punto ni llevar «/», «\\», tabuladores, saltos de "
-                              "línea ni otros caracteres de control.")
-            .arg(visibleName(name));
-    }
-    return QString();
 }
 
 QString importedGuideName(const ImportRequest& request) {

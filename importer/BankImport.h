@@ -50,9 +50,6 @@ struct ImportOutcome {
 // The name of the guide the request makes: its own, else the first input's.
 QString importedGuideName(const ImportRequest& request);
 
-// Why the name cannot name a guide folder, or empty.
-QString guideNameProblem(const QString& name);
-
 // "1 pregunta", "3 preguntas": the count with the noun in its number.
 QString countedNoun(qsizetype n, const QString& one, const QString& many);
 

@@ -140,7 +140,8 @@ int runImportCommand(const QStringList& arguments, const ImportCommandSetting& s
                      QTextStream& out, QTextStream& err) {
     ParsedArguments parsed = parseArguments(arguments);
     if (parsed.help) {
-        out << kUsage << '\n' << kHelp.arg(setting.defaultDestination).arg(kShownReportLines);
+        out << kUsage << '\n'
+            << kHelp.arg(setting.defaultDestination, QString::number(kShownReportLines));
         return kImportComplete;
     }
     if (parsed.version) {
