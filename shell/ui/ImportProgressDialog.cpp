@@ -24,6 +24,8 @@ void ImportProgressDialog::start(const QString& guideName) {
     m_dialog->setMinimumWidth(420); // the label grows as the counts do
     m_dialog->setRange(0, 0);
     m_dialog->setLabelText(QStringLiteral("Leyendo los bancos de preguntas…"));
+    // Escape only hides a dialog; here it stops the import like "Cancelar".
+    QObject::connect(m_dialog, &QDialog::rejected, m_dialog, &QProgressDialog::cancel);
     m_dialog->show();
 }
 

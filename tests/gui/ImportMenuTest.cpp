@@ -2,10 +2,12 @@
 // "Iniciar nueva sesión" lists at once and the exam window opens.
 
 #include "shell/ui/AppFlow.h"
+#include "shell/ui/ImportProgressDialog.h"
 #include "tests/support/Fakes.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -126,4 +128,32 @@ TEST(ImportMenu, RealBanksComeThroughTheStartWindowWhole) {
     ASSERT_TRUE(flow.context().model.guideLoaded) << messages.texts().join(u'\n').toStdString();
     EXPECT_EQ(flow.context().model.questionLineCount, 13);
     EXPECT_EQ(tableCount(flow.context().model.sections), 6);
+}
+
+// The progress dialog stops the import by its "Cancelar" button and by Escape.
+TEST(ImportMenu, TheProgressDialogStopsByItsButtonAndByEscape) {
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "Cancelar");
+        QWidget window;
+        window.show();
+        ImportProgressDialog progress(&window);
+        progress.start(QStringLiteral("banco"));
+        auto* dialog = qobject_cast<QProgressDialog*>(shownWindow("dlgProgresoImportacion"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isModal());
+        EXPECT_TRUE(progress.update(0, 0));
+        EXPECT_TRUE(progress.update(10, 300));
+        EXPECT_EQ(dialog->value(), 10);
+        if (byEscape) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else {
+            auto* cancel = dialog->findChild<QPushButton*>();
+            ASSERT_NE(cancel, nullptr);
+            EXPECT_EQ(cancel->text(), QStringLiteral("Cancelar"));
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+        EXPECT_FALSE(progress.update(20, 300));
+        progress.finish();
+        EXPECT_EQ(shownWindow("dlgProgresoImportacion"), nullptr);
+    }
 }
