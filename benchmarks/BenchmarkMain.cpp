@@ -32,7 +32,7 @@ constexpr FloorPair kFloors[] = {
     {"BM_SaveSession", "BM_FloorSaveSessionBytes"},
     {"BM_ExportToCalc", "BM_FloorConvertToOds"},
     {"BM_ExportSampleToCalc", "BM_FloorConvertSampleToOds"},
-    {"BM_ImportBank", "BM_ReadBankFile"},
+    {"BM_ImportBank", "BM_FloorImportBank"},
     {"BM_ProgressWindowAnswer", "BM_FloorSectionProgress"},
     {"BM_OpenHistoryWindow", "BM_FloorReadHistoryFile"},
 };
