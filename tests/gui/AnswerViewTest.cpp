@@ -144,10 +144,16 @@ TEST_F(AnswerView, RegistrationWhoseLibraryIsGoneIsRepairedFromTheCabinet) {
     EXPECT_TRUE(QFileInfo::exists(repaired->library));
 }
 
+// The page's own scripts do not run at all, and a script of any other world than the
+// program's finds no bridge either.
 TEST_F(AnswerView, PageScriptsCannotReachTheBridge) {
-    load(kShippedCabinet);
-    EXPECT_EQ(evaluate(view, QStringLiteral("typeof qt + ' ' + typeof QWebChannel")).toString(),
-              QStringLiteral("undefined undefined"));
+    load(kShippedCabinet, QStringLiteral("<p id='mark'>quieto</p><script>document.getElementById("
+                                         "'mark').textContent = typeof qt;</script>"));
+    EXPECT_EQ(inspect(view, QStringLiteral("document.getElementById('mark').textContent + ' ' +"
+                                           " typeof qt + ' ' + typeof QWebChannel"))
+                  .toString(),
+              QStringLiteral("quieto undefined undefined"));
+    EXPECT_FALSE(evaluate(view, QStringLiteral("1 + 1")).isValid());
 }
 
 TEST_F(AnswerView, ScreenReadersFindTheOptionsByTheirText) {
@@ -214,30 +220,30 @@ TEST_F(AnswerView, HostilePageRecordsNothingWithoutARealClickAndReadsNothing) {
     ASSERT_TRUE(bridge);
     QSignalSpy letters(bridge, &ClickBridge::letterClicked);
 
-    // Synthetic clicks on the page's own options and on a forged one.
-    evaluate(view,
-             QStringLiteral("document.querySelector(\"input[value='A']\").click();"
-                            "document.querySelector(\"input[value='B']\").dispatchEvent("
-                            "    new MouseEvent('click', {bubbles: true}));"
-                            "var forged = document.createElement('input'); forged.type = 'radio';"
-                            "forged.setAttribute('onclick', \"WriteToFile('A')\");"
-                            "document.body.appendChild(forged); forged.click();"));
-    // Reads of local files and of the network by script.
+    // Synthetic clicks on the page's own options and on a forged one, from a script that runs.
+    inspect(view,
+            QStringLiteral("document.querySelector(\"input[value='A']\").click();"
+                           "document.querySelector(\"input[value='B']\").dispatchEvent("
+                           "    new MouseEvent('click', {bubbles: true}));"
+                           "var forged = document.createElement('input'); forged.type = 'radio';"
+                           "forged.setAttribute('onclick', \"WriteToFile('A')\");"
+                           "document.body.appendChild(forged); forged.click();"));
+    // Reads of local files and of the network by a script that runs.
     const QString reads =
-        evaluate(view,
-                 QStringLiteral("(function () { var got = [];"
-                                " ['file:///etc/passwd', '%1', 'dentro.png', 'http://127.0.0.1:9/']"
-                                "   .forEach(function (url) { try {"
-                                "     var x = new XMLHttpRequest(); x.open('GET', url, false);"
-                                "     x.send(); got.push(x.responseText); } catch (e) {} });"
-                                " return got.join('|'); })()")
-                     .arg(QUrl::fromLocalFile(secret).toString()))
+        inspect(view,
+                QStringLiteral("(function () { var got = [];"
+                               " ['file:///etc/passwd', '%1', 'dentro.png', 'http://127.0.0.1:9/']"
+                               "   .forEach(function (url) { try {"
+                               "     var x = new XMLHttpRequest(); x.open('GET', url, false);"
+                               "     x.send(); got.push(x.responseText); } catch (e) {} });"
+                               " return got.join('|'); })()")
+                    .arg(QUrl::fromLocalFile(secret).toString()))
             .toString();
     EXPECT_TRUE(reads.isEmpty()) << reads.toStdString();
-    const QString shown = evaluate(view, QStringLiteral("['inside', 'outside', 'link', 'net']"
-                                                        ".map(function (id) { return "
-                                                        "document.getElementById(id).naturalWidth;"
-                                                        " }).join(',')"))
+    const QString shown = inspect(view, QStringLiteral("['inside', 'outside', 'link', 'net']"
+                                                       ".map(function (id) { return "
+                                                       "document.getElementById(id).naturalWidth;"
+                                                       " }).join(',')"))
                               .toString();
     EXPECT_EQ(shown, QStringLiteral("4,0,0,0"));
 
@@ -260,7 +266,7 @@ TEST_F(AnswerView, OptionKeysChooseOnlyOptionsOfThePageOnShow) {
     }
     EXPECT_TRUE(view.chooseOption(u'A'));
     ASSERT_TRUE(QTest::qWaitFor([&] { return fileBytes(answerFile) == "A\r\n"; }, kPageTimeout));
-    EXPECT_EQ(evaluate(view, QStringLiteral("document.querySelector(\"input[value='A']\").checked"))
+    EXPECT_EQ(inspect(view, QStringLiteral("document.querySelector(\"input[value='A']\").checked"))
                   .toBool(),
               true);
 }
