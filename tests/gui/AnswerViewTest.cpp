@@ -1,6 +1,7 @@
 // The answer page in a real HTML view: the component is installed from the cabinet into an
 // empty temporary registry, and a genuine DOM click on a radio button writes the answer file.
 
+#include "pages/AnswerPageHeader.h"
 #include "pages/ui/ClickBridge.h"
 #include "pages/ui/HtmlView.h"
 #include "platform/ComponentRegistry.h"
@@ -269,6 +270,46 @@ TEST_F(AnswerView, OptionKeysChooseOnlyOptionsOfThePageOnShow) {
     EXPECT_EQ(inspect(view, QStringLiteral("document.querySelector(\"input[value='A']\").checked"))
                   .toBool(),
               true);
+}
+
+// A guide folder named with a line break or a backslash: the click still writes the answer
+// into it. A page whose script does not say where to write, or lacks the clicked option, says
+// at once that the answer was not saved.
+TEST_F(AnswerView, EveryClickIsSavedOrSaysAtOnceThatItWasNot) {
+    view.resize(400, 300);
+    view.show();
+    for (const QString& name :
+         {QStringLiteral("Salto\nde l\u00EDnea"), QStringLiteral("Barra\\inversa")}) {
+        SCOPED_TRACE(name.toStdString());
+        guideFolder = sandbox.dataFolder() + QStringLiteral("/MisGuias/") + name + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(guideFolder));
+        pagePath = guideFolder + QStringLiteral("temporaryOutputBody.htm");
+        ASSERT_TRUE(QFile::copy(kShippedCabinet, guideFolder + QStringLiteral("Respolt.cab")));
+        ExamModel model;
+        QString page = answerPage(guideFolder, QStringLiteral("answer-1.dat"));
+        page.replace(page.left(page.indexOf(QStringLiteral("<form"))),
+                     buildPageHeader(model, guideFolder, 0, 0));
+        ASSERT_TRUE(writeTextBytes(pagePath, page));
+        QSignalSpy loaded(&view, &HtmlView::loadFinished);
+        view.loadFile(pagePath);
+        ASSERT_TRUE(loaded.wait(kPageTimeout));
+        click(QStringLiteral("B"));
+        const QString answerFile = guideFolder + answerFileName(answerFileNumber(model, 0, 0));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return fileBytes(answerFile) == "B\r\n"; }, kPageTimeout));
+    }
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
+
+    const QString unsaved = QStringLiteral("No se pudo guardar la respuesta A.");
+    QString page = answerPage(guideFolder, QStringLiteral("answer-1.dat"));
+    ASSERT_TRUE(writeTextBytes(pagePath, page.replace(QStringLiteral("function WriteToFile"),
+                                                      QStringLiteral("function Otra"))));
+    QSignalSpy loaded(&view, &HtmlView::loadFinished);
+    view.loadFile(pagePath);
+    ASSERT_TRUE(loaded.wait(kPageTimeout));
+    click(QStringLiteral("A"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.shown.size() == 1; }, kPageTimeout));
+    EXPECT_TRUE(messages.shown[0].text.startsWith(unsaved)) << messages.shown[0].text.toStdString();
 }
 
 TEST(CabinetInstall, AcceptsOnlyTheShippedCabinet) {
