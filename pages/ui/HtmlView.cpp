@@ -59,7 +59,8 @@ const QString kRendererEnded =
 
 HtmlView::HtmlView(const QString& objectName, MessagePort* messages, QWidget* parent)
     : QWebEngineView(parent), m_messages(messages), m_provisioning(messages),
-      m_requests(new RequestFilter(this)), m_curtain(new QWidget(this)), m_beat(new QTimer(this)) {
+      m_requests(new RequestFilter(this)), m_curtain(new QWidget(this)),
+      m_curtainDelay(new QTimer(this)), m_beat(new QTimer(this)) {
     setObjectName(objectName);
     setPage(new GuidePage(this));
     settings()->setDefaultTextEncoding(QStringLiteral("windows-1252"));
@@ -85,6 +86,13 @@ HtmlView::HtmlView(const QString& objectName, MessagePort* messages, QWidget* pa
     m_curtain->setAutoFillBackground(true);
     m_curtain->setBackgroundRole(QPalette::Base);
     m_curtain->hide();
+    m_curtainDelay->setSingleShot(true);
+    m_curtainDelay->setInterval(kCurtainDelayMs);
+    connect(m_curtainDelay, &QTimer::timeout, this, [this] {
+        m_curtain->setGeometry(rect());
+        m_curtain->show();
+        m_curtain->raise();
+    });
     // A load is a request to the renderer; each step it makes shows the renderer alive.
     connect(page(), &QWebEnginePage::loadingChanged, this, &HtmlView::loadingChanged);
     connect(page(), &QWebEnginePage::loadProgress, this, [this] {
@@ -129,7 +137,6 @@ void HtmlView::clear() {
 
 void HtmlView::showNotice(const QString& text) {
     m_loading = {};
-    m_loadingPath.clear();
     ++m_generation;
     setCurtain(true);
     setHtml(noticePage(text));
@@ -186,14 +193,15 @@ void HtmlView::loadingChanged(const QWebEngineLoadingInfo& info) {
     case QWebEngineLoadingInfo::LoadSucceededStatus:
         m_watchdog.answered(m_loadRequest);
         m_shown = m_loading;
-        m_loadingPath.clear();
+        if (info.url().scheme() != QLatin1String("data")) {
+            m_loadingPath.clear();
+        }
         m_hasPage = true;
         setCurtain(false);
         return;
     case QWebEngineLoadingInfo::LoadFailedStatus:
         m_watchdog.answered(m_loadRequest);
         m_shown = {};
-        m_loadingPath.clear();
         // The notice's own page never fails; a page that did gives way to the notice, unless
         // something else has been loaded meanwhile.
         if (info.url().scheme() == QLatin1String("data")) {
@@ -264,10 +272,12 @@ void HtmlView::setRendererBeatInterval(int milliseconds) {
 }
 
 void HtmlView::setCurtain(bool shown) {
-    m_curtain->setGeometry(rect());
-    m_curtain->setVisible(shown);
-    if (shown) {
-        m_curtain->raise();
+    m_betweenPages = shown;
+    if (!shown) {
+        m_curtainDelay->stop();
+        m_curtain->hide();
+    } else if (!m_curtain->isVisible() && !m_curtainDelay->isActive()) {
+        m_curtainDelay->start();
     }
 }
 

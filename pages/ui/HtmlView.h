@@ -24,7 +24,8 @@ class RequestFilter;
 // the user clicks one of the page's options, runs the page's WriteToFile through the script
 // host for that option's letter; whenever the answer cannot be saved the messages say so.
 //
-// While a page loads the view shows nothing, never the page before it. A page that cannot be
+// A page that has not loaded within a moment is covered by a blank curtain until it has, so a
+// slow or stuck page never leaves the page before it on show. A page that cannot be
 // shown, or whose renderer crashes or stops answering for a few seconds (the renderer is then
 // ended), is replaced by a short notice; the next page loads in a fresh renderer.
 class HtmlView : public QWebEngineView, public HtmlViewPort {
@@ -48,6 +49,10 @@ public:
     void setRendererBeatInterval(int milliseconds);
 
     static constexpr int kRendererPatienceBeats = 8;
+    static constexpr int kCurtainDelayMs = 50;
+
+    // True from a request to show a page until it, or the notice in its place, shows.
+    bool betweenPages() const { return m_betweenPages; }
 
 private:
     // What the view needs of a page: its WriteToFile and the letters of its options.
@@ -70,6 +75,8 @@ private:
     ComponentProvisioning m_provisioning;
     RequestFilter* m_requests;
     QWidget* m_curtain;
+    QTimer* m_curtainDelay;
+    bool m_betweenPages = false;
     QTimer* m_beat;
     RendererWatchdog m_watchdog{kRendererPatienceBeats};
     quint64 m_loadRequest = 0;
@@ -77,8 +84,9 @@ private:
     // page loads still belongs to the page the user clicked in.
     AnswerPage m_shown;
     AnswerPage m_loading;
-    // The file being loaded, until it has loaded; a renderer that ends meanwhile gets one more
-    // try at it, since the page before it may have been the one to blame.
+    // The file asked for, until its page has shown (a notice in its place does not count): a
+    // renderer that ends meanwhile gets one more try at it, since the page before it may have
+    // been the one to blame.
     QString m_loadingPath;
     bool m_retried = false;
     bool m_hasPage = false;

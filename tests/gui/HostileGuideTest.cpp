@@ -41,8 +41,12 @@ QString questionPage(const QString& stem) {
 }
 
 bool settled(HtmlView* view) {
+    return !view->betweenPages();
+}
+
+bool covered(HtmlView* view) {
     auto* curtain = view->findChild<QWidget*>(QStringLiteral("curtain"));
-    return curtain && curtain->isHidden();
+    return curtain && curtain->isVisible();
 }
 
 // The view's own notice has loaded in place of a page (a script sent to a renderer that is
@@ -259,7 +263,7 @@ TEST_F(HostileGuide, AHungOrKilledRendererIsEndedAndTheNextQuestionShowsItsOwnSt
     // ends the renderer, and the page asked for then loads.
     stem->page()->runJavaScript(QStringLiteral("while (true) {}"), QWebEngineScript::UserWorld);
     program.flow->examWindow()->findChild<QPushButton*>(QStringLiteral("cmbAdelante"))->click();
-    EXPECT_FALSE(settled(stem)) << "the old stem is covered at once";
+    EXPECT_TRUE(waitUntil([&] { return covered(stem); })) << "the old stem is covered";
     for (int beat = 0; beat <= HtmlView::kRendererPatienceBeats; ++beat) {
         stem->checkRenderer();
     }
