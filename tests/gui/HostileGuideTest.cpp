@@ -246,6 +246,8 @@ TEST_F(HostileGuide, ARefusedPageIsReplacedByASpanishNotice) {
         << shown.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("Chromium")));
     EXPECT_FALSE(shown.contains(QStringLiteral("0\t0\t0")));
+    // The engine's own texts (form controls, their tooltips) are Spanish too.
+    EXPECT_TRUE(inspect(*stem, QStringLiteral("navigator.language")).toString().startsWith("es"));
     nextQuestionShowsNormally();
 }
 
