@@ -18,7 +18,12 @@ QString answerFileName(qint16 number) {
 
 namespace {
 
-bool inWindows1252(QChar c) {
+// A character the literal can hold as it is: one the page's encoding has, and no control
+// character, which would break the script's line.
+bool plainInLiteral(QChar c) {
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+        return false;
+    }
     return c == QLatin1Char('?') || windows1252::fromUnicode(c.unicode()) != '?';
 }
 
@@ -28,10 +33,10 @@ QString scriptFolderLiteral(const QString& folder) {
     QString literal;
     bool inCharacterCodes = false;
     for (const QChar c : folder) {
-        if (!inWindows1252(c)) {
-            // The page is stored in Windows-1252: a character it cannot hold is spelt as its
-            // UTF-16 code, joined to the literals around it, so the folder reaches the
-            // component whole.
+        if (!plainInLiteral(c)) {
+            // The page is stored in Windows-1252: a character it cannot hold, or a line break
+            // or other control character, is spelt as its UTF-16 code, joined to the literals
+            // around it, so the folder reaches the component whole.
             literal += inCharacterCodes ? QStringLiteral(" & ") : QStringLiteral("\" & ");
             literal += QStringLiteral("ChrW(%1)").arg(c.unicode());
             inCharacterCodes = true;

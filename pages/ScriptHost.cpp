@@ -2,6 +2,7 @@
 
 #include "exam/Spaces.h"
 #include "pages/PageSections.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -13,10 +14,11 @@ namespace {
 constexpr auto kCaseInsensitive = QRegularExpression::CaseInsensitiveOption;
 constexpr auto kLines = QRegularExpression::MultilineOption;
 
-// A string literal of the script: double quotes inside it are doubled.
-const QString kLiteral = QStringLiteral(R"re("((?:[^"\r\n]|"")*)")re");
+// A string literal of the script: double quotes inside it are doubled. Every other character
+// is its own, a line break or a backslash too, so a folder name holding one is read whole.
+const QString kLiteral = QStringLiteral(R"re("((?:[^"]|"")*+)")re");
 // A string expression: literals and character codes joined by &.
-const QString kLiteralOrCode = QStringLiteral(R"re((?:"(?:[^"\r\n]|"")*"|ChrW\(\s*\d+\s*\)))re");
+const QString kLiteralOrCode = QStringLiteral(R"re((?:"(?:[^"]|"")*+"|ChrW\(\s*\d+\s*\)))re");
 const QString kExpression = QStringLiteral(R"re((%1(?:\s*&\s*%1)*))re").arg(kLiteralOrCode);
 
 QString literalValue(const QString& body) {
@@ -28,7 +30,7 @@ QString literalValue(const QString& body) {
 // The value of a string expression; empty for a character code past 16 bits.
 std::optional<QString> expressionValue(const QString& expression) {
     static const QRegularExpression part(
-        QStringLiteral(R"re("((?:[^"\r\n]|"")*)"|ChrW\(\s*(\d+)\s*\))re"), kCaseInsensitive);
+        QStringLiteral(R"re("((?:[^"]|"")*+)"|ChrW\(\s*(\d+)\s*\))re"), kCaseInsensitive);
     QString value;
     for (const QRegularExpressionMatch& match : part.globalMatch(expression)) {
         if (match.capturedStart(1) >= 0) {
@@ -80,7 +82,9 @@ std::optional<PageObject> readPageObject(const QString& pageText) {
 
 std::optional<AnswerScript> readAnswerScript(const QString& pageText) {
     static const QRegularExpression function(
-        QStringLiteral(R"re(\bfunction\s+WriteToFile\s*\(\s*(\w+)\s*\)(.*?)\bend\s+function\b)re"),
+        // The body ends at the first "end function" outside a string literal.
+        QStringLiteral(
+            R"re(\bfunction\s+WriteToFile\s*\(\s*(\w+)\s*\)((?:"(?:[^"]|"")*+"|[^"])*?)\bend\s+function\b)re"),
         kCaseInsensitive | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression creation(
         QStringLiteral(R"re(^\s*set\s+(\w+)\s*=\s*CreateObject\(\s*%1\s*\)\s*$)re").arg(kLiteral),
@@ -128,8 +132,31 @@ ComponentResult runAnswerScript(const AnswerScript& script, const QString& lette
     if (!created.object) {
         return created.result;
     }
-    QStringList arguments{script.folder, script.fileName, trimSpaces(letter).toString()};
-    return created.object->call(script.method, arguments);
+    const QString answer = trimSpaces(letter).toString();
+    QStringList arguments{script.folder, script.fileName, answer};
+    const ComponentResult called = created.object->call(script.method, arguments);
+    if (!called.ok()) {
+        return called;
+    }
+    const QString path = answerFilePath(script);
+    const std::optional<QStringList> lines = readTextLines(path);
+    if (!lines || lines->isEmpty() || trimSpaces(lines->last()) != answer) {
+        return ComponentResult::failure(
+            QStringLiteral("El archivo de respuesta %1 no quedó escrito.").arg(path));
+    }
+    return called;
+}
+
+QString answerFilePath(const AnswerScript& script) {
+    QString folder;
+    for (qsizetype i = 0; i < script.folder.size(); ++i) {
+        folder += script.folder.at(i);
+        if (script.folder.at(i) == QLatin1Char('\\') &&
+            script.folder.mid(i + 1, 1) == QLatin1String("\\")) {
+            ++i;
+        }
+    }
+    return folder + script.fileName;
 }
 
 QString locateCodebase(const QString& folder, const QString& codebase) {

@@ -37,8 +37,13 @@ std::optional<AnswerScript> readAnswerScript(const QString& pageText);
 QString answerLettersOf(const QString& pageText);
 
 // Runs WriteToFile for the clicked letter: creates the object and calls its method with the
-// folder, the file name and the letter without leading and trailing blanks.
+// folder, the file name and the letter without leading and trailing blanks. Succeeds only when
+// the answer file then holds that letter, so no answer is lost without a word.
 ComponentResult runAnswerScript(const AnswerScript& script, const QString& letter);
+
+// The file the component writes: the folder, its doubled backslashes read as one, and the
+// file name.
+QString answerFilePath(const AnswerScript& script);
 
 // The file of that name in the folder, its case ignored; empty when there is none.
 QString locateCodebase(const QString& folder, const QString& codebase);

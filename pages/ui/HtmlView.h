@@ -1,11 +1,16 @@
 #pragma once
 
 #include "pages/HtmlViewPort.h"
+#include "pages/RendererWatchdog.h"
 #include "pages/ScriptHost.h"
 #include "pages/ui/ComponentProvisioning.h"
 
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <optional>
+
+class QTimer;
+class QWebEngineLoadingInfo;
 
 namespace talvoro {
 
@@ -14,10 +19,15 @@ class RequestFilter;
 
 // An HTML view for the generated pages: loads a page file afresh on every request, reads pages
 // as Windows-1252 and resolves pictures against the page's own folder. The page is content: it
-// may fetch nothing but files inside its own folder and the program's resources, and its
-// scripts cannot read files. For an answer page it installs the component the page names when
-// needed and, when the user clicks one of the page's options, runs the page's WriteToFile
-// through the script host for that option's letter; a failure is shown through the messages.
+// may fetch nothing but the pages, pictures and styles of its own folder, and its own scripts do
+// not run. For an answer page it installs the component the page names when needed and, when
+// the user clicks one of the page's options, runs the page's WriteToFile through the script
+// host for that option's letter; whenever the answer cannot be saved the messages say so.
+//
+// A page that has not loaded within a moment is covered by a blank curtain until it has, so a
+// slow or stuck page never leaves the page before it on show. A page that cannot be
+// shown, or whose renderer crashes or stops answering for a few seconds (the renderer is then
+// ended), is replaced by a short notice; the next page loads in a fresh renderer.
 class HtmlView : public QWebEngineView, public HtmlViewPort {
     Q_OBJECT
 public:
@@ -35,6 +45,18 @@ public:
     // does. False when that page has no option of that letter.
     bool chooseOption(QChar letter);
 
+    // One beat of the renderer watchdog: pings the page on show, or counts the time its
+    // renderer has left a load or a ping unanswered and ends it past the patience. The view's
+    // timer beats every interval, a second unless set; 0 stops it, so beats come by hand.
+    void checkRenderer();
+    void setRendererBeatInterval(int milliseconds);
+
+    static constexpr int kRendererPatienceBeats = 8;
+    static constexpr int kCurtainDelayMs = 50;
+
+    // True from a request to show a page until it, or the notice in its place, shows.
+    bool betweenPages() const { return m_betweenPages; }
+
 private:
     // What the view needs of a page: its WriteToFile and the letters of its options.
     struct AnswerPage {
@@ -44,15 +66,37 @@ private:
         bool componentUnavailable = false;
     };
 
+    void startLoad(const QString& path);
     void answerClicked(const QString& letter);
+    ComponentResult saveAnswer(const QString& letter) const;
+    void loadingChanged(const QWebEngineLoadingInfo& info);
+    void rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status);
+    void endRenderer();
+    void showNotice(const QString& text);
+    void setCurtain(bool shown);
+    void resizeEvent(QResizeEvent* event) override;
 
     MessagePort* m_messages;
     ComponentProvisioning m_provisioning;
     RequestFilter* m_requests;
+    QWidget* m_curtain;
+    QTimer* m_curtainDelay;
+    bool m_betweenPages = false;
+    QTimer* m_beat;
+    RendererWatchdog m_watchdog{kRendererPatienceBeats};
+    quint64 m_loadRequest = 0;
     // The page on show, and the one being loaded: a click that reaches the view while the next
     // page loads still belongs to the page the user clicked in.
     AnswerPage m_shown;
     AnswerPage m_loading;
+    // The file asked for, until its page has shown (a notice in its place does not count): a
+    // renderer that ends meanwhile gets one more try at it, since the page before it may have
+    // been the one to blame.
+    QString m_loadingPath;
+    bool m_retried = false;
+    bool m_hasPage = false;
+    // Counts what the view was asked to show, so a late notice does not cover a newer page.
+    quint64 m_generation = 0;
 };
 
 } // namespace talvoro

@@ -6,29 +6,29 @@ namespace talvoro {
 
 namespace {
 
-// What a page needs to show itself. Requests a script makes (XMLHttpRequest, fetch, beacons,
-// workers) are none of them.
-bool isPageContent(QWebEngineUrlRequestInfo::ResourceType type) {
+PageRequestKind kindOf(QWebEngineUrlRequestInfo::ResourceType type) {
     switch (type) {
     case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
+        return PageRequestKind::Page;
     case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
+    case QWebEngineUrlRequestInfo::ResourceTypeObject:
+        return PageRequestKind::Frame;
     case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
-    case QWebEngineUrlRequestInfo::ResourceTypeScript:
+        return PageRequestKind::Style;
     case QWebEngineUrlRequestInfo::ResourceTypeImage:
-    case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
-    case QWebEngineUrlRequestInfo::ResourceTypeMedia:
     case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
-        return true;
+        return PageRequestKind::Picture;
+    case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
+        return PageRequestKind::Font;
     default:
-        return false;
+        return PageRequestKind::Other;
     }
 }
 
 } // namespace
 
 void RequestFilter::interceptRequest(QWebEngineUrlRequestInfo& info) {
-    info.block(!isPageContent(info.resourceType()) ||
-               !isAllowedPageRequest(info.requestUrl(), m_folder));
+    info.block(!isAllowedPageRequest(kindOf(info.resourceType()), info.requestUrl(), m_folder));
 }
 
 } // namespace talvoro

@@ -5,8 +5,8 @@
 namespace talvoro {
 
 // Blocks every request of a view that isAllowedPageRequest refuses for the guide folder of the
-// page it loads (no other local file, no network), and every request a page's script makes, so
-// no script reads a file, not even one of the guide folder.
+// page it loads: no other local file, no network, no frame, and only pages, style sheets,
+// pictures and fonts of the guide folder, so nothing in a page reads any other file.
 class RequestFilter : public QWebEngineUrlRequestInterceptor {
     Q_OBJECT
 public:

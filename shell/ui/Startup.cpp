@@ -18,14 +18,17 @@ void prepareWebEngineStart() {
     if (geteuid() == 0) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
-    // Without it the pages' text and options never reach the accessibility bus, even with a
-    // screen reader running; the flags the user set stay.
-    const QByteArray accessible("--force-renderer-accessibility");
+    // Without the first the pages' text and options never reach the accessibility bus, even
+    // with a screen reader running; the second gives the engine's own texts (form controls,
+    // tooltips) in Spanish. The flags the user set stay.
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.split(' ').contains(accessible)) {
-        flags = flags.isEmpty() ? accessible : flags + ' ' + accessible;
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    for (const QByteArray& flag :
+         {QByteArray("--force-renderer-accessibility"), QByteArray("--lang=es")}) {
+        if (!flags.split(' ').contains(flag)) {
+            flags = flags.isEmpty() ? flag : flags + ' ' + flag;
+        }
     }
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 

@@ -6,7 +6,7 @@ namespace talvoro {
 
 // Before the application object exists: Qt WebEngine's sandbox is turned off only when the
 // program runs as root (Chromium refuses to start as root otherwise), and the pages are made
-// readable to screen readers.
+// readable to screen readers; the engine speaks Spanish.
 void prepareWebEngineStart();
 // Registers the pictures and texts compiled into the program (the splash, the presentation,
 // the dedication and the icon); a resource file in a static library is not registered by itself.

@@ -78,6 +78,11 @@ TEST(ScriptHost, ReadsTheScriptLiteralsWithDoubledQuotesReadBack) {
          {},
          {}},
         {QStringLiteral("<html><body>Sin guion</body></html>"), false, {}, {}},
+        // A literal is every character up to its closing quote: a line break or a backslash,
+        // and words that would end the function outside a literal.
+        {scriptWith(kCreation, QStringLiteral("fso.CreateAnswerFile \"/g/Salto\r\nde\\\\ end "
+                                              "function/\",\"answer0.dat\",trim(body) ")),
+         true, QStringLiteral("/g/Salto\r\nde\\\\ end function/"), QStringLiteral("answer0.dat")},
     };
     for (const auto& c : cases) {
         const std::optional<AnswerScript> script = readAnswerScript(c.page);
@@ -149,4 +154,30 @@ TEST(ScriptHost, RunsTheScriptThroughTheComponentWithTheTrimmedLetter) {
     ASSERT_TRUE(registerComponentLibrary(QStringLiteral(TALVORO_RESPOLT_LIBRARY)).ok());
     ASSERT_TRUE(runAnswerScript(*script, QStringLiteral("  C ")).ok());
     EXPECT_EQ(fileBytes(folder + script->fileName), QByteArray("C\r\n"));
+}
+
+// Folder names a downloaded guide may carry: the stored answer page still leads the component
+// to the folder itself, and the answer lands there.
+TEST(ScriptHost, AnswersReachFoldersWithLineBreaksTabsAndBackslashes) {
+    ComponentSandbox sandbox;
+    ASSERT_TRUE(registerComponentLibrary(QStringLiteral(TALVORO_RESPOLT_LIBRARY)).ok());
+    ExamModel model;
+    for (const QString& name :
+         {QStringLiteral("Salto\nde l\u00EDnea"), QStringLiteral("Retorno\r\ny\ttab"),
+          QStringLiteral("Barra\\inversa"), QStringLiteral("Dos\\\\barras\\"),
+          QStringLiteral("\u4E2D\n\"q\"")}) {
+        const QString folder = sandbox.dataFolder() + QLatin1Char('/') + name + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString stored =
+            decodeWindows1252(encodeWindows1252(buildPageHeader(model, folder, 0, 0)));
+        EXPECT_EQ(stored.count(QLatin1Char('\n')),
+                  buildPageHeader(model, QStringLiteral("/g/"), 0, 0).count(QLatin1Char('\n')))
+            << "the script keeps to its lines";
+        const std::optional<AnswerScript> script = readAnswerScript(stored);
+        ASSERT_TRUE(script) << name.toStdString();
+        EXPECT_EQ(answerFilePath(*script), folder + script->fileName);
+        const ComponentResult written = runAnswerScript(*script, QStringLiteral("B"));
+        EXPECT_TRUE(written.ok()) << written.error.toStdString();
+        EXPECT_EQ(fileBytes(folder + script->fileName), QByteArray("B\r\n")) << name.toStdString();
+    }
 }

@@ -1,6 +1,7 @@
 // The answer page in a real HTML view: the component is installed from the cabinet into an
 // empty temporary registry, and a genuine DOM click on a radio button writes the answer file.
 
+#include "pages/AnswerPageHeader.h"
 #include "pages/ui/ClickBridge.h"
 #include "pages/ui/HtmlView.h"
 #include "platform/ComponentRegistry.h"
@@ -144,10 +145,16 @@ TEST_F(AnswerView, RegistrationWhoseLibraryIsGoneIsRepairedFromTheCabinet) {
     EXPECT_TRUE(QFileInfo::exists(repaired->library));
 }
 
+// The page's own scripts do not run at all, and a script of any other world than the
+// program's finds no bridge either.
 TEST_F(AnswerView, PageScriptsCannotReachTheBridge) {
-    load(kShippedCabinet);
-    EXPECT_EQ(evaluate(view, QStringLiteral("typeof qt + ' ' + typeof QWebChannel")).toString(),
-              QStringLiteral("undefined undefined"));
+    load(kShippedCabinet, QStringLiteral("<p id='mark'>quieto</p><script>document.getElementById("
+                                         "'mark').textContent = typeof qt;</script>"));
+    EXPECT_EQ(inspect(view, QStringLiteral("document.getElementById('mark').textContent + ' ' +"
+                                           " typeof qt + ' ' + typeof QWebChannel"))
+                  .toString(),
+              QStringLiteral("quieto undefined undefined"));
+    EXPECT_FALSE(evaluate(view, QStringLiteral("1 + 1")).isValid());
 }
 
 TEST_F(AnswerView, ScreenReadersFindTheOptionsByTheirText) {
@@ -216,30 +223,30 @@ TEST_F(AnswerView, HostilePageRecordsNothingWithoutARealClickAndReadsNothing) {
     ASSERT_TRUE(bridge);
     QSignalSpy letters(bridge, &ClickBridge::letterClicked);
 
-    // Synthetic clicks on the page's own options and on a forged one.
-    evaluate(view,
-             QStringLiteral("document.querySelector(\"input[value='A']\").click();"
-                            "document.querySelector(\"input[value='B']\").dispatchEvent("
-                            "    new MouseEvent('click', {bubbles: true}));"
-                            "var forged = document.createElement('input'); forged.type = 'radio';"
-                            "forged.setAttribute('onclick', \"WriteToFile('A')\");"
-                            "document.body.appendChild(forged); forged.click();"));
-    // Reads of local files and of the network by script.
+    // Synthetic clicks on the page's own options and on a forged one, from a script that runs.
+    inspect(view,
+            QStringLiteral("document.querySelector(\"input[value='A']\").click();"
+                           "document.querySelector(\"input[value='B']\").dispatchEvent("
+                           "    new MouseEvent('click', {bubbles: true}));"
+                           "var forged = document.createElement('input'); forged.type = 'radio';"
+                           "forged.setAttribute('onclick', \"WriteToFile('A')\");"
+                           "document.body.appendChild(forged); forged.click();"));
+    // Reads of local files and of the network by a script that runs.
     const QString reads =
-        evaluate(view,
-                 QStringLiteral("(function () { var got = [];"
-                                " ['file:///etc/passwd', '%1', 'dentro.png', 'http://127.0.0.1:9/']"
-                                "   .forEach(function (url) { try {"
-                                "     var x = new XMLHttpRequest(); x.open('GET', url, false);"
-                                "     x.send(); got.push(x.responseText); } catch (e) {} });"
-                                " return got.join('|'); })()")
-                     .arg(QUrl::fromLocalFile(secret).toString()))
+        inspect(view,
+                QStringLiteral("(function () { var got = [];"
+                               " ['file:///etc/passwd', '%1', 'dentro.png', 'http://127.0.0.1:9/']"
+                               "   .forEach(function (url) { try {"
+                               "     var x = new XMLHttpRequest(); x.open('GET', url, false);"
+                               "     x.send(); got.push(x.responseText); } catch (e) {} });"
+                               " return got.join('|'); })()")
+                    .arg(QUrl::fromLocalFile(secret).toString()))
             .toString();
     EXPECT_TRUE(reads.isEmpty()) << reads.toStdString();
-    const QString shown = evaluate(view, QStringLiteral("['inside', 'outside', 'link', 'net']"
-                                                        ".map(function (id) { return "
-                                                        "document.getElementById(id).naturalWidth;"
-                                                        " }).join(',')"))
+    const QString shown = inspect(view, QStringLiteral("['inside', 'outside', 'link', 'net']"
+                                                       ".map(function (id) { return "
+                                                       "document.getElementById(id).naturalWidth;"
+                                                       " }).join(',')"))
                               .toString();
     EXPECT_EQ(shown, QStringLiteral("4,0,0,0"));
 
@@ -262,9 +269,49 @@ TEST_F(AnswerView, OptionKeysChooseOnlyOptionsOfThePageOnShow) {
     }
     EXPECT_TRUE(view.chooseOption(u'A'));
     ASSERT_TRUE(QTest::qWaitFor([&] { return fileBytes(answerFile) == "A\r\n"; }, kPageTimeout));
-    EXPECT_EQ(evaluate(view, QStringLiteral("document.querySelector(\"input[value='A']\").checked"))
+    EXPECT_EQ(inspect(view, QStringLiteral("document.querySelector(\"input[value='A']\").checked"))
                   .toBool(),
               true);
+}
+
+// A guide folder named with a line break or a backslash: the click still writes the answer
+// into it. A page whose script does not say where to write, or lacks the clicked option, says
+// at once that the answer was not saved.
+TEST_F(AnswerView, EveryClickIsSavedOrSaysAtOnceThatItWasNot) {
+    view.resize(400, 300);
+    view.show();
+    for (const QString& name :
+         {QStringLiteral("Salto\nde l\u00EDnea"), QStringLiteral("Barra\\inversa")}) {
+        SCOPED_TRACE(name.toStdString());
+        guideFolder = sandbox.dataFolder() + QStringLiteral("/MisGuias/") + name + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(guideFolder));
+        pagePath = guideFolder + QStringLiteral("temporaryOutputBody.htm");
+        ASSERT_TRUE(QFile::copy(kShippedCabinet, guideFolder + QStringLiteral("Respolt.cab")));
+        ExamModel model;
+        QString page = answerPage(guideFolder, QStringLiteral("answer-1.dat"));
+        page.replace(page.left(page.indexOf(QStringLiteral("<form"))),
+                     buildPageHeader(model, guideFolder, 0, 0));
+        ASSERT_TRUE(writeTextBytes(pagePath, page));
+        QSignalSpy loaded(&view, &HtmlView::loadFinished);
+        view.loadFile(pagePath);
+        ASSERT_TRUE(loaded.wait(kPageTimeout));
+        click(QStringLiteral("B"));
+        const QString answerFile = guideFolder + answerFileName(answerFileNumber(model, 0, 0));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return fileBytes(answerFile) == "B\r\n"; }, kPageTimeout));
+    }
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
+
+    const QString unsaved = QStringLiteral("No se pudo guardar la respuesta A.");
+    QString page = answerPage(guideFolder, QStringLiteral("answer-1.dat"));
+    ASSERT_TRUE(writeTextBytes(pagePath, page.replace(QStringLiteral("function WriteToFile"),
+                                                      QStringLiteral("function Otra"))));
+    QSignalSpy loaded(&view, &HtmlView::loadFinished);
+    view.loadFile(pagePath);
+    ASSERT_TRUE(loaded.wait(kPageTimeout));
+    click(QStringLiteral("A"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.shown.size() == 1; }, kPageTimeout));
+    EXPECT_TRUE(messages.shown[0].text.startsWith(unsaved)) << messages.shown[0].text.toStdString();
 }
 
 TEST(CabinetInstall, AcceptsOnlyTheShippedCabinet) {

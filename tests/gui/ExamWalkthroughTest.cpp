@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QWebEngineScript>
 #include <gtest/gtest.h>
 
 using namespace talvoro;
@@ -188,7 +189,7 @@ TEST_F(ExamWalkthrough, AnswersMovesAndReadingTextFollowTheStudent) {
               model().guideFolder + QStringLiteral("temporaryParent.htm"));
     QString parentText;
     parentWindow->view()->page()->runJavaScript(
-        QStringLiteral("document.body.innerText"),
+        QStringLiteral("document.body.innerText"), QWebEngineScript::UserWorld,
         [&](const QVariant& text) { parentText = text.toString() + QLatin1Char(' '); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !parentText.isEmpty(); }, kPageTimeout));
     EXPECT_FALSE(parentText.trimmed().isEmpty()) << "the reading text shows";

@@ -51,18 +51,18 @@ protected:
 TEST_F(ExamWindows, OptionsCellsAndMonitorValuesAreNamedInWords) {
     // An option is announced by its letter and text, and its text is a label of its button.
     const QString option = QStringLiteral("document.querySelector(\"input[value='B']\")");
-    EXPECT_EQ(evaluate(*answers, option + QStringLiteral(".getAttribute('aria-label')")).toString(),
+    EXPECT_EQ(inspect(*answers, option + QStringLiteral(".getAttribute('aria-label')")).toString(),
               QStringLiteral("B) 72"));
-    EXPECT_EQ(evaluate(*answers, option + QStringLiteral(".labels.length")).toInt(), 2);
+    EXPECT_EQ(inspect(*answers, option + QStringLiteral(".labels.length")).toInt(), 2);
     const QString answerFile = program.answerFilePath();
-    const QString id = evaluate(*answers, option + QStringLiteral(".id")).toString();
+    const QString id = inspect(*answers, option + QStringLiteral(".id")).toString();
     ASSERT_TRUE(clickElement(*answers, QStringLiteral("td + td label[for='%1']").arg(id)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kPageTimeout))
         << "a click on the option's text chooses it";
 
     EXPECT_EQ(child<HtmlView>("webExplorador")->accessibleName(), QStringLiteral("Pregunta"));
     EXPECT_EQ(answers->accessibleName(), QStringLiteral("Respuestas"));
-    EXPECT_EQ(evaluate(*answers, QStringLiteral("document.title")).toString(),
+    EXPECT_EQ(inspect(*answers, QStringLiteral("document.title")).toString(),
               QStringLiteral("Respuestas"))
         << "the page, which has no title of its own, is read by the view's name";
 

@@ -47,19 +47,19 @@ TEST(ImportedGuide, FirstPageShowsItsPictureAndRadioButtonsAndAClickIsRecorded) 
     // The picture, copied beside the page, shows at its size.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return evaluate(*stemView, QStringLiteral("document.getElementById('figura')."
-                                                      "naturalWidth"))
+            return inspect(*stemView, QStringLiteral("document.getElementById('figura')."
+                                                     "naturalWidth"))
                        .toInt() == 6;
         },
         kPageTimeout));
-    EXPECT_EQ(evaluate(*stemView, QStringLiteral("document.body.innerText")).toString().trimmed(),
+    EXPECT_EQ(inspect(*stemView, QStringLiteral("document.body.innerText")).toString().trimmed(),
               QString::fromUtf8("¿Quién escribió E = mc²?"));
     const QString radios = QStringLiteral("input[type='radio'][name='optRespuesta']");
-    EXPECT_EQ(evaluate(*answerView,
-                       QStringLiteral("document.querySelectorAll(\"%1\").length").arg(radios))
-                  .toInt(),
-              3);
-    EXPECT_TRUE(evaluate(*answerView, QStringLiteral("document.body.innerText"))
+    EXPECT_EQ(
+        inspect(*answerView, QStringLiteral("document.querySelectorAll(\"%1\").length").arg(radios))
+            .toInt(),
+        3);
+    EXPECT_TRUE(inspect(*answerView, QStringLiteral("document.body.innerText"))
                     .toString()
                     .contains(QString::fromUtf8("Ω Ohm")));
 

@@ -1,0 +1,297 @@
+// A guide written by someone hostile, in the real exam window: every question page of a shipped
+// guide is replaced by one of the hostile pages of tests/data/hostile. Whatever the page tries,
+// it reaches no listener and no file of its folder, opens no window, and the exam goes on: a
+// renderer that stops answering is ended, and the next question shows its own stem and options.
+
+#include "pages/ui/HtmlView.h"
+#include "platform/TextFile.h"
+#include "tests/gui/PageInput.h"
+#include "tests/gui/SampleProgram.h"
+#include "tests/support/TestFiles.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QUdpSocket>
+#include <QWebEngineScript>
+#include <csignal>
+#include <gtest/gtest.h>
+
+using namespace talvoro;
+
+namespace {
+
+const QString kGuide = QStringLiteral("Ejemplo basico");
+const QString kHostile = QStringLiteral(TALVORO_TEST_DATA "/hostile/");
+
+// A question page of the guide's own form whose stem is the hostile markup.
+QString questionPage(const QString& stem) {
+    QString page = QStringLiteral("<html><body>\r\n<!seccion-uno-inicio>\r\n") + stem +
+                   QStringLiteral("\r\n<!seccion-uno-final>\r\n<table>\r\n");
+    for (int k = 1; k <= 5; ++k) {
+        page += QStringLiteral("<!3opcion%1-inicio>\r\n<tr><td>%2</td><td>Opción hostil %1</td>"
+                               "</tr>\r\n<!3opcion%1-final>\r\n")
+                    .arg(k)
+                    .arg(QChar(u'A' + k - 1));
+    }
+    return page + QStringLiteral("</table></body></html>\r\n");
+}
+
+bool settled(HtmlView* view) {
+    return !view->betweenPages();
+}
+
+bool covered(HtmlView* view) {
+    auto* curtain = view->findChild<QWidget*>(QStringLiteral("curtain"));
+    return curtain && curtain->isVisible();
+}
+
+// The view's own notice has loaded in place of a page (a script sent to a renderer that is
+// being ended would get no answer).
+bool showsNotice(HtmlView* view) {
+    return settled(view) && view->url().scheme() == QLatin1String("data");
+}
+
+QString bodyText(HtmlView* view) {
+    return inspect(*view, QStringLiteral("document.body ? document.body.innerText : ''"))
+        .toString();
+}
+
+bool anyDialogShown() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QDialog*>(window)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class HostileGuide : public ::testing::Test {
+protected:
+    QString guideFolder() const {
+        return program.folder.filePath(QStringLiteral("MisGuias/") + kGuide) + QLatin1Char('/');
+    }
+
+    // Every question page of the guide becomes the hostile page of that fixture.
+    void makeEveryPage(const QString& fixture, const QString& port = QString()) {
+        QString stem = readWhole(kHostile + fixture);
+        stem.replace(QStringLiteral("@PUERTO@"), port);
+        for (const QString& name :
+             QDir(guideFolder()).entryList({QStringLiteral("pregunta*.htm")}, QDir::Files)) {
+            ASSERT_TRUE(writeTextBytes(guideFolder() + name, questionPage(stem)));
+        }
+    }
+
+    // The guide's own pages again, for the questions not yet shown.
+    void restorePages() {
+        const QDir shipped(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias/") + kGuide);
+        for (const QString& name :
+             shipped.entryList({QStringLiteral("pregunta*.htm")}, QDir::Files)) {
+            QFile::remove(guideFolder() + name);
+            ASSERT_TRUE(QFile::copy(shipped.filePath(name), guideFolder() + name));
+        }
+    }
+
+    void open() {
+        ASSERT_TRUE(program.openGuide(kGuide + QStringLiteral(".kgu")));
+        stem = program.flow->examWindow()->findChild<HtmlView*>(QStringLiteral("webExplorador"));
+        answers =
+            program.flow->examWindow()->findChild<HtmlView*>(QStringLiteral("webExplorador2"));
+        ASSERT_TRUE(stem && answers);
+        waitForBothViews();
+    }
+
+    void waitForBothViews() {
+        ASSERT_TRUE(waitUntil([&] { return settled(stem) && settled(answers); }, kPageTimeout));
+    }
+
+    // Moves to the next question, whose page is the guide's own: both views show it, the stem
+    // beside its own options.
+    void nextQuestionShowsNormally() {
+        restorePages();
+        const qint16 before = program.model().currentQuestion;
+        program.flow->examWindow()->findChild<QPushButton*>(QStringLiteral("cmbAdelante"))->click();
+        ASSERT_NE(program.model().currentQuestion, before);
+        waitForBothViews();
+        const QString own =
+            readWhole(program.model().guideFolder +
+                      program.model().questions[program.model().currentQuestion].pageFile);
+        const QString shownStem = bodyText(stem).trimmed();
+        ASSERT_FALSE(shownStem.isEmpty());
+        EXPECT_TRUE(own.contains(shownStem.left(4))) << shownStem.toStdString();
+        EXPECT_FALSE(bodyText(answers).contains(QStringLiteral("hostil")));
+        EXPECT_EQ(inspect(*answers, QStringLiteral("document.querySelectorAll("
+                                                   "\"input[name='optRespuesta']\").length"))
+                      .toInt(),
+                  program.model().questionPages[program.model().currentQuestion].optionCount);
+    }
+
+    SampleProgram program{{0.3, 0.7, 0.1, 0.9}};
+    HtmlView* stem = nullptr;
+    HtmlView* answers = nullptr;
+};
+
+} // namespace
+
+// A page that opens peer-to-peer connections to a local STUN listener, also from a fresh inner
+// frame: its script never runs, so the listener hears nothing.
+TEST_F(HostileGuide, StunSenderReachesNoListener) {
+    QUdpSocket listener;
+    ASSERT_TRUE(listener.bind(QHostAddress::LocalHost, 0));
+    makeEveryPage(QStringLiteral("estun.htm"), QString::number(listener.localPort()));
+    open();
+    EXPECT_EQ(
+        inspect(*stem, QStringLiteral("document.getElementById('corrio').textContent")).toString(),
+        QStringLiteral("no"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(listener.hasPendingDatagrams());
+    nextQuestionShowsNormally();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(listener.hasPendingDatagrams());
+}
+
+// A page that frames, embeds and links the guide file, the history and an answer file: none
+// of them is fetched, shown or read; its own picture and style sheet still are.
+TEST_F(HostileGuide, FramesAndLinksOfTheFolderShowAndReadNothingButPicturesAndStyles) {
+    makeEveryPage(QStringLiteral("lector.htm"));
+    ASSERT_TRUE(QFile::copy(kHostile + QStringLiteral("estilo.css"),
+                            guideFolder() + QStringLiteral("estilo.css")));
+    ASSERT_TRUE(writeTextBytes(guideFolder() + QStringLiteral("historial.txt"),
+                               QStringLiteral("secreto del historial")));
+    ASSERT_TRUE(writeTextBytes(guideFolder() + QStringLiteral("answer0.dat"),
+                               QStringLiteral("secreto de la respuesta")));
+    open();
+    EXPECT_EQ(inspect(*stem, QStringLiteral("getComputedStyle(document.querySelector("
+                                            "'p.estilada')).color"))
+                  .toString(),
+              QStringLiteral("rgb(1, 2, 3)"));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return inspect(*stem, QStringLiteral("document.getElementById('figura').naturalWidth"))
+                       .toInt() > 0;
+        },
+        kPageTimeout));
+    EXPECT_EQ(inspect(*stem, QStringLiteral("document.getElementById('guia-como-imagen')"
+                                            ".naturalWidth"))
+                  .toInt(),
+              0);
+    // What each frame holds, as far as a script beside the page can tell.
+    const QString framed =
+        inspect(*stem, QStringLiteral("['guia', 'historial', 'pagina', 'objeto', 'incrustado']"
+                                      ".map(function (id) { var e = document.getElementById(id);"
+                                      " var d = null; try { d = e.contentDocument ||"
+                                      " (e.getSVGDocument && e.getSVGDocument()); } catch (x) {}"
+                                      " return d && d.documentElement ?"
+                                      " d.documentElement.innerText : ''; }).join('|')"))
+            .toString();
+    for (const char* secret : {"pregunta01", "secreto", "Pregunta 2", "Chromium"}) {
+        EXPECT_FALSE(framed.contains(QLatin1String(secret))) << framed.toStdString();
+    }
+    EXPECT_FALSE(bodyText(stem).contains(QLatin1String("pregunta01")));
+    EXPECT_NE(inspect(*stem, QStringLiteral("document.title")).toString(),
+              QStringLiteral("undefined"));
+    nextQuestionShowsNormally();
+}
+
+// Pages that would stack a thousand dialogs, spin for ever or eat all memory: they show their
+// text and options, open no window, and the next question shows normally.
+TEST_F(HostileGuide, DialogStormsEndlessLoopsAndMemoryBombsLeaveTheExamWorking) {
+    const struct {
+        const char* fixture;
+        const char* text;
+    } cases[] = {
+        {"alertas.htm", "Pregunta con alertas"},
+        {"bucle.htm", "Pregunta en un bucle sin fin"},
+        {"memoria.htm", "Pregunta que agota la memoria"},
+    };
+    bool opened = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        makeEveryPage(QString::fromLatin1(c.fixture));
+        if (!opened) {
+            open();
+            opened = true;
+        } else {
+            // The page of the next question, not yet built, is the hostile one.
+            program.flow->examWindow()
+                ->findChild<QPushButton*>(QStringLiteral("cmbAdelante"))
+                ->click();
+            waitForBothViews();
+        }
+        EXPECT_EQ(bodyText(stem).trimmed(), QString::fromUtf8(c.text));
+        EXPECT_TRUE(bodyText(answers).contains(QStringLiteral("Opción hostil")));
+        EXPECT_FALSE(anyDialogShown());
+        nextQuestionShowsNormally();
+        EXPECT_FALSE(anyDialogShown());
+    }
+    EXPECT_TRUE(program.messages->shown.isEmpty())
+        << program.messages->texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// A page that sends its view to the guide file: the view says in Spanish that it cannot show
+// it, with no trace of the engine's English error page.
+TEST_F(HostileGuide, ARefusedPageIsReplacedByASpanishNotice) {
+    makeEveryPage(QStringLiteral("salida.htm"));
+    open();
+    QString shown;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            shown = bodyText(stem);
+            return shown.contains(QStringLiteral("No se pudo mostrar esta página de la guía."));
+        },
+        kPageTimeout))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Chromium")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("0\t0\t0")));
+    // The engine's own texts (form controls, their tooltips) are Spanish too.
+    EXPECT_TRUE(inspect(*stem, QStringLiteral("navigator.language")).toString().startsWith("es"));
+    nextQuestionShowsNormally();
+}
+
+// A renderer that stops answering (here made to spin by the test itself) is ended after the
+// watchdog's patience; the stem view never shows the stem before the one asked for, and the
+// next question shows in a fresh renderer. A renderer killed from outside, as when memory runs
+// out, leaves a Spanish notice in its view.
+TEST_F(HostileGuide, AHungOrKilledRendererIsEndedAndTheNextQuestionShowsItsOwnStem) {
+    open();
+    stem->setRendererBeatInterval(0);
+    answers->setRendererBeatInterval(0);
+    const QString firstStem = bodyText(stem);
+
+    // Hung while the next question loads: the curtain hides the old stem until the watchdog
+    // ends the renderer, and the page asked for then loads.
+    stem->page()->runJavaScript(QStringLiteral("while (true) {}"), QWebEngineScript::UserWorld);
+    program.flow->examWindow()->findChild<QPushButton*>(QStringLiteral("cmbAdelante"))->click();
+    EXPECT_TRUE(waitUntil([&] { return covered(stem); })) << "the old stem is covered";
+    for (int beat = 0; beat <= HtmlView::kRendererPatienceBeats; ++beat) {
+        stem->checkRenderer();
+    }
+    waitForBothViews();
+    const QString own =
+        readWhole(program.model().guideFolder +
+                  program.model().questions[program.model().currentQuestion].pageFile);
+    const QString secondStem = bodyText(stem).trimmed();
+    EXPECT_NE(secondStem, firstStem.trimmed());
+    EXPECT_TRUE(own.contains(secondStem.left(4))) << secondStem.toStdString();
+
+    // Hung while a page is on show: the unanswered ping ends it, and a notice takes its place.
+    stem->page()->runJavaScript(QStringLiteral("while (true) {}"), QWebEngineScript::UserWorld);
+    for (int beat = 0; beat <= HtmlView::kRendererPatienceBeats; ++beat) {
+        stem->checkRenderer();
+    }
+    const QString ended = QStringLiteral("dejó de responder");
+    ASSERT_TRUE(waitUntil([&] { return showsNotice(stem); }));
+    EXPECT_TRUE(bodyText(stem).contains(ended));
+    nextQuestionShowsNormally();
+
+    // Killed from outside.
+    const qint64 pid = answers->page()->renderProcessPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
+    ASSERT_TRUE(waitUntil([&] { return showsNotice(answers); }));
+    EXPECT_TRUE(bodyText(answers).contains(ended));
+    nextQuestionShowsNormally();
+}
