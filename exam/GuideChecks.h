@@ -4,8 +4,10 @@
 // file that passes them is one the rest of the program can show, save and resume: every check
 // turns down something that would otherwise be saved into a session that cannot be read back.
 
-#include "exam/GuideParser.h"
+#include "exam/GuideContents.h"
 #include "exam/Letters.h"
+
+#include <optional>
 
 namespace talvoro {
 
