@@ -123,13 +123,17 @@ const TextsByBytes& commonTexts() {
     return texts;
 }
 
+// Whether the field is one letter A to E.
+bool isLetter(QByteArrayView field) {
+    return field.size() == 1 && field.front() >= 'A' && field.front() < 'A' + kMaxOptions;
+}
+
 // A field of one letter A to E as the one text of that letter every such field shares; any
 // other field as a text of its own.
 QString keptLetter(QByteArrayView field) {
     static const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                       QStringLiteral("D"), QStringLiteral("E")};
-    const int option = field.size() == 1 ? field.front() - 'A' : -1;
-    return option >= 0 && option < kMaxOptions ? letters[option] : decodeWindows1252(field);
+    return isLetter(field) ? letters[field.front() - 'A'] : decodeWindows1252(field);
 }
 
 // Whether the field is an option order: one distinct digit 0 to 4 per option.
@@ -277,7 +281,10 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
 
     AnswerRecord& answer = guide.answers[index];
     const AnswerRecord& answerBefore = index > 0 ? guide.answers[index - 1] : noAnswer;
-    answer.lastAnswer = keptLetter(columns.at(8));
+    // Earlier versions saved an answer file's letter with the blanks around it.
+    const QByteArrayView lastAnswer = columns.at(8);
+    answer.lastAnswer =
+        keptLetter(isLetter(trimSpaces(lastAnswer)) ? trimSpaces(lastAnswer) : lastAnswer);
     if (!readInt16(columns.at(9), QStringLiteral("los puntos obtenidos"), answer.pointsEarned,
                    fault)) {
         return invalid(fault);
@@ -422,7 +429,7 @@ private:
 
     // Every question line is looked at: lines of the wrong column count turn the file down
     // together, with the first of them and how many there are; otherwise the first line that
-    // cannot be read does, and then a file holding fewer lines than it declares.
+    // cannot be read does, or one past the count the file declares.
     bool readQuestionLines() {
         const int expectedColumns = m_resuming ? kSessionColumns : kGuideColumns;
         m_firstQuestionLine = m_next + 1;
@@ -466,15 +473,16 @@ private:
             m_result.rejection = *unreadable;
             return false;
         }
-        if (m_storedLines != m_guide.questionLineCount) {
-            return fail(m_questionCountLine,
-                        QStringLiteral("el archivo indica %1 líneas de preguntas y tiene %2")
-                            .arg(m_guide.questionLineCount)
-                            .arg(m_storedLines));
-        }
         // An exam without a single item would open empty.
-        return m_storedLines > 0 ||
-               fail(m_questionCountLine, QStringLiteral("el archivo no tiene ninguna pregunta"));
+        if (m_storedLines == 0) {
+            return fail(m_questionCountLine,
+                        QStringLiteral("el archivo no tiene ninguna pregunta"));
+        }
+        // A count above the lines the file holds is allowed: the exam has the lines held.
+        m_guide.questionLineCount = qint16(m_storedLines);
+        m_guide.questions.resize(m_storedLines + 1);
+        m_guide.answers.resize(m_storedLines + 1);
+        return true;
     }
 
     QString tooManyLines() const {

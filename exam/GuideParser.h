@@ -24,7 +24,8 @@ struct GuideReadResult {
 };
 
 // Reads every block of the file's lines; resuming selects the 13-column session layout. Blank
-// lines at the end are ignored; the file must hold exactly the question lines it declares.
+// lines at the end are ignored; the file may hold fewer question lines than it declares, and the
+// contents then count the lines it holds, but not more.
 // Fields are read in place on the file's bytes; only the texts the tables keep are decoded.
 GuideReadResult readGuideLines(const ByteLines& lines, bool resuming);
 
