@@ -23,9 +23,10 @@ constexpr int kSessionColumns = LineColumns::kWidest;
 constexpr int kMin16 = std::numeric_limits<qint16>::min();
 constexpr int kMax16 = std::numeric_limits<qint16>::max();
 
-// The field read as a signed 16-bit integer into `out`; false with the reason in `fault` when it
-// is none. `what` names the field in the reason.
-bool readInt16(QByteArrayView field, const QString& what, qint16& out, QString& fault) {
+// Reads the field as a signed 16-bit integer into `out`; false when it holds none. (A bool and
+// an out value rather than an optional, which the compiler builds and reads back through memory
+// at a cost that shows on every line.)
+bool readInt16(QByteArrayView field, qint16& out) {
     // Nearly every number of a file is one to five plain digits.
     const auto isDigit = [](char byte) { return byte >= '0' && byte <= '9'; };
     if (!field.isEmpty() && field.size() <= 5 && std::all_of(field.begin(), field.end(), isDigit)) {
@@ -39,17 +40,20 @@ bool readInt16(QByteArrayView field, const QString& what, qint16& out, QString& 
         }
     }
     const std::optional<qint64> read = decimalField(field);
-    if (!read) {
-        fault = QStringLiteral("%1 («%2») no es un número entero").arg(what, quotedField(field));
-        return false;
-    }
-    if (*read < kMin16 || *read > kMax16) {
-        fault = QStringLiteral("%1 (%2) está fuera del intervalo de -32768 a 32767")
-                    .arg(what, quotedField(trimSpaces(field)));
+    if (!read || *read < kMin16 || *read > kMax16) {
         return false;
     }
     out = qint16(*read);
     return true;
+}
+
+// Why a field that readInt16 turns down is no 16-bit integer; `what` names it.
+QString int16Fault(QByteArrayView field, const QString& what) {
+    if (!decimalField(field)) {
+        return QStringLiteral("%1 («%2») no es un número entero").arg(what, quotedField(field));
+    }
+    return QStringLiteral("%1 (%2) está fuera del intervalo de -32768 a 32767")
+        .arg(what, quotedField(trimSpaces(field)));
 }
 
 // Whether two fields hold the same bytes.
@@ -211,6 +215,7 @@ private:
         QByteArrayView history;
     } m_last;
     TextsByBytes m_sectionNames; // the header's names, by their bytes in the file
+    const TextsByBytes& m_commonTexts = commonTexts();
     const TextsByBytes m_noSharedTexts;
     int m_index = 0; // of the entries the next line fills
 };
@@ -228,9 +233,8 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
     static const QuestionRecord noQuestion;
     static const AnswerRecord noAnswer;
     const QuestionRecord& before = index > 0 ? guide.questions[index - 1] : noQuestion;
-    QString fault;
-    if (!readInt16(columns.at(0), QStringLiteral("el número de la línea"), record.number, fault)) {
-        return invalid(fault);
+    if (!readInt16(columns.at(0), record.number)) {
+        return invalid(int16Fault(columns.at(0), QStringLiteral("el número de la línea")));
     }
     record.pageFile =
         keptText(trimSpaces(columns.at(1)), m_last.pageFile, before.pageFile, m_noSharedTexts);
@@ -250,8 +254,8 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
                                                   : decodeWindows1252(kind);
         guide.hasParents = true;
     } else {
-        if (!readInt16(columns.at(3), QStringLiteral("los puntos"), record.points, fault)) {
-            return invalid(fault);
+        if (!readInt16(columns.at(3), record.points)) {
+            return invalid(int16Fault(columns.at(3), QStringLiteral("los puntos")));
         }
         record.kind = kKindQuestion;
         guide.totalPoints += record.points;
@@ -262,16 +266,14 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
         }
     }
 
-    if (!readInt16(columns.at(4), QStringLiteral("el número de opciones"), record.optionCount,
-                   fault)) {
-        return invalid(fault);
+    if (!readInt16(columns.at(4), record.optionCount)) {
+        return invalid(int16Fault(columns.at(4), QStringLiteral("el número de opciones")));
     }
     record.section = keptText(columns.at(5), m_last.section, before.section, m_sectionNames);
     record.extraText = keptText(columns.at(6), m_last.extraText, before.extraText, m_noSharedTexts);
     record.optionLetters =
-        keptText(columns.at(7), m_last.optionLetters, before.optionLetters, commonTexts());
-    fault = questionRecordFault(record);
-    if (!fault.isEmpty()) {
+        keptText(columns.at(7), m_last.optionLetters, before.optionLetters, m_commonTexts);
+    if (const QString fault = questionRecordFault(record); !fault.isEmpty()) {
         return invalid(fault);
     }
     if (!m_resuming) {
@@ -285,11 +287,10 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
     const QByteArrayView lastAnswer = columns.at(8);
     answer.lastAnswer =
         keptLetter(isLetter(trimSpaces(lastAnswer)) ? trimSpaces(lastAnswer) : lastAnswer);
-    if (!readInt16(columns.at(9), QStringLiteral("los puntos obtenidos"), answer.pointsEarned,
-                   fault)) {
-        return invalid(fault);
+    if (!readInt16(columns.at(9), answer.pointsEarned)) {
+        return invalid(int16Fault(columns.at(9), QStringLiteral("los puntos obtenidos")));
     }
-    answer.history = keptText(columns.at(10), m_last.history, answerBefore.history, commonTexts());
+    answer.history = keptText(columns.at(10), m_last.history, answerBefore.history, m_commonTexts);
     answer.answered = !sameBytes(columns.at(11), "0");
     const QByteArrayView order = columns.at(12);
     if (order.size() != record.optionCount || !isOptionOrder(order)) {
@@ -299,10 +300,9 @@ LineOutcome QuestionLineReader::read(GuideContents& guide, QByteArrayView line) 
                            .arg(record.optionCount));
     }
     if (!order.isEmpty()) {
-        record.optionOrder = sharedOrDecoded(order, commonTexts());
+        record.optionOrder = sharedOrDecoded(order, m_commonTexts);
     }
-    fault = answerRecordFault(answer);
-    if (!fault.isEmpty()) {
+    if (const QString fault = answerRecordFault(answer); !fault.isEmpty()) {
         return invalid(fault);
     }
     ++m_index;
@@ -358,8 +358,8 @@ private:
         if (column >= fields.size()) {
             return fail(m_next, QStringLiteral("falta %1").arg(what));
         }
-        QString fault;
-        return readInt16(fields.at(column), what, out, fault) || fail(m_next, fault);
+        return readInt16(fields.at(column), out) ||
+               fail(m_next, int16Fault(fields.at(column), what));
     }
 
     bool headerCount(const LineColumns& fields, const QString& what, qint16& out) {
