@@ -10,6 +10,7 @@
 #include <QByteArrayList>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
@@ -58,15 +59,7 @@ QString int16Fault(QByteArrayView field, const QString& what) {
 
 // Whether two fields hold the same bytes.
 bool sameBytes(QByteArrayView a, QByteArrayView b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size())) == 0;
 }
 
 // Texts keyed by the Windows-1252 bytes they decode from.
