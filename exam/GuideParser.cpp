@@ -148,8 +148,12 @@ bool isOptionOrder(QByteArrayView field) {
 
 // The text of a field: the shared one of its bytes when `shared` has them, else a new one.
 QString sharedOrDecoded(QByteArrayView field, const TextsByBytes& shared) {
-    const auto found = shared.find(bytesOf(field));
-    return found != shared.end() ? found->second : decodeWindows1252(field);
+    if (!field.isEmpty()) {
+        if (const auto found = shared.find(bytesOf(field)); found != shared.end()) {
+            return found->second;
+        }
+    }
+    return decodeWindows1252(field);
 }
 
 enum class LineVerdict {
