@@ -59,7 +59,9 @@ QString int16Fault(QByteArrayView field, const QString& what) {
 
 // Whether two fields hold the same bytes.
 bool sameBytes(QByteArrayView a, QByteArrayView b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size())) == 0;
+    // An empty view may have no bytes at all, which memcmp must not be given.
+    return a.size() == b.size() &&
+           (a.isEmpty() || std::memcmp(a.data(), b.data(), size_t(a.size())) == 0);
 }
 
 // Texts keyed by the Windows-1252 bytes they decode from.
