@@ -108,7 +108,7 @@ private:
 
 } // namespace
 
-QString fullQuestionRecordFault(const QuestionRecord& record) {
+QString questionRecordFault(const QuestionRecord& record) {
     QString fault = optionCountFault(record.optionCount);
     if (fault.isEmpty()) {
         fault = isParentLine(record) ? parentKindFault(record) : correctLetterFault(record);
@@ -116,7 +116,7 @@ QString fullQuestionRecordFault(const QuestionRecord& record) {
     return fault;
 }
 
-QString fullAnswerRecordFault(const AnswerRecord& answer) {
+QString answerRecordFault(const AnswerRecord& answer) {
     if (!answer.lastAnswer.isEmpty() && letterIndex(answer.lastAnswer) < 0) {
         return QStringLiteral("la última respuesta «%1» no es una letra de la A a la E")
             .arg(quotedField(answer.lastAnswer));

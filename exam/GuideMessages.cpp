@@ -1,6 +1,6 @@
 #include "exam/GuideMessages.h"
 
-#include "exam/GuideParser.h"
+#include "exam/GuideContents.h"
 #include "platform/TextFile.h"
 
 namespace talvoro {

@@ -4,7 +4,7 @@
 // columns) into fresh tables, with every check the rest of the program relies on. Nothing here
 // touches an open exam: the loader installs the result only when the whole file was accepted.
 
-#include "exam/ExamModel.h"
+#include "exam/GuideContents.h"
 #include "platform/TextFile.h"
 
 #include <optional>
@@ -17,28 +17,6 @@ void setGroup(QVector<GroupRecord>& table, int index, qint16 a, qint16 b, qint16
 // Sizes the table to indexes 0 to n with every entry blank.
 void initQuestionPages(QVector<QuestionPageRecord>& table, int n);
 
-// What a guide or session file holds once read.
-struct GuideContents {
-    qint16 clockHours = 0;
-    qint16 clockMinutes = 0;
-    qint16 clockSeconds = 0;
-    QVector<SectionRecord> sections; // lineCount attributed while reading
-    QVector<GroupRecord> groups;
-    qint16 questionLineCount = 0;
-    QVector<QuestionRecord> questions;
-    QVector<AnswerRecord> answers;
-    int totalPoints = 0; // checked against the 16-bit range before it is installed
-    bool hasParents = false;
-};
-
-// Why a whole file was turned down: its 1-based line and what is wrong there.
-struct GuideRejection {
-    int line = 0;
-    QString reason;
-    // When not 0, the file's question lines of the wrong column count; `line` is the first.
-    int wrongColumnLines = 0;
-};
-
 struct GuideReadResult {
     std::optional<GuideContents> contents; // empty when the file was turned down
     GuideRejection rejection;
@@ -46,7 +24,8 @@ struct GuideReadResult {
 };
 
 // Reads every block of the file's lines; resuming selects the 13-column session layout. Blank
-// lines at the end are ignored; the file must hold exactly the question lines it declares.
+// lines at the end are ignored; the file may hold fewer question lines than it declares, and the
+// contents then count the lines it holds, but not more.
 // Fields are read in place on the file's bytes; only the texts the tables keep are decoded.
 GuideReadResult readGuideLines(const ByteLines& lines, bool resuming);
 

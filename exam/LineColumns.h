@@ -28,9 +28,8 @@ private:
     }
 
     QByteArrayView m_line;
-    // Where each column ends, at its tab or the line's end. Only the first m_count are set:
-    // clearing all thirteen on every line cost more than cutting its columns.
-    std::array<qsizetype, kWidest> m_ends;
+    // Where each column ends, at its tab or the line's end; the first m_count are set.
+    std::array<qsizetype, kWidest> m_ends{};
     int m_count = 0;
 };
 

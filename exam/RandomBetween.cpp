@@ -1,6 +1,7 @@
 #include "exam/RandomBetween.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace talvoro {
 

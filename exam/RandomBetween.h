@@ -3,21 +3,12 @@
 #include "exam/RandomSource.h"
 
 #include <cmath>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace talvoro {
 
-// The value rounded to the nearest integer, halves to even (the default rounding mode), as
-// std::lrint rounds it. Inline: without errno-free maths lrint is a library call, and placement
-// rounds once per option of every line.
+// The value rounded to the nearest integer, halves to even (the default rounding mode).
 inline int roundedToInt(double value) {
-#if defined(__SSE2__)
-    return _mm_cvtsd_si32(_mm_set_sd(value));
-#else
     return int(std::lrint(value));
-#endif
 }
 
 // randomBetween's value for a low end other than 0.

@@ -271,14 +271,6 @@ void writeQuestionLines(const ExamModel& model, ForEachLine forEachLine, Session
     ByteCursor out(file);
     size_t line = 0;
     forEachLine([&](int, int lineNumber, bool) {
-        // The columns of a line a few ahead are far from these: asking for them now has them
-        // at hand when that line comes.
-        constexpr size_t kAhead = 8;
-        if (line + kAhead < spans.size()) {
-            const char* ahead = columns.constData() + spans[line + kAhead].begin;
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-        }
         const Span span = spans[line++];
         out.line(kNumberBytes + span.size, [&](LineBytes& bytes) {
             bytes << lineNumber;

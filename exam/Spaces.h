@@ -2,13 +2,12 @@
 
 #include <QByteArrayView>
 #include <QStringView>
-#include <QtGlobal>
 
 namespace talvoro {
 
 namespace detail {
 
-template <class View> Q_ALWAYS_INLINE View withoutOuterSpaces(View text) {
+template <class View> View withoutOuterSpaces(View text) {
     while (!text.isEmpty() && text.front() == u' ') {
         text = text.sliced(1);
     }

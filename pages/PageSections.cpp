@@ -29,16 +29,20 @@ QString imageSource(const QString& tag) {
     return blank >= 0 ? tag.left(blank).trimmed() : QString();
 }
 
-// One piece that followed "<img src=", with the folders cut off its picture's source, whatever
-// the picture's kind.
+// One piece that followed "<img src=", with the folders cut off its picture's source when the
+// piece names a .jpg or .PNG picture.
 QString flattenImagePiece(const QString& piece) {
+    const QString trimmed = piece.trimmed();
+    if (!trimmed.contains(QLatin1String(".jpg")) && !trimmed.contains(QLatin1String(".PNG"))) {
+        return piece;
+    }
     const qsizetype close = piece.indexOf(QLatin1Char('>'));
     const QString source = imageSource(close >= 0 ? piece.left(close) : piece);
     if (!source.contains(QLatin1Char('/'))) {
         return piece;
     }
     const QString fileName = source.section(QLatin1Char('/'), -1);
-    return piece.trimmed().replace(source, fileName);
+    return QString(trimmed).replace(source, fileName);
 }
 
 } // namespace

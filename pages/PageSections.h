@@ -43,8 +43,9 @@ bool writePageFile(MessagePort& messages, const QString& folder, const QString& 
 // followed by the opening of the empty table the options of the answer page line up with.
 QString stemPageText(MessagePort& messages, const PageFileText& page);
 
-// Cuts the folders off the source of every picture, of any extension and letter case, so it
-// loads from the page's own folder.
+// Cuts the folders off the source of every .jpg or .PNG picture (exactly those letters), so it
+// loads from the page's own folder; other pictures, lower-case .png and .gif among them, keep
+// their sources as written.
 QString flattenImagePaths(const QString& text);
 
 // Turns the letter label of raw option block blockIndex (">A<" for 0) into a radio button that

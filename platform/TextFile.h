@@ -14,21 +14,6 @@ namespace talvoro {
 QByteArray encodeWindows1252(const QString& text);
 QString decodeWindows1252(QByteArrayView bytes);
 
-// Decodes many texts one after the other into shared blocks of characters, so that a file's
-// thousands of short texts take one allocation per block rather than one each. Each text holds
-// a reference to its block, which lives as long as any text made in it; the texts behave as
-// any others (a change to a text whose block is shared copies it first).
-class DecodedTexts {
-public:
-    QString decode(QByteArrayView bytes);
-
-private:
-    static constexpr qsizetype kBlockChars = 16 * 1024;
-
-    QArrayDataPointer<char16_t> m_block; // the block texts are decoded into now
-    qsizetype m_used = 0;                // its characters taken by texts
-};
-
 // A file's bytes with its lines, split at CR LF, CR or LF (a final line end adds no empty line),
 // as views into the bytes: they are valid as long as this lives. Each byte is one character, so
 // a reader may cut and compare the lines as bytes and decode only the parts it keeps.

@@ -39,23 +39,8 @@ constexpr bool contains(char32_t c) {
 // Writes the byte of each of the n UTF-16 units at `in` to `out` (a unit of a surrogate pair
 // gives '?') and returns the end of what it wrote.
 inline char* fromUtf16(const char16_t* in, std::size_t n, char* out) {
-    const char16_t* const end = in + n;
-    // Most text is ASCII: a block of four units none of which needs the code page is copied as
-    // it stands, without looking at each unit twice.
-    for (; end - in >= 4; in += 4, out += 4) {
-        if ((in[0] | in[1] | in[2] | in[3]) < 0x80) {
-            out[0] = char(in[0]);
-            out[1] = char(in[1]);
-            out[2] = char(in[2]);
-            out[3] = char(in[3]);
-        } else {
-            for (int k = 0; k < 4; ++k) {
-                out[k] = fromUnicode(in[k]);
-            }
-        }
-    }
-    while (in != end) {
-        *out++ = fromUnicode(*in++);
+    for (std::size_t i = 0; i < n; ++i) {
+        *out++ = fromUnicode(in[i]);
     }
     return out;
 }

@@ -159,6 +159,51 @@ TEST_F(LoaderTest, ResumedSessionRestoresClockAnswersAndOptionOrder) {
     EXPECT_EQ(model().answers[2].pointsEarned, 1);
 }
 
+// A file may declare more question lines than it holds, as files of earlier versions do: it
+// loads with the lines it holds, silently.
+TEST_F(LoaderTest, ACountAboveTheLinesHeldLoadsTheLinesHeld) {
+    const struct {
+        QString fixture;
+        LoadMode mode;
+        int countLine;
+        qint16 lines;
+    } cases[] = {{"sons.kgu", LoadMode::NewSession, 6, 5},
+                 {"parents.kgu", LoadMode::NewSession, 10, 7},
+                 {"session.kse", LoadMode::ResumeSession, 5, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture.toStdString());
+        ASSERT_EQ(readTextLines(kFixtures + c.fixture).value()[c.countLine - 1],
+                  QString::number(c.lines));
+        install(c.fixture, c.countLine, QString::number(c.lines + 20));
+        exam.messages.shown.clear();
+
+        ASSERT_TRUE(loadGuide(exam.context, c.mode));
+
+        EXPECT_TRUE(exam.messages.shown.isEmpty()) << exam.messages.texts().join('|').toStdString();
+        EXPECT_EQ(model().questionLineCount, c.lines);
+        EXPECT_EQ(tableCount(model().questions), c.lines);
+        EXPECT_EQ(tableCount(model().answers), c.lines);
+        EXPECT_EQ(tableCount(model().questionPages), c.lines);
+    }
+}
+
+// Earlier versions saved a last answer with the blanks of its answer file around the letter.
+TEST_F(LoaderTest, ALastAnswerWithBlanksAroundItsLetterReadsAsTheLetter) {
+    for (const QString& saved : {QStringLiteral(" B"), QStringLiteral("B "),
+                                 QStringLiteral("  B  "), QStringLiteral("B")}) {
+        SCOPED_TRACE(saved.toStdString());
+        install(QStringLiteral("session.kse"), 6,
+                QStringLiteral("1\tp.htm\tC/1\t1\t5\tÚnica\t\tABCDE\t%1\t0\tA,B,\t1\t40312")
+                    .arg(saved));
+        exam.messages.shown.clear();
+
+        ASSERT_TRUE(loadGuide(exam.context, LoadMode::ResumeSession));
+
+        EXPECT_TRUE(exam.messages.shown.isEmpty()) << exam.messages.texts().join('|').toStdString();
+        EXPECT_EQ(model().answers[0].lastAnswer, "B");
+    }
+}
+
 TEST_F(LoaderTest, NoSectionsLeavesOnlyTheAllQuestionsEntry) {
     ASSERT_TRUE(load(QStringLiteral("nosections.kgu")));
     EXPECT_EQ(exam.context.sectionList.items(), QStringList({"TODAS LAS PREGUNTAS"}));
@@ -375,8 +420,6 @@ INSTANTIATE_TEST_SUITE_P(
             "parent_of_unknown_kind", "parents.kgu", LoadMode::NewSession, 14,
             "4\tp.htm\t(Padre)\t\t0\tCiencias\t\t", 14,
             "una línea sin puntos es un padre y su tipo «(Padre)» no es (PadreT) ni (PadreI)"},
-        RejectionCase{"fewer_lines_than_counted", "sons.kgu", LoadMode::NewSession, 6, "6", 6,
-                      "el archivo indica 6 líneas de preguntas y tiene 5"},
         // The count line becomes a count of 1 followed by a group line.
         RejectionCase{"groups_without_parents", "sons.kgu", LoadMode::NewSession, 5, "1\r\n1\t1\t1",
                       5, "hay 1 grupos pero ninguna línea de padre"},

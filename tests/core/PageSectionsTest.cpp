@@ -87,7 +87,9 @@ TEST(WriteTextFile, LeavesExactlyTheNewTextWhateverTheFileHeldBefore) {
     }
 }
 
-TEST(FlattenImagePaths, CutsFoldersOffEveryPictureSource) {
+// Only .jpg and .PNG sources, in exactly those letters, lose their folders; every other picture
+// keeps its source as written.
+TEST(FlattenImagePaths, CutsFoldersOffJpgAndPngSourcesOnly) {
     const std::pair<QString, QString> cases[] = {
         {"<img src='figs/sol.jpg' width='20'>", "<img src='sol.jpg' width='20'>"},
         {"<img src=\"a/b/luna.PNG\">", "<img src=\"luna.PNG\">"},
@@ -95,9 +97,11 @@ TEST(FlattenImagePaths, CutsFoldersOffEveryPictureSource) {
         {"<p>x</p><img src='a/uno.jpg'> y <img src=\"b/c/dos.PNG\">",
          "<p>x</p><img src='uno.jpg'> y<img src=\"dos.PNG\">"},
         {"<img src='sol.jpg'>", "<img src='sol.jpg'>"},
-        {"<img src='x/foto.png'>", "<img src='foto.png'>"},
-        {"<img src='../../x/dibujo.gif'>", "<img src='dibujo.gif'>"},
-        {"<img src=\"file:///home/ana/foto.JPEG\">", "<img src=\"foto.JPEG\">"},
+        {"<img src='x/foto.png'>", "<img src='x/foto.png'>"},
+        {"<img src='imagenes/dibujo.gif' width='9'>", "<img src='imagenes/dibujo.gif' width='9'>"},
+        {"<img src='x/foto.Png'><img src='y/sol.jpg'>",
+         "<img src='x/foto.Png'><img src='sol.jpg'>"},
+        {"<img src=\"a/b/foto.JPEG\">", "<img src=\"a/b/foto.JPEG\">"},
         {"<img src='a\\b.jpg'>", "<img src='a\\b.jpg'>"},
         {"<img src=a/b.jpg>", "<img src=a/b.jpg>"},
         {"<IMG SRC='a/b.jpg'>", "<IMG SRC='a/b.jpg'>"},

@@ -32,8 +32,7 @@ TEST(TextFile, EveryByteDecodesToItsCodePageCharacter) {
     }
 }
 
-// Every UTF-16 unit once, each after a run of ASCII one to five long, so that each falls at
-// every place of the four-unit blocks the encoder copies whole.
+// Every UTF-16 unit once, each after a run of ASCII one to five long.
 TEST(TextFile, EveryUnitEncodesAsItsCodePageByteWhereverItFallsInARun) {
     std::u16string text;
     for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
@@ -48,14 +47,9 @@ TEST(TextFile, EveryUnitEncodesAsItsCodePageByteWhereverItFallsInARun) {
     }
 }
 
-// The decoder widens eight bytes at a time, in a short text with its last word overlapping the
-// one before and in a longer one with the bytes after the last whole word apart: a code-page
-// byte, and the Latin-1 bytes on either side of them, must decode at every place of either.
-// Decoded into shared blocks, each text is checked once all are made, so that a text written
-// over another in its block shows.
+// A code-page byte, and the Latin-1 bytes on either side of them, must decode at every place of
+// a short or a longer text.
 TEST(TextFile, CodePageBytesDecodeWhereverTheyStand) {
-    DecodedTexts pooled;
-    QVector<std::pair<QString, QString>> pooledAndExpected;
     for (const char byte : {'\x7F', '\x80', '\x9F', '\xA0', '\xFF'}) {
         const QChar character(char16_t(windows1252::toUnicode(static_cast<unsigned char>(byte))));
         for (int size = 1; size <= 49; ++size) {
@@ -67,41 +61,9 @@ TEST(TextFile, CodePageBytesDecodeWhereverTheyStand) {
                 EXPECT_EQ(decodeWindows1252(bytes), expected)
                     << "byte " << int(static_cast<unsigned char>(byte)) << ", size " << size
                     << ", at " << at;
-                pooledAndExpected.append({pooled.decode(bytes), expected});
             }
         }
     }
-    for (const auto& [text, expected] : pooledAndExpected) {
-        ASSERT_EQ(text, expected);
-    }
-}
-
-// Texts sharing a block are texts of their own: each ends with a null character, a change to one
-// leaves the others as they were, and they outlive what decoded them.
-TEST(TextFile, TextsDecodedIntoSharedBlocksStayApart) {
-    QStringList texts;
-    {
-        DecodedTexts pooled;
-        for (const QByteArrayView bytes : {"uno", "dos", "tres"}) {
-            texts.append(pooled.decode(bytes));
-        }
-        // Longer than a block, then short again: the short one takes a fresh block.
-        texts.append(pooled.decode(QByteArray(40000, '\x80')));
-        texts.append(pooled.decode("cuatro"));
-    }
-    for (const QString& text : texts) {
-        EXPECT_EQ(text.utf16()[text.size()], 0) << text.left(10).toStdString();
-    }
-    texts[0].append(QStringLiteral("-más"));
-    texts[1][0] = u'D';
-    EXPECT_EQ(texts.mid(0, 3), QStringList({"uno-más", "Dos", "tres"}));
-    EXPECT_EQ(texts[3], QString(40000, QChar(0x20AC)));
-    EXPECT_EQ(texts[4], QStringLiteral("cuatro"));
-    // The last text left of a block may grow into the block's free end.
-    QString last = texts.takeLast();
-    last.append(QString(100, u'x'));
-    EXPECT_EQ(last, QStringLiteral("cuatro") + QString(100, u'x'));
-    EXPECT_EQ(texts.mid(0, 3), QStringList({"uno-más", "Dos", "tres"}));
 }
 
 TEST(TextFile, LinesSplitAtEveryLineEndWithoutTrailingEmptyLine) {
