@@ -22,12 +22,12 @@ void count(SectionProgressRow& row, const QuestionRecord& question, const Answer
 
 } // namespace
 
-double percentOfAnswered(int correct, int answered) {
-    return answered == 0 ? 0.0 : 100.0 * correct / answered;
+double percentOfPossible(int earned, int possible) {
+    return possible == 0 ? 0.0 : 100.0 * earned / possible;
 }
 
 double SectionProgressRow::percentCorrect() const {
-    return percentOfAnswered(correct, answered);
+    return percentOfPossible(pointsEarned, pointsPossible);
 }
 
 bool SectionProgressRow::operator==(const SectionProgressRow& other) const {
@@ -84,8 +84,12 @@ QVector<int> weakestFirst(const QVector<SectionProgressRow>& rows) {
         if ((left.answered == 0) != (right.answered == 0)) {
             return right.answered == 0;
         }
-        // correct / answered compared without rounding
-        return qint64(left.correct) * right.answered < qint64(right.correct) * left.answered;
+        // earned / possible compared without rounding; nothing possible counts as 0 %
+        const qint64 leftEarned = left.pointsPossible == 0 ? 0 : left.pointsEarned;
+        const qint64 rightEarned = right.pointsPossible == 0 ? 0 : right.pointsEarned;
+        const qint64 leftPossible = qMax(1, left.pointsPossible);
+        const qint64 rightPossible = qMax(1, right.pointsPossible);
+        return leftEarned * rightPossible < rightEarned * leftPossible;
     });
     return order;
 }

@@ -1,5 +1,6 @@
 #include "results/HistoryFile.h"
 
+#include "platform/EscapedField.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -11,67 +12,11 @@ namespace talvoro {
 namespace {
 
 constexpr QChar kTab = u'\t';
-constexpr QChar kEscape = u'\\';
 constexpr int kFixedColumns = 8; // guide to points possible
 constexpr int kSectionColumns = 4;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 const QString kLineEnd = QStringLiteral("\r\n");
-
-QString escaped(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case u'\\':
-            out += QStringLiteral("\\\\");
-            break;
-        case u'\t':
-            out += QStringLiteral("\\t");
-            break;
-        case u'\r':
-            out += QStringLiteral("\\r");
-            break;
-        case u'\n':
-            out += QStringLiteral("\\n");
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
-}
-
-std::optional<QString> unescaped(QStringView text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != kEscape) {
-            out += text[i];
-            continue;
-        }
-        if (++i == text.size()) {
-            return std::nullopt;
-        }
-        switch (text[i].unicode()) {
-        case u'\\':
-            out += kEscape;
-            break;
-        case u't':
-            out += kTab;
-            break;
-        case u'r':
-            out += u'\r';
-            break;
-        case u'n':
-            out += u'\n';
-            break;
-        default:
-            return std::nullopt;
-        }
-    }
-    return out;
-}
 
 std::optional<int> count(QStringView field) {
     bool ok = false;
@@ -175,7 +120,7 @@ QString historyHeader() {
 }
 
 QString historyLine(const Attempt& attempt) {
-    QStringList fields{escaped(attempt.guide),
+    QStringList fields{escapedField(attempt.guide),
                        attempt.finishedAt.toString(Qt::ISODate),
                        elapsedText(attempt.elapsedSeconds),
                        QString::number(attempt.total.answered),
@@ -184,7 +129,7 @@ QString historyLine(const Attempt& attempt) {
                        QString::number(attempt.total.pointsEarned),
                        QString::number(attempt.total.pointsPossible)};
     for (const SectionAttempt& section : attempt.sections) {
-        fields << escaped(section.name) << QString::number(section.answered)
+        fields << escapedField(section.name) << QString::number(section.answered)
                << QString::number(section.correct) << QString::number(section.points);
     }
     fields << joinedNumbers(attempt.missed);
@@ -198,7 +143,7 @@ std::optional<Attempt> parseHistoryLine(const QString& line) {
         return std::nullopt;
     }
     Attempt attempt;
-    const auto guide = unescaped(fields[0]);
+    const auto guide = unescapedField(fields[0]);
     attempt.finishedAt = QDateTime::fromString(fields[1].toString(), Qt::ISODate);
     const auto elapsed = elapsedSeconds(fields[2]);
     CountReader counts(fields);
@@ -216,7 +161,7 @@ std::optional<Attempt> parseHistoryLine(const QString& line) {
     attempt.elapsedSeconds = *elapsed;
     for (int c = kFixedColumns; c < kFixedColumns + sectionColumns; c += kSectionColumns) {
         SectionAttempt section;
-        const auto name = unescaped(fields[c]);
+        const auto name = unescapedField(fields[c]);
         section.answered = counts.next(c + 1);
         section.correct = counts.next(c + 2);
         section.points = counts.next(c + 3);

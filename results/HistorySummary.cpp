@@ -25,7 +25,7 @@ QStringList sectionNamesOf(const QVector<Attempt>& attempts) {
 std::optional<double> sectionPercent(const Attempt& attempt, const QString& section) {
     for (const SectionAttempt& candidate : attempt.sections) {
         if (candidate.name == section && candidate.answered > 0) {
-            return percentOfAnswered(candidate.correct, candidate.answered);
+            return percentOfPossible(candidate.points, candidate.pointsPossible);
         }
     }
     return std::nullopt;
@@ -42,6 +42,8 @@ QString weakestSectionSentence(const QVector<Attempt>& attempts) {
                 if (section.name == name) {
                     row.answered += section.answered;
                     row.correct += section.correct;
+                    row.pointsEarned += section.points;
+                    row.pointsPossible += section.pointsPossible;
                 }
             }
         }

@@ -22,8 +22,12 @@ struct RetakeGuide {
 
 // "<guide name> - repaso.kgu"
 QString retakeGuideFileName(const QString& guideName);
-// True for a guide file named as a retake.
+// "<guide name> - repaso del día.kgu"
+QString dayReviewGuideFileName(const QString& guideName);
+// True for a guide file named as a retake or a day's review.
 bool isRetakeGuideFileName(const QString& fileName);
+// The file name of the guide a retake or a day's review was made from; empty for any other.
+QString originalGuideFileName(const QString& fileName);
 
 // The retake of the guide's answerable lines with the given guide numbers (counted from 1);
 // numbers the guide does not have are passed over. Empty when none is left.
