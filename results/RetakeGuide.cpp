@@ -173,9 +173,11 @@ std::optional<RetakeGuide> buildRetakeGuide(const GuideContents& guide,
 }
 
 RetakeResult writeRetakeGuide(const QString& guideFolder, const QString& guideFileName,
-                              const QVector<int>& guideNumbers) {
+                              const QVector<int>& guideNumbers, const QString& retakeFileName) {
     RetakeResult result;
-    result.fileName = retakeGuideFileName(QFileInfo(guideFileName).completeBaseName());
+    result.fileName = retakeFileName.isEmpty()
+                          ? retakeGuideFileName(QFileInfo(guideFileName).completeBaseName())
+                          : retakeFileName;
     const std::optional<ByteLines> lines = readByteLines(guideFolder + guideFileName);
     const GuideReadResult guide = lines ? readGuideLines(*lines, false) : GuideReadResult{};
     if (!guide.contents) {

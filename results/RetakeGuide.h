@@ -46,9 +46,11 @@ struct RetakeResult {
     QString fileName; // the retake's file name inside the folder
 };
 
-// Reads guideFolder + guideFileName and writes its retake beside it, replacing an earlier one.
+// Reads guideFolder + guideFileName and writes its retake beside it, replacing an earlier one,
+// under retakeFileName (by default retakeGuideFileName of the guide's name).
 RetakeResult writeRetakeGuide(const QString& guideFolder, const QString& guideFileName,
-                              const QVector<int>& guideNumbers);
+                              const QVector<int>& guideNumbers,
+                              const QString& retakeFileName = QString());
 
 // What to tell the user about a retake that was not written; empty for Written.
 QString retakeMessage(const RetakeResult& result);
