@@ -7,10 +7,16 @@
 
 namespace talvoro {
 
+QString answersGuideFileName(const QString& guideFolder, const QString& guideFileName) {
+    const QString original = originalGuideFileName(guideFileName);
+    return !original.isEmpty() && QFileInfo(guideFolder + original).isFile() ? original
+                                                                             : guideFileName;
+}
+
 ExamGuide answersGuideOf(const QString& guideFolder, const ExamGuide& examGuide) {
-    const QString original = originalGuideFileName(examGuide.fileName);
-    if (!original.isEmpty()) {
-        if (std::optional<ExamGuide> guide = readExamGuide(guideFolder, original)) {
+    const QString fileName = answersGuideFileName(guideFolder, examGuide.fileName);
+    if (fileName != examGuide.fileName) {
+        if (std::optional<ExamGuide> guide = readExamGuide(guideFolder, fileName)) {
             return std::move(*guide);
         }
     }

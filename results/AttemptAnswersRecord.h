@@ -6,6 +6,10 @@
 
 namespace talvoro {
 
+// The guide file whose numbers the answers of an exam at the guide file carry: for a retake or a
+// day's review the guide it was made from, when that guide is still in the folder; else itself.
+QString answersGuideFileName(const QString& guideFolder, const QString& guideFileName);
+
 // The guide whose numbers the answers of an exam at examGuide carry: for a retake or a day's
 // review the guide it was made from, when that guide is still in the folder; else examGuide.
 ExamGuide answersGuideOf(const QString& guideFolder, const ExamGuide& examGuide);

@@ -47,6 +47,12 @@ struct ReviewLoad {
 ReviewLoad loadAttemptReview(const QString& guideFolder, const QString& guideFileName,
                              const AttemptAnswers& attempt);
 
+// Told for an attempt of the history without its answers question by question (finished by an
+// earlier version of the program, or their file could not be written then).
+inline const QString kNoAnswersToReviewMessage =
+    QStringLiteral("De este intento no se guardaron las respuestas pregunta por pregunta, así que "
+                   "no se puede revisar.");
+
 bool passesFilter(const ReviewItem& item, ReviewFilter filter);
 
 // "Su respuesta: B (incorrecta). Respuesta correcta: D." and the like.

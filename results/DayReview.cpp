@@ -2,6 +2,7 @@
 
 #include "platform/MessagePort.h"
 #include "results/AttemptAnswersFile.h"
+#include "results/AttemptAnswersRecord.h"
 #include "results/AttemptHistory.h"
 #include "results/RetakeGuide.h"
 
@@ -9,8 +10,9 @@
 
 namespace talvoro {
 
-GuideStudy guideStudy(const QString& guideFolder, const QString& guideFileName,
+GuideStudy guideStudy(const QString& guideFolder, const QString& historyGuideFileName,
                       const QDate& today) {
+    const QString guideFileName = answersGuideFileName(guideFolder, historyGuideFileName);
     GuideStudy study;
     const QString path = guideFolder + kAttemptAnswersFileName;
     const AttemptAnswersRead read = readAttemptAnswers(path);
@@ -25,8 +27,10 @@ GuideStudy guideStudy(const QString& guideFolder, const QString& guideFileName,
     return study;
 }
 
-std::optional<QString> prepareDayReview(const QString& guideFolder, const QString& guideFileName,
+std::optional<QString> prepareDayReview(const QString& guideFolder,
+                                        const QString& historyGuideFileName,
                                         const ReviewSchedule& schedule, MessagePort& messages) {
+    const QString guideFileName = answersGuideFileName(guideFolder, historyGuideFileName);
     if (schedule.dueToday.isEmpty()) {
         messages.inform(kNothingDueMessage);
         return std::nullopt;

@@ -22,7 +22,8 @@ struct GuideStudy {
 
 GuideStudy guideStudy(const QString& guideFolder, const QString& guideFileName, const QDate& today);
 
-// Writes "<guide> - repaso del día.kgu" with the questions due today, replacing the one of an
+// Writes "<guide> - repaso del día.kgu" (of the guide a retake was made from, for a retake) with
+// the questions due today, replacing the one of an
 // earlier day. Its file name to start; nothing when no question is due or it could not be
 // written (the user has been told).
 std::optional<QString> prepareDayReview(const QString& guideFolder, const QString& guideFileName,

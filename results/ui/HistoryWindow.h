@@ -16,7 +16,8 @@ namespace talvoro {
 // line for the whole guide and one per section, each switched on and off by its check box; the
 // attempts as a table below; a sentence naming the weakest section of the last three attempts.
 // Without attempts it says so in one line. "Repasar errores" asks for a retake of the last
-// attempt; "Cerrar" and Escape close the window.
+// attempt, "Repaso del día" for the questions due today, "Revisar intento" for the review of the
+// selected attempt (the last unless another is selected); "Cerrar" and Escape close the window.
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
@@ -24,9 +25,16 @@ public:
 
     // The guide's attempts, oldest first.
     void showHistory(const QString& guideName, const QVector<Attempt>& attempts);
+    // "N preguntas para hoy · M dominadas de T"
+    void showStudy(const QString& scheduleSentence);
+
+    // The attempt "Revisar intento" is for, by its row; -1 without attempts.
+    int selectedAttempt() const;
 
 signals:
     void retakeRequested();
+    void dayReviewRequested();
+    void attemptReviewRequested(int attempt);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -43,6 +51,9 @@ private:
     QTableWidget* m_table;
     QLabel* m_weakest;
     QPushButton* m_retake;
+    QLabel* m_study;
+    QPushButton* m_dayReview;
+    QPushButton* m_review;
 };
 
 } // namespace talvoro

@@ -70,6 +70,13 @@ private:
     void replaceCurrent(QWidget* next);
     void startRetake(QWidget* historyWindow, const QString& guideFolder,
                      const QString& guideFileName, const QVector<Attempt>& attempts);
+    void startDayReview(QWidget* historyWindow, const QString& guideFolder,
+                        const QString& guideFileName);
+    // Starts a guide made from the one of the history window as a new session.
+    void startMadeGuide(QWidget* historyWindow, const QString& guideFolder,
+                        const QString& fileName);
+    void showAttemptReview(const QString& guideFolder, const QString& guideFileName,
+                           const Attempt& attempt);
     void warnAboutUnwritableFolders();
     void closeSessionDialog();
 
