@@ -152,7 +152,7 @@ TEST_F(StudyTools, HistoryOfTwoFinishedAttemptsAndItsRetake) {
     ASSERT_TRUE(history);
     EXPECT_EQ(history->windowTitle(), QStringLiteral("Historial de Ejemplo basico"));
     auto* attempts = child<QTableWidget>(history, "grdIntentos");
-    ASSERT_EQ(attempts->rowCount(), 2) << program.messages->texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(attempts->rowCount(), 2);
     // The monitor's measure, points earned of the 22 possible: one right answer each time,
     // however few were answered.
     EXPECT_EQ(text(attempts, 0, 2), QStringLiteral("2 de 22"));
