@@ -35,6 +35,10 @@ public:
     bool floppyBoxChecked() const override;
     void setFloppyBoxChecked(bool checked) override;
     void closeDialog() override;
+    void announceSaved() override;
+
+signals:
+    void sessionSaved();
 
 private:
     SystemDrives m_drives;
@@ -45,6 +49,7 @@ private:
     QLineEdit* m_name;
     QPushButton* m_accept;
     QCheckBox* m_floppy;
+    QLabel* m_summary;
     SessionDialog m_dialog;
 };
 

@@ -5,6 +5,7 @@
 #include "exam/RandomBetween.h"
 #include "platform/ui/DesktopEditorLauncher.h"
 #include "platform/ui/DialogMessages.h"
+#include "platform/ui/StatusNotice.h"
 #include "results/AttemptAnswersFile.h"
 #include "results/AttemptAnswersRecord.h"
 #include "results/AttemptHistory.h"
@@ -18,6 +19,7 @@
 #include "results/ui/SpreadsheetBackend.h"
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
+#include "sessions/SessionPlace.h"
 #include "sessions/SessionStore.h"
 #include "sessions/ui/LoadSessionWindow.h"
 #include "sessions/ui/SessionDialogWindow.h"
@@ -175,6 +177,9 @@ void AppFlow::showExamWindow() {
         loadMarks(model, model.guideFolder + model.guideFileName) == MarksStatus::Damaged) {
         m_messages->inform(kMarksDamagedMessage, QString(), MessageIcon::Warning);
     }
+    if (!model.newSession) {
+        resumeSavedPlace(m_context, model.guideFolder + model.guideFileName);
+    }
 }
 
 void AppFlow::showLoadSessionWindow() {
@@ -193,6 +198,11 @@ void AppFlow::showLoadSessionWindow() {
 void AppFlow::openSessionDialog(SessionDialogMode mode) {
     if (!m_sessionDialog || m_sessionDialog->parentWidget() != m_examWindow) {
         m_sessionDialog = new SessionDialogWindow(m_context, m_examWindow);
+        connect(m_sessionDialog, &SessionDialogWindow::sessionSaved, this, [this] {
+            if (m_examWindow) {
+                StatusNotice::notice(m_examWindow->statusBar())->show(kSessionSavedNotice);
+            }
+        });
     }
     if (m_sessionDialog->isHidden() && m_examWindow) {
         m_examWindow->placeSideWindow(*m_sessionDialog, Side::Left);
