@@ -36,6 +36,7 @@ HistoryWindow::HistoryWindow(QWidget* parent)
       m_lineSwitches(new QWidget(this)), m_table(new QTableWidget(0, 4, this)),
       m_weakest(new QLabel(this)),
       m_retake(new QPushButton(QStringLiteral("Repasar errores"), this)), m_study(new QLabel(this)),
+      m_sectionTimes(new QLabel(this)),
       m_dayReview(new QPushButton(QStringLiteral("Repaso del día"), this)),
       m_review(new QPushButton(QStringLiteral("Revisar intento"), this)) {
     setObjectName(QStringLiteral("frmHistorial"));
@@ -72,6 +73,11 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     auto* close = new QPushButton(QStringLiteral("Cerrar"), this);
     close->setObjectName(QStringLiteral("cmdCerrar"));
     m_study->setObjectName(QStringLiteral("lblRepasoDelDia"));
+    m_sectionTimes->setObjectName(QStringLiteral("lblTiempoPorSeccion"));
+    m_sectionTimes->setWordWrap(true);
+    // The time of each section follows the attempt selected.
+    connect(m_table, &QTableWidget::itemSelectionChanged, this,
+            [this] { m_sectionTimes->setText(m_sectionTimesByRow.value(selectedAttempt())); });
     m_dayReview->setObjectName(QStringLiteral("cmdRepasoDelDia"));
     m_dayReview->setAccessibleDescription(
         QStringLiteral("Empieza una guía con las preguntas que toca repasar hoy"));
@@ -96,6 +102,7 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     layout->addWidget(m_lineSwitches);
     layout->addWidget(m_table, 2);
     layout->addWidget(m_weakest);
+    layout->addWidget(m_sectionTimes);
     layout->addWidget(m_study);
     layout->addLayout(buttons);
     resize(760, 620);
@@ -122,8 +129,10 @@ void HistoryWindow::showHistory(const QString& guideName, const QVector<Attempt>
     }
 }
 
-void HistoryWindow::showStudy(const QString& scheduleSentence) {
+void HistoryWindow::showStudy(const QString& scheduleSentence, const QStringList& sectionTimes) {
     m_study->setText(scheduleSentence);
+    m_sectionTimesByRow = sectionTimes;
+    m_sectionTimes->setText(m_sectionTimesByRow.value(selectedAttempt()));
 }
 
 int HistoryWindow::selectedAttempt() const {

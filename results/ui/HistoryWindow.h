@@ -25,8 +25,8 @@ public:
 
     // The guide's attempts, oldest first.
     void showHistory(const QString& guideName, const QVector<Attempt>& attempts);
-    // "N preguntas para hoy · M dominadas de T"
-    void showStudy(const QString& scheduleSentence);
+    // "N preguntas para hoy · M dominadas de T", and by attempt row the time of each section.
+    void showStudy(const QString& scheduleSentence, const QStringList& sectionTimes);
 
     // The attempt "Revisar intento" is for, by its row; -1 without attempts.
     int selectedAttempt() const;
@@ -52,6 +52,8 @@ private:
     QLabel* m_weakest;
     QPushButton* m_retake;
     QLabel* m_study;
+    QLabel* m_sectionTimes;
+    QStringList m_sectionTimesByRow;
     QPushButton* m_dayReview;
     QPushButton* m_review;
 };

@@ -13,6 +13,7 @@
 #include "results/DayReview.h"
 #include "results/ExportResults.h"
 #include "results/RetakeGuide.h"
+#include "results/SectionTimes.h"
 #include "results/ui/BusyExport.h"
 #include "results/ui/HistoryWindow.h"
 #include "results/ui/ReviewWindow.h"
@@ -317,7 +318,8 @@ void AppFlow::showHistory(int choice) {
     if (!study.problem.isEmpty()) {
         m_messages->inform(study.problem, QString(), MessageIcon::Warning);
     }
-    window->showStudy(scheduleSentence(study.schedule, study.guideQuestions));
+    window->showStudy(scheduleSentence(study.schedule, study.guideQuestions),
+                      sectionTimesOfAttempts(folder, file, history.attempts, study.attempts));
     connect(window, &HistoryWindow::dayReviewRequested, this,
             [=] { startDayReview(window, folder, file); });
     connect(window, &HistoryWindow::attemptReviewRequested, this, [=](int attempt) {

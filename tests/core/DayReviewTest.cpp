@@ -1,6 +1,8 @@
 #include "results/DayReview.h"
 #include "results/AttemptAnswersFile.h"
+#include "results/AttemptHistory.h"
 #include "results/RetakeGuide.h"
+#include "results/SectionTimes.h"
 
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
@@ -66,6 +68,24 @@ TEST(DayReview, TheDaysQuestionsBecomeAGuideWithTheirParentAndCountInTheSentence
         guideStudy(folder, QStringLiteral("parents.kgu"), kToday.addDays(-1)).schedule, messages));
     EXPECT_EQ(messages.texts(), QStringList({kNothingDueMessage}));
     EXPECT_FALSE(QFile::exists(folder + *review));
+}
+
+TEST(SectionTimes, EachSectionAddsTheSecondsOfItsQuestionsInGuideOrder) {
+    const std::optional<ExamGuide> guide =
+        readExamGuide(QStringLiteral(TALVORO_TEST_DATA "/loader/"), QStringLiteral("parents.kgu"));
+    ASSERT_TRUE(guide);
+    AttemptAnswers attempt{QStringLiteral("parents"), QDateTime(kToday, QTime(9, 0)), {}};
+    attempt.questions = {answer(5, true), answer(1, false), answer(2, true)};
+    attempt.questions[0].seconds = 30;
+    attempt.questions[1].seconds = 3600;
+    attempt.questions[2].seconds = 5;
+    EXPECT_EQ(sectionTimesText(guide->questions, attempt),
+              QStringLiteral("Tiempo por sección: Lectura 01:00:05 · Ciencias 00:00:30"));
+    for (AnsweredQuestion& question : attempt.questions) {
+        question.seconds = 0;
+    }
+    EXPECT_TRUE(sectionTimesText(guide->questions, attempt).isEmpty())
+        << "an attempt of an earlier version kept no time";
 }
 
 } // namespace
