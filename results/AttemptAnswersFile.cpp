@@ -1,6 +1,5 @@
 #include "results/AttemptAnswersFile.h"
 
-#include "exam/Letters.h"
 #include "exam/LineColumns.h"
 #include "platform/EscapedField.h"
 #include "platform/TextFile.h"
@@ -8,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <array>
 #include <optional>
 
 namespace talvoro {
@@ -29,13 +29,18 @@ std::optional<int> number(QByteArrayView field, int lowest) {
                                                            : std::nullopt;
 }
 
-// An option letter A to E, or "" where allowed.
+// An option letter A to E, or "" where allowed. The five letters are made once and shared, so a
+// file of many thousand lines makes no text per letter.
 std::optional<QString> letter(QByteArrayView field, bool emptyAllowed) {
-    if (field.isEmpty() && emptyAllowed) {
-        return QString();
+    static const std::array<QString, kMaxOptions> letters = {
+        QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+        QStringLiteral("E")};
+    if (field.isEmpty()) {
+        return emptyAllowed ? std::optional<QString>(QString()) : std::nullopt;
     }
-    const QString text = QString::fromLatin1(field);
-    return letterIndex(text) >= 0 ? std::optional<QString>(text) : std::nullopt;
+    const int index = field.size() == 1 ? field.front() - 'A' : -1;
+    return index >= 0 && index < kMaxOptions ? std::optional<QString>(letters[index])
+                                             : std::nullopt;
 }
 
 // Reads the columns after guide and date into the question; false for a damaged line.

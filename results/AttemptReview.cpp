@@ -43,15 +43,12 @@ QStringList parentPages(const GuideContents& guide) {
     return parents;
 }
 
-QString explanationOf(const Explanation* explanation, const QString& chosen) {
-    if (!explanation) {
-        return QString();
-    }
+QString explanationOf(const Explanation& explanation, const QString& chosen) {
     QString html;
-    if (!explanation->general.trimmed().isEmpty()) {
-        html += QStringLiteral("<p>") + explanation->general + QStringLiteral("</p>");
+    if (!explanation.general.trimmed().isEmpty()) {
+        html += QStringLiteral("<p>") + explanation.general + QStringLiteral("</p>");
     }
-    const QString ofChosen = explanation->ofOption(letterIndex(chosen)).trimmed();
+    const QString ofChosen = explanation.ofOption(letterIndex(chosen)).trimmed();
     if (!chosen.isEmpty() && !ofChosen.isEmpty()) {
         html += QStringLiteral("<p><b>Sobre su respuesta (%1):</b> ").arg(chosen) + ofChosen +
                 QStringLiteral("</p>");
@@ -137,10 +134,7 @@ AttemptReview buildAttemptReview(const GuideContents& guide, const AttemptAnswer
             item.optionLetters = question.optionLetters.trimmed().left(question.optionCount);
             item.pointsPossible = question.points;
         }
-        const auto explanation = explanations.byGuideNumber.constFind(answer.guideNumber);
-        item.explanation = explanationOf(
-            explanation == explanations.byGuideNumber.cend() ? nullptr : &*explanation,
-            answer.chosen);
+        item.explanation = explanations.byGuideNumber.value(answer.guideNumber);
         review.items.append(item);
     }
     return review;
@@ -198,10 +192,14 @@ QString pointsAndTimeInWords(const ReviewItem& item) {
         .arg(durationInWords(item.answer.seconds));
 }
 
+QString explanationHtml(const ReviewItem& item) {
+    return explanationOf(item.explanation, item.answer.chosen);
+}
+
 QString plainExplanation(const ReviewItem& item) {
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
     static const QRegularExpression numeric(QStringLiteral("&#(\\d+);"));
-    QString text = item.explanation;
+    QString text = explanationHtml(item);
     text.replace(QStringLiteral("</p>"), QStringLiteral(" ")).remove(tags);
     QRegularExpressionMatch match;
     while ((match = numeric.match(text)).hasMatch()) {

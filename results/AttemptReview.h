@@ -25,7 +25,7 @@ struct ReviewItem {
     QString parentPageFile; // the parent item's page; empty without one
     QString optionLetters;  // the guide line's raw option blocks, by option
     int pointsPossible = 0;
-    QString explanation; // HTML: the general one, then the chosen option's; may be empty
+    Explanation explanation; // the guide's for the question; empty when it has none
 };
 
 struct AttemptReview {
@@ -59,7 +59,9 @@ bool passesFilter(const ReviewItem& item, ReviewFilter filter);
 QString answerInWords(const ReviewItem& item);
 // "Puntos: 0 de 2. Tiempo: 1 min 15 s."
 QString pointsAndTimeInWords(const ReviewItem& item);
-// The explanation as plain text, for a screen reader.
+// The explanation shown, HTML: the general one, then the chosen option's; empty without one.
+QString explanationHtml(const ReviewItem& item);
+// The same as plain text, for a screen reader.
 QString plainExplanation(const ReviewItem& item);
 
 // The pages the review writes beside the guide's for its two views.

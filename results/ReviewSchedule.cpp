@@ -35,6 +35,7 @@ ReviewSchedule reviewSchedule(const QVector<AttemptAnswers>& attempts, const QDa
                          return a->finishedAt < b->finishedAt;
                      });
     ReviewSchedule schedule;
+    schedule.byGuideNumber.reserve(order.isEmpty() ? 0 : order.last()->questions.size());
     for (const AttemptAnswers* attempt : order) {
         const QDate day = qMin(attempt->finishedAt.date(), today);
         for (const AnsweredQuestion& answer : attempt->questions) {
@@ -49,6 +50,7 @@ ReviewSchedule reviewSchedule(const QVector<AttemptAnswers>& attempts, const QDa
             ++schedule.mastered;
         }
     }
+    std::sort(schedule.dueToday.begin(), schedule.dueToday.end());
     return schedule;
 }
 

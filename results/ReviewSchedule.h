@@ -10,7 +10,7 @@
 #include "results/AttemptAnswers.h"
 
 #include <QDate>
-#include <QMap>
+#include <QHash>
 #include <QVector>
 
 namespace talvoro {
@@ -24,7 +24,7 @@ struct QuestionBox {
 };
 
 struct ReviewSchedule {
-    QMap<int, QuestionBox> byGuideNumber;
+    QHash<int, QuestionBox> byGuideNumber;
     QVector<int> dueToday; // guide numbers due today or earlier, in guide order
     int mastered = 0;      // in the top box
 };

@@ -203,10 +203,11 @@ void ReviewWindow::showCurrent() {
         QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(look.text.name()));
     m_answer->setAccessibleName(words);
     m_pointsAndTime->setText(pointsAndTimeInWords(*item));
-    const bool explained = !item->explanation.isEmpty();
+    const QString explanation = explanationHtml(*item);
+    const bool explained = !explanation.isEmpty();
     m_explanationTitle->setVisible(explained);
     m_explanation->setVisible(explained);
-    m_explanation->setHtml(item->explanation);
+    m_explanation->setHtml(explanation);
     m_explanation->setAccessibleDescription(plainExplanation(*item));
     const int index = m_browser->shown().value(m_browser->position());
     m_grid->setCurrentCell(index / kGridColumns, index % kGridColumns);

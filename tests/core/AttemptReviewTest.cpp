@@ -75,7 +75,7 @@ TEST_F(Review, EachQuestionSaysBothAnswersInWordsWithPointsTimeAndExplanation) {
     // The general explanation and the chosen option's; none where the guide has none.
     EXPECT_EQ(plainExplanation(items[0]), QStringLiteral("Tienen cuatro alas — dos pares. Sobre su "
                                                          "respuesta (A): No: eso es una mosca."));
-    EXPECT_TRUE(items[2].explanation.isEmpty());
+    EXPECT_TRUE(explanationHtml(items[2]).isEmpty());
     EXPECT_EQ(items[0].parentPageFile, QStringLiteral("t.htm"));
     EXPECT_TRUE(items[2].parentPageFile.isEmpty());
 
