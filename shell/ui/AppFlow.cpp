@@ -314,7 +314,7 @@ void AppFlow::showHistory(int choice) {
     window->showHistory(history.guideName, history.attempts);
     connect(window, &HistoryWindow::retakeRequested, this,
             [=] { startRetake(window, folder, file, history.attempts); });
-    const GuideStudy study = guideStudy(folder, file, QDate::currentDate());
+    const GuideStudy study = guideStudy(folder, file, m_today());
     if (!study.problem.isEmpty()) {
         m_messages->inform(study.problem, QString(), MessageIcon::Warning);
     }
@@ -344,7 +344,7 @@ void AppFlow::startRetake(QWidget* historyWindow, const QString& guideFolder,
 // "Repaso del día": the schedule is read afresh, so an attempt finished meanwhile counts.
 void AppFlow::startDayReview(QWidget* historyWindow, const QString& guideFolder,
                              const QString& guideFileName) {
-    const GuideStudy study = guideStudy(guideFolder, guideFileName, QDate::currentDate());
+    const GuideStudy study = guideStudy(guideFolder, guideFileName, m_today());
     const std::optional<QString> review =
         prepareDayReview(guideFolder, guideFileName, study.schedule, *m_messages);
     if (review) {

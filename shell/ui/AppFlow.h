@@ -9,9 +9,11 @@
 #include "shell/BankFileChooser.h"
 #include "shell/ProgramFolders.h"
 
+#include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace talvoro {
@@ -61,6 +63,9 @@ public:
 
     ExamWindow* examWindow() const { return m_examWindow; }
 
+    // The day the history's schedule is for; today's date unless a test gives another.
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+
 private slots:
     void startNewSessionClicked(); // frmSelector, "Iniciar nueva sesión"
     void loadSessionClicked();     // frmSelector, "Cargar sesión salvada"
@@ -92,6 +97,7 @@ private:
     QPointer<QWidget> m_dedication;
     QPointer<QWidget> m_help;
     bool m_foldersChecked = false;
+    std::function<QDate()> m_today = [] { return QDate::currentDate(); };
 };
 
 } // namespace talvoro

@@ -1,5 +1,6 @@
 // "Revisar intento" in the real windows: an attempt finished with one right and one wrong
-// answer, reviewed from the history with both answers in words, the explanation and the filter.
+// answer, reviewed from the history with both answers in words, the explanation and the filter;
+// then the next day's "Repaso del día".
 
 #include "results/ui/ReviewWindow.h"
 #include "assembly/ui/ExamWindow.h"
@@ -91,13 +92,14 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
     program.flow->finishExam(spreadsheet, editor);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    // The next day every question seen is due: none was answered right before.
+    program.flow->setToday([] { return QDate::currentDate().addDays(1); });
     resetSessionState(model(), program.folders());
     program.flow->showHistory(int(findGuides(model(), *program.messages).indexOf(kGuide + ".kgu")));
     auto* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
     ASSERT_TRUE(history);
     EXPECT_EQ(child<QLabel>(history, "lblRepasoDelDia")->text(),
-              QStringLiteral("0 preguntas para hoy · 0 dominadas de 22"))
-        << "everything seen today is due from tomorrow";
+              QStringLiteral("22 preguntas para hoy · 0 dominadas de 22"));
     child<QPushButton>(history, "cmdRevisarIntento")->click();
     auto* review = topLevel<ReviewWindow>(QStringLiteral("frmRevisarIntento"));
     ASSERT_TRUE(review) << program.messages->texts().join('|').toStdString();
@@ -150,7 +152,14 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
     emit filter->activated(2);
     EXPECT_EQ(position->text(), QStringLiteral("Pregunta 1 de 20 (número 1 de la guía)"));
     review->close();
-    history->close();
+
+    // "Repaso del día" starts the day's questions as a new session.
+    child<QPushButton>(history, "cmdRepasoDelDia")->click();
+    ASSERT_TRUE(program.flow->examWindow());
+    EXPECT_EQ(model().guideFileName, kGuide + QStringLiteral(" - repaso del día.kgu"));
+    EXPECT_TRUE(model().guideLoaded);
+    EXPECT_EQ(model().questionLineCount, 22);
+    EXPECT_FALSE(topLevel<HistoryWindow>(QStringLiteral("frmHistorial")));
 }
 
 } // namespace
