@@ -85,6 +85,9 @@ ReviewWindow::ReviewWindow(std::unique_ptr<ReviewBrowser> browser, MessagePort* 
     m_grid->setTabKeyNavigation(false);
     m_grid->horizontalHeader()->setDefaultSectionSize(44);
     m_grid->setFixedWidth(44 * kGridColumns + 24);
+    // The cell on show keeps its colour and gets a frame, so the colour still says how it went.
+    m_grid->setStyleSheet(QStringLiteral("QTableWidget::item:selected { border: 3px solid "
+                                         "#1f2937; font-weight: bold; }"));
 
     m_stemView->setViewName(QStringLiteral("Pregunta"));
     m_answerView->setViewName(QStringLiteral("Opciones"));
@@ -128,7 +131,9 @@ ReviewWindow::ReviewWindow(std::unique_ptr<ReviewBrowser> browser, MessagePort* 
     layout->addWidget(m_explanation);
     layout->addLayout(buttons);
     setTabOrder(m_filter, m_grid);
-    setTabOrder(m_grid, m_answer);
+    setTabOrder(m_grid, m_stemView);
+    setTabOrder(m_stemView, m_answerView);
+    setTabOrder(m_answerView, m_answer);
     setTabOrder(m_answer, m_explanation);
     setTabOrder(m_explanation, m_next);
     setTabOrder(m_next, m_back);
