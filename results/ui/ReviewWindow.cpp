@@ -81,13 +81,12 @@ ReviewWindow::ReviewWindow(std::unique_ptr<ReviewBrowser> browser, MessagePort* 
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setTabKeyNavigation(false);
     m_grid->horizontalHeader()->setDefaultSectionSize(44);
     m_grid->setFixedWidth(44 * kGridColumns + 24);
-    // The cell on show keeps its colour and gets a frame, so the colour still says how it went.
-    m_grid->setStyleSheet(QStringLiteral("QTableWidget::item:selected { border: 3px solid "
-                                         "#1f2937; font-weight: bold; }"));
+    // Nothing is selected, so the cell on show keeps the colour that says how it went; it is
+    // the grid's current cell and its number is bold.
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
 
     m_stemView->setViewName(QStringLiteral("Pregunta"));
     m_answerView->setViewName(QStringLiteral("Opciones"));
@@ -215,7 +214,18 @@ void ReviewWindow::showCurrent() {
     m_explanation->setHtml(explanation);
     m_explanation->setAccessibleDescription(plainExplanation(*item));
     const int index = m_browser->shown().value(m_browser->position());
-    m_grid->setCurrentCell(index / kGridColumns, index % kGridColumns);
+    if (QTableWidgetItem* previous = m_grid->currentItem()) {
+        QFont font = previous->font();
+        font.setBold(false);
+        previous->setFont(font);
+    }
+    m_grid->setCurrentCell(index / kGridColumns, index % kGridColumns,
+                           QItemSelectionModel::NoUpdate);
+    if (QTableWidgetItem* onShow = m_grid->currentItem()) {
+        QFont font = onShow->font();
+        font.setBold(true);
+        onShow->setFont(font);
+    }
 
     const QString question = QStringLiteral("Pregunta %1").arg(item->answer.guideNumber);
     m_stemView->setViewName(question);

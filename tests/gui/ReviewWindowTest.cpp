@@ -152,6 +152,7 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
     emit filter->activated(2);
     EXPECT_EQ(position->text(), QStringLiteral("Pregunta 1 de 20 (número 1 de la guía)"));
     review->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // "Repaso del día" starts the day's questions as a new session.
     child<QPushButton>(history, "cmdRepasoDelDia")->click();
