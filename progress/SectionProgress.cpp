@@ -78,18 +78,19 @@ SectionProgress collectSectionProgress(const ExamModel& model) {
 QVector<int> weakestFirst(const QVector<SectionProgressRow>& rows) {
     QVector<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
+    // Nothing answered, or no points to earn, gives nothing to judge a section by.
+    const auto judged = [](const SectionProgressRow& row) {
+        return row.answered > 0 && row.pointsPossible > 0;
+    };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const SectionProgressRow& left = rows[a];
         const SectionProgressRow& right = rows[b];
-        if ((left.answered == 0) != (right.answered == 0)) {
-            return right.answered == 0;
+        if (judged(left) != judged(right)) {
+            return judged(left);
         }
-        // earned / possible compared without rounding; nothing possible counts as 0 %
-        const qint64 leftEarned = left.pointsPossible == 0 ? 0 : left.pointsEarned;
-        const qint64 rightEarned = right.pointsPossible == 0 ? 0 : right.pointsEarned;
-        const qint64 leftPossible = qMax(1, left.pointsPossible);
-        const qint64 rightPossible = qMax(1, right.pointsPossible);
-        return leftEarned * rightPossible < rightEarned * leftPossible;
+        // earned / possible compared without rounding
+        return qint64(left.pointsEarned) * qMax(1, right.pointsPossible) <
+               qint64(right.pointsEarned) * qMax(1, left.pointsPossible);
     });
     return order;
 }

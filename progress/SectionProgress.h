@@ -43,7 +43,7 @@ bool isAnsweredCorrectly(const AnswerRecord& answer);
 SectionProgress collectSectionProgress(const ExamModel& model);
 
 // Indexes into rows, the weakest section first: the lowest "% de aciertos", ties in guide order,
-// and sections with nothing answered yet last (nothing to judge them by).
+// and sections with nothing answered yet or no points possible last (nothing to judge them by).
 QVector<int> weakestFirst(const QVector<SectionProgressRow>& rows);
 
 } // namespace talvoro

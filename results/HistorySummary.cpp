@@ -24,7 +24,7 @@ QStringList sectionNamesOf(const QVector<Attempt>& attempts) {
 
 std::optional<double> sectionPercent(const Attempt& attempt, const QString& section) {
     for (const SectionAttempt& candidate : attempt.sections) {
-        if (candidate.name == section && candidate.answered > 0) {
+        if (candidate.name == section && candidate.answered > 0 && candidate.pointsPossible > 0) {
             return percentOfPossible(candidate.points, candidate.pointsPossible);
         }
     }
@@ -50,7 +50,8 @@ QString weakestSectionSentence(const QVector<Attempt>& attempts) {
         rows.append(row);
     }
     const QVector<int> order = weakestFirst(rows);
-    if (order.isEmpty() || rows[order.first()].answered == 0) {
+    if (order.isEmpty() || rows[order.first()].answered == 0 ||
+        rows[order.first()].pointsPossible == 0) {
         return QString();
     }
     const SectionProgressRow& weakest = rows[order.first()];

@@ -12,7 +12,8 @@ namespace talvoro {
 QStringList sectionNamesOf(const QVector<Attempt>& attempts);
 
 // The "% de aciertos" of the named section in the attempt (points earned of points possible), or
-// nothing when the attempt has no such section or answered none of it.
+// nothing when the attempt has no such section, answered none of it or its points possible are
+// not known (its guide could not be read).
 std::optional<double> sectionPercent(const Attempt& attempt, const QString& section);
 
 // The sentence naming the weakest section over the last three attempts (fewer when there are

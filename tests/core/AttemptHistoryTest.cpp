@@ -266,6 +266,11 @@ TEST(HistorySummary, TheWeakestSectionIsJudgedOverTheLastThreeAttemptsTogether) 
     EXPECT_EQ(sectionNamesOf(attempts),
               QStringList({QStringLiteral("Lectura"), QStringLiteral("Álgebra")}));
     EXPECT_FALSE(sectionPercent(attempts[2], QStringLiteral("Álgebra")));
+    // Points possible unknown, the guide being unreadable: no figure rather than a false 0 %.
+    EXPECT_FALSE(sectionPercent(attemptWith({{QStringLiteral("Lectura"), 4, 2, 2, 0}}),
+                                QStringLiteral("Lectura")));
+    EXPECT_TRUE(
+        weakestSectionSentence({attemptWith({{QStringLiteral("Lectura"), 4, 2, 2, 0}})}).isEmpty());
     EXPECT_DOUBLE_EQ(sectionPercent(attempts[2], QStringLiteral("Lectura")).value(), 40.0);
 }
 

@@ -88,14 +88,14 @@ TEST(SectionProgress, WeakestFirstPutsTheLowestShareOfPointsFirstAndUnjudgedLast
         r.pointsPossible = possible;
         return r;
     };
-    // 1/3 and 2/6 of the points tie exactly and keep guide order; nothing answered is not
-    // "0 %"; the share of right answers among those answered plays no part ("pocas" has all its
-    // answers right but most of its points still to earn).
+    // 1/3 and 2/6 of the points tie exactly and keep guide order; nothing answered, or nothing
+    // to earn, is not "0 %"; the share of right answers among those answered plays no part ("pocas"
+    // has all its answers right but most of its points still to earn).
     const QVector<SectionProgressRow> rows = {
         row("nada", 0, 0, 0, 4),       row("un tercio", 3, 1, 1, 3),    row("todo", 2, 2, 2, 2),
         row("dos sextos", 6, 2, 2, 6), row("ninguna bien", 4, 0, 0, 4), row("pocas", 1, 1, 1, 5),
         row("sin puntos", 1, 1, 0, 0)};
-    EXPECT_EQ(weakestFirst(rows), QVector<int>({4, 6, 5, 1, 3, 2, 0}));
+    EXPECT_EQ(weakestFirst(rows), QVector<int>({4, 5, 1, 3, 2, 0, 6}));
 }
 
 } // namespace
