@@ -1,6 +1,7 @@
 #include "platform/HeapReuse.h"
 #include "platform/ui/DialogMessages.h"
 #include "shell/ProgramFolders.h"
+#include "shell/ProgramOptions.h"
 #include "shell/ui/AppFlow.h"
 #include "shell/ui/DesktopConventions.h"
 #include "shell/ui/SingleInstance.h"
@@ -8,11 +9,25 @@
 #include "shell/ui/WindowPlacement.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 
 using namespace talvoro;
 
 int main(int argc, char** argv) {
+    // --help and --version answer before the toolkit looks for a display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    if (const std::optional<InformationRequest> request =
+            informationRequest(arguments, QStringLiteral(TALVORO_VERSION))) {
+        const QByteArray text = request->text.toLocal8Bit();
+        const bool written =
+            std::fwrite(text.constData(), 1, size_t(text.size()), stdout) == size_t(text.size()) &&
+            std::fflush(stdout) == 0;
+        return written ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     keepFreedHeapForReuse();
     prepareWebEngineStart();
     QApplication app(argc, argv);

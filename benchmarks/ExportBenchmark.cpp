@@ -38,7 +38,7 @@ const QTemporaryDir& officeProfile() {
 
 class NoEditor : public EditorLauncher {
 public:
-    void openInEditor(const QString&) override {}
+    bool openInEditor(const QString&) override { return true; }
 };
 
 // The detail sheet's rows as comma-separated text: what the conversion floor turns into a

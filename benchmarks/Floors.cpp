@@ -2,6 +2,8 @@
 // and cut it at line ends and tabs without an allocation per line, write the same bytes once,
 // and write them so that a crash leaves the earlier file or the whole new one.
 
+#include "Floors.h"
+
 #include "GeneratedGuide.h"
 #include "Sizes.h"
 
@@ -15,9 +17,6 @@
 
 using namespace talvoro;
 
-namespace {
-
-// Reads the file in one call into one buffer and counts its lines and fields.
 void readAndSplit(benchmark::State& state, const QString& path) {
     const QByteArray name = path.toLocal8Bit();
     for (auto _ : state) {
@@ -47,6 +46,8 @@ void readAndSplit(benchmark::State& state, const QString& path) {
         benchmark::DoNotOptimize(lines + fields);
     }
 }
+
+namespace {
 
 void BM_FloorReadGuideFile(benchmark::State& state) {
     readAndSplit(state, generatedGuide(int(state.range(0))).guidePath());

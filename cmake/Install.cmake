@@ -2,6 +2,8 @@
 # files the program ships in share/talvoro/ (found from the executable as ../share/talvoro), and
 # what the desktop reads: the menu entry, the icons, the AppStream metainfo and the manual page.
 include(GNUInstallDirs)
+# Everything belongs to the program's package unless it says otherwise (cmake/Package.cmake).
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME talvoro)
 if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
     message(FATAL_ERROR "The installed program finds its files in ../share/talvoro beside bin/: "
                         "keep CMAKE_INSTALL_BINDIR=bin and CMAKE_INSTALL_DATADIR=share")
@@ -23,8 +25,17 @@ set(TALVORO_PLUGIN_INSTALL_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/talvoro)
 target_compile_definitions(talvoro_results_ui PRIVATE
                            TALVORO_INSTALLED_PLUGIN_FOLDER="../${TALVORO_PLUGIN_INSTALL_DIR}")
 if(TARGET talvoro-calc)
-    install(TARGETS talvoro-calc LIBRARY DESTINATION ${TALVORO_PLUGIN_INSTALL_DIR})
+    install(TARGETS talvoro-calc LIBRARY DESTINATION ${TALVORO_PLUGIN_INSTALL_DIR}
+            COMPONENT calc)
 endif()
+# The answer-writer component beside it, the same library its cabinet carries: the program
+# registers this read-only copy rather than unpacking the cabinet into the student's folder,
+# which may not allow running programs. It is found from the folder of the shipped files.
+install(TARGETS Respolt LIBRARY DESTINATION ${TALVORO_PLUGIN_INSTALL_DIR})
+file(RELATIVE_PATH TALVORO_COMPONENT_FROM_DATA /${TALVORO_INSTALL_DATADIR}
+     /${TALVORO_PLUGIN_INSTALL_DIR})
+target_compile_definitions(talvoro_platform_ui PRIVATE
+    TALVORO_SHIPPED_COMPONENT="${TALVORO_COMPONENT_FROM_DATA}/$<TARGET_FILE_NAME:Respolt>")
 
 install(DIRECTORY ${TALVORO_CONTENT}/ayuda ${TALVORO_CONTENT}/MisGuias
         DESTINATION ${TALVORO_INSTALL_DATADIR})
@@ -66,5 +77,9 @@ install(FILES ${TALVORO_DOC_STAGING}/talvoro.1.gz ${TALVORO_DOC_STAGING}/talvoro
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${TALVORO_CONTENT}/debian/copyright ${TALVORO_DOC_STAGING}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/talvoro)
+if(TARGET talvoro-calc)
+    install(FILES ${TALVORO_CONTENT}/debian/copyright ${TALVORO_DOC_STAGING}/changelog.gz
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/talvoro-calc COMPONENT calc)
+endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

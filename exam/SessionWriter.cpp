@@ -9,10 +9,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
-
 namespace talvoro {
 
 namespace {
@@ -340,16 +336,7 @@ SessionFileText sessionFileText(const ExamModel& model) {
 }
 
 void removeSessionLeftovers(const QString& guideFolder) {
-    // The writer's temporary file is the session's name followed by a dot and six letters or
-    // digits.
-    static const QRegularExpression leftover(QStringLiteral("\\.kse\\.[A-Za-z0-9]{6}$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    const QDir folder(guideFolder);
-    for (const QString& name : folder.entryList({QStringLiteral("*.kse.*")}, QDir::Files)) {
-        if (leftover.match(name).hasMatch()) {
-            QFile::remove(folder.filePath(name));
-        }
-    }
+    removeAtomicWriteLeftovers(guideFolder, QStringLiteral("*.kse"));
 }
 
 bool saveSession(const ExamModel& model, MessagePort& messages, const QString& name) {

@@ -9,11 +9,15 @@ QString cellDescription(const ExamModel& model, const QuestionGrid& grid, int ro
     if (index < 0 || index >= model.questions.size() || index >= model.answers.size()) {
         return QString();
     }
+    const AnswerRecord& answer = model.answers[index];
     QString state = isParentKind(model.questions[index].kind)
                         ? QStringLiteral("texto o instrucción")
-                    : model.answers[index].answered ? QStringLiteral("contestada")
-                                                    : QStringLiteral("no contestada");
-    if (model.answers[index].marked) {
+                    : answer.answered ? QStringLiteral("contestada")
+                                      : QStringLiteral("no contestada");
+    if (answer.answered && !answer.lastAnswer.isEmpty()) {
+        state += QStringLiteral(", ") + answer.lastAnswer;
+    }
+    if (answer.marked) {
         state += QStringLiteral(", marcada");
     }
     if (grid.cell(row, column).background == Colors::black) {

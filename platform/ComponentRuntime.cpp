@@ -3,19 +3,39 @@
 #include "platform/ComponentAbi.h"
 #include "platform/ComponentRegistry.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <cstdlib>
 #include <cstring>
+#include <sys/statvfs.h>
 #include <vector>
 
 namespace talvoro {
 
 namespace {
 
+// A file system mounted noexec refuses to map a library for execution, whatever its
+// permissions say: home folders of school installs often are.
+bool onNoExecMount(const QString& path) {
+    struct statvfs volume {};
+    return statvfs(QFile::encodeName(path).constData(), &volume) == 0 &&
+           (volume.f_flag & ST_NOEXEC) != 0;
+}
+
 std::unique_ptr<QLibrary> loadLibrary(const QString& path, QString& error) {
     auto library = std::make_unique<QLibrary>(path);
     if (!library->load()) {
-        error = QStringLiteral("No se pudo cargar el componente %1.").arg(path);
+        const QString folder = QFileInfo(path).absolutePath();
+        error = onNoExecMount(folder)
+                    ? QStringLiteral("No se pudo cargar el componente %1: la carpeta %2 está en "
+                                     "un disco montado sin permiso para ejecutar programas "
+                                     "(noexec). Pida a quien administra el equipo que instale "
+                                     "Talvoro con su paquete o que permita ejecutar programas "
+                                     "en esa carpeta.")
+                          .arg(path, folder)
+                    : QStringLiteral("No se pudo cargar el componente %1 (%2).")
+                          .arg(path, library->errorString());
         return nullptr;
     }
     return library;

@@ -8,7 +8,8 @@ namespace talvoro {
 class EditorLauncher {
 public:
     virtual ~EditorLauncher() = default;
-    virtual void openInEditor(const QString& path) = 0;
+    // False when no program could be started on the file; the caller tells the user.
+    virtual bool openInEditor(const QString& path) = 0;
 };
 
 } // namespace talvoro

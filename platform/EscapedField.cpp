@@ -1,13 +1,8 @@
 #include "platform/EscapedField.h"
 
+#include "platform/TextFile.h"
+
 namespace talvoro {
-
-namespace {
-
-constexpr QChar kTab = u'\t';
-constexpr QChar kEscape = u'\\';
-
-} // namespace
 
 QString escapedField(const QString& text) {
     QString out;
@@ -33,35 +28,38 @@ QString escapedField(const QString& text) {
     return out;
 }
 
-std::optional<QString> unescapedField(QStringView text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != kEscape) {
-            out += text[i];
+std::optional<QString> unescapedField(QByteArrayView field) {
+    if (!field.contains('\\')) {
+        return decodeWindows1252(field);
+    }
+    QByteArray out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\') {
+            out += field[i];
             continue;
         }
-        if (++i == text.size()) {
+        if (++i == field.size()) {
             return std::nullopt;
         }
-        switch (text[i].unicode()) {
-        case u'\\':
-            out += kEscape;
+        switch (field[i]) {
+        case '\\':
+            out += '\\';
             break;
-        case u't':
-            out += kTab;
+        case 't':
+            out += '\t';
             break;
-        case u'r':
-            out += u'\r';
+        case 'r':
+            out += '\r';
             break;
-        case u'n':
-            out += u'\n';
+        case 'n':
+            out += '\n';
             break;
         default:
             return std::nullopt;
         }
     }
-    return out;
+    return decodeWindows1252(out);
 }
 
 } // namespace talvoro

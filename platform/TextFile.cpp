@@ -2,6 +2,7 @@
 
 #include "platform/Windows1252Table.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QtAlgorithms>
@@ -232,6 +233,23 @@ bool writeBytesAtomically(const QString& path, const QByteArray& bytes) {
         return false;
     }
     return file.commit();
+}
+
+void removeAtomicWriteLeftovers(const QString& folder, const QString& nameFilter) {
+    constexpr qsizetype kSuffix = 7; // the dot and six letters or digits
+    const auto isLeftoverSuffix = [](QStringView suffix) {
+        return suffix.size() == kSuffix && suffix.front() == u'.' &&
+               std::all_of(suffix.begin() + 1, suffix.end(),
+                           [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
+    };
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({nameFilter + QStringLiteral(".*")},
+                                             QDir::Files | QDir::System | QDir::Hidden)) {
+        if (isLeftoverSuffix(QStringView(name).last(kSuffix)) &&
+            QDir::match(nameFilter, name.chopped(kSuffix))) {
+            QFile::remove(dir.filePath(name));
+        }
+    }
 }
 
 } // namespace talvoro

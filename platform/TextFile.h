@@ -65,4 +65,9 @@ bool writeTextAtomically(const QString& path, const QString& text);
 // The same for text already encoded.
 bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
 
+// Removes from the folder the temporary files that atomic writes of files whose names match
+// nameFilter (a wildcard such as "*.kse") leave behind when the program is killed midway: the
+// file's name followed by a dot and six letters or digits.
+void removeAtomicWriteLeftovers(const QString& folder, const QString& nameFilter);
+
 } // namespace talvoro

@@ -115,7 +115,7 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
         // The guide and date end where the third field starts.
         const QByteArrayView lead = line.first(fields.at(2).data() - line.data());
         if (read.attempts.isEmpty() || lead != lastLead) {
-            const std::optional<QString> guide = unescapedField(decodeWindows1252(fields.at(0)));
+            const std::optional<QString> guide = unescapedField(fields.at(0));
             const QDateTime finishedAt =
                 QDateTime::fromString(QString::fromLatin1(fields.at(1)), Qt::ISODate);
             if (!guide || !finishedAt.isValid()) {
@@ -185,7 +185,8 @@ QVector<AttemptAnswers> attemptAnswersAt(const QVector<AttemptAnswers>& attempts
 const AttemptAnswers* findAttemptAnswers(const QVector<AttemptAnswers>& attempts,
                                          const QString& guide, const QDateTime& finishedAt) {
     for (const AttemptAnswers& attempt : attempts) {
-        if (attempt.guide == guide && dateText(attempt.finishedAt) == dateText(finishedAt)) {
+        if (attempt.guide == guide &&
+            attempt.finishedAt.toSecsSinceEpoch() == finishedAt.toSecsSinceEpoch()) {
             return &attempt;
         }
     }

@@ -110,17 +110,35 @@ GuideHistory guideHistory(const QString& guideFolder, const QString& guideFileNa
     GuideHistory history;
     history.guideName = QFileInfo(guideFileName).completeBaseName();
     const QString path = guideFolder + kHistoryFileName;
-    const HistoryReadResult read = readHistory(path);
-    history.attempts = attemptsAt(read.attempts, history.guideName);
+    HistoryReadResult read = readGuideHistory(path, history.guideName);
+    history.attempts = std::move(read.attempts);
     if (const std::optional<ExamGuide> guide = readExamGuide(guideFolder, guideFileName)) {
         fillPointsPossible(history.attempts, guide->questions);
     }
-    if (read.status == HistoryStatus::Damaged) {
-        history.problem = QStringLiteral("El historial «%1» no se pudo leer (línea %2). Se "
-                                         "conservará con otro nombre y se empezará uno nuevo "
-                                         "al terminar el próximo intento.")
-                              .arg(QDir::toNativeSeparators(path))
-                              .arg(read.damagedLine);
+    const QString where = QDir::toNativeSeparators(path);
+    switch (read.status) {
+    case HistoryStatus::Missing:
+    case HistoryStatus::Read:
+        break;
+    case HistoryStatus::Damaged:
+        history.problem =
+            (read.damagedLines == 1
+                 ? QStringLiteral("La línea %1 del historial «%2» está dañada y no se muestra.")
+                       .arg(read.firstDamagedLine)
+                       .arg(where)
+                 : QStringLiteral("%1 líneas del historial «%2» están dañadas (la primera, la "
+                                  "línea %3) y no se muestran.")
+                       .arg(read.damagedLines)
+                       .arg(where)
+                       .arg(read.firstDamagedLine)) +
+            QStringLiteral(" Los demás intentos se muestran, y el archivo se conserva tal como "
+                           "está.");
+        break;
+    case HistoryStatus::Unreadable:
+        history.problem = QStringLiteral("El historial «%1» no se pudo abrir. Compruebe que el "
+                                         "archivo admite lectura.")
+                              .arg(where);
+        break;
     }
     return history;
 }

@@ -25,7 +25,7 @@ std::optional<ExamGuide> guideOfExam(const ExamModel& model);
 
 enum class RecordStatus {
     Recorded,
-    StartedAfresh, // the old history could not be parsed and was kept under another name
+    StartedAfresh, // the old file was no history at all and was kept under another name
     NoGuide,       // no guide of the folder matches the session: nothing was written
     Failed,
 };
@@ -42,10 +42,11 @@ RecordResult recordAttempt(const ExamModel& model, const QDateTime& finishedAt);
 // What the history window shows of one guide.
 struct GuideHistory {
     QString guideName;         // the guide file's name without ".kgu"
-    QVector<Attempt> attempts; // oldest first
+    QVector<Attempt> attempts; // oldest first; only the last one's questions to go over again
     QString problem;           // what to tell the user about a damaged history; else empty
 };
 
+// Reads the guide folder's history once for what the window shows of one guide.
 GuideHistory guideHistory(const QString& guideFolder, const QString& guideFileName);
 
 } // namespace talvoro

@@ -26,6 +26,19 @@ QVector<int> missedGuideNumbers(const ExamModel& model,
 
 } // namespace
 
+bool SectionAttempt::operator==(const SectionAttempt& other) const {
+    return name == other.name && answered == other.answered && correct == other.correct &&
+           points == other.points;
+}
+
+bool Attempt::operator==(const Attempt& other) const {
+    // std::equal, not the lists' own comparison, which hands memcmp a null pointer when empty.
+    return guide == other.guide && finishedAt == other.finishedAt &&
+           elapsedSeconds == other.elapsedSeconds && total == other.total &&
+           sections == other.sections &&
+           std::equal(missed.begin(), missed.end(), other.missed.begin(), other.missed.end());
+}
+
 Attempt attemptOf(const ExamModel& model, const QVector<QuestionRecord>& guideQuestions,
                   const QString& guideName, const QDateTime& finishedAt) {
     const SectionProgress progress = collectSectionProgress(model);

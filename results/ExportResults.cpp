@@ -1,5 +1,8 @@
 #include "results/ExportResults.h"
 
+#include "assembly/ExamContext.h"
+#include "platform/EditorLauncher.h"
+#include "platform/MessagePort.h"
 #include "results/ReportFigures.h"
 #include "results/ResultSheets.h"
 #include "results/SpreadsheetPort.h"
@@ -35,15 +38,44 @@ void fillWorkbook(SpreadsheetPort& spreadsheet, const ReportFigures& figures) {
     writeBlocks(summary, sheets.summary);
 }
 
+// Opens through the desktop's launcher and keeps the reports nothing could open, so the user
+// is told once where they are rather than once per report.
+class RememberingLauncher : public EditorLauncher {
+public:
+    explicit RememberingLauncher(EditorLauncher& launcher) : m_launcher(launcher) {}
+    bool openInEditor(const QString& path) override {
+        const bool opened = m_launcher.openInEditor(path);
+        if (!opened) {
+            unopened.append(path);
+        }
+        return opened;
+    }
+    QStringList unopened;
+
+private:
+    EditorLauncher& m_launcher;
+};
+
 } // namespace
+
+QString reportsNotOpenedMessage(const QStringList& paths) {
+    return QStringLiteral("No hay ningún programa que abra archivos de texto en este equipo. "
+                          "Los resultados quedaron guardados en:\n%1")
+        .arg(paths.join(QLatin1Char('\n')));
+}
 
 void exportResults(ExamContext& context, SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
     const ReportFigures figures = collectReportFigures(context);
     try {
         fillWorkbook(spreadsheet, figures);
     } catch (const SpreadsheetError&) {
-        writeDetailReport(context, editor);
-        writeSummaryReport(context, editor);
+        RememberingLauncher launcher(editor);
+        writeDetailReport(context, launcher);
+        writeSummaryReport(context, launcher);
+        if (!launcher.unopened.isEmpty()) {
+            context.messages->inform(reportsNotOpenedMessage(launcher.unopened),
+                                     QStringLiteral("Resultados"), MessageIcon::Information);
+        }
     }
 }
 

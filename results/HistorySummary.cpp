@@ -1,12 +1,18 @@
 #include "results/HistorySummary.h"
 
 #include <QLocale>
+#include <limits>
 
 namespace talvoro {
 
 namespace {
 
 constexpr int kRecentAttempts = 3;
+
+// A sum of counts read from a file, held at the largest int rather than past it.
+int cappedSum(int a, int b) {
+    return int(qMin<qint64>(qint64(a) + b, std::numeric_limits<int>::max()));
+}
 
 } // namespace
 
@@ -40,10 +46,10 @@ QString weakestSectionSentence(const QVector<Attempt>& attempts) {
         for (const Attempt& attempt : recent) {
             for (const SectionAttempt& section : attempt.sections) {
                 if (section.name == name) {
-                    row.answered += section.answered;
-                    row.correct += section.correct;
-                    row.pointsEarned += section.points;
-                    row.pointsPossible += section.pointsPossible;
+                    row.answered = cappedSum(row.answered, section.answered);
+                    row.correct = cappedSum(row.correct, section.correct);
+                    row.pointsEarned = cappedSum(row.pointsEarned, section.points);
+                    row.pointsPossible = cappedSum(row.pointsPossible, section.pointsPossible);
                 }
             }
         }
@@ -64,6 +70,13 @@ QString weakestSectionSentence(const QVector<Attempt>& attempts) {
 
 QString percentText(double percent) {
     return QLocale().toString(percent, 'f', 0) + QStringLiteral(" %");
+}
+
+QString attemptDateText(const QDateTime& finishedAt) {
+    static const QLocale spanish = QLocale::system().language() == QLocale::Spanish
+                                       ? QLocale::system()
+                                       : QLocale(QLocale::Spanish, QLocale::Spain);
+    return spanish.toString(finishedAt, QStringLiteral("d MMM yyyy, H:mm"));
 }
 
 } // namespace talvoro

@@ -6,9 +6,10 @@
 #                         and run every test case, then the core tests again under
 #                         AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzing
 #                         harness over its fixed findings and for a few seconds, then build the
-#                         Debian package and check it
+#                         Debian packages and check them
 #   scripts/dev.sh fuzz [seconds]   fuzz each harness for that long (60 seconds unless told)
-#   scripts/dev.sh package   build the Debian package build/package/talvoro_<version>_<arch>.deb
+#   scripts/dev.sh package   build the Debian packages build/package/talvoro_<version>_<arch>.deb
+#                            and talvoro-calc_<version>_<arch>.deb (the Calc backend)
 #   scripts/dev.sh bench  build and run the benchmarks (arguments go to the benchmark program),
 #                         then print each piece of work against its floor from the same run
 # Each installs whatever Debian packages are missing first and is safe to run again.
@@ -67,9 +68,11 @@ check_formatting() {
     git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 }
 
-build_package() { # build-dir; prints the package's path
+build_package() { # build-dir; prints the packages' paths, talvoro first
+    rm -f "$1"/package/*.deb
     (cd "$1" && cpack >&2)
     ls "$1"/package/talvoro_*.deb
+    ls "$1"/package/talvoro-calc_*.deb 2>/dev/null || true
 }
 
 # Builds the core and its libFuzzer harnesses with clang and runs each over its fixed findings,
@@ -95,7 +98,8 @@ test)
     configure_and_build build-asan -DTALVORO_CORE_ONLY=ON -DTALVORO_SANITIZE=ON -DBUILD_TESTING=ON
     (cd build-asan && ctest --output-on-failure)
     run_fuzzers 3
-    scripts/check-package.sh "$(build_package build-ci)"
+    mapfile -t packages < <(build_package build-ci)
+    scripts/check-package.sh "${packages[@]}"
     ;;
 fuzz)
     install_missing_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"

@@ -110,11 +110,11 @@ void SessionDialog::save() {
     if (!savePlace(m_context, sessionPath)) {
         m_context.messages->inform(kPlaceNotSavedMessage, QString(), MessageIcon::Warning);
     }
-    m_controls.announceSaved();
     if (m_controls.floppyBoxChecked() && !copySessionToFloppy(m_context, m_ports, name)) {
         clearFloppyBox();
         return;
     }
+    m_controls.sessionSaved();
     m_controls.closeDialog();
 }
 

@@ -27,8 +27,8 @@ public:
     virtual QString nameText() const = 0; // txtNombreArchivo
     virtual void setNameText(const QString& text) = 0;
     virtual void closeDialog() = 0;
-    // The session was saved: the dialog's owner may say so.
-    virtual void announceSaved() {}
+    // A save went through to its end (the floppy copy included), just before the dialog closes.
+    virtual void sessionSaved() {}
 };
 
 class SessionDialog : public SessionListBehaviour {

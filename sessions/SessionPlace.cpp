@@ -2,7 +2,6 @@
 
 #include "assembly/Navigation.h"
 #include "grid/CellLookup.h"
-#include "platform/EscapedField.h"
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 #include "sessions/SessionMarks.h"
@@ -48,7 +47,7 @@ bool savePlace(const ExamContext& context, const QString& sessionPath) {
         text += QString::number(lines[i]) + QLatin1Char('\t') + model.questions[i].pageFile +
                 QLatin1Char('\t') + QString::number(model.answers[i].secondsSpent) +
                 QLatin1Char('\t') + QLatin1Char(onShow ? '1' : '0') + QLatin1Char('\t') +
-                (onShow ? escapedField(filterOnShow(context.sectionList)) : QString()) + kLineEnd;
+                (onShow ? filterOnShow(context.sectionList) : QString()) + kLineEnd;
     }
     return writeTextAtomically(placePath(sessionPath), text);
 }
@@ -76,18 +75,17 @@ SessionPlace loadPlace(ExamModel& model, const QString& sessionPath) {
         bool counted = false;
         const int index = fields.value(0).toInt(&numeric) - 1;
         const int seconds = fields.value(2).toInt(&counted);
-        const std::optional<QString> section = unescapedField(fields.value(4));
         if (fields.size() != kColumns || !numeric || !counted || seconds < 0 || index < 0 ||
             index >= lineCount || model.questions[index].kind != kKindQuestion ||
             model.questions[index].pageFile != fields[1] ||
-            (fields[3] != QLatin1String("0") && fields[3] != QLatin1String("1")) || !section) {
+            (fields[3] != QLatin1String("0") && fields[3] != QLatin1String("1"))) {
             ++place.damagedLines;
             continue;
         }
         model.answers[index].secondsSpent = seconds;
         if (fields[3] == QLatin1String("1")) {
             place.questionOnShow = index;
-            place.section = *section;
+            place.section = fields[4];
         }
     }
     return place;

@@ -4,7 +4,8 @@
 // ending in ".lugar", so the session file itself stays as every version reads it. After a first
 // line naming the columns, each line holds a question's line number in the session file, its
 // page file, the seconds spent on it, 1 for the question on show (else 0) and, on that line, the
-// section the grid was filtered by (empty for all of them); tab-separated, Windows-1252, CR LF.
+// section the grid was filtered by (empty for all of them; a guide's section name holds no tab
+// or line break); tab-separated, Windows-1252, CR LF.
 // Read line by line: a damaged line costs only that line.
 
 #include "assembly/ExamContext.h"

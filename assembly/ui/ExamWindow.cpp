@@ -8,6 +8,7 @@
 #include "grid/ui/QuestionGridView.h"
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/ParentWindow.h"
+#include "platform/ui/Cabinet.h"
 #include "progress/Clock.h"
 #include "progress/SectionProgress.h"
 #include "progress/ui/MonitorWindow.h"
@@ -76,6 +77,10 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     m_context.parentView = m_parentWindow->view();
     m_stemView->setViewName(QStringLiteral("Pregunta"));
     m_answerView->setViewName(QStringLiteral("Respuestas"));
+    const QString shippedComponent = shippedComponentLibrary(m_context.model.shippedFolder);
+    for (HtmlView* view : {m_stemView, m_answerView, m_parentWindow->view()}) {
+        view->setShippedComponent(shippedComponent);
+    }
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -132,7 +137,7 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     m_mark = new QCheckBox(QStringLiteral("&Marcar para revisar"), central);
     m_mark->setObjectName(QStringLiteral("chkMarcar"));
     m_mark->setToolTip(QStringLiteral("Marca la pregunta para volver a ella (Ctrl+M); "
-                                      "«Siguiente marcada»: Ctrl+Alt+Flecha derecha"));
+                                      "«Siguiente marcada»: Ctrl+Mayús+M"));
     m_mark->setEnabled(false);
     auto* back = makeButton(central, "cmbAtras", QStringLiteral("Atrás"));
     auto* forward = makeButton(central, "cmbAdelante", QStringLiteral("Siguiente"));
@@ -170,9 +175,14 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
             [this](int item) { chooseSection(m_context, item); });
     connect(m_showParent, &QCheckBox::clicked, this,
             [this](bool checked) { setParentChecked(m_context, checked); });
-    connect(m_mark, &QCheckBox::clicked, this, [this](bool checked) {
-        setMarkOnShow(m_context.model, checked);
-        m_grid->refreshMarks();
+    // Every way of ticking the box marks: a click, its key, Ctrl+M and the accessibility
+    // action alike. The window's own mirroring of the mark changes nothing here.
+    connect(m_mark, &QCheckBox::toggled, this, [this](bool checked) {
+        const std::optional<bool> marked = markOnShow(m_context.model);
+        if (marked && *marked != checked) {
+            setMarkOnShow(m_context.model, checked);
+            m_grid->refreshMarks();
+        }
     });
     // The monitor's figures change when an answer is recorded; the progress follows them.
     connect(&m_context.monitor, &MonitorState::changed, this, &ExamWindow::refreshSectionProgress);
@@ -215,8 +225,9 @@ void ExamWindow::buildMenus() {
          QKeySequence(QStringLiteral("Ctrl+G"))},
         {"AvanceSeccion", QStringLiteral("&Avance por sección"),
          QKeySequence(QStringLiteral("Ctrl+R"))},
+        // No desktop's default takes it (Ctrl+Alt+arrows switch workspaces).
         {"SiguienteMarcada", QStringLiteral("Siguiente &marcada"),
-         QKeySequence(QStringLiteral("Ctrl+Alt+Right"))},
+         QKeySequence(QStringLiteral("Ctrl+Shift+M"))},
         {"Salir", QStringLiteral("&Salir"), QKeySequence(QStringLiteral("Ctrl+S"))},
     };
     QList<QAction*> actions;
@@ -315,12 +326,16 @@ void ExamWindow::closeWithoutAsking() {
 }
 
 void ExamWindow::closeEvent(QCloseEvent* event) {
+    // The flow answers the request, and may decide right then that the window closes (a
+    // close asked for inside this one would do nothing).
+    if (!m_closing) {
+        emit closeRequested();
+    }
     if (m_closing) {
         QMainWindow::closeEvent(event);
         return;
     }
     event->ignore();
-    emit closeRequested();
 }
 
 void ExamWindow::placeSideWindow(QWidget& side, Side preferred) const {

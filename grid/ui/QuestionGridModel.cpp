@@ -64,6 +64,10 @@ QVariant QuestionGridModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QVariant QuestionGridModel::headerData(int, Qt::Orientation, int) const {
+    return QVariant();
+}
+
 void QuestionGridModel::refreshMarks() {
     if (rowCount() > 0 && columnCount() > 0) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));

@@ -19,6 +19,8 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // The headers are hidden: they give no label, so a screen reader hears no column number.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // A mark was set or cleared.
     void refreshMarks();

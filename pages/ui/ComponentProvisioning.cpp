@@ -9,23 +9,39 @@
 
 namespace talvoro {
 
-void ComponentProvisioning::provide(const PageObject& object, const QString& pageFolder) {
-    // A registration whose library has gone counts as none, so the cabinet can restore it.
+bool ComponentProvisioning::provide(const PageObject& object, const QString& pageFolder) {
+    // A registration whose library has gone counts as none, so the cabinet can restore it. One
+    // unpacked before is set aside for the installed copy, which runs where the other may not.
     const std::optional<RegisteredClass> registered = findClassById(object.classId);
-    if (registered && QFileInfo::exists(registered->library) &&
-        versionAtLeast(registered->version, object.version)) {
-        return;
+    const bool usable = registered && QFileInfo::exists(registered->library) &&
+                        versionAtLeast(registered->version, object.version);
+    const bool shippedAvailable =
+        !m_shippedLibrary.isEmpty() && QFileInfo::exists(m_shippedLibrary);
+    if (usable && (!shippedAvailable || registered->library == m_shippedLibrary)) {
+        return true;
     }
     // Without a cabinet beside the page a click reports that the answer could not be recorded.
     const QString cabinet = locateCodebase(pageFolder, object.codebase);
     if (cabinet.isEmpty()) {
-        return;
+        return true;
     }
-    const ComponentResult installed = installComponentCabinet(cabinet, object.classId);
-    if (!installed.ok() && m_messages && !m_reportedCabinets.contains(cabinet)) {
-        m_reportedCabinets.insert(cabinet);
-        m_messages->inform(installed.error, QString(), MessageIcon::Warning);
+    const ComponentResult installed =
+        installComponentCabinet(cabinet, object.classId, m_shippedLibrary);
+    if (installed.ok() || usable) {
+        return true;
     }
+    const QString classKey = QString(object.classId)
+                                 .remove(QLatin1Char('{'))
+                                 .remove(QLatin1Char('}'))
+                                 .trimmed()
+                                 .toUpper();
+    if (m_messages && !m_reportedClasses.contains(classKey)) {
+        m_reportedClasses.insert(classKey);
+        m_messages->inform(installed.error +
+                               QStringLiteral(" Mientras tanto las respuestas no se guardarán."),
+                           QString(), MessageIcon::Warning);
+    }
+    return false;
 }
 
 } // namespace talvoro

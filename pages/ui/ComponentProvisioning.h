@@ -10,16 +10,21 @@ struct PageObject;
 
 // Makes sure the component a page's object tag names is there: when its class is not registered
 // at the version asked for, installs it from the cabinet the tag names, looked up in the page's
-// folder with its case ignored. A refused or failed install is reported once per cabinet.
+// folder with its case ignored. Where the program was installed with the component, that copy
+// is the one registered. A refused or failed install is reported once per class.
 class ComponentProvisioning {
 public:
     explicit ComponentProvisioning(MessagePort* messages) : m_messages(messages) {}
 
-    void provide(const PageObject& object, const QString& pageFolder);
+    // The component installed with the program; none when run from a program folder.
+    void setShippedLibrary(const QString& library) { m_shippedLibrary = library; }
+    // False when the component could not be installed; the user has been told, once.
+    bool provide(const PageObject& object, const QString& pageFolder);
 
 private:
     MessagePort* m_messages;
-    QSet<QString> m_reportedCabinets;
+    QString m_shippedLibrary;
+    QSet<QString> m_reportedClasses;
 };
 
 } // namespace talvoro

@@ -63,7 +63,7 @@ void HtmlView::loadFile(const QString& path) {
     m_loading = {readAnswerScript(text), answerLettersOf(text)};
     const QString folder = QFileInfo(path).absolutePath();
     if (const std::optional<PageObject> object = readPageObject(text)) {
-        m_provisioning.provide(*object, folder);
+        m_loading.componentUnavailable = !m_provisioning.provide(*object, folder);
     }
     m_requests->setFolder(folder);
     load(QUrl::fromLocalFile(path));
@@ -98,7 +98,7 @@ void HtmlView::answerClicked(const QString& letter) {
         return;
     }
     const ComponentResult result = runAnswerScript(*m_shown.script, letter);
-    if (!result.ok() && m_messages) {
+    if (!result.ok() && m_messages && !m_shown.componentUnavailable) {
         m_messages->inform(QStringLiteral("No se pudo guardar la respuesta %1. %2")
                                .arg(letter.trimmed(), result.error),
                            QString(), MessageIcon::Warning);

@@ -27,6 +27,9 @@ public:
     void clear() override;
     // The name a screen reader gives the view and, where a page has no title, its page.
     void setViewName(const QString& name);
+    // The component installed with the program, registered in place of unpacking the page's
+    // cabinet when that cabinet is the one shipped.
+    void setShippedComponent(const QString& library) { m_provisioning.setShippedLibrary(library); }
 
     // Chooses the option shown under the letter in the page on show, as the user's click on it
     // does. False when that page has no option of that letter.
@@ -37,6 +40,8 @@ private:
     struct AnswerPage {
         std::optional<AnswerScript> script;
         QString letters;
+        // The component could not be installed and the user was told: a click says no more.
+        bool componentUnavailable = false;
     };
 
     void answerClicked(const QString& letter);

@@ -78,7 +78,12 @@ QString libraryForClass(const QString& folder, const QString& classId) {
 
 } // namespace
 
-ComponentResult installComponentCabinet(const QString& cabinetPath, const QString& classId) {
+QString shippedComponentLibrary(const QString& shippedFolder) {
+    return QDir::cleanPath(shippedFolder + QStringLiteral("/" TALVORO_SHIPPED_COMPONENT));
+}
+
+ComponentResult installComponentCabinet(const QString& cabinetPath, const QString& classId,
+                                        const QString& shippedLibrary) {
     const QString name = QFileInfo(cabinetPath).fileName();
     QFile file(cabinetPath);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -91,6 +96,16 @@ ComponentResult installComponentCabinet(const QString& cabinetPath, const QStrin
             QStringLiteral("El archivo %1 no es el componente que acompaña a este programa; "
                            "por seguridad no se instaló.")
                 .arg(name));
+    }
+    if (!shippedLibrary.isEmpty() && QFileInfo::exists(shippedLibrary)) {
+        const ComponentResult registered = registerComponentLibrary(shippedLibrary);
+        const std::optional<RegisteredClass> found = findClassById(classId);
+        if (registered.ok() && !(found && found->library == shippedLibrary)) {
+            return ComponentResult::failure(
+                QStringLiteral("El componente %1 no contiene el que la página necesita.")
+                    .arg(shippedLibrary));
+        }
+        return registered;
     }
     const QString folder = componentInstallFolder();
     if (!QDir().mkpath(folder) || !unpack(bytes, folder)) {

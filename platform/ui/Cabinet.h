@@ -9,8 +9,16 @@
 namespace talvoro {
 
 // Installs the class from the cabinet: only a cabinet whose SHA-256 equals that of the
-// Respolt.cab built with this program is accepted; its files are unpacked into the component
-// folder and the library its installation file names for the class is registered.
-ComponentResult installComponentCabinet(const QString& cabinetPath, const QString& classId);
+// Respolt.cab built with this program is accepted. Where the program was installed with its
+// component (shippedLibrary exists), that read-only copy of the same component is registered,
+// so nothing is unpacked and a home folder that may not run programs does not matter.
+// Otherwise the cabinet's files are unpacked into the component folder and the library its
+// installation file names for the class is registered.
+ComponentResult installComponentCabinet(const QString& cabinetPath, const QString& classId,
+                                        const QString& shippedLibrary = QString());
+
+// The component as installed with the program, from the folder of the program's read-only
+// files; it exists only in an installed tree.
+QString shippedComponentLibrary(const QString& shippedFolder);
 
 } // namespace talvoro

@@ -4,17 +4,12 @@
 
 namespace talvoro {
 
-class MessagePort;
-
 // Opens the file with the desktop's application for its type (for a ".txt" the text editor).
-// No shell and no waiting; when the desktop cannot open it the user is told.
+// No shell and no waiting. It shows nothing itself: while the results are exported only the
+// export's own message port may reach the user.
 class DesktopEditorLauncher : public EditorLauncher {
 public:
-    explicit DesktopEditorLauncher(MessagePort& messages) : m_messages(messages) {}
-    void openInEditor(const QString& path) override;
-
-private:
-    MessagePort& m_messages;
+    bool openInEditor(const QString& path) override;
 };
 
 } // namespace talvoro

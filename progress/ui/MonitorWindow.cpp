@@ -101,18 +101,30 @@ MonitorWindow::MonitorWindow(MonitorState& state, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// Only what changed: a caption changes every second, and each label set anew would be laid out
+// and painted again, and its reading announced again to a screen reader.
 void MonitorWindow::mirror() {
+    bool anyChanged = false;
     for (int label = 0; label < MonitorState::LabelCount; ++label) {
-        m_values[label]->setText(m_state.caption(MonitorState::Label(label)));
+        const QString caption = m_state.caption(MonitorState::Label(label));
+        if (m_values[label]->text() != caption) {
+            m_values[label]->setText(caption);
+            anyChanged = true;
+        }
     }
-    QPalette palette = m_values[MonitorState::Grade]->palette();
-    palette.setColor(QPalette::WindowText, toQColor(m_state.gradeColor()));
-    m_values[MonitorState::Grade]->setPalette(palette);
-    // The colour judges the grade; a screen reader says it in words.
-    m_values[MonitorState::Grade]->setAccessibleDescription(
-        m_state.gradeColor() == Colors::red ? QStringLiteral("en rojo: calificación baja")
-                                            : QStringLiteral("en verde"));
-    nameReadings();
+    if (!m_gradeColor || *m_gradeColor != m_state.gradeColor()) {
+        m_gradeColor = m_state.gradeColor();
+        QPalette palette = m_values[MonitorState::Grade]->palette();
+        palette.setColor(QPalette::WindowText, toQColor(*m_gradeColor));
+        m_values[MonitorState::Grade]->setPalette(palette);
+        // The colour judges the grade; a screen reader says it in words.
+        m_values[MonitorState::Grade]->setAccessibleDescription(
+            *m_gradeColor == Colors::red ? QStringLiteral("en rojo: calificación baja")
+                                         : QStringLiteral("en verde"));
+    }
+    if (anyChanged) {
+        nameReadings();
+    }
 }
 
 // A screen reader reads each value with its title, the clock as one time.
@@ -124,7 +136,10 @@ void MonitorWindow::nameReadings() {
                 value += part->text();
             }
         }
-        reading.parts.first()->setAccessibleName(reading.title->text() + QLatin1Char(' ') + value);
+        const QString name = reading.title->text() + QLatin1Char(' ') + value;
+        if (reading.parts.first()->accessibleName() != name) {
+            reading.parts.first()->setAccessibleName(name);
+        }
     }
 }
 

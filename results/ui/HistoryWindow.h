@@ -2,15 +2,20 @@
 
 #include "results/AttemptRecord.h"
 
+#include <QPointF>
 #include <QWidget>
 
 class QChartView;
+class QCheckBox;
 class QLabel;
 class QLineSeries;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class QValueAxis;
 
 namespace talvoro {
+
+class AttemptTableModel;
 
 // frmHistorial, "Historial de <guide name>": the share of right answers of each attempt as a
 // line for the whole guide and one per section, each switched on and off by its check box; the
@@ -40,15 +45,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void buildChart();
+    static QList<QPointF> linePoints(const QVector<Attempt>& attempts, const QString& section);
+    QLineSeries* line(int i);
     void fillChart(const QVector<Attempt>& attempts);
-    void fillTable(const QVector<Attempt>& attempts);
-    QLineSeries* addLine(const QString& name, const QVector<Attempt>& attempts,
-                         const QString& section);
 
     QLabel* m_empty;
     QChartView* m_chart;
     QWidget* m_lineSwitches;
-    QTableWidget* m_table;
+    QValueAxis* m_attemptAxis = nullptr;
+    QList<QLineSeries*> m_lines;  // the whole guide's, then one per section
+    QList<QCheckBox*> m_switches; // each line's check box
+    QTableView* m_table;
+    AttemptTableModel* m_attempts;
     QLabel* m_weakest;
     QPushButton* m_retake;
     QLabel* m_study;

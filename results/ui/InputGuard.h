@@ -5,7 +5,8 @@
 namespace talvoro {
 
 // While active, drops the user's input to every window of the program (clicks, keys, shortcuts,
-// close requests); painting, timers and replies from other processes go on.
+// close requests); painting, timers and replies from other processes go on. A modal box shown
+// meanwhile still takes its input.
 class InputGuard : public QObject {
 public:
     InputGuard();

@@ -136,8 +136,4 @@ void SessionDialogWindow::closeDialog() {
     hide();
 }
 
-void SessionDialogWindow::announceSaved() {
-    emit sessionSaved();
-}
-
 } // namespace talvoro

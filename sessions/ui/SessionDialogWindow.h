@@ -35,10 +35,10 @@ public:
     bool floppyBoxChecked() const override;
     void setFloppyBoxChecked(bool checked) override;
     void closeDialog() override;
-    void announceSaved() override;
+    void sessionSaved() override { emit saved(); }
 
 signals:
-    void sessionSaved();
+    void saved(); // a session was saved; the dialog closes next
 
 private:
     SystemDrives m_drives;

@@ -36,6 +36,7 @@
 #include "shell/ui/WindowPlacement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QStatusBar>
 
@@ -199,11 +200,8 @@ void AppFlow::showLoadSessionWindow() {
 void AppFlow::openSessionDialog(SessionDialogMode mode) {
     if (!m_sessionDialog || m_sessionDialog->parentWidget() != m_examWindow) {
         m_sessionDialog = new SessionDialogWindow(m_context, m_examWindow);
-        connect(m_sessionDialog, &SessionDialogWindow::sessionSaved, this, [this] {
-            if (m_examWindow) {
-                StatusNotice::notice(m_examWindow->statusBar())->show(kSessionSavedNotice);
-            }
-        });
+        connect(m_sessionDialog, &SessionDialogWindow::saved, this, &AppFlow::sessionSaved);
+        m_sessionDialog->installEventFilter(this);
     }
     if (m_sessionDialog->isHidden() && m_examWindow) {
         m_examWindow->placeSideWindow(*m_sessionDialog, Side::Left);
@@ -227,9 +225,15 @@ void AppFlow::startNewSession() {
         return;
     }
     closeSessionDialog();
+    // The confirmation was the question: the exam window closes without the close question,
+    // once the guide choice shows (so the program never has no window).
     const QPointer<ExamWindow> examWindow = m_examWindow;
+    if (m_current == examWindow) {
+        m_current = nullptr;
+    }
     showConfigurator(true);
     if (examWindow) {
+        examWindow->closeSideWindows();
         examWindow->closeWithoutAsking();
     }
 }
@@ -237,7 +241,7 @@ void AppFlow::startNewSession() {
 void AppFlow::finishExam() {
     const std::unique_ptr<SpreadsheetPort> spreadsheet =
         loadSpreadsheet(QCoreApplication::applicationDirPath());
-    DesktopEditorLauncher editor(*m_messages);
+    DesktopEditorLauncher editor;
     finishExam(*spreadsheet, editor);
 }
 
@@ -251,6 +255,11 @@ void AppFlow::finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
     if (!recorded.message.isEmpty()) {
         m_messages->inform(recorded.message, QString(), MessageIcon::Warning);
     }
+    closeExamAndQuit();
+}
+
+void AppFlow::closeExamAndQuit() {
+    m_stopAfterSave = false;
     if (m_examWindow) {
         m_examWindow->closeSideWindows();
     }
@@ -276,8 +285,27 @@ void AppFlow::askBeforeClosingExam() {
     if (choice == Finish) {
         finishExam();
     } else if (choice == Save) {
+        // Saved, the program ends without finishing the attempt; a cancelled save leaves the
+        // exam as it was.
         openSessionDialog(SessionDialogMode::Save);
+        m_stopAfterSave = true;
     }
+}
+
+void AppFlow::sessionSaved() {
+    if (m_stopAfterSave) {
+        closeExamAndQuit();
+    } else if (m_examWindow) {
+        StatusNotice::notice(m_examWindow->statusBar())->show(kSessionSavedNotice);
+    }
+}
+
+bool AppFlow::eventFilter(QObject* watched, QEvent* event) {
+    // The save dialog closed without saving: the close question's save is off.
+    if (watched == m_sessionDialog && event->type() == QEvent::Hide) {
+        m_stopAfterSave = false;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void AppFlow::showHelp() {

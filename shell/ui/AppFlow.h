@@ -59,6 +59,8 @@ public:
     void finishExam();
     void finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor);
     // The exam window's close button: asks whether to finish, save or go back to the exam.
+    // "Guardar la sesión" opens the save dialog; once the session is saved the program ends
+    // without finishing the attempt, and a cancelled save goes back to the exam.
     void askBeforeClosingExam();
 
     ExamWindow* examWindow() const { return m_examWindow; }
@@ -71,8 +73,13 @@ private slots:
     void loadSessionClicked();     // frmSelector, "Cargar sesión salvada"
     void importClicked();          // frmSelector, "&Importar banco de preguntas…"
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void replaceCurrent(QWidget* next);
+    void sessionSaved();
+    void closeExamAndQuit(); // the exam's windows close in the design's order, then the program
     void startRetake(QWidget* historyWindow, const QString& guideFolder,
                      const QString& guideFileName, const QVector<Attempt>& attempts);
     void startDayReview(QWidget* historyWindow, const QString& guideFolder,
@@ -98,6 +105,7 @@ private:
     QPointer<QWidget> m_help;
     bool m_foldersChecked = false;
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
+    bool m_stopAfterSave = false; // the close question's "Guardar la sesión" is under way
 };
 
 } // namespace talvoro

@@ -164,7 +164,8 @@ TEST_F(AnswerView, ScreenReadersFindTheOptionsByTheirText) {
         << found.join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(AnswerView, ForeignCabinetIsRefusedAndTheClickReportsTheFailure) {
+// The student is told once, when the page shows; the clicks that follow say no more.
+TEST_F(AnswerView, ForeignCabinetIsRefusedOnceAndTheClicksStayQuiet) {
     QTemporaryDir other;
     const QString forged = other.filePath(QStringLiteral("Respolt.cab"));
     ASSERT_TRUE(QFile::copy(kShippedCabinet, forged));
@@ -177,18 +178,19 @@ TEST_F(AnswerView, ForeignCabinetIsRefusedAndTheClickReportsTheFailure) {
     EXPECT_FALSE(findClassById(kClassId));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("no se instaló")));
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("las respuestas no se guardarán")));
 
+    // The click reaches the view; it records nothing and repeats nothing.
+    auto* bridge = view.page()->findChild<ClickBridge*>();
+    ASSERT_TRUE(bridge);
+    QSignalSpy clicked(bridge, &ClickBridge::letterClicked);
     click(QStringLiteral("A"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.shown.size() == 2; }, kPageTimeout));
-    EXPECT_TRUE(
-        messages.shown[1].text.startsWith(QStringLiteral("No se pudo guardar la respuesta A.")));
-    EXPECT_FALSE(QFile::exists(guideFolder + QStringLiteral("answer-1.dat")));
-
-    // Loading the page again does not repeat the refusal.
+    ASSERT_TRUE(clicked.wait(kPageTimeout));
     QSignalSpy loaded(&view, &HtmlView::loadFinished);
-    view.loadFile(pagePath);
+    view.loadFile(pagePath); // loading the page again does not repeat the refusal
     ASSERT_TRUE(loaded.wait(kPageTimeout));
-    EXPECT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown.size(), 1) << messages.texts().join('|').toStdString();
+    EXPECT_FALSE(QFile::exists(guideFolder + QStringLiteral("answer-1.dat")));
 }
 
 // A page that tries what a hostile guide would: forge answers by script, read the student's
@@ -282,4 +284,30 @@ TEST(CabinetInstall, AcceptsOnlyTheShippedCabinet) {
     ASSERT_TRUE(installed);
     EXPECT_EQ(installed->version, QStringLiteral("0.1.0.9"));
     EXPECT_TRUE(QFile::exists(componentInstallFolder() + QStringLiteral("/Respolt.so")));
+}
+
+// Installed with the program, the component's own read-only copy is registered when the page's
+// cabinet is the shipped one: nothing is unpacked into the student's folder. Any other cabinet
+// is still refused.
+TEST(CabinetInstall, TheInstalledCopyIsRegisteredInsteadOfUnpacking) {
+    ComponentSandbox sandbox;
+    QTemporaryDir installed;
+    const QString shipped = installed.filePath(QStringLiteral("Respolt.so"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALVORO_RESPOLT_LIBRARY), shipped));
+
+    QTemporaryDir other;
+    const QString forged = other.filePath(QStringLiteral("Respolt.cab"));
+    ASSERT_TRUE(QFile::copy(kShippedCabinet, forged));
+    QFile append(forged);
+    ASSERT_TRUE(append.open(QIODevice::Append) && append.write("x") == 1);
+    append.close();
+    EXPECT_FALSE(installComponentCabinet(forged, kClassId, shipped).ok());
+    EXPECT_FALSE(findClassById(kClassId));
+
+    const ComponentResult result = installComponentCabinet(kShippedCabinet, kClassId, shipped);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    const std::optional<RegisteredClass> registered = findClassById(kClassId);
+    ASSERT_TRUE(registered);
+    EXPECT_EQ(registered->library, shipped);
+    EXPECT_FALSE(QFileInfo::exists(componentInstallFolder())) << "nothing was unpacked";
 }

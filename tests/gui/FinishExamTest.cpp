@@ -1,11 +1,15 @@
 // Finishing from the exam window: when no spreadsheet can be driven both text reports are
 // written and opened, detail first, and the exam's windows close; while the results are
-// exported the window shows its status and takes no input.
+// exported the window shows its status and takes no input, except while a message waits for
+// the student.
 
 #include "assembly/ui/ExamWindow.h"
 #include "pages/AnswerPageHeader.h"
 #include "platform/TextFile.h"
+#include "platform/ui/DesktopEditorLauncher.h"
 #include "progress/ui/MonitorWindow.h"
+#include "results/ExportResults.h"
+#include "results/HistoryFile.h"
 #include "results/TextReports.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/support/RecordingSpreadsheet.h"
@@ -16,6 +20,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -99,4 +104,69 @@ TEST(FinishExam, WhileFinishingTheWindowShowsItsStatusAndTakesNoInput) {
     EXPECT_EQ(program.model().currentQuestion, shown) << "no step was taken mid-export";
     EXPECT_EQ(spreadsheet.operations.count(QStringLiteral("create application")), 1);
     EXPECT_TRUE(spreadsheet.applicationVisible) << "the export went on to the end";
+}
+
+namespace {
+
+// PATH pointing at an empty folder: no program to open text files can be found.
+struct NoOpenerOnPath {
+    NoOpenerOnPath() : saved(qgetenv("PATH")) { qputenv("PATH", QFile::encodeName(empty.path())); }
+    ~NoOpenerOnPath() { qputenv("PATH", saved); }
+    QTemporaryDir empty;
+    QByteArray saved;
+};
+
+} // namespace
+
+// Where nothing opens text files, finishing still writes the reports, tells the student once
+// where they are with the program taking input again, writes the history line and ends.
+TEST(FinishExam, WithNoProgramToOpenTheReportsTheStudentIsToldOnceWhereTheyAre) {
+    const struct {
+        const char* opener;
+        bool desktop; // the desktop's launcher with nothing on PATH, or the launcher failing
+    } cases[] = {{"no opener on PATH", true}, {"launcher fails", false}};
+    for (const auto& each : cases) {
+        SampleProgram program;
+        ASSERT_TRUE(program.openGuide(QStringLiteral("Ejemplo basico.kgu")));
+        const QString guideFolder = program.model().guideFolder;
+        program.flow->examWindow()->show();
+
+        // A window of the program, to see whether input reaches it while a message shows.
+        QPushButton probe(QStringLiteral("sonda"));
+        probe.show();
+        int probeClicks = 0;
+        QObject::connect(&probe, &QPushButton::clicked, [&] { ++probeClicks; });
+        int clicksWhileShown = 0;
+        program.messages->whileShown = [&] {
+            const int before = probeClicks;
+            QTest::mouseClick(&probe, Qt::LeftButton);
+            probe.setFocus();
+            QTest::keyClick(&probe, Qt::Key_Space);
+            clicksWhileShown += probeClicks - before;
+        };
+
+        RecordingSpreadsheet spreadsheet;
+        spreadsheet.failAtOperation = 1;
+        RecordingEditor failingEditor;
+        failingEditor.opens = false;
+        {
+            NoOpenerOnPath noOpener;
+            DesktopEditorLauncher desktop;
+            program.flow->finishExam(
+                spreadsheet, each.desktop ? static_cast<EditorLauncher&>(desktop) : failingEditor);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        const QString detail = guideFolder + kDetailReportName;
+        const QString summary = guideFolder + kSummaryReportName;
+        EXPECT_TRUE(QFile::exists(detail) && QFile::exists(summary)) << each.opener;
+        EXPECT_EQ(program.messages->texts().count(reportsNotOpenedMessage({detail, summary})), 1)
+            << each.opener << ": " << program.messages->texts().join('|').toStdString();
+        EXPECT_EQ(clicksWhileShown, 2 * program.messages->shown.size())
+            << each.opener << ": every message takes clicks and keys";
+        const std::optional<QStringList> history = readTextLines(guideFolder + kHistoryFileName);
+        ASSERT_TRUE(history) << each.opener;
+        EXPECT_EQ(history->size(), 2) << each.opener << ": the heading and this attempt";
+        EXPECT_EQ(program.flow->examWindow(), nullptr) << each.opener;
+    }
 }

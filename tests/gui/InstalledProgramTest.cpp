@@ -6,6 +6,7 @@
 
 #include "pages/ScriptHost.h"
 #include "pages/ui/HtmlView.h"
+#include "platform/ComponentRegistry.h"
 #include "shell/GuideCatalog.h"
 #include "tests/gui/PageInput.h"
 #include "tests/gui/SampleProgram.h"
@@ -18,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include "RespoltIdentity.h"
 
 using namespace talvoro;
 
@@ -81,6 +84,14 @@ TEST(InstalledProgram, WorksInTheDataFolderAndLeavesTheInstalledTreeAsItWas) {
             clickElement(*answerView, QStringLiteral("input[name='optRespuesta'][value='C']")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kPageTimeout));
         EXPECT_EQ(readWhole(answerFile), QStringLiteral("C\r\n"));
+        // The component installed with the program answers, so a home folder that may not
+        // run programs does not matter: nothing is unpacked there.
+        const std::optional<RegisteredClass> component =
+            findClassById(QString::fromLatin1(kRespoltClassId));
+        ASSERT_TRUE(component);
+        EXPECT_TRUE(component->library.startsWith(kPrefix + "/lib/"))
+            << component->library.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(componentInstallFolder()));
         EXPECT_TRUE(program.messages->shown.isEmpty())
             << program.messages->texts().join(QLatin1Char('\n')).toStdString();
 

@@ -2,6 +2,7 @@
 // on the same folder, and a folder whose name Windows-1252 cannot spell.
 
 #include "pages/ui/HtmlView.h"
+#include "platform/TextFile.h"
 #include "shell/ui/SingleInstance.h"
 #include "tests/gui/PageInput.h"
 #include "tests/gui/SampleProgram.h"
@@ -10,7 +11,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -57,7 +60,7 @@ QString answerFirstQuestion(SampleProgram& program, const QString& letter) {
 TEST(ProgramFolder, ASecondStartIsRefusedAndLeavesTheFirstCopysFilesAlone) {
     SampleProgram program({0.3, 0.7, 0.1, 0.9});
     SingleInstance first(program.folder.path());
-    ASSERT_TRUE(first.claim());
+    ASSERT_TRUE(first.claim().claimed);
     const QString answerFile = answerFirstQuestion(program, QStringLiteral("B"));
     ASSERT_FALSE(answerFile.isEmpty());
     const QMap<QString, QByteArray> before = folderContents(program.folder.path());
@@ -75,7 +78,40 @@ TEST(ProgramFolder, ASecondStartIsRefusedAndLeavesTheFirstCopysFilesAlone) {
 
     SampleProgram other;
     SingleInstance elsewhere(other.folder.path());
-    EXPECT_TRUE(elsewhere.claim()) << "another folder is another program";
+    EXPECT_TRUE(elsewhere.claim().claimed) << "another folder is another program";
+}
+
+// On a student's very first start the data folder does not exist yet: the first copy makes
+// it, and a second start still reaches that copy through the same socket.
+TEST(ProgramFolder, OnTheVeryFirstStartASecondCopyBringsTheFirstForward) {
+    QTemporaryDir home;
+    const QString dataFolder = home.path() + QStringLiteral("/nueva/Talvoro");
+    SingleInstance first(dataFolder);
+    const SingleInstance::Claim claim = first.claim();
+    ASSERT_TRUE(claim.claimed);
+    EXPECT_TRUE(claim.problem.isEmpty()) << claim.problem.toStdString();
+    EXPECT_TRUE(QFileInfo(dataFolder).isDir());
+
+    SingleInstance second(dataFolder);
+    RecordingMessages secondMessages;
+    QSignalSpy showRequests(&first, &SingleInstance::showRequested);
+    EXPECT_FALSE(claimOrHandOver(second, secondMessages));
+    EXPECT_TRUE(showRequests.wait(kPageTimeout)) << "the running copy comes to the front";
+    ASSERT_EQ(secondMessages.shown.size(), 1);
+    EXPECT_TRUE(secondMessages.shown.first().text.contains(QStringLiteral("Se mostrará")));
+}
+
+// A folder that cannot be made is said, and the start goes on unguarded (the folder's own
+// check then tells the student).
+TEST(ProgramFolder, AFolderThatCannotBeMadeIsReported) {
+    QTemporaryDir home;
+    const QString blocker = home.path() + QStringLiteral("/archivo");
+    ASSERT_TRUE(writeTextBytes(blocker, QStringLiteral("x")));
+    SingleInstance instance(blocker + QStringLiteral("/Talvoro"));
+    const SingleInstance::Claim claim = instance.claim();
+    EXPECT_TRUE(claim.claimed);
+    EXPECT_TRUE(claim.problem.contains(QStringLiteral("No se pudo crear la carpeta")))
+        << claim.problem.toStdString();
 }
 
 TEST(ProgramFolder, AnAnswerIsRecordedUnderAFolderNamedInChinese) {

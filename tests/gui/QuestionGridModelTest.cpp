@@ -56,7 +56,8 @@ TEST(QuestionGridModel, ALargeFillReachesTheViewAsOneResetWithTheCellColours) {
     EXPECT_EQ(background(gridModel, 499, 3), QColor(Qt::white));
 }
 
-// What the colours say, in words, with parent items (each cell found through its group) and
+// What the colours say, in words (with the letter of an answered question, and no header
+// label to read before it), with parent items (each cell found through its group) and
 // without them; a cell with no item says nothing.
 TEST(QuestionGridModel, EachCellDescribesItsStateInWords) {
     FakeExam withParents;
@@ -66,15 +67,17 @@ TEST(QuestionGridModel, EachCellDescribesItsStateInWords) {
     setSections(parents, {{"S", 4}});
     setGroups(parents, {{1, 1, 1}, {2, 3, 4}});
     parents.answers[2].answered = true;
+    parents.answers[2].lastAnswer = QStringLiteral("C");
     buildOrderWithParents(parents.groups, parents.orderWithParents, false, withParents.random);
     QuestionGridModel parentsGrid(withParents.context.grid, parents);
     fillGridWithParents(parents, withParents.context.grid, withParents.context.monitor);
     EXPECT_EQ(description(parentsGrid, 0, 0), "no contestada, seleccionada");
     EXPECT_EQ(description(parentsGrid, 0, 1), "texto o instrucción");
-    EXPECT_EQ(description(parentsGrid, 0, 2), "contestada");
+    EXPECT_EQ(description(parentsGrid, 0, 2), "contestada, C");
     EXPECT_EQ(description(parentsGrid, 0, 3), "no contestada");
     EXPECT_EQ(description(parentsGrid, 1, 0), "");
     EXPECT_EQ(parentsGrid.data(parentsGrid.index(0, 1), Qt::AccessibleTextRole).toString(), "P");
+    EXPECT_FALSE(parentsGrid.headerData(2, Qt::Horizontal, Qt::DisplayRole).isValid());
 
     FakeExam withSons;
     ExamModel& sons = withSons.context.model;

@@ -54,8 +54,12 @@ public:
 
 class RecordingEditor : public EditorLauncher {
 public:
-    void openInEditor(const QString& path) override { opened.append(path); }
+    bool openInEditor(const QString& path) override {
+        opened.append(path);
+        return opens;
+    }
     QStringList opened;
+    bool opens = true; // false: as where no program opens text files
 };
 
 } // namespace talvoro

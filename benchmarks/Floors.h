@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+#include <benchmark/benchmark.h>
+
+// The floor of reading a file: reads it in one call into one buffer and counts its lines and
+// fields, cutting at line ends and tabs without an allocation per line.
+void readAndSplit(benchmark::State& state, const QString& path);
