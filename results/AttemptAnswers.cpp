@@ -19,8 +19,8 @@ int displayPosition(const ExamModel& model, int i, int j) {
     return i < model.questionPages.size() ? model.questionPages[i].options[j].position : j;
 }
 
-} // namespace
-
+// The guide letter of the option shown at the display letter of question line i; "" when no
+// option of the question was shown there.
 QString guideLetterOf(const ExamModel& model, int i, const QString& displayLetter) {
     const int shown = letterIndex(displayLetter.trimmed());
     const int count = qBound(0, int(model.questions[i].optionCount), kMaxOptions);
@@ -31,6 +31,8 @@ QString guideLetterOf(const ExamModel& model, int i, const QString& displayLette
     }
     return QString();
 }
+
+} // namespace
 
 AttemptAnswers attemptAnswersOf(const ExamModel& model,
                                 const QVector<QuestionRecord>& guideQuestions,

@@ -42,8 +42,4 @@ AttemptAnswers attemptAnswersOf(const ExamModel& model,
                                 const QVector<QuestionRecord>& guideQuestions,
                                 const QString& guideName, const QDateTime& finishedAt);
 
-// The guide letter of the option shown at the display letter of question line i; "" when no
-// option of the question was shown there.
-QString guideLetterOf(const ExamModel& model, int i, const QString& displayLetter);
-
 } // namespace talvoro
