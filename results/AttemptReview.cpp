@@ -5,6 +5,7 @@
 #include "platform/TextFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -324,6 +325,11 @@ bool ReviewBrowser::writePages() const {
                          reviewStemPage(m_messages, m_guideFolder, *item)) &&
            writePageFile(m_messages, m_guideFolder, kReviewAnswerPageFile,
                          reviewAnswerPage(m_messages, m_guideFolder, *item));
+}
+
+void ReviewBrowser::removePages() const {
+    QFile::remove(stemPagePath());
+    QFile::remove(answerPagePath());
 }
 
 } // namespace talvoro

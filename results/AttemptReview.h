@@ -100,6 +100,8 @@ public:
 
     // Writes the pages of the item on show into the guide folder; false when it could not.
     bool writePages() const;
+    // Removes them again, once the review is over.
+    void removePages() const;
     QString stemPagePath() const { return m_guideFolder + kReviewStemPageFile; }
     QString answerPagePath() const { return m_guideFolder + kReviewAnswerPageFile; }
 

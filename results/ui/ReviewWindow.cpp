@@ -154,7 +154,10 @@ ReviewWindow::ReviewWindow(std::unique_ptr<ReviewBrowser> browser, MessagePort* 
     showCurrent();
 }
 
-ReviewWindow::~ReviewWindow() = default;
+// The review's pages are its own; the guide folder keeps none of them.
+ReviewWindow::~ReviewWindow() {
+    m_browser->removePages();
+}
 
 void ReviewWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {

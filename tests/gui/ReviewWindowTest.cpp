@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -153,6 +154,8 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
     EXPECT_EQ(position->text(), QStringLiteral("Pregunta 1 de 20 (número 1 de la guía)"));
     review->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(QFile::exists(model().guideFolder + QStringLiteral("temporaryReviewBody.htm")))
+        << "the review leaves none of its pages behind";
 
     // "Repaso del día" starts the day's questions as a new session.
     child<QPushButton>(history, "cmdRepasoDelDia")->click();
