@@ -27,11 +27,12 @@ constexpr FloorPair kFloors[] = {
     {"BM_LoadNewSession", "BM_FloorReadGuideFile"},
     {"BM_ReloadNewSession", "BM_FloorReadGuideFile"},
     {"BM_ResumeSession", "BM_FloorReadSessionFile"},
+    {"BM_ContinueOnPageFolder", "BM_FloorContinueOnPageFolder"},
     {"BM_SaveSession", "BM_FloorWriteSessionBytes"},
     {"BM_SaveSession", "BM_FloorSaveSessionBytes"},
     {"BM_ExportToCalc", "BM_FloorConvertToOds"},
     {"BM_ExportSampleToCalc", "BM_FloorConvertSampleToOds"},
-    {"BM_ImportBank", "BM_ReadBankFile"},
+    {"BM_ImportBank", "BM_FloorImportBank"},
     {"BM_ProgressWindowAnswer", "BM_FloorSectionProgress"},
     {"BM_OpenHistoryWindow", "BM_FloorReadHistoryFile"},
 };

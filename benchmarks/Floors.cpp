@@ -10,14 +10,16 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace talvoro;
 
-void readAndSplit(benchmark::State& state, const QString& path) {
+void readAndSplit(benchmark::State& state, const QString& path, const std::function<void()>& more) {
     const QByteArray name = path.toLocal8Bit();
     for (auto _ : state) {
         const int fd = ::open(name.constData(), O_RDONLY);
@@ -44,6 +46,9 @@ void readAndSplit(benchmark::State& state, const QString& path) {
             at = lineEnd + 1;
         }
         benchmark::DoNotOptimize(lines + fields);
+        if (more) {
+            more();
+        }
     }
 }
 
@@ -53,6 +58,23 @@ void BM_FloorReadGuideFile(benchmark::State& state) {
     readAndSplit(state, generatedGuide(int(state.range(0))).guidePath());
 }
 BENCHMARK(BM_FloorReadGuideFile)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
+
+// Reading the guide of a folder of one page file per question and listing the folder once, the
+// names only.
+void BM_FloorContinueOnPageFolder(benchmark::State& state) {
+    const PageFolderGuide& guide = pageFolderGuide(int(state.range(0)));
+    const QByteArray folder = guide.folder().toLocal8Bit();
+    readAndSplit(state, guide.guidePath(), [&] {
+        DIR* const dir = ::opendir(folder.constData());
+        size_t names = 0;
+        while (const dirent* entry = ::readdir(dir)) {
+            names += entry->d_name[0] != '.';
+        }
+        ::closedir(dir);
+        benchmark::DoNotOptimize(names);
+    });
+}
+BENCHMARK(BM_FloorContinueOnPageFolder)->Apply(pageFolderSizes)->Unit(benchmark::kMillisecond);
 
 void BM_FloorReadSessionFile(benchmark::State& state) {
     readAndSplit(state, generatedGuide(int(state.range(0))).sessionPath());

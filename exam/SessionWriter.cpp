@@ -13,6 +13,8 @@ namespace talvoro {
 
 namespace {
 
+const QString kSessionNameFilter = QStringLiteral("*.kse");
+
 // The most bytes one number of the file takes: "-2147483648".
 constexpr qsizetype kNumberBytes = 11;
 
@@ -335,8 +337,12 @@ SessionFileText sessionFileText(const ExamModel& model) {
     return file;
 }
 
+bool isSessionLeftover(const QString& fileName) {
+    return isAtomicWriteLeftover(fileName, kSessionNameFilter);
+}
+
 void removeSessionLeftovers(const QString& guideFolder) {
-    removeAtomicWriteLeftovers(guideFolder, QStringLiteral("*.kse"));
+    removeAtomicWriteLeftovers(guideFolder, kSessionNameFilter);
 }
 
 bool saveSession(const ExamModel& model, MessagePort& messages, const QString& name) {

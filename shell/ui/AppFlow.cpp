@@ -31,6 +31,7 @@
 #include "shell/ui/ConfiguratorWindow.h"
 #include "shell/ui/DedicationWindow.h"
 #include "shell/ui/HelpWindow.h"
+#include "shell/ui/ImportProgressDialog.h"
 #include "shell/ui/SelectorWindow.h"
 #include "shell/ui/SplashWindow.h"
 #include "shell/ui/WindowPlacement.h"
@@ -133,7 +134,8 @@ void AppFlow::loadSessionClicked() {
 
 // The guide list is read afresh by "Iniciar nueva sesión", so an imported guide is listed at once.
 void AppFlow::importClicked() {
-    importQuestionBanks(*m_bankFiles, *m_messages, writableGuides(m_folders));
+    ImportProgressDialog progress(m_current);
+    importQuestionBanks(*m_bankFiles, *m_messages, progress, writableGuides(m_folders));
 }
 
 void AppFlow::showConfigurator(bool fromExamWindow) {
