@@ -169,7 +169,11 @@ void ReviewWindow::keyPressEvent(QKeyEvent* event) {
 
 void ReviewWindow::fillGrid() {
     const QVector<ReviewItem>& items = m_browser->review().items;
-    m_grid->setRowCount((int(items.size()) + kGridColumns - 1) / kGridColumns);
+    const int rows = (int(items.size()) + kGridColumns - 1) / kGridColumns;
+    m_grid->setRowCount(rows);
+    // The headers are hidden: blank labels, so a screen reader hears no row or column number.
+    m_grid->setHorizontalHeaderLabels(QStringList(kGridColumns, QString()));
+    m_grid->setVerticalHeaderLabels(QStringList(rows, QString()));
     for (int i = 0; i < items.size(); ++i) {
         const ReviewItem& item = items[i];
         const OutcomeLook look = lookOf(item.outcome);
