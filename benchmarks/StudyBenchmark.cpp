@@ -1,12 +1,17 @@
 // The study tools on a guide of 30,000 questions: the per-section progress table, rebuilt after
-// every recorded answer, and the retake guide of an attempt's missed questions. Both should
-// stay well under the time of one navigation step (a page build, PageBuildBenchmark).
+// every recorded answer, the retake guide of an attempt's missed questions, the review of a whole
+// attempt and the day's review from a thousand attempts question by question. Each should stay
+// well under the time of one navigation step (a page build, PageBuildBenchmark).
 // LiveWindowBenchmark shows the same figures in the window.
 
 #include "StudyExam.h"
 #include "platform/TextFile.h"
 #include "progress/SectionProgress.h"
+#include "results/AttemptAnswersFile.h"
+#include "results/AttemptReview.h"
 #include "results/RetakeGuide.h"
+#include "results/ReviewSchedule.h"
+#include "tests/support/Fakes.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -64,5 +69,64 @@ void BM_WriteRetakeGuide(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WriteRetakeGuide)->Unit(benchmark::kMillisecond);
+
+// An attempt at every question of the guide: a third wrong, a third right, a third unanswered.
+AttemptAnswers wholeAttempt(const QDateTime& finishedAt, int firstNumber, int count) {
+    AttemptAnswers attempt{QStringLiteral("grande"), finishedAt, {}};
+    attempt.questions.reserve(count);
+    for (int n = firstNumber; n < firstNumber + count; ++n) {
+        const QString correct(QChar(u'A' + n % 5));
+        const QString chosen = n % 3 == 0   ? QString()
+                               : n % 3 == 1 ? correct
+                                            : QString(QChar(u'A' + (n + 1) % 5));
+        attempt.questions.append({n, chosen, correct, n % 3 == 1 ? 1 : 0, n % 97, n % 7 == 0});
+    }
+    return attempt;
+}
+
+// "Revisar intento" on an attempt at all 30,000 questions, each explained: the review and the
+// first step under "Incorrectas" (its pages are then one question's, as a page build).
+void BM_AttemptReviewOf30000Questions(benchmark::State& state) {
+    const GuideContents guide = studyGuide();
+    const AttemptAnswers attempt =
+        wholeAttempt(QDateTime(QDate(2027, 1, 2), QTime(9, 0)), 1, kStudyQuestions);
+    ExplanationsFile explanations;
+    for (int n = 1; n <= kStudyQuestions; ++n) {
+        explanations.byGuideNumber.insert(
+            n, {QStringLiteral("Porque sí."), {QStringLiteral("No."), QStringLiteral("Tampoco.")}});
+    }
+    RecordingMessages messages;
+    for (auto _ : state) {
+        ReviewBrowser browser(buildAttemptReview(guide, attempt, explanations), QString(),
+                              messages);
+        browser.setFilter(ReviewFilter::Wrong);
+        benchmark::DoNotOptimize(browser.current());
+    }
+}
+BENCHMARK(BM_AttemptReviewOf30000Questions)->Unit(benchmark::kMillisecond);
+
+// "Repaso del día" from 1,000 attempts of 30 questions each (a retake's size), spread over the
+// last hundred days: reading intentos.txt, the schedule and the day's guide.
+void BM_DayReviewFrom1000Attempts(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(kAttemptAnswersFileName);
+    QString text = attemptAnswersHeader() + QStringLiteral("\r\n");
+    const QDate today(2027, 1, 2);
+    for (int a = 0; a < 1000; ++a) {
+        const QDateTime finishedAt(today.addDays(-100 + a / 10), QTime(8 + a % 10, 0));
+        text += attemptAnswersLines(
+            wholeAttempt(finishedAt, 1 + (a * 30) % (kStudyQuestions - 30), 30));
+    }
+    writeTextAtomically(path, text);
+    const GuideContents guide = studyGuide();
+    for (auto _ : state) {
+        const AttemptAnswersRead read = readAttemptAnswers(path);
+        const ReviewSchedule schedule =
+            reviewSchedule(attemptAnswersAt(read.attempts, QStringLiteral("grande")), today);
+        const std::optional<RetakeGuide> review = buildRetakeGuide(guide, schedule.dueToday);
+        benchmark::DoNotOptimize(review ? review->questionCount : 0);
+    }
+}
+BENCHMARK(BM_DayReviewFrom1000Attempts)->Unit(benchmark::kMillisecond);
 
 } // namespace

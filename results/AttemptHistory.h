@@ -15,6 +15,9 @@ struct ExamGuide {
     QVector<QuestionRecord> questions; // its question lines, in guide order
 };
 
+// The guide file's question lines; empty when it cannot be read as a guide.
+std::optional<ExamGuide> readExamGuide(const QString& folder, const QString& fileName);
+
 // The guide of the exam: for a new session the file it was started from; for a resumed one
 // the guide file of its folder with exactly the session's questions (a retake only when its
 // guide does not match). Empty when no guide of the folder matches.
@@ -32,7 +35,8 @@ struct RecordResult {
     QString message; // what to tell the user; empty for Recorded
 };
 
-// Appends the attempt of the exam to historial.txt in its guide folder.
+// Appends the attempt of the exam to historial.txt in its guide folder, and its answers to
+// intentos.txt (by the numbers of the guide a retake was made from, when it is there).
 RecordResult recordAttempt(const ExamModel& model, const QDateTime& finishedAt);
 
 // What the history window shows of one guide.

@@ -16,6 +16,7 @@ struct SectionAttempt {
     int answered = 0;
     int correct = 0;
     int points = 0;
+    int pointsPossible = 0; // not in the history file: the guide's, filled in when it is read
     bool operator==(const SectionAttempt& other) const;
 };
 

@@ -1,5 +1,6 @@
 #include "results/HistoryFile.h"
 
+#include "platform/EscapedField.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -20,65 +21,6 @@ constexpr int kSectionColumns = 4;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 const QString kLineEnd = QStringLiteral("\r\n");
-
-QString escaped(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case u'\\':
-            out += QStringLiteral("\\\\");
-            break;
-        case u'\t':
-            out += QStringLiteral("\\t");
-            break;
-        case u'\r':
-            out += QStringLiteral("\\r");
-            break;
-        case u'\n':
-            out += QStringLiteral("\\n");
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
-}
-
-// A name field with its escapes undone, decoded; empty on an unknown escape or a lone '\'.
-std::optional<QString> unescaped(QByteArrayView field) {
-    if (!field.contains('\\')) {
-        return decodeWindows1252(field);
-    }
-    QByteArray out;
-    out.reserve(field.size());
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] != '\\') {
-            out += field[i];
-            continue;
-        }
-        if (++i == field.size()) {
-            return std::nullopt;
-        }
-        switch (field[i]) {
-        case '\\':
-            out += '\\';
-            break;
-        case 't':
-            out += '\t';
-            break;
-        case 'r':
-            out += '\r';
-            break;
-        case 'n':
-            out += '\n';
-            break;
-        default:
-            return std::nullopt;
-        }
-    }
-    return decodeWindows1252(out);
-}
 
 // A count as the program writes it: decimal digits only, and no larger than an int holds.
 std::optional<int> count(QByteArrayView field) {
@@ -232,7 +174,7 @@ std::optional<QString> nameIn(const Fields& fields, qsizetype column, const Read
         before->fields[column] == fields[column]) {
         return *nameBefore;
     }
-    return unescaped(fields[column]);
+    return unescapedField(fields[column]);
 }
 
 // The attempt of a line's fields but its questions to go over again: that field stays as it
@@ -332,7 +274,7 @@ QString historyHeader() {
 }
 
 QString historyLine(const Attempt& attempt) {
-    QStringList fields{escaped(attempt.guide),
+    QStringList fields{escapedField(attempt.guide),
                        attempt.finishedAt.toString(Qt::ISODate),
                        elapsedText(attempt.elapsedSeconds),
                        QString::number(attempt.total.answered),
@@ -341,7 +283,7 @@ QString historyLine(const Attempt& attempt) {
                        QString::number(attempt.total.pointsEarned),
                        QString::number(attempt.total.pointsPossible)};
     for (const SectionAttempt& section : attempt.sections) {
-        fields << escaped(section.name) << QString::number(section.answered)
+        fields << escapedField(section.name) << QString::number(section.answered)
                << QString::number(section.correct) << QString::number(section.points);
     }
     fields << joinedNumbers(attempt.missed);

@@ -30,8 +30,8 @@ QStringList sectionNamesOf(const QVector<Attempt>& attempts) {
 
 std::optional<double> sectionPercent(const Attempt& attempt, const QString& section) {
     for (const SectionAttempt& candidate : attempt.sections) {
-        if (candidate.name == section && candidate.answered > 0) {
-            return percentOfAnswered(candidate.correct, candidate.answered);
+        if (candidate.name == section && candidate.answered > 0 && candidate.pointsPossible > 0) {
+            return percentOfPossible(candidate.points, candidate.pointsPossible);
         }
     }
     return std::nullopt;
@@ -48,13 +48,16 @@ QString weakestSectionSentence(const QVector<Attempt>& attempts) {
                 if (section.name == name) {
                     row.answered = cappedSum(row.answered, section.answered);
                     row.correct = cappedSum(row.correct, section.correct);
+                    row.pointsEarned = cappedSum(row.pointsEarned, section.points);
+                    row.pointsPossible = cappedSum(row.pointsPossible, section.pointsPossible);
                 }
             }
         }
         rows.append(row);
     }
     const QVector<int> order = weakestFirst(rows);
-    if (order.isEmpty() || rows[order.first()].answered == 0) {
+    if (order.isEmpty() || rows[order.first()].answered == 0 ||
+        rows[order.first()].pointsPossible == 0) {
         return QString();
     }
     const SectionProgressRow& weakest = rows[order.first()];

@@ -31,7 +31,10 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_empty(new QLabel(this)), m_chart(new QChartView(this)),
       m_lineSwitches(new QWidget(this)), m_table(new QTableView(this)),
       m_attempts(new AttemptTableModel(this)), m_weakest(new QLabel(this)),
-      m_retake(new QPushButton(QStringLiteral("Repasar errores"), this)) {
+      m_retake(new QPushButton(QStringLiteral("Repasar errores"), this)), m_study(new QLabel(this)),
+      m_sectionTimes(new QLabel(this)),
+      m_dayReview(new QPushButton(QStringLiteral("Repaso del día"), this)),
+      m_review(new QPushButton(QStringLiteral("Revisar intento"), this)) {
     setObjectName(QStringLiteral("frmHistorial"));
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -62,12 +65,29 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     m_retake->setObjectName(QStringLiteral("cmdRepasar"));
     auto* close = new QPushButton(QStringLiteral("Cerrar"), this);
     close->setObjectName(QStringLiteral("cmdCerrar"));
+    m_study->setObjectName(QStringLiteral("lblRepasoDelDia"));
+    m_sectionTimes->setObjectName(QStringLiteral("lblTiempoPorSeccion"));
+    m_sectionTimes->setWordWrap(true);
+    m_dayReview->setObjectName(QStringLiteral("cmdRepasoDelDia"));
+    m_dayReview->setAccessibleDescription(
+        QStringLiteral("Empieza una guía con las preguntas que toca repasar hoy"));
+    m_review->setObjectName(QStringLiteral("cmdRevisarIntento"));
+    m_review->setAccessibleDescription(QStringLiteral(
+        "Muestra pregunta por pregunta el intento seleccionado, con la respuesta correcta"));
     connect(m_retake, &QPushButton::clicked, this, &HistoryWindow::retakeRequested);
+    connect(m_dayReview, &QPushButton::clicked, this, &HistoryWindow::dayReviewRequested);
+    connect(m_review, &QPushButton::clicked, this,
+            [this] { emit attemptReviewRequested(selectedAttempt()); });
+    // The time of each section follows the attempt selected.
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { m_sectionTimes->setText(m_sectionTimesByRow.value(selectedAttempt())); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(m_review);
     buttons->addWidget(m_retake);
+    buttons->addWidget(m_dayReview);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_empty);
@@ -75,6 +95,8 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     layout->addWidget(m_lineSwitches);
     layout->addWidget(m_table, 2);
     layout->addWidget(m_weakest);
+    layout->addWidget(m_sectionTimes);
+    layout->addWidget(m_study);
     layout->addLayout(buttons);
     resize(760, 620);
 }
@@ -88,14 +110,27 @@ void HistoryWindow::showHistory(const QString& guideName, const QVector<Attempt>
     m_table->setVisible(any);
     m_weakest->setVisible(any);
     m_retake->setEnabled(any);
+    m_review->setEnabled(any);
     fillChart(attempts);
     m_attempts->setAttempts(attempts);
     m_weakest->setText(weakestSectionSentence(attempts));
     if (any) {
+        m_table->selectRow(int(attempts.size()) - 1);
         m_table->setFocus();
     } else {
         resize(minimumSizeHint()); // one line to say there is nothing yet
     }
+}
+
+void HistoryWindow::showStudy(const QString& scheduleSentence, const QStringList& sectionTimes) {
+    m_study->setText(scheduleSentence);
+    m_sectionTimesByRow = sectionTimes;
+    m_sectionTimes->setText(m_sectionTimesByRow.value(selectedAttempt()));
+}
+
+int HistoryWindow::selectedAttempt() const {
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
+    return rows.isEmpty() ? m_attempts->rowCount() - 1 : rows.first().row();
 }
 
 void HistoryWindow::keyPressEvent(QKeyEvent* event) {

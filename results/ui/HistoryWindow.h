@@ -21,7 +21,8 @@ class AttemptTableModel;
 // line for the whole guide and one per section, each switched on and off by its check box; the
 // attempts as a table below; a sentence naming the weakest section of the last three attempts.
 // Without attempts it says so in one line. "Repasar errores" asks for a retake of the last
-// attempt; "Cerrar" and Escape close the window.
+// attempt, "Repaso del día" for the questions due today, "Revisar intento" for the review of the
+// selected attempt (the last unless another is selected); "Cerrar" and Escape close the window.
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
@@ -29,9 +30,16 @@ public:
 
     // The guide's attempts, oldest first.
     void showHistory(const QString& guideName, const QVector<Attempt>& attempts);
+    // "N preguntas para hoy · M dominadas de T", and by attempt row the time of each section.
+    void showStudy(const QString& scheduleSentence, const QStringList& sectionTimes);
+
+    // The attempt "Revisar intento" is for, by its row; -1 without attempts.
+    int selectedAttempt() const;
 
 signals:
     void retakeRequested();
+    void dayReviewRequested();
+    void attemptReviewRequested(int attempt);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,6 +60,11 @@ private:
     AttemptTableModel* m_attempts;
     QLabel* m_weakest;
     QPushButton* m_retake;
+    QLabel* m_study;
+    QLabel* m_sectionTimes;
+    QStringList m_sectionTimesByRow;
+    QPushButton* m_dayReview;
+    QPushButton* m_review;
 };
 
 } // namespace talvoro

@@ -360,27 +360,37 @@ Attempt attemptWith(const QVector<SectionAttempt>& sections) {
 }
 
 TEST(HistorySummary, TheWeakestSectionIsJudgedOverTheLastThreeAttemptsTogether) {
-    const SectionAttempt readingBad{QStringLiteral("Lectura"), 10, 1, 1};
+    // Name, answered, right, points earned and possible: Lectura has 5 points, Álgebra 4.
+    const SectionAttempt readingBad{QStringLiteral("Lectura"), 5, 1, 1, 5};
     const QVector<Attempt> attempts = {
         attemptWith({readingBad}), // too old to count
-        attemptWith({{QStringLiteral("Lectura"), 4, 3, 3}, {QStringLiteral("Álgebra"), 2, 1, 1}}),
-        attemptWith({{QStringLiteral("Lectura"), 4, 2, 2}, {QStringLiteral("Álgebra"), 0, 0, 0}}),
-        attemptWith({{QStringLiteral("Lectura"), 2, 1, 1}, {QStringLiteral("Álgebra"), 2, 2, 2}}),
+        attemptWith(
+            {{QStringLiteral("Lectura"), 4, 3, 3, 5}, {QStringLiteral("Álgebra"), 2, 1, 1, 4}}),
+        attemptWith(
+            {{QStringLiteral("Lectura"), 4, 2, 2, 5}, {QStringLiteral("Álgebra"), 0, 0, 0, 4}}),
+        attemptWith(
+            {{QStringLiteral("Lectura"), 4, 4, 4, 5}, {QStringLiteral("Álgebra"), 2, 2, 4, 4}}),
     };
-    // Lectura 6 of 10, Álgebra 3 of 4 over the last three.
+    // Points over the last three: Lectura 9 of 15 (60 %), Álgebra 5 of 12 (42 %), though
+    // Álgebra has the larger share of right answers among those answered (3 of 4).
     EXPECT_EQ(weakestSectionSentence(attempts),
-              QStringLiteral("La sección más débil en los tres últimos intentos es «Lectura», "
-                             "con 60 % de aciertos."));
+              QStringLiteral("La sección más débil en los tres últimos intentos es «Álgebra», "
+                             "con 42 % de aciertos."));
     EXPECT_EQ(weakestSectionSentence(attempts.mid(2, 1)),
-              QStringLiteral("La sección más débil en el último intento es «Lectura», con 50 % "
+              QStringLiteral("La sección más débil en el último intento es «Lectura», con 40 % "
                              "de aciertos."));
     EXPECT_TRUE(weakestSectionSentence({}).isEmpty());
     EXPECT_TRUE(
-        weakestSectionSentence({attemptWith({{QStringLiteral("Lectura"), 0, 0, 0}})}).isEmpty());
+        weakestSectionSentence({attemptWith({{QStringLiteral("Lectura"), 0, 0, 0, 5}})}).isEmpty());
     EXPECT_EQ(sectionNamesOf(attempts),
               QStringList({QStringLiteral("Lectura"), QStringLiteral("Álgebra")}));
     EXPECT_FALSE(sectionPercent(attempts[2], QStringLiteral("Álgebra")));
-    EXPECT_DOUBLE_EQ(sectionPercent(attempts[2], QStringLiteral("Lectura")).value(), 50.0);
+    // Points possible unknown, the guide being unreadable: no figure rather than a false 0 %.
+    EXPECT_FALSE(sectionPercent(attemptWith({{QStringLiteral("Lectura"), 4, 2, 2, 0}}),
+                                QStringLiteral("Lectura")));
+    EXPECT_TRUE(
+        weakestSectionSentence({attemptWith({{QStringLiteral("Lectura"), 4, 2, 2, 0}})}).isEmpty());
+    EXPECT_DOUBLE_EQ(sectionPercent(attempts[2], QStringLiteral("Lectura")).value(), 40.0);
 }
 
 } // namespace

@@ -173,10 +173,12 @@ TEST_F(StudyTools, HistoryOfTwoFinishedAttemptsAndItsRetake) {
     EXPECT_EQ(history->windowTitle(), QStringLiteral("Historial de Ejemplo basico"));
     auto* attempts = child<QTableView>(history, "grdIntentos");
     ASSERT_EQ(attempts->model()->rowCount(), 2);
+    // The monitor's measure, points earned of the 22 possible: one right answer each time,
+    // however few were answered.
     EXPECT_EQ(text(attempts, 0, 2), QStringLiteral("2 de 22"));
-    EXPECT_EQ(text(attempts, 0, 3), QStringLiteral("50 %"));
+    EXPECT_EQ(text(attempts, 0, 3), QStringLiteral("5 %"));
     EXPECT_EQ(text(attempts, 1, 2), QStringLiteral("1 de 22"));
-    EXPECT_EQ(text(attempts, 1, 3), QStringLiteral("100 %"));
+    EXPECT_EQ(text(attempts, 1, 3), QStringLiteral("5 %"));
     EXPECT_FALSE(child<QLabel>(history, "lblSinHistorial")->isVisible());
     EXPECT_TRUE(child<QLabel>(history, "lblSeccionDebil")
                     ->text()
