@@ -2,29 +2,11 @@
 // session, a damaged file sets none, and the marks it sets save and read back the same.
 
 #include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzSession.h"
 #include "sessions/SessionMarks.h"
 
 namespace talvoro {
 namespace {
-
-constexpr int kLines = 8;
-
-// A session of eight lines in file order, a reading text first and one in the middle.
-ExamModel sessionExam() {
-    ExamModel model;
-    sizeTable(model.questions, kLines);
-    sizeTable(model.answers, kLines);
-    sizeTable(model.orderWithSons, kLines);
-    model.questionLineCount = kLines;
-    for (int i = 0; i < kLines; ++i) {
-        QuestionRecord& question = model.questions[i];
-        question.kind = i == 0 || i == 4 ? kKindParentText : kKindQuestion;
-        question.pageFile = QStringLiteral("pregunta%1.htm").arg(i + 1);
-        model.orderWithSons[i].index = qint16(i);
-        model.orderWithSons[i].seq = qint16(i + 1);
-    }
-    return model;
-}
 
 QVector<bool> marksOf(const ExamModel& model) {
     QVector<bool> marks;
@@ -36,18 +18,18 @@ QVector<bool> marksOf(const ExamModel& model) {
 
 int runInput(const uint8_t* data, size_t size) {
     writeFuzzInput(QStringLiteral("entrada.marcas"), data, size);
-    ExamModel model = sessionExam();
+    ExamModel model = fuzzSessionExam();
     const MarksStatus status =
         loadMarks(model, fuzzFolder().filePath(QStringLiteral("entrada.kse")));
     const QVector<bool> marks = marksOf(model);
-    for (int i = 0; i < kLines; ++i) {
+    for (int i = 0; i < kFuzzSessionLines; ++i) {
         FUZZ_CHECK(!marks[i] ||
                    (status == MarksStatus::Read && model.questions[i].kind == kKindQuestion));
     }
     if (status == MarksStatus::Read) {
         const QString copy = fuzzFolder().filePath(QStringLiteral("copia.kse"));
         FUZZ_CHECK(saveMarks(model, copy));
-        ExamModel again = sessionExam();
+        ExamModel again = fuzzSessionExam();
         const MarksStatus reread = loadMarks(again, copy);
         FUZZ_CHECK(reread == (marks.contains(true) ? MarksStatus::Read : MarksStatus::None));
         FUZZ_CHECK(marksOf(again) == marks);

@@ -3,6 +3,7 @@
 #include "exam/Letters.h"
 #include "pages/PageSections.h"
 #include "platform/TextFile.h"
+#include "results/GuideNumbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,23 +26,6 @@ ReviewOutcome outcomeOf(const AnsweredQuestion& answer) {
     return !answer.isAnswered() ? ReviewOutcome::Unanswered
            : answer.isRight()   ? ReviewOutcome::Right
                                 : ReviewOutcome::Wrong;
-}
-
-// By line, the page of the parent item it hangs from; empty for a line under none.
-QStringList parentPages(const GuideContents& guide) {
-    const int lineCount = qMin<int>(guide.questionLineCount, tableCount(guide.questions));
-    QStringList parents(lineCount);
-    for (int g = 0; g < tableCount(guide.groups); ++g) {
-        const GroupRecord& group = guide.groups[g];
-        const int head = group.headLine - 1;
-        if (head < 0 || head >= lineCount || !isParentKind(guide.questions[head].kind)) {
-            continue;
-        }
-        for (int line = head + 1; line < qMin(int(group.lastLine), lineCount); ++line) {
-            parents[line] = guide.questions[head].pageFile;
-        }
-    }
-    return parents;
 }
 
 QString explanationOf(const Explanation& explanation, const QString& chosen) {
@@ -110,14 +94,8 @@ QString optionRow(const QString& block, int blockIndex, const QString& letter,
 
 AttemptReview buildAttemptReview(const GuideContents& guide, const AttemptAnswers& attempt,
                                  const ExplanationsFile& explanations) {
-    const int lineCount = qMin<int>(guide.questionLineCount, tableCount(guide.questions));
-    QVector<int> lineOfNumber{-1}; // guide number -> line
-    for (int line = 0; line < lineCount; ++line) {
-        if (guide.questions[line].kind == kKindQuestion) {
-            lineOfNumber.append(line);
-        }
-    }
-    const QStringList parents = parentPages(guide);
+    const QVector<int> lineOfNumber = linesOfGuideNumbers(guide);
+    const QVector<int> parentLine = parentLinesOf(guide);
     AttemptReview review;
     review.guideName = attempt.guide;
     review.finishedAt = attempt.finishedAt;
@@ -131,7 +109,9 @@ AttemptReview buildAttemptReview(const GuideContents& guide, const AttemptAnswer
             const QuestionRecord& question = guide.questions[line];
             item.section = question.section;
             item.pageFile = question.pageFile;
-            item.parentPageFile = parents[line];
+            if (parentLine[line] >= 0) {
+                item.parentPageFile = guide.questions[parentLine[line]].pageFile;
+            }
             item.optionLetters = question.optionLetters.trimmed().left(question.optionCount);
             item.pointsPossible = question.points;
         }

@@ -31,4 +31,31 @@ QVector<int> guideNumbersOfLines(const ExamModel& model,
     return numbers;
 }
 
+QVector<int> linesOfGuideNumbers(const GuideContents& guide) {
+    const int lineCount = qMin<int>(guide.questionLineCount, tableCount(guide.questions));
+    QVector<int> lines{-1};
+    for (int line = 0; line < lineCount; ++line) {
+        if (guide.questions[line].kind == kKindQuestion) {
+            lines.append(line);
+        }
+    }
+    return lines;
+}
+
+QVector<int> parentLinesOf(const GuideContents& guide) {
+    const int lineCount = qMin<int>(guide.questionLineCount, tableCount(guide.questions));
+    QVector<int> parents(lineCount, -1);
+    for (int g = 0; g < tableCount(guide.groups); ++g) {
+        const GroupRecord& group = guide.groups[g];
+        const int head = group.headLine - 1;
+        if (head < 0 || head >= lineCount || !isParentKind(guide.questions[head].kind)) {
+            continue;
+        }
+        for (int line = head + 1; line < qMin(int(group.lastLine), lineCount); ++line) {
+            parents[line] = head;
+        }
+    }
+    return parents;
+}
+
 } // namespace talvoro

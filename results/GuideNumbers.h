@@ -7,6 +7,7 @@
 // pages.
 
 #include "exam/ExamModel.h"
+#include "exam/GuideContents.h"
 
 #include <QVector>
 
@@ -16,5 +17,13 @@ namespace talvoro {
 // question the guide lacks.
 QVector<int> guideNumbersOfLines(const ExamModel& model,
                                  const QVector<QuestionRecord>& guideQuestions);
+
+// By guide number, the 0-based line of the guide's tables that holds that question; entry 0,
+// which numbers no question, is -1.
+QVector<int> linesOfGuideNumbers(const GuideContents& guide);
+
+// By line of the guide, the 0-based line of the parent item the line hangs from; -1 for a line
+// under none.
+QVector<int> parentLinesOf(const GuideContents& guide);
 
 } // namespace talvoro

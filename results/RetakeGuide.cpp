@@ -2,6 +2,7 @@
 
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
+#include "results/GuideNumbers.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -22,30 +23,16 @@ void addLine(QString& text, const QStringList& fields) {
 
 // The question lines to keep, 0-based: the chosen questions and the parents they hang from.
 QVector<bool> chosenLines(const GuideContents& guide, const QVector<int>& guideNumbers) {
-    const int lineCount = qMin<int>(guide.questionLineCount, tableCount(guide.questions));
-    QVector<int> lineOfNumber{0}; // guide number -> line; number 0 is unused
-    for (int line = 0; line < lineCount; ++line) {
-        if (guide.questions[line].kind == kKindQuestion) {
-            lineOfNumber.append(line);
-        }
-    }
-    QVector<bool> chosen(lineCount, false);
+    const QVector<int> lineOfNumber = linesOfGuideNumbers(guide);
+    const QVector<int> parentLine = parentLinesOf(guide);
+    QVector<bool> chosen(parentLine.size(), false);
     for (const int number : guideNumbers) {
         if (number >= 1 && number < lineOfNumber.size()) {
-            chosen[lineOfNumber[number]] = true;
-        }
-    }
-    if (!guide.hasParents) {
-        return chosen;
-    }
-    for (int g = 0; g < tableCount(guide.groups); ++g) {
-        const GroupRecord& group = guide.groups[g];
-        const int head = group.headLine - 1;
-        if (head < 0 || head >= lineCount || !isParentKind(guide.questions[head].kind)) {
-            continue;
-        }
-        for (int line = head + 1; line < qMin(int(group.lastLine), lineCount); ++line) {
-            chosen[head] = chosen[head] || chosen[line];
+            const int line = lineOfNumber[number];
+            chosen[line] = true;
+            if (parentLine[line] >= 0) {
+                chosen[parentLine[line]] = true;
+            }
         }
     }
     return chosen;
