@@ -8,6 +8,7 @@
 #include "grid/ui/QuestionGridView.h"
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/ParentWindow.h"
+#include "pages/ui/QuestionReading.h"
 #include "platform/ui/Cabinet.h"
 #include "progress/Clock.h"
 #include "progress/SectionProgress.h"
@@ -66,7 +67,8 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     : QMainWindow(parent), m_context(context),
       m_stemView(new HtmlView(QStringLiteral("webExplorador"), m_context.messages, this)),
       m_answerView(new HtmlView(QStringLiteral("webExplorador2"), m_context.messages, this)),
-      m_clockTimer(new QTimer(this)), m_monitor(new MonitorWindow(m_context.monitor, this)),
+      m_reading(new QuestionReading(m_stemView, m_answerView)), m_clockTimer(new QTimer(this)),
+      m_monitor(new MonitorWindow(m_context.monitor, this)),
       m_parentWindow(new ParentWindow(m_context.parent, m_context.messages, this)),
       m_progressWindow(new SectionProgressWindow(this)) {
     setObjectName(QStringLiteral("frmReactivos"));
@@ -77,6 +79,7 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     m_context.parentView = m_parentWindow->view();
     m_stemView->setViewName(QStringLiteral("Pregunta"));
     m_answerView->setViewName(QStringLiteral("Respuestas"));
+    installQuestionReading(m_answerView->page());
     const QString shippedComponent = shippedComponentLibrary(m_context.model.shippedFolder);
     for (HtmlView* view : {m_stemView, m_answerView, m_parentWindow->view()}) {
         view->setShippedComponent(shippedComponent);
@@ -273,8 +276,9 @@ void ExamWindow::buildMenus() {
 bool ExamWindow::openExam() {
     m_clockTimer->setInterval(1000);
     talvoro::openExam(m_context);
-    // The exam opens with the focus on the grid, whose current cell is the question on show:
-    // the section list, first in the tab order, would take the letters meant for the options.
+    // The exam opens with the focus on the grid, whose current cell is the question on show,
+    // until the first question arrives and takes it: the section list, first in the tab order,
+    // would take the letters meant for the options.
     m_grid->setFocus(Qt::OtherFocusReason);
     return m_context.model.guideLoaded;
 }
@@ -390,7 +394,7 @@ void ExamWindow::buildKeys() {
     for (QChar letter : QStringLiteral("ABCDE")) {
         for (const QString& keys : {QString(letter), QStringLiteral("Shift+") + letter}) {
             connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
-                    [this, letter] { m_answerView->chooseOption(letter); });
+                    [this, letter] { chooseOptionByKey(letter); });
         }
     }
     m_sections->installEventFilter(this);
@@ -398,6 +402,15 @@ void ExamWindow::buildKeys() {
             this, [this] { stepForward(m_context); });
     connect(new QShortcut(QKeySequence(QStringLiteral("Alt+Left")), this), &QShortcut::activated,
             this, [this] { stepBack(m_context); });
+}
+
+// The option chosen by its letter takes the focus, so the screen reader says it and its new
+// state, and the arrows go on from there.
+void ExamWindow::chooseOptionByKey(QChar letter) {
+    if (m_answerView->chooseOption(letter)) {
+        m_answerView->setFocus(Qt::OtherFocusReason);
+        QuestionReading::focusOption(m_answerView->page(), letter);
+    }
 }
 
 void ExamWindow::mirrorSections() {
@@ -425,6 +438,9 @@ void ExamWindow::mirrorParentControls() {
 void ExamWindow::followQuestionOnShow() {
     m_grid->followCell(m_context.model.currentRow, m_context.model.currentColumn);
     mirrorMark();
+    // The question is read on arrival; a student going through the section list keeps the
+    // focus there to go on choosing.
+    m_reading->expect(!m_sections->hasFocus());
 }
 
 // The check box shows the mark of the question on show and is off for a parent item.

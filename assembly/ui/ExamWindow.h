@@ -17,6 +17,7 @@ class HtmlView;
 class MonitorWindow;
 class ParentWindow;
 class QuestionGridView;
+class QuestionReading;
 class SectionProgressWindow;
 
 // frmReactivos: the exam window. Question grid and section filter on the left, the stem and
@@ -59,6 +60,7 @@ protected:
 private:
     void buildMenus();
     void buildKeys();
+    void chooseOptionByKey(QChar letter);
     void followQuestionOnShow();
     void mirrorMark();
     void refreshSectionProgress();
@@ -70,6 +72,7 @@ private:
     QuestionGridView* m_grid;
     HtmlView* m_stemView;
     HtmlView* m_answerView;
+    QuestionReading* m_reading;
     QCheckBox* m_showParent;
     QCheckBox* m_mark;
     QTimer* m_clockTimer;
