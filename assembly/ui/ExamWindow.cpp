@@ -10,6 +10,7 @@
 #include "pages/ui/ParentWindow.h"
 #include "pages/ui/QuestionReading.h"
 #include "platform/ui/Cabinet.h"
+#include "platform/ui/SpokenNotice.h"
 #include "progress/Clock.h"
 #include "progress/SectionProgress.h"
 #include "progress/ui/MonitorWindow.h"
@@ -28,6 +29,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -113,6 +115,7 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     m_sections->setObjectName(QStringLiteral("cmbSecciones"));
     m_sections->setEditable(false);
     sectionsLabel->setBuddy(m_sections);
+    describeCurrentChoice(*m_sections);
     auto* gridLabel = new QLabel(QStringLiteral("Preguntas :"), left);
     m_grid = new QuestionGridView(m_context.grid, m_context.model, left);
     m_grid->setMinimumWidth(220);
@@ -157,6 +160,12 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     }
     layout->addWidget(m_buttonRow);
     setCentralWidget(central);
+    // The guide on show, seen and heard on arrival; beside it the confirmation of each action.
+    m_guideName = new QLabel(this);
+    m_guideName->setObjectName(QStringLiteral("lblGuia"));
+    m_notice = new SpokenNotice(this);
+    statusBar()->addWidget(m_guideName);
+    statusBar()->addWidget(m_notice, 1);
     buildMenus();
     buildKeys();
     m_tabStops = {m_sections, m_grid, m_stemView, m_answerView, back,         forward,
@@ -176,6 +185,16 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
             [this](int row, int column) { clickCell(m_context, qint16(row), qint16(column)); });
     connect(m_sections, qOverload<int>(&QComboBox::activated), this,
             [this](int item) { chooseSection(m_context, item); });
+    // A question that arrives while the focus stays in the section list is said by the notice,
+    // after the section chosen.
+    connect(m_reading, &QuestionReading::presented, this,
+            [this](const QString& name, bool focused) {
+                if (!focused) {
+                    m_notice->say(name.isEmpty()
+                                      ? m_sections->currentText()
+                                      : m_sections->currentText() + QStringLiteral(". ") + name);
+                }
+            });
     connect(m_showParent, &QCheckBox::clicked, this,
             [this](bool checked) { setParentChecked(m_context, checked); });
     // Every way of ticking the box marks: a click, its key, Ctrl+M and the accessibility
@@ -263,6 +282,7 @@ void ExamWindow::buildMenus() {
         if (const std::optional<bool> marked = markOnShow(m_context.model)) {
             setMarkOnShow(m_context.model, !*marked);
             mirrorMark();
+            m_notice->say(*marked ? QStringLiteral("sin marca") : QStringLiteral("marcada"));
         }
     });
 
@@ -280,7 +300,26 @@ bool ExamWindow::openExam() {
     // until the first question arrives and takes it: the section list, first in the tab order,
     // would take the letters meant for the options.
     m_grid->setFocus(Qt::OtherFocusReason);
+    nameGuideOnShow();
     return m_context.model.guideLoaded;
+}
+
+// The caption stays the design's; the status bar and the window's description name the guide.
+void ExamWindow::nameGuideOnShow() {
+    QString name = m_context.model.guideLoaded
+                       ? QStringLiteral("Guía: ") + m_context.model.guideFileName
+                       : QString();
+    if (!m_occasion.isEmpty()) {
+        name = m_occasion + QStringLiteral(". ") + name;
+    }
+    m_guideName->setText(name);
+    setAccessibleDescription(name);
+}
+
+void ExamWindow::nameOccasion(const QString& occasion) {
+    m_occasion = occasion;
+    nameGuideOnShow();
+    m_notice->say(occasion);
 }
 
 void ExamWindow::showMonitor() {
@@ -426,6 +465,7 @@ void ExamWindow::mirrorSections() {
         m_sections->addItems(items);
     }
     m_sections->setCurrentIndex(m_context.sectionList.selectedIndex());
+    m_sections->setAccessibleDescription(m_sections->currentText()); // signals are blocked
 }
 
 void ExamWindow::mirrorParentControls() {

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTimer;
 
@@ -19,6 +20,7 @@ class ParentWindow;
 class QuestionGridView;
 class QuestionReading;
 class SectionProgressWindow;
+class SpokenNotice;
 
 // frmReactivos: the exam window. Question grid and section filter on the left, the stem and
 // answer pages side by side, the navigation and session buttons below. Every handler hands
@@ -33,6 +35,9 @@ public:
 
     // The window's load: loads the chosen guide or session. False when nothing could be loaded.
     bool openExam();
+
+    // Says what this exam is ("Repaso de errores") as it starts, before the guide's name.
+    void nameOccasion(const QString& occasion);
 
     void showMonitor();
     void showSectionProgress(); // "Avance por &sección"
@@ -63,6 +68,7 @@ private:
     void chooseOptionByKey(QChar letter);
     void followQuestionOnShow();
     void mirrorMark();
+    void nameGuideOnShow();
     void refreshSectionProgress();
     void mirrorSections();
     void mirrorParentControls();
@@ -75,6 +81,9 @@ private:
     QuestionReading* m_reading;
     QCheckBox* m_showParent;
     QCheckBox* m_mark;
+    SpokenNotice* m_notice;
+    QLabel* m_guideName;
+    QString m_occasion;
     QTimer* m_clockTimer;
     MonitorWindow* m_monitor;
     ParentWindow* m_parentWindow;

@@ -46,7 +46,7 @@ const char kReader[] = R"js(
     window.talvoroPresentQuestion = function (stem, takeFocus) {
         var inputs = options();
         if (!inputs.length) {
-            return false;
+            return '';
         }
         var group = groupOf(inputs);
         var names = inputs.map(optionName).filter(function (name) { return name; });
@@ -60,7 +60,7 @@ const char kReader[] = R"js(
             var checked = inputs.filter(function (input) { return input.checked; });
             (checked[0] || inputs[0]).focus();
         }
-        return true;
+        return label;
     };
     window.talvoroFocusOption = function (letter) {
         var inputs = options().filter(function (input) {
@@ -111,19 +111,23 @@ void QuestionReading::present() {
     if (takeFocus) {
         m_answers->setFocus(Qt::OtherFocusReason);
     }
-    const QPointer<HtmlView> answers = m_answers;
+    const QPointer<QuestionReading> self = this;
     m_stem->page()->runJavaScript(
         QStringLiteral("document.body ? document.body.innerText : ''"),
-        QWebEngineScript::ApplicationWorld, [answers, takeFocus](const QVariant& stem) {
-            if (!answers) {
+        QWebEngineScript::ApplicationWorld, [self, takeFocus](const QVariant& stem) {
+            if (!self) {
                 return;
             }
-            answers->page()->runJavaScript(
-                QStringLiteral("window.talvoroPresentQuestion && "
-                               "window.talvoroPresentQuestion(%1, %2);")
+            self->m_answers->page()->runJavaScript(
+                QStringLiteral("window.talvoroPresentQuestion ? "
+                               "window.talvoroPresentQuestion(%1, %2) : '';")
                     .arg(jsString(stem.toString()),
                          takeFocus ? QStringLiteral("true") : QStringLiteral("false")),
-                QWebEngineScript::ApplicationWorld);
+                QWebEngineScript::ApplicationWorld, [self, takeFocus](const QVariant& name) {
+                    if (self) {
+                        emit self->presented(name.toString(), takeFocus);
+                    }
+                });
         });
 }
 

@@ -15,6 +15,7 @@ class HtmlView;
 // option or the first one, so the reader says the question, then the option, and the arrows move
 // between the options at once. Everything runs in the views' isolated world on the page on show.
 class QuestionReading : public QObject {
+    Q_OBJECT
 public:
     QuestionReading(HtmlView* stem, HtmlView* answers);
 
@@ -24,6 +25,11 @@ public:
 
     // Puts the focus on the option of that letter, which a letter key has just chosen.
     static void focusOption(QWebEnginePage* page, QChar letter);
+
+signals:
+    // The question has arrived under that name (empty for a page without options); focused
+    // tells whether its options took the focus, which makes the reader say the name.
+    void presented(const QString& name, bool focused);
 
 private:
     void pageLoaded(HtmlView* view);

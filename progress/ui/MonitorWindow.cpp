@@ -108,15 +108,17 @@ void MonitorWindow::mirror() {
     QPalette palette = m_values[MonitorState::Grade]->palette();
     palette.setColor(QPalette::WindowText, toQColor(m_state.gradeColor()));
     m_values[MonitorState::Grade]->setPalette(palette);
-    // The colour judges the grade; a screen reader says it in words.
+    // The colour judges the grade; a screen reader says what it means.
     m_values[MonitorState::Grade]->setAccessibleDescription(
-        m_state.gradeColor() == Colors::red ? QStringLiteral("en rojo: calificación baja")
-                                            : QStringLiteral("en verde"));
+        m_state.gradeColor() == Colors::red ? QStringLiteral("alerta: calificación baja")
+                                            : QStringLiteral("sin alerta de calificación baja"));
     nameReadings();
 }
 
-// A screen reader reads each value with its title, the clock as one time.
+// A screen reader reads each value with its title, the clock as one time; the window's
+// description holds them all, read as the window opens.
 void MonitorWindow::nameReadings() {
+    QStringList shown;
     for (const Reading& reading : m_readings) {
         QString value;
         for (const QLabel* part : reading.parts) {
@@ -124,8 +126,13 @@ void MonitorWindow::nameReadings() {
                 value += part->text();
             }
         }
-        reading.parts.first()->setAccessibleName(reading.title->text() + QLatin1Char(' ') + value);
+        const QString name = reading.title->text() + QLatin1Char(' ') + value.simplified();
+        reading.parts.first()->setAccessibleName(name);
+        if (!reading.title->isHidden()) {
+            shown.append(name);
+        }
     }
+    setAccessibleDescription(shown.join(QStringLiteral(". ")));
 }
 
 } // namespace talvoro

@@ -346,6 +346,9 @@ void AppFlow::startRetake(QWidget* historyWindow, const QString& guideFolder,
     model.guideFolder = guideFolder;
     model.guideFileName = *retake;
     showExamWindow();
+    if (m_examWindow && m_examWindow->isVisible()) {
+        m_examWindow->nameOccasion(QStringLiteral("Comienza el repaso de errores"));
+    }
 }
 
 void AppFlow::quit() {

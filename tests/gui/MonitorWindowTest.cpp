@@ -14,10 +14,24 @@ TEST(MonitorWindow, GradeColourIsAlsoSaidInWords) {
     MonitorWindow window(state);
     auto* grade = window.findChild<QLabel*>(QStringLiteral("lblCalificacion"));
     ASSERT_TRUE(grade);
-    EXPECT_EQ(grade->accessibleDescription(), QStringLiteral("en verde"));
+    EXPECT_EQ(grade->accessibleDescription(), QStringLiteral("sin alerta de calificación baja"));
 
     state.setGradeColor(Colors::red);
-    EXPECT_EQ(grade->accessibleDescription(), QStringLiteral("en rojo: calificación baja"));
+    EXPECT_EQ(grade->accessibleDescription(), QStringLiteral("alerta: calificación baja"));
     state.setGradeColor(Colors::green);
-    EXPECT_EQ(grade->accessibleDescription(), QStringLiteral("en verde"));
+    EXPECT_EQ(grade->accessibleDescription(), QStringLiteral("sin alerta de calificación baja"));
+}
+
+// Opened, the window is read with every value shown under its title.
+TEST(MonitorWindow, DescriptionReadsTheShownValuesWithTheirTitles) {
+    MonitorState state;
+    MonitorWindow window(state);
+    state.setCaption(MonitorState::TotalQuestions, QStringLiteral("22"));
+    state.setCaption(MonitorState::Grade, QStringLiteral("  50. %"));
+    const QString description = window.accessibleDescription();
+    EXPECT_TRUE(description.startsWith(QStringLiteral("Tiempo transcurrido (hh : mm) 00:00. ")))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral(". Total de preguntas : 22. ")));
+    EXPECT_TRUE(description.endsWith(QStringLiteral(". % de aciertos : 50. %")));
+    EXPECT_FALSE(description.contains(QStringLiteral("Histórico"))) << "hidden readings stay out";
 }
