@@ -335,6 +335,7 @@ void ExamWindow::showMonitor() {
 void ExamWindow::showSectionProgress() {
     m_progressWindow->showProgress(collectSectionProgress(m_context.model));
     if (m_progressWindow->isHidden()) {
+        m_progressWindow->adjustSize(); // as large as its figures need, beside the exam
         placeSideWindow(*m_progressWindow, Side::Right);
     }
     m_progressWindow->show();

@@ -1,5 +1,7 @@
 #include "progress/ui/SectionProgressWindow.h"
 
+#include "progress/ui/ChartStyle.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChartView>
@@ -9,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -58,8 +61,9 @@ void fillRow(QTableWidget* table, int row, const SectionProgressRow& figures, bo
     table->setItem(row, Percent, percent);
 }
 
-QBarSet* barSet(const QString& label, const QColor& color) {
+QBarSet* barSet(const QString& label, const QColor& designColor, const QPalette& palette) {
     auto* set = new QBarSet(label);
+    const QColor color = standingOut(designColor, palette);
     set->setColor(color);
     set->setBorderColor(color);
     return set;
@@ -105,13 +109,24 @@ SectionProgressWindow::SectionProgressWindow(QWidget* parent)
     close->setObjectName(QStringLiteral("cmdCerrar"));
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
 
-    auto* figures = new QHBoxLayout;
-    figures->addWidget(m_table, 0); // as wide as its columns need
-    figures->addWidget(m_chart, 1);
+    // The table above the chart, each as wide as the table's columns need: the window grows
+    // with the font instead of cutting a column or a name, and stays narrow beside the exam.
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(figures, 1);
+    layout->addWidget(m_table, 0);
+    layout->addWidget(m_chart, 1);
     layout->addWidget(close, 0, Qt::AlignRight);
-    resize(1000, 440);
+}
+
+// Every column and row in view at any font size: the table is never smaller than its cells,
+// and the chart keeps room for a readable bar and name per row.
+void SectionProgressWindow::fitTable() {
+    const QHeaderView* header = m_table->horizontalHeader();
+    m_table->setMinimumWidth(header->length() + 2 * m_table->frameWidth() +
+                             style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    m_table->setMinimumHeight(header->height() + m_table->verticalHeader()->length() +
+                              2 * m_table->frameWidth());
+    m_chart->setMinimumHeight(qMax(200, (m_table->rowCount() * 3 + 5) * fontMetrics().height()));
 }
 
 void SectionProgressWindow::showProgress(const SectionProgress& progress) {
@@ -122,6 +137,7 @@ void SectionProgressWindow::showProgress(const SectionProgress& progress) {
     m_progress.total.name = kTotal;
     fillTable();
     fillChart();
+    fitTable();
 }
 
 void SectionProgressWindow::keyPressEvent(QKeyEvent* event) {
@@ -167,9 +183,9 @@ void SectionProgressWindow::fillTable() {
 }
 
 void SectionProgressWindow::fillChart() {
-    auto* right = barSet(QStringLiteral("Correctas"), QColor(0, 128, 0));
-    auto* wrong = barSet(QStringLiteral("Incorrectas"), QColor(192, 0, 0));
-    auto* open = barSet(QStringLiteral("Sin contestar"), QColor(160, 160, 160));
+    auto* right = barSet(QStringLiteral("Correctas"), QColor(0, 128, 0), palette());
+    auto* wrong = barSet(QStringLiteral("Incorrectas"), QColor(192, 0, 0), palette());
+    auto* open = barSet(QStringLiteral("Sin contestar"), QColor(160, 160, 160), palette());
     QStringList categories;
     int widest = 1;
     const auto addBar = [&](const SectionProgressRow& row) {
@@ -199,10 +215,10 @@ void SectionProgressWindow::fillChart() {
     auto* rows = new QBarCategoryAxis;
     rows->append(categories);
     auto* counts = new QValueAxis;
-    counts->setRange(0, widest);
-    counts->setLabelFormat(QStringLiteral("%d"));
+    setWholeNumberTicks(*counts, 0, widest);
     chart->addAxis(rows, Qt::AlignLeft);
     chart->addAxis(counts, Qt::AlignBottom);
+    followPalette(*chart, palette());
     series->attachAxis(rows);
     series->attachAxis(counts);
     chart->legend()->setAlignment(Qt::AlignBottom);

@@ -29,6 +29,7 @@ private:
     void sortBy(int column);
     void fillTable();
     void fillChart();
+    void fitTable();
     QVector<int> rowOrder() const;
 
     QTableWidget* m_table;

@@ -1,5 +1,6 @@
 #include "results/ui/HistoryWindow.h"
 
+#include "progress/ui/ChartStyle.h"
 #include "results/HistoryFile.h"
 #include "results/HistorySummary.h"
 
@@ -153,9 +154,7 @@ void HistoryWindow::fillChart(const QVector<Attempt>& attempts) {
 
     auto* attemptAxis = new QValueAxis;
     attemptAxis->setTitleText(QStringLiteral("Intento"));
-    attemptAxis->setRange(1, qMax(2, int(attempts.size())));
-    attemptAxis->setTickCount(qBound(2, int(attempts.size()), 11));
-    attemptAxis->setLabelFormat(QStringLiteral("%d"));
+    setWholeNumberTicks(*attemptAxis, 1, int(attempts.size()));
     auto* percentAxis = new QValueAxis;
     percentAxis->setTitleText(QStringLiteral("% de aciertos"));
     percentAxis->setRange(0, 100);
@@ -164,6 +163,7 @@ void HistoryWindow::fillChart(const QVector<Attempt>& attempts) {
     chart->addAxis(attemptAxis, Qt::AlignBottom);
     chart->addAxis(percentAxis, Qt::AlignLeft);
     chart->legend()->setAlignment(Qt::AlignRight);
+    followPalette(*chart, palette());
     for (int i = 0; i < lines.size(); ++i) {
         QLineSeries* line = lines[i].second;
         line->attachAxis(attemptAxis);
