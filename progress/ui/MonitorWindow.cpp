@@ -106,7 +106,9 @@ void MonitorWindow::mirror() {
         m_values[label]->setText(m_state.caption(MonitorState::Label(label)));
     }
     QPalette palette = m_values[MonitorState::Grade]->palette();
-    palette.setColor(QPalette::WindowText, toQColor(m_state.gradeColor()));
+    // The design's red or green, kept readable on a dark desktop's window colour too.
+    palette.setColor(QPalette::WindowText,
+                     readableOn(toQColor(m_state.gradeColor()), palette.color(QPalette::Window)));
     m_values[MonitorState::Grade]->setPalette(palette);
     // The colour judges the grade; a screen reader says what it means.
     m_values[MonitorState::Grade]->setAccessibleDescription(
