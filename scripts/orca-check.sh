@@ -83,6 +83,11 @@ sleep 4 # both pages load and the first question arrives
 key b 2
 key ctrl+m 2
 key alt+Right 4
+# Orca writes its log through a buffer that it does not empty on leaving: a few more keys
+# push the last words out.
+for _ in 1 2 3 4; do
+    key shift 1
+done
 
 kill "$orca_pid"
 wait "$orca_pid" 2>/dev/null || true

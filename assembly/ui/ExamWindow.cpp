@@ -185,16 +185,7 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
             [this](int row, int column) { clickCell(m_context, qint16(row), qint16(column)); });
     connect(m_sections, qOverload<int>(&QComboBox::activated), this,
             [this](int item) { chooseSection(m_context, item); });
-    // A question that arrives while the focus stays in the section list is said by the notice,
-    // after the section chosen.
-    connect(m_reading, &QuestionReading::presented, this,
-            [this](const QString& name, bool focused) {
-                if (!focused) {
-                    m_notice->say(name.isEmpty()
-                                      ? m_sections->currentText()
-                                      : m_sections->currentText() + QStringLiteral(". ") + name);
-                }
-            });
+    connect(m_reading, &QuestionReading::presented, this, &ExamWindow::sayArrival);
     connect(m_showParent, &QCheckBox::clicked, this,
             [this](bool checked) { setParentChecked(m_context, checked); });
     // Every way of ticking the box marks: a click, its key, Ctrl+M and the accessibility
@@ -442,6 +433,20 @@ void ExamWindow::buildKeys() {
             this, [this] { stepForward(m_context); });
     connect(new QShortcut(QKeySequence(QStringLiteral("Alt+Left")), this), &QShortcut::activated,
             this, [this] { stepBack(m_context); });
+}
+
+// A question whose options took the focus is read by them. Otherwise the notice says it: in
+// the section list after the section chosen, and for a reading text or an instruction, which
+// has no options, the text itself while the grid keeps the focus (a page's own document would
+// be gone with the next move, and some readers then fall silent).
+void ExamWindow::sayArrival(const QString& name, const QString& stem, bool focused) {
+    if (!focused) {
+        const QString section = m_sections->currentText();
+        m_notice->say(section + QStringLiteral(". ") + (name.isEmpty() ? stem : name));
+    } else if (name.isEmpty()) {
+        m_grid->setFocus(Qt::OtherFocusReason);
+        m_notice->say(stem);
+    }
 }
 
 // The option chosen by its letter takes the focus, so the screen reader says it and its new

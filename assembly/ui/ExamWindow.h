@@ -66,6 +66,7 @@ private:
     void buildMenus();
     void buildKeys();
     void chooseOptionByKey(QChar letter);
+    void sayArrival(const QString& name, const QString& stem, bool focused);
     void followQuestionOnShow();
     void mirrorMark();
     void nameGuideOnShow();

@@ -114,18 +114,19 @@ void QuestionReading::present() {
     const QPointer<QuestionReading> self = this;
     m_stem->page()->runJavaScript(
         QStringLiteral("document.body ? document.body.innerText : ''"),
-        QWebEngineScript::ApplicationWorld, [self, takeFocus](const QVariant& stem) {
+        QWebEngineScript::ApplicationWorld, [self, takeFocus](const QVariant& stemValue) {
             if (!self) {
                 return;
             }
+            const QString stem = stemValue.toString();
             self->m_answers->page()->runJavaScript(
                 QStringLiteral("window.talvoroPresentQuestion ? "
                                "window.talvoroPresentQuestion(%1, %2) : '';")
-                    .arg(jsString(stem.toString()),
+                    .arg(jsString(stem),
                          takeFocus ? QStringLiteral("true") : QStringLiteral("false")),
-                QWebEngineScript::ApplicationWorld, [self, takeFocus](const QVariant& name) {
+                QWebEngineScript::ApplicationWorld, [self, stem, takeFocus](const QVariant& name) {
                     if (self) {
-                        emit self->presented(name.toString(), takeFocus);
+                        emit self->presented(name.toString(), stem.simplified(), takeFocus);
                     }
                 });
         });

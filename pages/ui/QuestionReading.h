@@ -27,9 +27,10 @@ public:
     static void focusOption(QWebEnginePage* page, QChar letter);
 
 signals:
-    // The question has arrived under that name (empty for a page without options); focused
-    // tells whether its options took the focus, which makes the reader say the name.
-    void presented(const QString& name, bool focused);
+    // The question has arrived under that name (empty for a page without options, such as a
+    // reading text), with the stem's text; focused tells whether its options took the focus,
+    // which makes the reader say the name.
+    void presented(const QString& name, const QString& stem, bool focused);
 
 private:
     void pageLoaded(HtmlView* view);

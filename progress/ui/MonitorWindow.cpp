@@ -25,6 +25,20 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double
     return label;
 }
 
+// Screen readers hear of every change of a name or description, even to the same text: the
+// clock refreshes the values every second, so only a real change is passed on.
+void setSpokenName(QWidget& widget, const QString& name) {
+    if (widget.accessibleName() != name) {
+        widget.setAccessibleName(name);
+    }
+}
+
+void setSpokenDescription(QWidget& widget, const QString& description) {
+    if (widget.accessibleDescription() != description) {
+        widget.setAccessibleDescription(description);
+    }
+}
+
 } // namespace
 
 // A tool window of its owner: above it, no taskbar entry, a caption and only a close button,
@@ -111,9 +125,10 @@ void MonitorWindow::mirror() {
                      readableOn(toQColor(m_state.gradeColor()), palette.color(QPalette::Window)));
     m_values[MonitorState::Grade]->setPalette(palette);
     // The colour judges the grade; a screen reader says what it means.
-    m_values[MonitorState::Grade]->setAccessibleDescription(
-        m_state.gradeColor() == Colors::red ? QStringLiteral("alerta: calificación baja")
-                                            : QStringLiteral("sin alerta de calificación baja"));
+    setSpokenDescription(*m_values[MonitorState::Grade],
+                         m_state.gradeColor() == Colors::red
+                             ? QStringLiteral("alerta: calificación baja")
+                             : QStringLiteral("sin alerta de calificación baja"));
     nameReadings();
 }
 
@@ -129,12 +144,12 @@ void MonitorWindow::nameReadings() {
             }
         }
         const QString name = reading.title->text() + QLatin1Char(' ') + value.simplified();
-        reading.parts.first()->setAccessibleName(name);
+        setSpokenName(*reading.parts.first(), name);
         if (!reading.title->isHidden()) {
             shown.append(name);
         }
     }
-    setAccessibleDescription(shown.join(QStringLiteral(". ")));
+    setSpokenDescription(*this, shown.join(QStringLiteral(". ")));
 }
 
 } // namespace talvoro

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -173,4 +174,42 @@ TEST(ExamKeyboard, ArrivingAtAQuestionReadsItAndFocusesItsOptions) {
         },
         kPageTimeout));
     EXPECT_TRUE(focusIn(sections));
+}
+
+// A reading text has no options: the notice says the text and the grid keeps the focus.
+TEST(ExamKeyboard, ArrivingAtAReadingTextSaysItsText) {
+    SampleProgram program({0.3, 0.7, 0.1, 0.9});
+    ASSERT_TRUE(program.openGuide(QStringLiteral("Ejemplo con textos.kgu")));
+    ASSERT_TRUE(program.loadedAnswerView());
+    QWidget* window = program.flow->examWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* grid = window->findChild<QTableView*>(QStringLiteral("grdPreguntas"));
+    auto* stem = window->findChild<HtmlView*>(QStringLiteral("webExplorador"));
+    auto* notice = window->findChild<QLabel*>(QStringLiteral("lblAviso"));
+    ASSERT_TRUE(grid && stem && notice);
+    QModelIndex reading;
+    for (int row = 0; row < grid->model()->rowCount() && !reading.isValid(); ++row) {
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            const QModelIndex cell = grid->model()->index(row, column);
+            if (cell.data().toString() == QStringLiteral("P")) {
+                reading = cell;
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(reading.isValid());
+
+    grid->setFocus();
+    grid->setCurrentIndex(reading);
+    press(Qt::Key_Return);
+    QString text;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            text = stemText(*stem);
+            return !text.isEmpty() && notice->text() == text;
+        },
+        kPageTimeout))
+        << notice->text().toStdString() << " / " << text.toStdString();
+    EXPECT_TRUE(focusIn(grid));
 }
