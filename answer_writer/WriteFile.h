@@ -13,8 +13,9 @@ struct MethodError {
 class WriteFile {
 public:
     // Collapses doubled backslashes in the folder (stored back into it), then creates or
-    // truncates folder + fileName and writes the answer and CR LF in Windows-1252. False, with
-    // the error filled in, when the file cannot be created or written.
+    // rewrites folder + fileName (a link at that name is replaced, never followed) and writes the
+    // answer and CR LF in Windows-1252. False, with the error filled in, when the file cannot be
+    // created or written.
     static bool createAnswerFile(std::string& currentLocalPath, const std::string& currentFileName,
                                  const std::string& currentAnswer, MethodError& error);
 };

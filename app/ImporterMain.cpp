@@ -1,4 +1,5 @@
-// talvoro-importar: makes a guide folder from question bank files.
+// talvoro-importar: makes a guide folder from question bank files. It needs no display, so it
+// runs over SSH and in scripts.
 
 #include "importer/ImportCommand.h"
 #include "shell/ProgramFolders.h"
@@ -14,7 +15,8 @@ int main(int argc, char* argv[]) {
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    return runImportCommand(
-        arguments, writableGuides(locateProgramFolders(QCoreApplication::applicationDirPath())),
-        out, err);
+    const ImportCommandSetting setting{
+        writableGuides(locateProgramFolders(QCoreApplication::applicationDirPath())),
+        QStringLiteral(TALVORO_VERSION)};
+    return runImportCommand(arguments, setting, out, err);
 }

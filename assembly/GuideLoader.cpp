@@ -1,5 +1,6 @@
 #include "assembly/GuideLoader.h"
 
+#include "assembly/GuideFolderCheck.h"
 #include "assembly/Navigation.h"
 #include "exam/GuideChecks.h"
 #include "exam/GuideMessages.h"
@@ -12,7 +13,6 @@
 #include "progress/Clock.h"
 #include "progress/MonitorStats.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,20 +29,12 @@ void fillSectionList(SectionList& list, const QVector<SectionRecord>& sections) 
     list.select(0);
 }
 
-// Whether a file is an answer file: answer*.dat, in any letter case. Matched here rather than
-// by a name filter of the listing, which builds a regular expression on every load.
-bool isAnswerFileName(const QString& name) {
-    return name.startsWith(QLatin1String("answer"), Qt::CaseInsensitive) &&
-           name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
-}
-
 // Answer files of an earlier session must not be taken for answers of this one. Returns the
 // names of those that could not be removed.
-QStringList removeAnswerFiles(const QString& guideFolder) {
-    const QDir folder(guideFolder);
+QStringList removeAnswerFiles(const QString& guideFolder, const QStringList& names) {
     QStringList kept;
-    for (const QString& name : folder.entryList(QDir::Files)) {
-        if (isAnswerFileName(name) && !QFile::remove(folder.filePath(name))) {
+    for (const QString& name : names) {
+        if (!QFile::remove(guideFolder + name)) {
             kept.append(name);
         }
     }
@@ -57,7 +49,8 @@ QString keptAnswerFilesMessage(const QString& guideFolder, const QStringList& na
 }
 
 // Replaces the open exam with the file's contents and shows its first item.
-void installGuide(ExamContext& context, GuideContents&& guide, bool resuming) {
+void installGuide(ExamContext& context, GuideContents&& guide, bool resuming,
+                  const GuideFolderListing& listing) {
     ExamModel& model = context.model;
     model.guideLoaded = false;
     fillSectionList(context.sectionList, guide.sections);
@@ -89,12 +82,14 @@ void installGuide(ExamContext& context, GuideContents&& guide, bool resuming) {
         showQuestionWithSons(context, model.currentRow, model.currentColumn);
     }
     showClock(model, context.monitor);
-    const QStringList kept = removeAnswerFiles(model.guideFolder);
+    const QStringList kept = removeAnswerFiles(model.guideFolder, listing.answerFiles);
     if (!kept.isEmpty()) {
         context.messages->inform(keptAnswerFilesMessage(model.guideFolder, kept), QString(),
                                  MessageIcon::Warning);
     }
-    removeSessionLeftovers(model.guideFolder);
+    for (const QString& name : listing.sessionLeftovers) {
+        QFile::remove(model.guideFolder + name);
+    }
     model.guideLoaded = true;
 }
 
@@ -102,7 +97,15 @@ void installGuide(ExamContext& context, GuideContents&& guide, bool resuming) {
 
 bool loadGuide(ExamContext& context, LoadMode mode) {
     MessagePort& messages = *context.messages;
-    const QString path = context.model.guideFolder + context.model.guideFileName;
+    const QString& folder = context.model.guideFolder;
+    const QString path = folder + context.model.guideFileName;
+    const auto refuse = [&](const QString& message) {
+        messages.inform(message, QString(), MessageIcon::Critical);
+        return false;
+    };
+    if (auto fault = guideNameFault(folder, context.model.guideFileName)) {
+        return refuse(*fault);
+    }
     if (!QFileInfo(path).isFile()) {
         messages.inform(QStringLiteral("No se encontro el archivo "), QStringLiteral("Reactivos"),
                         MessageIcon::Critical);
@@ -110,24 +113,30 @@ bool loadGuide(ExamContext& context, LoadMode mode) {
     }
     const std::optional<ByteLines> lines = readByteLines(path);
     if (!lines) {
-        messages.inform(QStringLiteral("No se pudo leer el archivo «%1».").arg(path), QString(),
-                        MessageIcon::Critical);
-        return false;
+        return refuse(QStringLiteral("No se pudo leer el archivo «%1».").arg(path));
     }
     const bool resuming = mode == LoadMode::ResumeSession;
     GuideReadResult read = readGuideLines(*lines, resuming);
-    if (read.contents) {
-        if (auto badName = pageNameRejection(*read.contents, context.model.guideFolder,
-                                             read.firstQuestionLine)) {
-            read.rejection = *badName;
-            read.contents.reset();
-        }
-    }
     if (!read.contents) {
-        messages.inform(rejectionMessage(path, read.rejection), QString(), MessageIcon::Critical);
-        return false;
+        return refuse(rejectionMessage(path, read.rejection));
     }
-    installGuide(context, std::move(*read.contents), resuming);
+    // One listing of the folder serves every check and the clean-up after the install.
+    const std::optional<QVector<FolderEntry>> entries = listFolder(folder);
+    if (!entries) {
+        return refuse(QStringLiteral("No se pudo leer la carpeta de la guía «%1».").arg(folder));
+    }
+    const GuideFolderListing listing = sortGuideFolder(*entries);
+    if (auto fault = outsideLinkFault(folder, listing.links)) {
+        return refuse(*fault);
+    }
+    if (auto badName =
+            pageNameRejection(*read.contents, folder, listing.links, read.firstQuestionLine)) {
+        return refuse(rejectionMessage(path, *badName));
+    }
+    if (auto fault = unwritableFolderFault(folder)) {
+        return refuse(*fault);
+    }
+    installGuide(context, std::move(*read.contents), resuming, listing);
     return true;
 }
 

@@ -3,7 +3,11 @@
 
 #include "platform/HeapReuse.h"
 
+#ifdef TALVORO_BENCHMARK_WINDOWS
+#include <QApplication>
+#else
 #include <QCoreApplication>
+#endif
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -23,11 +27,14 @@ constexpr FloorPair kFloors[] = {
     {"BM_LoadNewSession", "BM_FloorReadGuideFile"},
     {"BM_ReloadNewSession", "BM_FloorReadGuideFile"},
     {"BM_ResumeSession", "BM_FloorReadSessionFile"},
+    {"BM_ContinueOnPageFolder", "BM_FloorContinueOnPageFolder"},
     {"BM_SaveSession", "BM_FloorWriteSessionBytes"},
     {"BM_SaveSession", "BM_FloorSaveSessionBytes"},
     {"BM_ExportToCalc", "BM_FloorConvertToOds"},
     {"BM_ExportSampleToCalc", "BM_FloorConvertSampleToOds"},
-    {"BM_ImportBank", "BM_ReadBankFile"},
+    {"BM_ImportBank", "BM_FloorImportBank"},
+    {"BM_ProgressWindowAnswer", "BM_FloorSectionProgress"},
+    {"BM_OpenHistoryWindow", "BM_FloorReadHistoryFile"},
 };
 // Work whose growth per doubling of the guide is printed.
 constexpr const char* kGrowth[] = {"BM_FillGridWithoutParents", "BM_FillGridWithParents",
@@ -93,13 +100,36 @@ private:
     std::vector<std::string> m_order; // names in the order they ran
 };
 
+#ifdef TALVORO_BENCHMARK_WINDOWS
+QtMessageHandler qtHandler = nullptr;
+
+// The offscreen platform warns whenever a window's size hints change, which the windows'
+// benchmarks would print at every iteration; every other message goes on to Qt's handler.
+void withoutSizeHintWarnings(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (qtHandler &&
+        message != QLatin1String("This plugin does not support propagateSizeHints()")) {
+        qtHandler(type, context, message);
+    }
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
     // The program's own heap settings, for the work and its floors alike.
     talvoro::keepFreedHeapForReuse();
-    // The office's process and the waits on it expect an application object.
+    // The office's process and the waits on it expect an application object; the live windows
+    // a graphical one, painted offscreen unless a display is asked for.
+#ifdef TALVORO_BENCHMARK_WINDOWS
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qtHandler = qInstallMessageHandler(withoutSizeHintWarnings);
+    QApplication application(argc, argv);
+#else
     QCoreApplication application(argc, argv);
+#endif
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

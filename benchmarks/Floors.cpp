@@ -2,23 +2,24 @@
 // and cut it at line ends and tabs without an allocation per line, write the same bytes once,
 // and write them so that a crash leaves the earlier file or the whole new one.
 
+#include "Floors.h"
+
 #include "GeneratedGuide.h"
 #include "Sizes.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace talvoro;
 
-namespace {
-
-// Reads the file in one call into one buffer and counts its lines and fields.
-void readAndSplit(benchmark::State& state, const QString& path) {
+void readAndSplit(benchmark::State& state, const QString& path, const std::function<void()>& more) {
     const QByteArray name = path.toLocal8Bit();
     for (auto _ : state) {
         const int fd = ::open(name.constData(), O_RDONLY);
@@ -45,13 +46,35 @@ void readAndSplit(benchmark::State& state, const QString& path) {
             at = lineEnd + 1;
         }
         benchmark::DoNotOptimize(lines + fields);
+        if (more) {
+            more();
+        }
     }
 }
+
+namespace {
 
 void BM_FloorReadGuideFile(benchmark::State& state) {
     readAndSplit(state, generatedGuide(int(state.range(0))).guidePath());
 }
 BENCHMARK(BM_FloorReadGuideFile)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
+
+// Reading the guide of a folder of one page file per question and listing the folder once, the
+// names only.
+void BM_FloorContinueOnPageFolder(benchmark::State& state) {
+    const PageFolderGuide& guide = pageFolderGuide(int(state.range(0)));
+    const QByteArray folder = guide.folder().toLocal8Bit();
+    readAndSplit(state, guide.guidePath(), [&] {
+        DIR* const dir = ::opendir(folder.constData());
+        size_t names = 0;
+        while (const dirent* entry = ::readdir(dir)) {
+            names += entry->d_name[0] != '.';
+        }
+        ::closedir(dir);
+        benchmark::DoNotOptimize(names);
+    });
+}
+BENCHMARK(BM_FloorContinueOnPageFolder)->Apply(pageFolderSizes)->Unit(benchmark::kMillisecond);
 
 void BM_FloorReadSessionFile(benchmark::State& state) {
     readAndSplit(state, generatedGuide(int(state.range(0))).sessionPath());

@@ -28,16 +28,23 @@ QString pageText() {
     return page + QStringLiteral("</body></html>\r\n");
 }
 
-// Clock, sections, no groups, then the question lines, all showing pregunta.htm.
-QString guideText(int questionLines) {
+// The page file of question line k (0-based) when every line has its own.
+QString ownPageName(int k) {
+    return QStringLiteral("pregunta%1.htm").arg(k + 1);
+}
+
+// Clock, sections, no groups, then the question lines, all showing pregunta.htm or each its own
+// page.
+QString guideText(int questionLines, bool pagePerQuestion = false) {
     QString text = QStringLiteral("0\t0\t0\r\n%1\r\n").arg(kSections);
     for (int s = 0; s < kSections; ++s) {
         text += QStringLiteral("Sección %1\t%2\r\n").arg(s).arg(questionLines / kSections);
     }
     text += QStringLiteral("0\r\n%1\r\n").arg(questionLines);
     for (int k = 0; k < questionLines; ++k) {
-        text += QStringLiteral("%1\tpregunta.htm\t%2\t1\t5\tSección %3\tTema %1\tABCDE\r\n")
+        text += QStringLiteral("%1\t%2\t%3\t1\t5\tSección %4\tTema %1\tABCDE\r\n")
                     .arg(k + 1)
+                    .arg(pagePerQuestion ? ownPageName(k) : QStringLiteral("pregunta.htm"))
                     .arg(QChar(u'A' + k % 5))
                     .arg(k / (questionLines / kSections));
     }
@@ -77,6 +84,27 @@ GeneratedGuide::GeneratedGuide(int questionLines) : m_exam(std::make_unique<Prog
     if (!saveSession(context.model, m_exam->messages, sessionBaseName())) {
         giveUp("cannot save the session");
     }
+}
+
+PageFolderGuide::PageFolderGuide(int questionLines) {
+    const QString page = pageText();
+    for (int k = 0; k < questionLines; ++k) {
+        if (!writeTextBytes(folder() + ownPageName(k), page)) {
+            giveUp("cannot write a page file");
+        }
+    }
+    if (!writeTextBytes(guidePath(), guideText(questionLines, true))) {
+        giveUp("cannot write the guide");
+    }
+}
+
+PageFolderGuide& pageFolderGuide(int questionLines) {
+    static std::map<int, std::unique_ptr<PageFolderGuide>> guides;
+    std::unique_ptr<PageFolderGuide>& guide = guides[questionLines];
+    if (!guide) {
+        guide = std::make_unique<PageFolderGuide>(questionLines);
+    }
+    return *guide;
 }
 
 GeneratedGuide& generatedGuide(int questionLines) {

@@ -43,6 +43,21 @@ private:
 // One guide per size, generated on first use and kept for the whole run.
 GeneratedGuide& generatedGuide(int questionLines);
 
+// A guide folder as the importer makes them: every question line shows a page file of its own,
+// so the folder holds one file per question besides the guide.
+class PageFolderGuide {
+public:
+    explicit PageFolderGuide(int questionLines);
+
+    QString folder() const { return m_dir.path() + QLatin1Char('/'); }
+    QString guidePath() const { return folder() + GeneratedGuide::guideName(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+PageFolderGuide& pageFolderGuide(int questionLines);
+
 // The whole file's bytes, or empty when it cannot be read.
 QByteArray fileBytes(const QString& path);
 

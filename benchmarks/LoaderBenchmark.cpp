@@ -80,6 +80,26 @@ void BM_ResumeSession(benchmark::State& state) {
 }
 BENCHMARK(BM_ResumeSession)->Apply(guideSizes)->Unit(benchmark::kMillisecond);
 
+// "Continuar" on a guide folder of one page file per question: the new session's whole load,
+// the folder's checks included, into a fresh exam.
+void BM_ContinueOnPageFolder(benchmark::State& state) {
+    const PageFolderGuide& guide = pageFolderGuide(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto exam = std::make_unique<ProgramExam>();
+        exam->context.model.guideFolder = guide.folder();
+        exam->context.model.guideFileName = GeneratedGuide::guideName();
+        state.ResumeTiming();
+        if (!loadGuide(exam->context, LoadMode::NewSession)) {
+            state.SkipWithError("the guide folder does not load");
+        }
+        state.PauseTiming();
+        exam.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ContinueOnPageFolder)->Apply(pageFolderSizes)->Unit(benchmark::kMillisecond);
+
 // Saving the exam as a session file, every third question answered.
 void BM_SaveSession(benchmark::State& state) {
     GeneratedGuide& guide = generatedGuide(int(state.range(0)));

@@ -1,10 +1,17 @@
 // The study tools on a guide of 30,000 questions: the per-section progress table, rebuilt after
-// every recorded answer, and the retake guide of an attempt's missed questions. Both should
-// stay well under the time of one navigation step (a page build, PageBuildBenchmark).
+// every recorded answer, the retake guide of an attempt's missed questions, the review of a whole
+// attempt and the day's review from a thousand attempts question by question. Each should stay
+// well under the time of one navigation step (a page build, PageBuildBenchmark).
+// LiveWindowBenchmark shows the same figures in the window.
 
+#include "StudyExam.h"
 #include "platform/TextFile.h"
 #include "progress/SectionProgress.h"
+#include "results/AttemptAnswersFile.h"
+#include "results/AttemptReview.h"
 #include "results/RetakeGuide.h"
+#include "results/ReviewSchedule.h"
+#include "tests/support/Fakes.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -13,78 +20,17 @@ using namespace talvoro;
 
 namespace {
 
-constexpr int kSections = 10;
-constexpr int kGroups = 2000;
-constexpr int kQuestionsPerGroup = 15;                   // under one reading text each
-constexpr int kQuestions = kGroups * kQuestionsPerGroup; // 30,000
-constexpr int kLines = kGroups * (kQuestionsPerGroup + 1);
-
-QString sectionName(int group) {
-    return QStringLiteral("Sección %1").arg(group * kSections / kGroups);
-}
-
-// The guide as the loader reads it: parent lines heading their groups, sections in order.
-GuideContents generatedGuide() {
-    GuideContents guide;
-    sizeTable(guide.sections, kSections);
-    for (int s = 0; s < kSections; ++s) {
-        guide.sections[s] = {QStringLiteral("Sección %1").arg(s), qint16(kQuestions / kSections),
-                             0};
-    }
-    sizeTable(guide.groups, kGroups);
-    sizeTable(guide.questions, kLines);
-    guide.questionLineCount = kLines;
-    guide.hasParents = true;
-    int line = 0;
-    for (int g = 0; g < kGroups; ++g) {
-        const qint16 head = qint16(line + 1);
-        guide.groups[g] = {head, qint16(head + 1), qint16(head + kQuestionsPerGroup)};
-        QuestionRecord& parent = guide.questions[line++];
-        parent.pageFile = QStringLiteral("texto%1.htm").arg(g);
-        parent.kind = kKindParentText;
-        parent.section = sectionName(g);
-        for (int q = 0; q < kQuestionsPerGroup; ++q) {
-            QuestionRecord& question = guide.questions[line];
-            question.number = qint16(line + 1);
-            question.pageFile = QStringLiteral("pregunta%1.htm").arg(line);
-            question.kind = kKindQuestion;
-            question.correctLetter = QString(QChar(u'A' + line % 5));
-            question.points = 1;
-            question.optionCount = 5;
-            question.optionLetters = QStringLiteral("ABCDE");
-            question.section = sectionName(g);
-            ++line;
-        }
-    }
-    return guide;
-}
-
-// Two questions of three answered, one of those wrong.
-ExamModel answeredExam() {
-    const GuideContents guide = generatedGuide();
-    ExamModel model;
-    model.sections = guide.sections;
-    model.questions = guide.questions;
-    model.questionLineCount = guide.questionLineCount;
-    sizeTable(model.answers, kLines);
-    for (int i = 0; i < kLines; ++i) {
-        model.answers[i].answered = i % 3 != 0;
-        model.answers[i].pointsEarned = i % 3 == 1 ? model.questions[i].points : 0;
-    }
-    return model;
-}
-
 // A third of the questions missed, spread over every group.
 QVector<int> missedNumbers() {
     QVector<int> numbers;
-    for (int n = 1; n <= kQuestions; n += 3) {
+    for (int n = 1; n <= kStudyQuestions; n += 3) {
         numbers.append(n);
     }
     return numbers;
 }
 
 void BM_SectionProgressTable(benchmark::State& state) {
-    const ExamModel model = answeredExam();
+    const ExamModel model = answeredStudyExam();
     for (auto _ : state) {
         const SectionProgress progress = collectSectionProgress(model);
         benchmark::DoNotOptimize(weakestFirst(progress.sections));
@@ -93,7 +39,7 @@ void BM_SectionProgressTable(benchmark::State& state) {
 BENCHMARK(BM_SectionProgressTable)->Unit(benchmark::kMillisecond);
 
 void BM_RetakeGuideText(benchmark::State& state) {
-    const GuideContents guide = generatedGuide();
+    const GuideContents guide = studyGuide();
     const QVector<int> missed = missedNumbers();
     for (auto _ : state) {
         benchmark::DoNotOptimize(buildRetakeGuide(guide, missed)->questionCount);
@@ -105,9 +51,9 @@ BENCHMARK(BM_RetakeGuideText)->Unit(benchmark::kMillisecond);
 void BM_WriteRetakeGuide(benchmark::State& state) {
     QTemporaryDir folder;
     const QString guideFolder = folder.path() + QLatin1Char('/');
-    const GuideContents guide = generatedGuide();
+    const GuideContents guide = studyGuide();
     QVector<int> all;
-    for (int n = 1; n <= kQuestions; ++n) {
+    for (int n = 1; n <= kStudyQuestions; ++n) {
         all.append(n);
     }
     // The retake of every question is the guide itself, written the way a guide file is.
@@ -123,5 +69,64 @@ void BM_WriteRetakeGuide(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WriteRetakeGuide)->Unit(benchmark::kMillisecond);
+
+// An attempt at every question of the guide: a third wrong, a third right, a third unanswered.
+AttemptAnswers wholeAttempt(const QDateTime& finishedAt, int firstNumber, int count) {
+    AttemptAnswers attempt{QStringLiteral("grande"), finishedAt, {}};
+    attempt.questions.reserve(count);
+    for (int n = firstNumber; n < firstNumber + count; ++n) {
+        const QString correct(QChar(u'A' + n % 5));
+        const QString chosen = n % 3 == 0   ? QString()
+                               : n % 3 == 1 ? correct
+                                            : QString(QChar(u'A' + (n + 1) % 5));
+        attempt.questions.append({n, chosen, correct, n % 3 == 1 ? 1 : 0, n % 97, n % 7 == 0});
+    }
+    return attempt;
+}
+
+// "Revisar intento" on an attempt at all 30,000 questions, each explained: the review and the
+// first step under "Incorrectas" (its pages are then one question's, as a page build).
+void BM_AttemptReviewOf30000Questions(benchmark::State& state) {
+    const GuideContents guide = studyGuide();
+    const AttemptAnswers attempt =
+        wholeAttempt(QDateTime(QDate(2027, 1, 2), QTime(9, 0)), 1, kStudyQuestions);
+    ExplanationsFile explanations;
+    for (int n = 1; n <= kStudyQuestions; ++n) {
+        explanations.byGuideNumber.insert(
+            n, {QStringLiteral("Porque sí."), {QStringLiteral("No."), QStringLiteral("Tampoco.")}});
+    }
+    RecordingMessages messages;
+    for (auto _ : state) {
+        ReviewBrowser browser(buildAttemptReview(guide, attempt, explanations), QString(),
+                              messages);
+        browser.setFilter(ReviewFilter::Wrong);
+        benchmark::DoNotOptimize(browser.current());
+    }
+}
+BENCHMARK(BM_AttemptReviewOf30000Questions)->Unit(benchmark::kMillisecond);
+
+// "Repaso del día" from 1,000 attempts of 30 questions each (a retake's size), spread over the
+// last hundred days: reading intentos.txt, the schedule and the day's guide.
+void BM_DayReviewFrom1000Attempts(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(kAttemptAnswersFileName);
+    QString text = attemptAnswersHeader() + QStringLiteral("\r\n");
+    const QDate today(2027, 1, 2);
+    for (int a = 0; a < 1000; ++a) {
+        const QDateTime finishedAt(today.addDays(-100 + a / 10), QTime(8 + a % 10, 0));
+        text += attemptAnswersLines(
+            wholeAttempt(finishedAt, 1 + (a * 30) % (kStudyQuestions - 30), 30));
+    }
+    writeTextAtomically(path, text);
+    const GuideContents guide = studyGuide();
+    for (auto _ : state) {
+        const AttemptAnswersRead read = readAttemptAnswers(path);
+        const ReviewSchedule schedule =
+            reviewSchedule(attemptAnswersAt(read.attempts, QStringLiteral("grande")), today);
+        const std::optional<RetakeGuide> review = buildRetakeGuide(guide, schedule.dueToday);
+        benchmark::DoNotOptimize(review ? review->questionCount : 0);
+    }
+}
+BENCHMARK(BM_DayReviewFrom1000Attempts)->Unit(benchmark::kMillisecond);
 
 } // namespace

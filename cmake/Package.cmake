@@ -24,6 +24,7 @@ set(CPACK_DEBIAN_TALVORO_PACKAGE_DEPENDS qt6-translations-l10n)
 # Calc and its backend receive the results (without them they go to text reports); xdg-open
 # opens those reports.
 set(CPACK_DEBIAN_TALVORO_PACKAGE_RECOMMENDS "talvoro-calc, libreoffice-calc, xdg-utils")
+set(CPACK_DEBIAN_TALVORO_PACKAGE_SUGGESTS "fonts-noto-cjk | fonts-droid-fallback")
 set(CPACK_DEBIAN_TALVORO_DESCRIPTION "simulador del examen de admisión con guías de preguntas
 Talvoro presenta las preguntas de opción múltiple de una guía de examen una a
 una, en un orden nuevo en cada sesión, con un monitor del tiempo y de los

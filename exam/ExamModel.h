@@ -35,7 +35,8 @@ struct AnswerRecord {
     qint16 pointsEarned = 0;
     bool answered = false;
     QString lastAnswer;
-    bool marked = false; // marked for review; kept beside the session file, not in it
+    bool marked = false;  // marked for review; kept beside the session file, not in it
+    int secondsSpent = 0; // on show, over all its visits; kept beside the session file too
 };
 
 struct SectionRecord {

@@ -2,12 +2,10 @@
 
 #include "exam/GuideMessages.h"
 #include "exam/Letters.h"
+#include "platform/FileNames.h"
 #include "platform/FolderBounds.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 
 namespace talvoro {
 
@@ -65,28 +63,19 @@ bool isAnswerHistory(const QString& history) {
 }
 
 // Judges the page names of one guide folder. A plain file name can only lead out of the folder
-// when that entry is a link, so the folder is listed once and only links and names with folders
-// of their own are resolved.
+// when that entry is a link, so only links and names with folders of their own are resolved.
 class PageNameCheck {
 public:
-    explicit PageNameCheck(const QString& guideFolder) : m_folder(guideFolder) {
-        const QFileInfoList entries = QDir(guideFolder)
-                                          .entryInfoList(QDir::AllEntries | QDir::System |
-                                                         QDir::Hidden | QDir::NoDotAndDotDot);
-        for (const QFileInfo& entry : entries) {
-            if (entry.isSymLink()) {
-                m_links.insert(entry.fileName());
-            }
-        }
-    }
+    PageNameCheck(const QString& guideFolder, const QSet<QString>& links)
+        : m_folder(guideFolder), m_links(links) {}
 
     QString fault(const QString& pageFile) const {
         static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
         static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
         // Most names are plain file names: no folder, no scheme, no link.
         const bool plainName =
-            !pageFile.contains(QLatin1Char('/')) && !pageFile.contains(QLatin1Char('\\')) &&
-            !pageFile.contains(QLatin1Char(':')) && pageFile != QLatin1String("..");
+            !pageFile.contains(QLatin1Char('/')) && !pageFile.contains(QLatin1Char(':')) &&
+            pageFile != QLatin1String("..") && !hasUnusableNameCharacter(pageFile);
         if (plainName && !m_links.contains(pageFile)) {
             return QString();
         }
@@ -99,6 +88,12 @@ public:
         if (pageFile.split(separators).contains(QStringLiteral(".."))) {
             return QStringLiteral("la página «%1» sale de la carpeta de la guía").arg(quoted);
         }
+        if (hasUnusableNameCharacter(pageFile)) {
+            return QStringLiteral("la página «%1» lleva un salto de línea, un tabulador, otro "
+                                  "carácter de control o una barra inversa, que no caben en el "
+                                  "nombre de un archivo")
+                .arg(visibleName(quoted));
+        }
         if (!isInsideFolder(m_folder, m_folder + pageFile)) {
             return QStringLiteral("la página «%1» lleva fuera de la carpeta de la guía")
                 .arg(quoted);
@@ -107,8 +102,8 @@ public:
     }
 
 private:
-    QString m_folder;
-    QSet<QString> m_links;
+    const QString& m_folder;
+    const QSet<QString>& m_links;
 };
 
 } // namespace
@@ -161,8 +156,9 @@ QString groupShapeFault(const GroupRecord& group, const QVector<QuestionRecord>&
 }
 
 std::optional<GuideRejection> pageNameRejection(const GuideContents& guide,
-                                                const QString& guideFolder, int firstQuestionLine) {
-    const PageNameCheck check(guideFolder);
+                                                const QString& guideFolder,
+                                                const QSet<QString>& links, int firstQuestionLine) {
+    const PageNameCheck check(guideFolder, links);
     for (int k = 0; k < guide.questionLineCount; ++k) {
         // A name whose characters the line before shares was checked with it already.
         const QString& name = guide.questions.at(k).pageFile;

@@ -7,6 +7,8 @@
 #include "exam/GuideParser.h"
 #include "exam/Letters.h"
 
+#include <QSet>
+
 namespace talvoro {
 
 // The checks of every record, in full; the functions below call them only for a record their
@@ -43,8 +45,10 @@ QString groupShapeFault(const GroupRecord& group, const QVector<QuestionRecord>&
 
 // The first question line, counted from firstQuestionLine in the file, whose page name cannot
 // be used: a page name must name a file inside the guide folder, without being absolute,
-// climbing with "..", carrying a URL scheme or passing through a link that leads out.
+// climbing with "..", carrying a URL scheme, a control character or a backslash, or passing
+// through a link that leads out. `links` are the names of the folder that are links.
 std::optional<GuideRejection> pageNameRejection(const GuideContents& guide,
-                                                const QString& guideFolder, int firstQuestionLine);
+                                                const QString& guideFolder,
+                                                const QSet<QString>& links, int firstQuestionLine);
 
 } // namespace talvoro

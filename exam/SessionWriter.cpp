@@ -9,13 +9,11 @@
 #include <initializer_list>
 #include <vector>
 
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
-
 namespace talvoro {
 
 namespace {
+
+const QString kSessionNameFilter = QStringLiteral("*.kse");
 
 // The most bytes one number of the file takes: "-2147483648".
 constexpr qsizetype kNumberBytes = 11;
@@ -339,17 +337,12 @@ SessionFileText sessionFileText(const ExamModel& model) {
     return file;
 }
 
+bool isSessionLeftover(const QString& fileName) {
+    return isAtomicWriteLeftover(fileName, kSessionNameFilter);
+}
+
 void removeSessionLeftovers(const QString& guideFolder) {
-    // The writer's temporary file is the session's name followed by a dot and six letters or
-    // digits.
-    static const QRegularExpression leftover(QStringLiteral("\\.kse\\.[A-Za-z0-9]{6}$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    const QDir folder(guideFolder);
-    for (const QString& name : folder.entryList({QStringLiteral("*.kse.*")}, QDir::Files)) {
-        if (leftover.match(name).hasMatch()) {
-            QFile::remove(folder.filePath(name));
-        }
-    }
+    removeAtomicWriteLeftovers(guideFolder, kSessionNameFilter);
 }
 
 bool saveSession(const ExamModel& model, MessagePort& messages, const QString& name) {

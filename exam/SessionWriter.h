@@ -19,8 +19,10 @@ using SessionFileText = QByteArray;
 bool saveSession(const ExamModel& model, MessagePort& messages, const QString& name);
 
 // Removes the temporary files that a save stopped half-way (a crash, a power cut) left in the
-// folder. saveSession does so first; the loader too.
+// folder. saveSession does so first; the loader too, by the names of its own listing.
 void removeSessionLeftovers(const QString& guideFolder);
+// Whether a file name is such a temporary file: a session's name, a dot and six letters or digits.
+bool isSessionLeftover(const QString& fileName);
 
 // The whole session file as saveSession writes it.
 SessionFileText sessionFileText(const ExamModel& model);

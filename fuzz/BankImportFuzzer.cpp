@@ -1,6 +1,7 @@
 // The question-bank import: whatever a bank file holds, the import ends, and a guide it writes is
-// one the program's loader reads whole.
+// one the program's loader reads whole, its explanations file included.
 
+#include "exam/Explanations.h"
 #include "exam/GuideParser.h"
 #include "fuzz/FuzzFolder.h"
 #include "importer/BankImport.h"
@@ -28,6 +29,7 @@ int runInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(lines);
     const GuideReadResult read = readGuideLines(*lines, false);
     FUZZ_CHECK(read.contents);
+    FUZZ_CHECK(readExplanations(outcome.guideFolder).damagedLines == 0);
     return 0;
 }
 

@@ -5,14 +5,30 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 
 namespace talvoro {
 
 namespace {
 
-const QRegularExpression kOption(QStringLiteral("^([A-Z])[.)]\\s*(.*)$"));
-const QRegularExpression kAnswer(QStringLiteral("^ANSWER\\s*:\\s*(\\S*)\\s*$"),
-                                 QRegularExpression::CaseInsensitiveOption);
+// An option is an upper-case letter, '.' or ')' and a blank before its text. "ANSWER:" ends the
+// question whatever follows it; in other cases it must be followed by a single letter.
+const QRegularExpression kOption(QStringLiteral("^([A-Z])[.)](?:\\s+(.*))?$"));
+const QRegularExpression kAnswer(QStringLiteral("^ANSWER\\s*:(.*)$"));
+const QRegularExpression kLetterAnswer(QStringLiteral("^ANSWER\\s*:\\s*([A-Z])$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+
+// The value of the line when it is an answer line.
+std::optional<QString> answerOf(const QString& line) {
+    QRegularExpressionMatch match = kAnswer.match(line);
+    if (!match.hasMatch()) {
+        match = kLetterAnswer.match(line);
+    }
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return match.captured(1).trimmed();
+}
 
 struct AikenOption {
     QChar letter;
@@ -41,16 +57,25 @@ public:
         }
     }
 
-    // Offers the question with the answer letter given (null when the ANSWER line is missing).
-    void finish(const QString& answer, const QString& file, BankReading& reading) {
+    // Offers the question with the answer given on line `answerLine` (none when the ANSWER line
+    // is missing).
+    void finish(const std::optional<QString>& given, int answerLine, const QString& file,
+                BankReading& reading) {
+        const QString answer = given.value_or(QString());
         if (m_options.isEmpty()) {
             reading.skip(file, m_firstLine, QStringLiteral("no tiene opciones «A)» ni «A.»"));
-        } else if (answer.isNull()) {
+        } else if (!given) {
             reading.skip(file, m_firstLine, QStringLiteral("no tiene línea «ANSWER:»"));
+        } else if (answer.isEmpty()) {
+            reading.skip(file, m_firstLine,
+                         QStringLiteral("su línea «ANSWER:» (línea %1) no dice la respuesta")
+                             .arg(answerLine));
         } else if (!isOptionLetter(answer)) {
-            reading.skip(
-                file, m_firstLine,
-                QStringLiteral("su respuesta «%1» no es ninguna de sus opciones").arg(answer));
+            reading.skip(file, m_firstLine,
+                         QStringLiteral("su respuesta «%1» (línea %2) no es la letra de ninguna de "
+                                        "sus opciones")
+                             .arg(answer)
+                             .arg(answerLine));
         } else {
             BankQuestion question;
             question.stemHtml = plainTextToHtml(m_stem);
@@ -58,7 +83,9 @@ public:
             question.line = m_firstLine;
             QVector<BankOption> options;
             for (const AikenOption& option : m_options) {
-                options.append({plainTextToHtml(option.text), option.letter == answer.at(0)});
+                options.append({plainTextToHtml(option.text),
+                                option.letter == answer.at(0).toUpper() ? kFullWeight : 0,
+                                QString()});
             }
             reading.offer(std::move(question), options);
         }
@@ -68,8 +95,9 @@ public:
 private:
     bool isOptionLetter(const QString& answer) const {
         return answer.size() == 1 &&
-               std::any_of(m_options.begin(), m_options.end(),
-                           [&](const AikenOption& o) { return o.letter == answer.at(0); });
+               std::any_of(m_options.begin(), m_options.end(), [&](const AikenOption& o) {
+                   return o.letter == answer.at(0).toUpper();
+               });
     }
 
     QString m_stem;
@@ -83,31 +111,31 @@ void readAiken(const QString& text, const QString& file, BankReading& reading) {
     const QStringList lines = bankLines(text);
     AikenQuestion question;
     bool afterBlank = false;
-    for (int i = 0; i < lines.size(); ++i) {
+    for (int i = 0; i < lines.size() && !reading.stopped; ++i) {
         const QString line = lines.at(i).trimmed();
-        const QRegularExpressionMatch answer = kAnswer.match(line);
+        const std::optional<QString> answer = answerOf(line);
         if (line.isEmpty()) {
             afterBlank = true;
             continue;
         }
-        if (answer.hasMatch()) {
+        if (answer) {
             if (question.isEmpty()) {
                 reading.skip(file, i + 1,
                              QStringLiteral("la línea «ANSWER:» no sigue a ninguna pregunta"));
             } else {
-                question.finish(answer.captured(1).toUpper(), file, reading);
+                question.finish(answer, i + 1, file, reading);
             }
         } else {
             // After a blank line, text that is no option starts the next question.
             if (afterBlank && question.hasOptions() && !kOption.match(line).hasMatch()) {
-                question.finish(QString(), file, reading);
+                question.finish(std::nullopt, 0, file, reading);
             }
             question.addLine(line, i + 1, afterBlank);
         }
         afterBlank = false;
     }
     if (!question.isEmpty()) {
-        question.finish(QString(), file, reading);
+        question.finish(std::nullopt, 0, file, reading);
     }
 }
 

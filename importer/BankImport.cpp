@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <limits>
 
 namespace talvoro {
@@ -27,14 +30,34 @@ QString noteLine(const ImportNote& note, const QString& what) {
         .arg(what, note.text);
 }
 
-// "1 pregunta", "3 preguntas".
-QString counted(qsizetype n, const QString& one, const QString& many = QString()) {
-    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many.isEmpty() ? one + u's' : many);
-}
-
 ImportOutcome failed(QStringList notes, const QString& summary = QString()) {
     return {ImportStatus::Failed, std::move(notes),
             summary.isEmpty() ? QStringList() : QStringList{summary}, QString(), QString()};
+}
+
+ImportOutcome cancelled() {
+    return {ImportStatus::Cancelled,
+            {},
+            {QStringLiteral("Se canceló la importación; no se creó ninguna guía.")},
+            QString(),
+            QString()};
+}
+
+// The name with its control characters written as escapes, so a message shows every one.
+QString visibleName(const QString& name) {
+    QString shown;
+    for (const QChar c : name) {
+        if (c == u'\n') {
+            shown += QStringLiteral("\\n");
+        } else if (c == u'\t') {
+            shown += QStringLiteral("\\t");
+        } else if (c.category() == QChar::Other_Control) {
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 // Why the name cannot name a guide folder, or empty.
@@ -42,10 +65,13 @@ QString guideNameProblem(const QString& name) {
     if (name.trimmed().isEmpty()) {
         return QStringLiteral("El nombre de la guía está vacío.");
     }
-    if (name.contains(u'/') || name.startsWith(u'.') || name.contains(u'\t')) {
+    const bool control = std::any_of(name.begin(), name.end(),
+                                     [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.') || control) {
         return QStringLiteral("El nombre de guía «%1» no vale como nombre de carpeta: no puede "
-                              "empezar con un punto ni llevar «/» ni tabuladores.")
-            .arg(name);
+                              "empezar con un punto ni llevar «/», «\\», tabuladores, saltos de "
+                              "línea ni otros caracteres de control.")
+            .arg(visibleName(name));
     }
     return QString();
 }
@@ -58,6 +84,7 @@ void readInput(const QString& path, BankReading& reading, BankPictures& pictures
         return;
     }
     const QByteArray bytes = file.readAll();
+    file.close();
     const QString text = decodeBankText(bytes);
     const std::optional<BankFormat> format = detectBankFormat(path, text);
     if (!format) {
@@ -78,10 +105,49 @@ void readInput(const QString& path, BankReading& reading, BankPictures& pictures
     }
 }
 
+// Gives each section of the banks a name the guide file can hold. A name that had to change is
+// reported once, and two different names never end up as one section.
+class SectionNames {
+public:
+    explicit SectionNames(BankReading& reading) : m_reading(reading) {}
+
+    QString guideName(const BankQuestion& question) {
+        const QString bankName = question.section.simplified();
+        const auto known = m_byBankName.constFind(bankName);
+        if (known != m_byBankName.constEnd()) {
+            return *known;
+        }
+        const QString field = guideFileField(bankName);
+        QString name = field.isEmpty() ? kGeneralSection : field;
+        for (int n = 2; m_taken.contains(name); ++n) {
+            name = QStringLiteral("%1 (%2)").arg(field).arg(n);
+        }
+        if (!bankName.isEmpty() && name != bankName) {
+            m_reading.warn(question.file, question.line,
+                           QStringLiteral("la sección «%1» se llama «%2» en la guía, %3")
+                               .arg(bankName, name,
+                                    field == bankName
+                                        ? QStringLiteral("para no juntarse con otra del mismo "
+                                                         "nombre")
+                                        : QStringLiteral("porque el archivo de la guía no puede "
+                                                         "guardar algunas de sus letras")));
+        }
+        m_byBankName.insert(bankName, name);
+        m_taken.insert(name);
+        return name;
+    }
+
+private:
+    BankReading& m_reading;
+    QHash<QString, QString> m_byBankName;
+    QSet<QString> m_taken;
+};
+
 // The questions in section order (sections in the order they first appear), every section
 // named, and those that would carry the guide past its points limit moved to the skipped.
-QVector<BankQuestion> guideOrder(BankReading& reading, const QString& defaultSection) {
-    QStringList sections;
+QVector<BankQuestion> guideOrder(BankReading& reading) {
+    SectionNames names(reading);
+    QHash<QString, qsizetype> sectionIndex;
     QVector<QVector<BankQuestion>> bySection;
     int points = 0;
     for (BankQuestion& question : reading.questions) {
@@ -91,17 +157,17 @@ QVector<BankQuestion> guideOrder(BankReading& reading, const QString& defaultSec
             continue;
         }
         points += question.points;
-        const QString section = guideFileField(question.section);
-        question.section = section.isEmpty() ? guideFileField(defaultSection) : section;
-        qsizetype s = sections.indexOf(question.section);
-        if (s < 0) {
-            s = sections.size();
-            sections.append(question.section);
-            bySection.append(QVector<BankQuestion>());
+        question.section = names.guideName(question);
+        const auto s = sectionIndex.constFind(question.section);
+        if (s == sectionIndex.constEnd()) {
+            sectionIndex.insert(question.section, bySection.size());
+            bySection.append({std::move(question)});
+        } else {
+            bySection[*s].append(std::move(question));
         }
-        bySection[s].append(std::move(question));
     }
     QVector<BankQuestion> ordered;
+    ordered.reserve(reading.questions.size());
     for (QVector<BankQuestion>& section : bySection) {
         ordered += std::move(section);
     }
@@ -109,21 +175,30 @@ QVector<BankQuestion> guideOrder(BankReading& reading, const QString& defaultSec
 }
 
 // Reads every input into one reading; the lines naming the files that could not be read.
-QStringList readInputs(const QStringList& inputs, BankReading& reading, BankPictures& pictures) {
+QStringList readInputs(const ImportRequest& request, const ImportProgress& progress,
+                       BankReading& reading, BankPictures& pictures) {
     QStringList unreadable;
-    for (const QString& input : inputs) {
+    for (const QString& input : request.inputs) {
         BankReading one;
+        if (progress) {
+            one.stopRequested = [&] { return !progress(0, 0); };
+        }
         readInput(input, one, pictures);
+        if (one.stopped || (progress && !progress(0, 0))) {
+            reading.stopped = true;
+            return unreadable;
+        }
         if (!one.fileError.isEmpty()) {
             unreadable.append(QStringLiteral("No se pudo leer «%1»: %2.")
                                   .arg(QDir::toNativeSeparators(input), one.fileError));
             continue;
         }
-        // Questions outside any category go to a section named after their file.
-        const QString fileSection = QFileInfo(input).completeBaseName();
+        const QString uncategorized = request.uncategorized == UncategorizedSection::FileName
+                                          ? QFileInfo(input).completeBaseName()
+                                          : kGeneralSection;
         for (BankQuestion& question : one.questions) {
-            if (question.section.isEmpty()) {
-                question.section = fileSection;
+            if (question.section.trimmed().isEmpty()) {
+                question.section = uncategorized;
             }
         }
         reading.questions += std::move(one.questions);
@@ -134,26 +209,37 @@ QStringList readInputs(const QStringList& inputs, BankReading& reading, BankPict
 }
 
 QStringList summaryOf(const QString& name, const QString& target,
-                      const QVector<BankQuestion>& questions, qsizetype skipped) {
-    QStringList sections;
-    for (const BankQuestion& question : questions) {
-        if (!sections.contains(question.section)) {
-            sections.append(question.section);
-        }
+                      const QVector<BankQuestion>& questions, const BankReading& reading) {
+    qsizetype sections = 0;
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        sections += i == 0 || questions.at(i).section != questions.at(i - 1).section;
     }
+    const QString kPregunta = QStringLiteral("pregunta");
+    const QString kPreguntas = QStringLiteral("preguntas");
     QStringList summary = {
         QStringLiteral("Se creó la guía «%1» en «%2» con %3 en %4.")
             .arg(name, QDir::toNativeSeparators(target),
-                 counted(questions.size(), QStringLiteral("pregunta")),
-                 counted(sections.size(), QStringLiteral("sección"), QStringLiteral("secciones")))};
+                 countedNoun(questions.size(), kPregunta, kPreguntas),
+                 countedNoun(sections, QStringLiteral("sección"), QStringLiteral("secciones")))};
+    const qsizetype skipped = reading.skipped.size();
     if (skipped > 0) {
-        summary.append(
-            QStringLiteral("Se omitieron %1.").arg(counted(skipped, QStringLiteral("pregunta"))));
+        summary.append(QStringLiteral("%1 %2.").arg(skipped == 1 ? QStringLiteral("Se omitió")
+                                                                 : QStringLiteral("Se omitieron"),
+                                                    countedNoun(skipped, kPregunta, kPreguntas)));
+    }
+    const qsizetype warnings = reading.warnings.size();
+    if (warnings > 0) {
+        summary.append(QStringLiteral("Hay %1.").arg(
+            countedNoun(warnings, QStringLiteral("aviso"), QStringLiteral("avisos"))));
     }
     return summary;
 }
 
 } // namespace
+
+QString countedNoun(qsizetype n, const QString& one, const QString& many) {
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
 
 QString importedGuideName(const ImportRequest& request) {
     if (!request.guideName.isEmpty() || request.inputs.isEmpty()) {
@@ -162,7 +248,7 @@ QString importedGuideName(const ImportRequest& request) {
     return QFileInfo(request.inputs.first()).completeBaseName();
 }
 
-ImportOutcome importBanks(const ImportRequest& request) {
+ImportOutcome importBanks(const ImportRequest& request, const ImportProgress& progress) {
     if (request.inputs.isEmpty()) {
         return failed({QStringLiteral("No se indicó ningún archivo que importar.")});
     }
@@ -179,12 +265,20 @@ ImportOutcome importBanks(const ImportRequest& request) {
 
     BankReading reading;
     BankPictures pictures;
-    const QStringList unreadable = readInputs(request.inputs, reading, pictures);
+    if (progress && !progress(0, 0)) {
+        return cancelled();
+    }
+    const QStringList unreadable = readInputs(request, progress, reading, pictures);
+    if (reading.stopped) {
+        return cancelled();
+    }
     if (!unreadable.isEmpty()) {
         return failed(unreadable);
     }
-    const QVector<BankQuestion> questions = guideOrder(reading, name);
+    const QVector<BankQuestion> questions = guideOrder(reading);
+    reading.questions.clear();
     QStringList notes;
+    notes.reserve(reading.skipped.size() + reading.warnings.size());
     for (const ImportNote& note : reading.skipped) {
         notes.append(noteLine(note, QStringLiteral("se omitió la pregunta: ")));
     }
@@ -196,14 +290,21 @@ ImportOutcome importBanks(const ImportRequest& request) {
                                             "una guía de opción múltiple.")
                                  .arg(name));
     }
-    const GuideWriteResult written = writeGuideFolder(request.destination, name, questions,
-                                                      pictures.pictures(), request.replace);
+    GuideWriteOptions options;
+    options.replace = request.replace;
+    options.progress = progress;
+    const GuideWriteResult written =
+        writeGuideFolder(request.destination, name, questions, pictures.pictures(), options);
+    if (written.stopped) {
+        return cancelled();
+    }
     if (!written.written) {
         return failed(notes,
                       QStringLiteral("No se creó la guía «%1»: %2.").arg(name, written.error));
     }
-    return {reading.skipped.isEmpty() ? ImportStatus::Complete : ImportStatus::SomeSkipped, notes,
-            summaryOf(name, target, questions, reading.skipped.size()), target + QLatin1Char('/'),
+    const bool asInTheBanks = reading.skipped.isEmpty() && reading.warnings.isEmpty();
+    return {asInTheBanks ? ImportStatus::Complete : ImportStatus::Changed, notes,
+            summaryOf(name, target, questions, reading), target + QLatin1Char('/'),
             name + QStringLiteral(".kgu")};
 }
 

@@ -5,21 +5,37 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace talvoro {
+
+// Where the questions outside any category of their bank go.
+enum class UncategorizedSection {
+    General,  // a section "General"
+    FileName, // a section named after their file
+};
 
 struct ImportRequest {
     QStringList inputs;  // paths of the bank files
     QString guideName;   // empty: the first input's name without its extension
     QString destination; // the folder that receives the guide folder
     bool replace = false;
+    UncategorizedSection uncategorized = UncategorizedSection::General;
 };
 
 enum class ImportStatus {
-    Complete,    // every question was taken
-    SomeSkipped, // the guide was written without the questions the report names
-    Failed,      // nothing was written: a usage or file error
+    Complete,  // every question was taken as the bank holds it
+    Changed,   // the guide was written without some questions or with changes the report names
+    Failed,    // nothing was written: a usage or file error
+    Cancelled, // stopped on request; nothing was written
 };
+
+// Told the questions written so far of all of them (0 of 0 while the banks are read); false
+// stops the import.
+using ImportProgress = std::function<bool(qsizetype done, qsizetype total)>;
+
+// The section of the guide for questions outside any category.
+inline const QString kGeneralSection = QStringLiteral("General");
 
 struct ImportOutcome {
     ImportStatus status = ImportStatus::Failed;
@@ -34,6 +50,9 @@ struct ImportOutcome {
 // The name of the guide the request makes: its own, else the first input's.
 QString importedGuideName(const ImportRequest& request);
 
-ImportOutcome importBanks(const ImportRequest& request);
+// "1 pregunta", "3 preguntas": the count with the noun in its number.
+QString countedNoun(qsizetype n, const QString& one, const QString& many);
+
+ImportOutcome importBanks(const ImportRequest& request, const ImportProgress& progress = {});
 
 } // namespace talvoro

@@ -1,5 +1,7 @@
 #include "importer/BankPictures.h"
 
+#include "importer/HtmlText.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -91,6 +93,9 @@ QString replacePictureSources(const QString& html,
     static const QRegularExpression kSource(
         QStringLiteral("(<img\\b[^>]*?\\bsrc\\s*=\\s*)(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
         QRegularExpression::CaseInsensitiveOption);
+    if (!html.contains(QLatin1String("<img"), Qt::CaseInsensitive)) {
+        return html;
+    }
     QString out;
     qsizetype done = 0;
     QRegularExpressionMatchIterator it = kSource.globalMatch(html);
@@ -114,17 +119,24 @@ QString replacePictureSources(const QString& html,
     return out;
 }
 
-QString takeFolderPictures(const QString& html, const QString& folder, BankPictures& pictures,
+QString PictureFolder::fileOf(const QString& relativeSource) {
+    if (m_root.isEmpty()) {
+        m_root = QFileInfo(m_path).canonicalFilePath() + QLatin1Char('/');
+    }
+    const QString path =
+        QFileInfo(QDir(m_path).filePath(decodedPath(relativeSource))).canonicalFilePath();
+    return path.startsWith(m_root) && m_root.size() > 1 ? path : QString();
+}
+
+QString takeFolderPictures(const QString& html, PictureFolder& folder, BankPictures& pictures,
                            QStringList& problems) {
-    const QString root = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
     return replacePictureSources(html, [&](const QString& source) {
         if (source.contains(u':') || source.startsWith(u'/')) {
             return QString(); // a web address or an absolute path stays as it is
         }
-        const QString path =
-            QFileInfo(QDir(folder).filePath(decodedPath(source))).canonicalFilePath();
+        const QString path = folder.fileOf(source);
         QFile file(path);
-        if (path.isEmpty() || !path.startsWith(root) || !file.open(QIODevice::ReadOnly)) {
+        if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
             problems.append(
                 QStringLiteral("no se encontró la imagen «%1» junto al archivo").arg(source));
             return QString();
@@ -157,6 +169,22 @@ QString takeEmbeddedPictures(const QString& html, const QHash<QString, QByteArra
         }
         return name;
     });
+}
+
+QString attachedPictureHtml(const QString& name, const QByteArray& bytes, BankPictures& pictures,
+                            QStringList& problems) {
+    const QString shownName = name.isEmpty() ? QStringLiteral("imagen") : name;
+    if (bytes.isEmpty()) {
+        problems.append(
+            QStringLiteral("la imagen «%1» no viene incluida en el archivo").arg(shownName));
+        return QString();
+    }
+    const QString fileName = pictures.add(shownName, bytes);
+    if (fileName.isEmpty()) {
+        problems.append(notShown(shownName));
+        return QString();
+    }
+    return QStringLiteral("<p><img src='%1' alt='%2'></p>").arg(fileName, escapeHtml(shownName));
 }
 
 } // namespace talvoro

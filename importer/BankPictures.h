@@ -37,15 +37,35 @@ private:
 QString replacePictureSources(const QString& html,
                               const std::function<QString(const QString& source)>& resolve);
 
+// The folder a bank file lies in, whose files its HTML pictures name. Its full path is looked up
+// once, when the first picture asks for it.
+class PictureFolder {
+public:
+    explicit PictureFolder(const QString& path) : m_path(path) {}
+
+    // The full path of the existing file a relative source names inside the folder; empty for
+    // any other.
+    QString fileOf(const QString& relativeSource);
+
+private:
+    QString m_path;
+    QString m_root; // full path with a closing '/', once looked up
+};
+
 // The HTML with every picture it names by a relative path to a file inside `folder` added to
 // `pictures` and named by its guide-folder name. Each picture that cannot be taken leaves its tag
 // as it was and adds a line to `problems`.
-QString takeFolderPictures(const QString& html, const QString& folder, BankPictures& pictures,
+QString takeFolderPictures(const QString& html, PictureFolder& folder, BankPictures& pictures,
                            QStringList& problems);
 
 // The same for pictures named "@@PLUGINFILE@@/path" and carried in `files` by that path
 // (percent-decoded, no leading '/').
 QString takeEmbeddedPictures(const QString& html, const QHash<QString, QByteArray>& files,
                              BankPictures& pictures, QStringList& problems);
+
+// A picture carried beside a question's text, as a paragraph of its own; empty, with a line in
+// `problems`, when its bytes are missing or no picture.
+QString attachedPictureHtml(const QString& name, const QByteArray& bytes, BankPictures& pictures,
+                            QStringList& problems);
 
 } // namespace talvoro

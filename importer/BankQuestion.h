@@ -4,10 +4,12 @@
 // and one report line for every question that does not.
 
 #include "exam/ExamModel.h"
+#include "exam/Explanations.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 namespace talvoro {
 
@@ -19,14 +21,19 @@ struct BankQuestion {
     QStringList optionsHtml; // HTML, two to five
     int correctOption = 0;   // index into optionsHtml
     int points = 1;
-    QString file; // the input it came from, as the report names it
-    int line = 0; // where it starts in that file, 1-based
+    QString file;            // the input it came from, as the report names it
+    int line = 0;            // where it starts in that file, 1-based
+    Explanation explanation; // HTML; the option ones in optionsHtml's order
 };
+
+// The weight of an answer worth the whole question, in percent.
+inline constexpr double kFullWeight = 100;
 
 // An option as read, before the question is checked.
 struct BankOption {
     QString html;
-    bool right = false;
+    double weight = 0;    // percent of the question's points it earns; negative takes some away
+    QString feedbackHtml; // what the bank tells a student who chose it
 };
 
 // A note of the report: what happened to the question starting at that line of that file.
@@ -43,12 +50,20 @@ struct BankReading {
     QVector<ImportNote> skipped;
     QVector<ImportNote> warnings;
     QString fileError; // set when the file as a whole could not be read; nothing else counts then
+    // Asked after every thousand questions read; true stops the reading, which then sets
+    // `stopped` (readers check it between questions and end).
+    std::function<bool()> stopRequested;
+    bool stopped = false;
 
-    // Takes the question when it has two to five options and exactly one right answer, else
-    // notes why it was skipped.
+    // Takes the question when it has two to five options and exactly one of them at full weight
+    // (noting that the others' partial weights are dropped), else notes why it was skipped.
     void offer(BankQuestion question, const QVector<BankOption>& options);
     void skip(const QString& file, int line, const QString& why);
     void warn(const QString& file, int line, const QString& what);
+
+private:
+    void counted();
+    int m_read = 0;
 };
 
 // Kinds of question a multiple-choice guide cannot hold.

@@ -2,9 +2,11 @@
 
 #include "importer/BankText.h"
 #include "importer/HtmlText.h"
+#include "importer/TextFormats.h"
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <tuple>
 
 namespace talvoro {
 
@@ -43,14 +45,20 @@ QString unescaped(const QString& text) {
     return out;
 }
 
-enum class TextFormat { Html, Plain };
-
 struct GiftAnswer {
-    bool right = false;
-    QString text; // still escaped
+    double weight = 0;
+    QString text;     // still escaped
+    QString feedback; // still escaped
 };
 
-// Cuts an answer block into its answers at every unescaped '=' or '~', dropping feedback.
+// The text before the first unescaped '#' and, when there is one, what follows it.
+std::pair<QString, QString> cutAtFeedback(const QString& text) {
+    const qsizetype mark = findUnescaped(text, QStringLiteral("#"));
+    return mark < 0 ? std::pair{text, QString()} : std::pair{text.left(mark), text.mid(mark + 1)};
+}
+
+// Cuts an answer block into its answers at every unescaped '=' (full weight unless a "%n%"
+// weight follows) or '~' (no weight unless one follows), each with its feedback after '#'.
 QVector<GiftAnswer> answersOf(const QString& block) {
     static const QRegularExpression kWeight(QStringLiteral("^\\s*%(-?\\d+(?:[.,]\\d+)?)%"));
     QVector<GiftAnswer> answers;
@@ -62,19 +70,16 @@ QVector<GiftAnswer> answersOf(const QString& block) {
             }
             ++i;
         } else if (c == u'=' || c == u'~') {
-            answers.append({c == u'=', QString()});
+            answers.append({c == u'=' ? kFullWeight : 0, QString(), QString()});
         } else if (!answers.isEmpty()) {
             answers.last().text += c;
         }
     }
     for (GiftAnswer& answer : answers) {
-        const qsizetype feedback = findUnescaped(answer.text, QStringLiteral("#"));
-        if (feedback >= 0) {
-            answer.text.truncate(feedback);
-        }
+        std::tie(answer.text, answer.feedback) = cutAtFeedback(answer.text);
         const QRegularExpressionMatch weight = kWeight.match(answer.text);
         if (weight.hasMatch()) {
-            answer.right = weight.captured(1).replace(u',', u'.').toDouble() > 0;
+            answer.weight = weight.captured(1).replace(u',', u'.').toDouble();
             answer.text.remove(0, weight.capturedLength(0));
         }
         answer.text = answer.text.trimmed();
@@ -112,14 +117,7 @@ public:
             question.title = unescaped(chunk.mid(2, end - 2)).trimmed();
             chunk = chunk.mid(end + 2).trimmed();
         }
-        m_format = TextFormat::Plain;
-        static const QRegularExpression kFormat(
-            QStringLiteral("^\\[(html|markdown|plain|moodle)\\]"));
-        const QRegularExpressionMatch format = kFormat.match(chunk);
-        if (format.hasMatch()) {
-            m_format = format.captured(1) == u"html" ? TextFormat::Html : TextFormat::Plain;
-            chunk.remove(0, format.capturedLength(0));
-        }
+        m_format = takeFormatMarker(chunk);
         const qsizetype open = findUnescaped(chunk, QStringLiteral("{"));
         if (open < 0) {
             return skip(unfitReason(UnfitKind::Description));
@@ -132,19 +130,50 @@ public:
         const QString after = chunk.mid(close + 1).trimmed();
         question.stemHtml =
             after.isEmpty() ? html(before) : html(before + QStringLiteral(" _____ ") + after);
-        readAnswers(std::move(question), chunk.mid(open + 1, close - open - 1));
+        QString block = chunk.mid(open + 1, close - open - 1);
+        const qsizetype general = findUnescaped(block, QStringLiteral("####"));
+        if (general >= 0) {
+            question.explanation.general = html(block.mid(general + 4));
+            block.truncate(general);
+        }
+        readAnswers(std::move(question), block);
     }
 
 private:
+    // The format a "[html]"-like marker at the start of the text names, taking the marker off;
+    // unmarked text is the platform's automatic format, HTML with its line breaks kept.
+    static TextFormat takeFormatMarker(QString& text) {
+        static const QRegularExpression kFormat(
+            QStringLiteral("^\\[(html|markdown|plain|moodle)\\]"));
+        const QRegularExpressionMatch format = kFormat.match(text);
+        if (!format.hasMatch()) {
+            return TextFormat::AutoFormat;
+        }
+        const QString name = format.captured(1);
+        text.remove(0, format.capturedLength(0));
+        if (name == u"html") {
+            return TextFormat::Html;
+        }
+        if (name == u"markdown") {
+            return TextFormat::Markdown;
+        }
+        return name == u"plain" ? TextFormat::Plain : TextFormat::AutoFormat;
+    }
+
     void skip(const QString& why) { m_reading.skip(m_file, m_line, why); }
 
+    // The HTML of a piece of the question's text, in the question's format; empty stays empty.
     QString html(const QString& giftText) {
         const QString text = unescaped(giftText).trimmed();
+        if (text.isEmpty()) {
+            return QString();
+        }
         if (m_format == TextFormat::Plain) {
             return plainTextToHtml(text);
         }
         QStringList problems;
-        const QString taken = takeFolderPictures(text, m_folder, m_pictures, problems);
+        const QString taken =
+            takeFolderPictures(formattedHtml(text, m_format), m_folder, m_pictures, problems);
         for (const QString& problem : problems) {
             m_reading.warn(m_file, m_line, problem);
         }
@@ -165,10 +194,8 @@ private:
             return skip(unfitReason(UnfitKind::Numerical));
         }
         if (trueFalse.hasMatch()) {
-            const bool isTrue = trueFalse.captured(1).at(0).toUpper() == u'T';
-            return m_reading.offer(std::move(question),
-                                   {{QStringLiteral("<p>Verdadero</p>"), isTrue},
-                                    {QStringLiteral("<p>Falso</p>"), !isTrue}});
+            return readTrueFalse(std::move(question), trueFalse.captured(1).at(0).toUpper() == u'T',
+                                 trueFalse.captured(2));
         }
         const QVector<GiftAnswer> answers = answersOf(block);
         if (answers.isEmpty()) {
@@ -183,17 +210,27 @@ private:
         }
         QVector<BankOption> options;
         for (const GiftAnswer& answer : answers) {
-            options.append({html(answer.text), answer.right});
+            options.append({html(answer.text), answer.weight, html(answer.feedback)});
         }
         m_reading.offer(std::move(question), options);
     }
 
+    // "{T}" or "{F}", with the feedback for a wrong answer and then for a right one after '#'.
+    void readTrueFalse(BankQuestion question, bool isTrue, const QString& feedback) {
+        const auto [wrong, right] = cutAtFeedback(feedback.mid(1));
+        BankOption yes{QStringLiteral("<p>Verdadero</p>"), isTrue ? kFullWeight : 0,
+                       html(isTrue ? right : wrong)};
+        BankOption no{QStringLiteral("<p>Falso</p>"), isTrue ? 0 : kFullWeight,
+                      html(isTrue ? wrong : right)};
+        m_reading.offer(std::move(question), {yes, no});
+    }
+
     const QString m_file;
-    const QString m_folder;
+    PictureFolder m_folder;
     BankReading& m_reading;
     BankPictures& m_pictures;
     QString m_section;
-    TextFormat m_format = TextFormat::Plain;
+    TextFormat m_format = TextFormat::AutoFormat;
     int m_line = 0;
 };
 
@@ -205,7 +242,7 @@ void readGift(const QString& text, const QString& file, const QString& folder, B
     const QStringList lines = bankLines(text);
     QString chunk;
     int chunkLine = 0;
-    for (int i = 0; i <= lines.size(); ++i) {
+    for (int i = 0; i <= lines.size() && !reading.stopped; ++i) {
         const QString line = i < lines.size() ? lines.at(i) : QString();
         const QString trimmed = line.trimmed();
         if (trimmed.startsWith(QStringLiteral("//"))) {

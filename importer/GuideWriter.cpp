@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 
 namespace talvoro {
 
@@ -26,51 +27,83 @@ QString optionLetters(int count) {
     return letters;
 }
 
-QString optionBlock(const QString& html, int k) {
+// Appends the option's block to the page. Pages are put together by appending: filling
+// placeholders would scan the whole template for each of them on every page.
+void appendOptionBlock(QString& page, const QString& html, int k) {
     const QString label = letter(k);
-    return QStringLiteral("<!3opcion%1-inicio>\r\n"
-                          "<tr><td width='50' valign='top' nowrap>%2</td><td>%3</td></tr>\r\n"
-                          "<!3opcion%1-final>\r\n")
-        .arg(k + 1)
-        .arg(label)
-        .arg(protectOptionLabel(guidePageHtml(html), label.at(0)));
+    const QString number = QString::number(k + 1);
+    page.append(QLatin1String("<!3opcion"))
+        .append(number)
+        .append(QLatin1String("-inicio>\r\n<tr><td width='50' valign='top' nowrap>"))
+        .append(label)
+        .append(QLatin1String("</td><td>"))
+        .append(protectOptionLabel(guidePageHtml(html), label.at(0)))
+        .append(QLatin1String("</td></tr>\r\n<!3opcion"))
+        .append(number)
+        .append(QLatin1String("-final>\r\n"));
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+// Writes a new file of the folder being built: created (never over an existing name), written
+// in one call and closed. Standard C streams do that in three system calls, where QFile also
+// looks the file up; for tens of thousands of pages the difference shows.
+bool writeNewFile(const QString& path, const QByteArray& bytes) {
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wbx");
+    if (!file) {
         return false;
     }
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) == size_t(bytes.size());
+    return std::fclose(file) == 0 && written;
 }
 
-// Writes every file of the guide into folder; the name of the first that failed, else empty.
-QString writeFiles(const QString& folder, const QString& name,
-                   const QVector<BankQuestion>& questions, const QVector<BankPicture>& pictures) {
-    const QDir dir(folder);
+constexpr int kProgressSteps = 100;
+
+struct FilesWritten {
+    QString failed; // the first file that could not be written
+    bool stopped = false;
+};
+
+// Writes every file of the guide into folder.
+FilesWritten writeFiles(const QString& folder, const QString& name,
+                        const QVector<BankQuestion>& questions,
+                        const QVector<BankPicture>& pictures, const GuideWriteOptions& options) {
+    const QString prefix = folder + QLatin1Char('/');
     const int count = int(questions.size());
+    const int step = qMax(1, count / kProgressSteps);
     for (int i = 0; i < count; ++i) {
+        if (options.progress && i % step == 0 && !options.progress(i, count)) {
+            return {QString(), true};
+        }
         const QString page = guidePageName(i + 1, count);
-        if (!writeTextBytes(dir.filePath(page), guidePageText(questions.at(i), i + 1))) {
-            return page;
+        if (!writeNewFile(prefix + page,
+                          encodeWindows1252(guidePageText(questions.at(i), i + 1)))) {
+            return {page, false};
         }
     }
+    const QDir dir(folder);
     for (const BankPicture& picture : pictures) {
-        if (!writeBytes(dir.filePath(picture.fileName), picture.bytes)) {
-            return picture.fileName;
+        if (!writeNewFile(dir.filePath(picture.fileName), picture.bytes)) {
+            return {picture.fileName, false};
         }
+    }
+    const QMap<int, Explanation> explanations = guideExplanations(questions);
+    if (!explanations.isEmpty() && !writeExplanations(folder, explanations)) {
+        return {kExplanationsFileName, false};
     }
     const QString guideFile = name + QStringLiteral(".kgu");
-    if (!writeTextBytes(dir.filePath(guideFile), guideFileText(questions))) {
-        return guideFile;
+    if (!writeNewFile(dir.filePath(guideFile), encodeWindows1252(guideFileText(questions)))) {
+        return {guideFile, false};
     }
-    return QString();
+    return {};
 }
 
 GuideWriteResult failure(const QString& error) {
-    return {false, error};
+    return {false, false, error};
+}
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
 }
 
 } // namespace
@@ -81,19 +114,22 @@ QString guidePageName(int number, int count) {
 }
 
 QString guidePageText(const BankQuestion& question, int number) {
-    QString page =
-        QStringLiteral("<html>\r\n<head>\r\n"
-                       "<meta http-equiv='Content-Type' content='text/html; charset=windows-1252'>"
-                       "\r\n<title>Pregunta %1</title>\r\n</head>\r\n"
-                       "<body style='font-family: Arial, sans-serif'>\r\n"
-                       "<!seccion-uno-inicio>\r\n<div>%2</div>\r\n<!seccion-uno-final>\r\n"
-                       "<table border='0' width='100%'>\r\n")
-            .arg(number)
-            .arg(guidePageHtml(question.stemHtml));
+    constexpr qsizetype kTemplateSize = 640;
+    QString page;
+    page.reserve(kTemplateSize + question.stemHtml.size() * 2);
+    page.append(QLatin1String("<html>\r\n<head>\r\n"
+                              "<meta http-equiv='Content-Type' content='text/html; "
+                              "charset=windows-1252'>\r\n<title>Pregunta "))
+        .append(QString::number(number))
+        .append(QLatin1String("</title>\r\n</head>\r\n<body style='font-family: Arial, "
+                              "sans-serif'>\r\n<!seccion-uno-inicio>\r\n<div>"))
+        .append(guidePageHtml(question.stemHtml))
+        .append(QLatin1String("</div>\r\n<!seccion-uno-final>\r\n<table border='0' "
+                              "width='100%'>\r\n"));
     for (int k = 0; k < question.optionsHtml.size(); ++k) {
-        page += optionBlock(question.optionsHtml.at(k), k);
+        appendOptionBlock(page, question.optionsHtml.at(k), k);
     }
-    return page + QStringLiteral("</table>\r\n</body>\r\n</html>\r\n");
+    return page.append(QLatin1String("</table>\r\n</body>\r\n</html>\r\n"));
 }
 
 QString guideFileText(const QVector<BankQuestion>& questions) {
@@ -127,49 +163,75 @@ QString guideFileText(const QVector<BankQuestion>& questions) {
     return text;
 }
 
+QMap<int, Explanation> guideExplanations(const QVector<BankQuestion>& questions) {
+    QMap<int, Explanation> explanations;
+    for (int i = 0; i < questions.size(); ++i) {
+        const Explanation& bank = questions.at(i).explanation;
+        if (bank.general.isEmpty() && bank.options.isEmpty()) {
+            continue;
+        }
+        Explanation& explanation = explanations[i + 1];
+        explanation.general = guidePageHtml(bank.general);
+        for (const QString& option : bank.options) {
+            explanation.options.append(guidePageHtml(option));
+        }
+    }
+    return explanations;
+}
+
 GuideWriteResult writeGuideFolder(const QString& destination, const QString& name,
                                   const QVector<BankQuestion>& questions,
-                                  const QVector<BankPicture>& pictures, bool replace) {
+                                  const QVector<BankPicture>& pictures,
+                                  const GuideWriteOptions& options) {
+    const auto rename = [&](const QString& from, const QString& to) {
+        return options.rename ? options.rename(from, to) : QDir().rename(from, to);
+    };
     const QDir root(destination);
     const QString target = root.filePath(name);
-    if (QFileInfo::exists(target) && !replace) {
+    if (QFileInfo::exists(target) && !options.replace) {
         return failure(
             QStringLiteral("ya existe la carpeta «%1» (use --reemplazar para sustituirla)")
-                .arg(QDir::toNativeSeparators(target)));
+                .arg(shown(target)));
     }
     if (!root.mkpath(QStringLiteral("."))) {
-        return failure(QStringLiteral("no se pudo crear la carpeta «%1»")
-                           .arg(QDir::toNativeSeparators(destination)));
+        return failure(QStringLiteral("no se pudo crear la carpeta «%1»").arg(shown(destination)));
     }
     QTemporaryDir building(root.filePath(QStringLiteral(".importando-XXXXXX")));
     if (!building.isValid()) {
-        return failure(QStringLiteral("no se puede escribir en la carpeta «%1»")
-                           .arg(QDir::toNativeSeparators(destination)));
+        return failure(
+            QStringLiteral("no se puede escribir en la carpeta «%1»").arg(shown(destination)));
     }
     QFile::setPermissions(building.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                QFile::ReadGroup | QFile::ExeGroup |
                                                QFile::ReadOther | QFile::ExeOther);
-    const QString failed = writeFiles(building.path(), name, questions, pictures);
-    if (!failed.isEmpty()) {
-        return failure(QStringLiteral("no se pudo escribir el archivo «%1»").arg(failed));
+    const FilesWritten files = writeFiles(building.path(), name, questions, pictures, options);
+    if (files.stopped ||
+        (options.progress && !options.progress(questions.size(), questions.size()))) {
+        return {false, true, QString()};
+    }
+    if (!files.failed.isEmpty()) {
+        return failure(QStringLiteral("no se pudo escribir el archivo «%1»").arg(files.failed));
     }
     // The old guide is moved aside first, so that it stays whole should the new one not fit in.
     QTemporaryDir previous(root.filePath(QStringLiteral(".anterior-XXXXXX")));
     const QString aside = previous.path() + QStringLiteral("/guia");
     const bool hadGuide = QFileInfo::exists(target);
-    if (hadGuide && (!previous.isValid() || !QDir().rename(target, aside))) {
-        return failure(QStringLiteral("no se pudo apartar la guía anterior «%1»")
-                           .arg(QDir::toNativeSeparators(target)));
+    if (hadGuide && (!previous.isValid() || !rename(target, aside))) {
+        return failure(
+            QStringLiteral("no se pudo apartar la guía anterior «%1»").arg(shown(target)));
     }
-    if (!QDir().rename(building.path(), target)) {
-        if (hadGuide) {
-            QDir().rename(aside, target);
+    if (!rename(building.path(), target)) {
+        if (hadGuide && !rename(aside, target)) {
+            // The set-aside folder is kept: it holds the only copy of the old guide.
+            previous.setAutoRemove(false);
+            return failure(QStringLiteral("no se pudo poner la guía en «%1» ni devolver la "
+                                          "anterior a su sitio; la guía anterior está en «%2»")
+                               .arg(shown(target), shown(aside)));
         }
-        return failure(QStringLiteral("no se pudo poner la guía en «%1»")
-                           .arg(QDir::toNativeSeparators(target)));
+        return failure(QStringLiteral("no se pudo poner la guía en «%1»").arg(shown(target)));
     }
     building.setAutoRemove(false);
-    return {true, QString()};
+    return {true, false, QString()};
 }
 
 } // namespace talvoro

@@ -6,6 +6,9 @@
 #include "importer/BankPictures.h"
 #include "importer/BankQuestion.h"
 
+#include <QMap>
+#include <functional>
+
 namespace talvoro {
 
 // The page file of a question: the question in section one, each option in its option block
@@ -18,16 +21,30 @@ QString guidePageName(int number, int count);
 // The guide file for questions already in section order (every question's section set).
 QString guideFileText(const QVector<BankQuestion>& questions);
 
-struct GuideWriteResult {
-    bool written = false;
-    QString error; // when not written
+// The explanations of the questions that have any, by guide number, as page-safe HTML.
+QMap<int, Explanation> guideExplanations(const QVector<BankQuestion>& questions);
+
+struct GuideWriteOptions {
+    bool replace = false; // an existing guide folder of that name is replaced, else refused
+    // Told now and then how many of the pages are written, and once more just before the guide
+    // is put in place; false stops the writing, leaving nothing behind.
+    std::function<bool(qsizetype written, qsizetype total)> progress;
+    // Moves a folder; empty for QDir::rename (tests make moves fail).
+    std::function<bool(const QString& from, const QString& to)> rename;
 };
 
-// Writes the guide into destination/name/ as name.kgu. The folder is built beside it under a
-// hidden name and put in place only when complete; an existing guide folder of that name is
-// refused, or replaced when `replace` is set.
+struct GuideWriteResult {
+    bool written = false;
+    bool stopped = false; // progress asked to stop
+    QString error;        // when neither written nor stopped
+};
+
+// Writes the guide into destination/name/ as name.kgu, with the explanations file when any
+// question has one. The folder is built beside it under a hidden name and put in place only when
+// complete; a guide it replaces is moved aside first and kept should anything fail.
 GuideWriteResult writeGuideFolder(const QString& destination, const QString& name,
                                   const QVector<BankQuestion>& questions,
-                                  const QVector<BankPicture>& pictures, bool replace);
+                                  const QVector<BankPicture>& pictures,
+                                  const GuideWriteOptions& options);
 
 } // namespace talvoro

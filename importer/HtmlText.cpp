@@ -4,14 +4,11 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace talvoro {
 
 namespace {
-
-bool inWindows1252(char32_t c) {
-    return c == u'?' || windows1252::fromUnicode(c) != '?';
-}
 
 QString characterReference(char32_t c) {
     return QStringLiteral("&#%1;").arg(uint(c));
@@ -39,11 +36,18 @@ QString plainTextToHtml(const QString& text) {
 }
 
 QString guidePageHtml(const QString& html) {
+    const QString trimmed = html.trimmed();
+    // Most HTML needs no change: one pass to see that, without building anything.
+    const bool asItIs = std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) {
+        return c != u'\n' && c != u'\r' && !c.isSurrogate() && windows1252::contains(c.unicode());
+    });
+    if (asItIs) {
+        return trimmed;
+    }
     QString out;
-    out.reserve(html.size() + html.size() / 8);
+    out.reserve(trimmed.size() + trimmed.size() / 8);
     bool insideTag = false;
-    const QList<uint> characters = html.trimmed().toUcs4();
-    for (const uint c : characters) {
+    for (const char32_t c : trimmed.toUcs4()) {
         if (c == u'<') {
             insideTag = true;
         } else if (c == u'>') {
@@ -54,7 +58,7 @@ QString guidePageHtml(const QString& html) {
         }
         if (c == u'\n') {
             out += insideTag ? QStringLiteral(" ") : QStringLiteral("&#10;");
-        } else if (inWindows1252(c)) {
+        } else if (windows1252::contains(c)) {
             out += QChar(char16_t(c));
         } else {
             out += characterReference(c);
@@ -71,15 +75,21 @@ QString protectOptionLabel(const QString& html, QChar letter) {
 
 QString guideFileField(const QString& text) {
     QString field;
-    for (const uint c : text.simplified().toUcs4()) {
-        if (inWindows1252(c)) {
+    for (const char32_t c : text.simplified().toUcs4()) {
+        if (windows1252::contains(c)) {
             field += QChar(char16_t(c));
             continue;
         }
-        const QString decomposed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1)
-                                       .normalized(QString::NormalizationForm_KD);
-        const bool foldable = !decomposed.isEmpty() && inWindows1252(decomposed.at(0).unicode());
-        field += foldable ? decomposed.at(0) : QChar(u'?');
+        // The base letters of a decomposition ("ő" gives "o", "ﬁ" gives "fi"), else a mark.
+        QString folded;
+        for (const QChar part :
+             QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD)) {
+            if (part.category() != QChar::Mark_NonSpacing &&
+                windows1252::contains(part.unicode())) {
+                folded += part;
+            }
+        }
+        field += folded.isEmpty() ? QStringLiteral("?") : folded;
     }
     return field;
 }

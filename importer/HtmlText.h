@@ -23,7 +23,7 @@ QString guidePageHtml(const QString& html);
 QString protectOptionLabel(const QString& html, QChar letter);
 
 // A field of the guide file: one line, no tabs, blanks trimmed, and every character outside
-// Windows-1252 replaced by its unaccented letter or, lacking one, by '?'.
+// Windows-1252 replaced by the base letters of its decomposition or, lacking them, by '?'.
 QString guideFileField(const QString& text);
 
 } // namespace talvoro

@@ -1,6 +1,7 @@
 #include "importer/MoodleXmlReader.h"
 
 #include "importer/HtmlText.h"
+#include "importer/TextFormats.h"
 
 #include <QXmlStreamReader>
 
@@ -11,13 +12,20 @@ namespace {
 // A text element of the quiz with the files it carries.
 struct MoodleText {
     QString text;
-    bool html = false;
+    TextFormat format = TextFormat::AutoFormat;
     QHash<QString, QByteArray> files; // by path, no leading '/'
 };
 
 struct MoodleAnswer {
     MoodleText content;
+    MoodleText feedback;
     double fraction = 0;
+};
+
+// A picture shown above the question, as older exports carry it.
+struct MoodleImage {
+    QString name;
+    QByteArray bytes;
 };
 
 struct MoodleQuestion {
@@ -25,10 +33,26 @@ struct MoodleQuestion {
     int line = 0;
     QString name;
     MoodleText questionText;
+    MoodleText generalFeedback;
+    MoodleImage image;
     QString category;
     QString single = QStringLiteral("true");
     QVector<MoodleAnswer> answers;
 };
+
+// The format a "format" attribute names; without one, the platform's automatic format.
+TextFormat formatNamed(QStringView name) {
+    if (name == u"html") {
+        return TextFormat::Html;
+    }
+    if (name == u"markdown") {
+        return TextFormat::Markdown;
+    }
+    if (name == u"plain_text") {
+        return TextFormat::Plain;
+    }
+    return TextFormat::AutoFormat;
+}
 
 class QuizReader {
 public:
@@ -43,7 +67,7 @@ public:
                                                      "elemento principal no es <quiz>)");
                 return;
             }
-            while (m_xml.readNextStartElement()) {
+            while (!m_reading.stopped && m_xml.readNextStartElement()) {
                 if (m_xml.name() == u"question") {
                     take(readQuestion());
                 } else {
@@ -69,6 +93,12 @@ private:
                 question.name = readText().text;
             } else if (name == u"questiontext") {
                 question.questionText = readText();
+            } else if (name == u"generalfeedback") {
+                question.generalFeedback = readText();
+            } else if (name == u"image") {
+                question.image.name = m_xml.readElementText().trimmed();
+            } else if (name == u"image_base64") {
+                question.image.bytes = QByteArray::fromBase64(m_xml.readElementText().toLatin1());
             } else if (name == u"category") {
                 question.category = readText().text;
             } else if (name == u"single") {
@@ -76,7 +106,7 @@ private:
             } else if (name == u"answer") {
                 MoodleAnswer answer;
                 answer.fraction = m_xml.attributes().value(QLatin1String("fraction")).toDouble();
-                answer.content = readText();
+                answer.content = readText(&answer.feedback);
                 question.answers.append(std::move(answer));
             } else {
                 m_xml.skipCurrentElement();
@@ -85,12 +115,15 @@ private:
         return question;
     }
 
-    // The element's <text> child and <file> children; other children are skipped.
-    MoodleText readText() {
+    // The element's <text> child and <file> children, and its <feedback> child when asked for;
+    // other children are skipped.
+    MoodleText readText(MoodleText* feedback = nullptr) {
         MoodleText content;
-        content.html = m_xml.attributes().value(QLatin1String("format")) == u"html";
+        content.format = formatNamed(m_xml.attributes().value(QLatin1String("format")));
         while (m_xml.readNextStartElement()) {
-            if (m_xml.name() == u"text") {
+            if (feedback && m_xml.name() == u"feedback") {
+                *feedback = readText();
+            } else if (m_xml.name() == u"text") {
                 content.text = m_xml.readElementText();
             } else if (m_xml.name() == u"file") {
                 const QString path = m_xml.attributes().value(QLatin1String("path")).toString() +
@@ -106,12 +139,28 @@ private:
     }
 
     QString html(const MoodleText& content, int line) {
-        if (!content.html) {
+        if (content.text.trimmed().isEmpty()) {
+            return QString();
+        }
+        if (content.format == TextFormat::Plain) {
             return plainTextToHtml(content.text);
         }
         QStringList problems;
-        const QString taken =
-            takeEmbeddedPictures(content.text.trimmed(), content.files, m_pictures, problems);
+        const QString taken = takeEmbeddedPictures(formattedHtml(content.text, content.format),
+                                                   content.files, m_pictures, problems);
+        for (const QString& problem : problems) {
+            m_reading.warn(m_file, line, problem);
+        }
+        return taken;
+    }
+
+    // The question's own picture as a paragraph above its text; empty without one.
+    QString imageHtml(const MoodleImage& image, int line) {
+        if (image.bytes.isEmpty() && image.name.isEmpty()) {
+            return QString();
+        }
+        QStringList problems;
+        const QString taken = attachedPictureHtml(image.name, image.bytes, m_pictures, problems);
         for (const QString& problem : problems) {
             m_reading.warn(m_file, line, problem);
         }
@@ -145,20 +194,25 @@ private:
         BankQuestion taken;
         taken.section = m_section;
         taken.title = question.name;
-        taken.stemHtml = html(question.questionText, question.line);
+        taken.stemHtml =
+            imageHtml(question.image, question.line) + html(question.questionText, question.line);
+        taken.explanation.general = html(question.generalFeedback, question.line);
         taken.file = m_file;
         taken.line = question.line;
         QVector<BankOption> options;
         if (trueFalse) {
-            options = {{QStringLiteral("<p>Verdadero</p>"), false},
-                       {QStringLiteral("<p>Falso</p>"), false}};
+            options = {{QStringLiteral("<p>Verdadero</p>"), 0, QString()},
+                       {QStringLiteral("<p>Falso</p>"), 0, QString()}};
         }
         for (const MoodleAnswer& answer : question.answers) {
-            const bool right = answer.fraction > 0;
+            BankOption option{QString(), answer.fraction, html(answer.feedback, question.line)};
             if (trueFalse) {
-                options[answer.content.text.trimmed() == u"true" ? 0 : 1].right = right;
+                const int index = answer.content.text.trimmed() == u"true" ? 0 : 1;
+                option.html = options.at(index).html;
+                options[index] = option;
             } else {
-                options.append({html(answer.content, question.line), right});
+                option.html = html(answer.content, question.line);
+                options.append(option);
             }
         }
         m_reading.offer(std::move(taken), options);

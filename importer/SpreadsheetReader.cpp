@@ -97,7 +97,7 @@ void readRow(const CsvRow& row, const Columns& columns, const QString& file, Ban
                 file, row.line,
                 QStringLiteral("su opción %1 está vacía").arg(QChar(char16_t(u'A' + i))));
         }
-        options.append({plainTextToHtml(option), i == correctIndex});
+        options.append({plainTextToHtml(option), i == correctIndex ? kFullWeight : 0, QString()});
     }
     const QString points = cell(row, columns.points);
     if (!points.isEmpty()) {
@@ -133,7 +133,7 @@ void readSpreadsheet(const QString& text, const QString& file, BankReading& read
                                 .arg(columns.missing.join(QStringLiteral(", ")));
         return;
     }
-    for (int r = 1; r < table.rows.size(); ++r) {
+    for (int r = 1; r < table.rows.size() && !reading.stopped; ++r) {
         if (!isBlankRow(table.rows.at(r))) {
             readRow(table.rows.at(r), columns, file, reading);
         }

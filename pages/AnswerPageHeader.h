@@ -5,7 +5,9 @@
 namespace talvoro {
 
 // The number N of the answer file "answer<N>.dat" of the item in grid cell (row, column): its
-// 1-based line minus 1 in a guide with parent items, its questions index minus 1 otherwise.
+// index in the questions table (its 1-based line minus 1), with or without parent items, so the
+// first question writes answer0.dat. A cell that holds nothing gives -1 in a guide without
+// parent items.
 qint16 answerFileNumber(const ExamModel& model, qint16 row, qint16 column);
 // "answer" + N + ".dat".
 QString answerFileName(qint16 number);

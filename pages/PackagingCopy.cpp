@@ -3,6 +3,7 @@
 #include "platform/FileCopy.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace talvoro {
 
@@ -10,13 +11,11 @@ namespace {
 
 const QString kPackagingFile = QStringLiteral("Respolt.cab");
 
-// Deletes the file, also when it is read-only. True when it is gone.
+// Deletes the file, also when it is read-only (removing a name needs no permission on the file
+// itself, so nothing is changed through a link that took the copy's place). True when it is gone.
 bool forceRemove(const QString& path) {
-    if (!QFile::exists(path)) {
-        return true;
-    }
-    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-    return QFile::remove(path);
+    const QFileInfo file(path);
+    return QFile::remove(path) || (!file.exists() && !file.isSymLink());
 }
 
 } // namespace

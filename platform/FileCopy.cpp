@@ -1,7 +1,8 @@
 #include "platform/FileCopy.h"
 
+#include "platform/FileWriting.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace talvoro {
 
@@ -10,24 +11,18 @@ bool copyReplacing(const QString& source, const QString& target) {
     if (!in.open(QIODevice::ReadOnly)) {
         return false;
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
+    ReplacingFile out(target);
+    if (!out.open()) {
         return false;
     }
     constexpr qint64 kChunk = 1 << 16;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(kChunk);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
+        if (chunk.isEmpty() || !out.write(chunk)) {
             return false;
         }
     }
-    // commit() alone does not notice a failed flush of the last buffered bytes.
-    if (in.error() != QFileDevice::NoError || !out.flush()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return in.error() == QFileDevice::NoError && out.commit();
 }
 
 } // namespace talvoro

@@ -1,5 +1,7 @@
 #include "platform/FolderCopy.h"
 
+#include "platform/FileCopy.h"
+
 #include <QFile>
 #include <cerrno>
 #include <filesystem>
@@ -36,10 +38,11 @@ std::optional<FileProblem> copyFolderTree(const QString& from, const QString& to
         } else if (error) {
             return FileProblem{fromPath(it->path()), error};
         } else {
-            fs::copy_file(it->path(), copy, fs::copy_options::overwrite_existing, error);
-            if (!error) {
-                fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write,
-                                fs::perm_options::add, error);
+            // A copy is a new file (or keeps the replaced one's permissions) with its owner
+            // able to read and write it, and a link in the way is replaced, never followed.
+            errno = 0;
+            if (!copyReplacing(fromPath(it->path()), fromPath(copy))) {
+                error = std::error_code(errno ? errno : EIO, std::generic_category());
             }
         }
         if (error) {

@@ -8,4 +8,8 @@ namespace talvoro {
 // again (about half of a resume's time at 32,000 lines). Call once, first thing in main.
 void keepFreedHeapForReuse();
 
+// Gives the memory freed so far back to the system: after a one-off large piece of work (an
+// import of a large bank) whose memory no load will reuse.
+void returnFreedHeap();
+
 } // namespace talvoro

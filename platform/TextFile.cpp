@@ -1,9 +1,10 @@
 #include "platform/TextFile.h"
 
+#include "platform/FileWriting.h"
 #include "platform/Windows1252Table.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QtAlgorithms>
 #include <algorithm>
 #include <array>
@@ -203,35 +204,35 @@ std::optional<QStringList> readTextLines(const QString& path) {
 }
 
 bool writeTextBytes(const QString& path, const QString& text) {
-    // Written over in place and then cut to length: a file emptied and written again is forced
-    // out to the disk when it is closed, which costs ten times the write, and the exam rewrites
-    // its page files for every question shown.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) {
-        return false;
-    }
-    const QByteArray bytes = encodeWindows1252(text);
-    const bool written = file.write(bytes) == bytes.size() && file.resize(bytes.size());
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    // Written over in place: the exam rewrites its page files for every question shown.
+    return overwriteFile(path, encodeWindows1252(text));
 }
 
 bool writeTextAtomically(const QString& path, const QString& text) {
-    return writeBytesAtomically(path, encodeWindows1252(text));
+    return replaceFile(path, encodeWindows1252(text));
 }
 
 bool writeBytesAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
+    return replaceFile(path, bytes);
+}
+
+bool isAtomicWriteLeftover(const QString& fileName, const QString& nameFilter) {
+    constexpr qsizetype kSuffix = 7; // the dot and six letters or digits
+    const QStringView suffix = QStringView(fileName).right(kSuffix);
+    return fileName.size() > kSuffix && suffix.front() == u'.' &&
+           std::all_of(suffix.begin() + 1, suffix.end(),
+                       [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); }) &&
+           QDir::match(nameFilter, fileName.chopped(kSuffix));
+}
+
+void removeAtomicWriteLeftovers(const QString& folder, const QString& nameFilter) {
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({nameFilter + QStringLiteral(".*")},
+                                             QDir::Files | QDir::System | QDir::Hidden)) {
+        if (isAtomicWriteLeftover(name, nameFilter)) {
+            QFile::remove(dir.filePath(name));
+        }
     }
-    // QSaveFile::commit does not notice a flush that fails (disk full, file too large), so the
-    // buffered bytes are flushed and checked before the rename.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace talvoro

@@ -56,13 +56,22 @@ std::optional<ByteLines> readByteLines(const QString& path);
 std::optional<QStringList> readTextLines(const QString& path);
 
 // Creates the file, or writes over the one there and cuts it to length, to hold the text as it
-// stands. False on any failure; a failure may leave the earlier text in part.
+// stands (a link at the name is replaced, never followed). False on any failure; a failure may
+// leave the earlier text in part.
 bool writeTextBytes(const QString& path, const QString& text);
 
 // Writes the text to a temporary file beside the target and renames it over the target only
-// when everything was written, so a failure leaves an earlier file of that name as it was.
+// when everything was written, so a failure leaves an earlier file of that name as it was (a
+// link at the name is replaced, never followed).
 bool writeTextAtomically(const QString& path, const QString& text);
 // The same for text already encoded.
 bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
+
+// Whether the file name is a temporary file that an atomic write of a file whose name matches
+// nameFilter (a wildcard such as "*.kse") leaves behind when the program is killed midway: the
+// file's name followed by a dot and six letters or digits.
+bool isAtomicWriteLeftover(const QString& fileName, const QString& nameFilter);
+// Removes such temporary files from the folder.
+void removeAtomicWriteLeftovers(const QString& folder, const QString& nameFilter);
 
 } // namespace talvoro

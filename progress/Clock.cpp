@@ -30,6 +30,11 @@ void showClock(const ExamModel& model, MonitorState& monitor) {
 // Each carry looks at the value the step before left, so stored seconds of 60 or more from a
 // session count on to the next multiple of 60 before a minute is carried.
 void clockTick(ExamModel& model, MonitorState& monitor) {
+    const qint16 onShow = model.currentQuestion;
+    if (model.guideLoaded && model.currentKind == kKindQuestion && onShow >= 0 &&
+        onShow < tableCount(model.answers)) {
+        ++model.answers[onShow].secondsSpent;
+    }
     ++model.clockSeconds;
     if (isPositiveMultiple(model.clockSeconds, kSecondsPerMinute)) {
         ++model.clockMinutes;

@@ -1,5 +1,7 @@
 #include "progress/MonitorStats.h"
 
+#include "progress/SectionProgress.h"
+
 #include <QLocale>
 
 namespace talvoro {
@@ -20,7 +22,7 @@ QString percentCaption(double x) {
 void showStats(const ExamModel& model, MonitorState& monitor, qint16 answered, qint16 earned) {
     const qint16 total = monitor.caption(MonitorState::TotalQuestions).trimmed().toShort();
     const double answeredPercent = percentOf(answered, total);
-    const double grade = percentOf(earned, model.totalPoints);
+    const double grade = percentOfPossible(earned, model.totalPoints);
     const bool failing = answered >= total / 2.0 && grade <= kGradeReference / 2.0;
     monitor.setGradeColor(failing ? Colors::red : Colors::green);
     monitor.setCaption(MonitorState::TotalAnswered, QString::number(answered));

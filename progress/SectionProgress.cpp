@@ -22,12 +22,12 @@ void count(SectionProgressRow& row, const QuestionRecord& question, const Answer
 
 } // namespace
 
-double percentOfAnswered(int correct, int answered) {
-    return answered == 0 ? 0.0 : 100.0 * correct / answered;
+double percentOfPossible(int earned, int possible) {
+    return possible == 0 ? 0.0 : 100.0 * earned / possible;
 }
 
 double SectionProgressRow::percentCorrect() const {
-    return percentOfAnswered(correct, answered);
+    return percentOfPossible(pointsEarned, pointsPossible);
 }
 
 bool SectionProgressRow::operator==(const SectionProgressRow& other) const {
@@ -78,14 +78,19 @@ SectionProgress collectSectionProgress(const ExamModel& model) {
 QVector<int> weakestFirst(const QVector<SectionProgressRow>& rows) {
     QVector<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
+    // Nothing answered, or no points to earn, gives nothing to judge a section by.
+    const auto judged = [](const SectionProgressRow& row) {
+        return row.answered > 0 && row.pointsPossible > 0;
+    };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const SectionProgressRow& left = rows[a];
         const SectionProgressRow& right = rows[b];
-        if ((left.answered == 0) != (right.answered == 0)) {
-            return right.answered == 0;
+        if (judged(left) != judged(right)) {
+            return judged(left);
         }
-        // correct / answered compared without rounding
-        return qint64(left.correct) * right.answered < qint64(right.correct) * left.answered;
+        // earned / possible compared without rounding
+        return qint64(left.pointsEarned) * qMax(1, right.pointsPossible) <
+               qint64(right.pointsEarned) * qMax(1, left.pointsPossible);
     });
     return order;
 }

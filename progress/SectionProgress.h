@@ -18,7 +18,8 @@ struct SectionProgressRow {
     int pointsEarned = 0;
     int pointsPossible = 0;
 
-    // correct of answered x 100; 0 while nothing is answered.
+    // The "% de aciertos": points earned x 100 / points possible, the monitor's measure; 0
+    // without points possible.
     double percentCorrect() const;
     bool operator==(const SectionProgressRow& other) const;
 };
@@ -31,8 +32,9 @@ struct SectionProgress {
     }
 };
 
-// correct x 100 / answered; 0 while nothing is answered.
-double percentOfAnswered(int correct, int answered);
+// earned x 100 / possible, the one measure every "% de aciertos" shows; 0 when nothing is
+// possible.
+double percentOfPossible(int earned, int possible);
 
 // A question counts as correct when it is answered and its last answer earned its points.
 bool isAnsweredCorrectly(const AnswerRecord& answer);
@@ -40,8 +42,8 @@ bool isAnsweredCorrectly(const AnswerRecord& answer);
 // The table from the questions and answers as recording left them.
 SectionProgress collectSectionProgress(const ExamModel& model);
 
-// Indexes into rows, the weakest section first: the lowest percentage of correct answers,
-// ties in guide order, and sections with nothing answered yet last (nothing to judge them by).
+// Indexes into rows, the weakest section first: the lowest "% de aciertos", ties in guide order,
+// and sections with nothing answered yet or no points possible last (nothing to judge them by).
 QVector<int> weakestFirst(const QVector<SectionProgressRow>& rows);
 
 } // namespace talvoro

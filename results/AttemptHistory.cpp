@@ -2,10 +2,12 @@
 
 #include "exam/GuideParser.h"
 #include "platform/TextFile.h"
+#include "results/AttemptAnswersRecord.h"
 #include "results/RetakeGuide.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 
 namespace talvoro {
@@ -24,7 +26,24 @@ QStringList questionPages(const QVector<QuestionRecord>& questions, int lineCoun
     return pages;
 }
 
-std::optional<ExamGuide> readGuide(const QString& folder, const QString& fileName) {
+// The history keeps no section's points possible: they are the guide's own.
+void fillPointsPossible(QVector<Attempt>& attempts, const QVector<QuestionRecord>& questions) {
+    QHash<QString, int> possible;
+    for (int i = 0; i < tableCount(questions); ++i) {
+        if (questions[i].kind == kKindQuestion) {
+            possible[questions[i].section] += questions[i].points;
+        }
+    }
+    for (Attempt& attempt : attempts) {
+        for (SectionAttempt& section : attempt.sections) {
+            section.pointsPossible = possible.value(section.name);
+        }
+    }
+}
+
+} // namespace
+
+std::optional<ExamGuide> readExamGuide(const QString& folder, const QString& fileName) {
     const std::optional<ByteLines> lines = readByteLines(folder + fileName);
     if (!lines) {
         return std::nullopt;
@@ -35,8 +54,6 @@ std::optional<ExamGuide> readGuide(const QString& folder, const QString& fileNam
     }
     return ExamGuide{fileName, std::move(read.contents->questions)};
 }
-
-} // namespace
 
 std::optional<ExamGuide> guideOfExam(const ExamModel& model) {
     if (!model.resumingSession) {
@@ -49,7 +66,7 @@ std::optional<ExamGuide> guideOfExam(const ExamModel& model) {
     std::stable_partition(guides.begin(), guides.end(),
                           [](const QString& name) { return !isRetakeGuideFileName(name); });
     for (const QString& fileName : guides) {
-        std::optional<ExamGuide> guide = readGuide(model.guideFolder, fileName);
+        std::optional<ExamGuide> guide = readExamGuide(model.guideFolder, fileName);
         if (guide &&
             questionPages(guide->questions, tableCount(guide->questions)) == sessionPages) {
             return guide;
@@ -83,6 +100,9 @@ RecordResult recordAttempt(const ExamModel& model, const QDateTime& finishedAt) 
         result.status = RecordStatus::Failed;
         break;
     }
+    if (!recordAttemptAnswers(model, *guide, finishedAt) && result.message.isEmpty()) {
+        result.message = kAttemptAnswersNotRecordedMessage;
+    }
     return result;
 }
 
@@ -90,14 +110,35 @@ GuideHistory guideHistory(const QString& guideFolder, const QString& guideFileNa
     GuideHistory history;
     history.guideName = QFileInfo(guideFileName).completeBaseName();
     const QString path = guideFolder + kHistoryFileName;
-    const HistoryReadResult read = readHistory(path);
-    history.attempts = attemptsAt(read.attempts, history.guideName);
-    if (read.status == HistoryStatus::Damaged) {
-        history.problem = QStringLiteral("El historial «%1» no se pudo leer (línea %2). Se "
-                                         "conservará con otro nombre y se empezará uno nuevo "
-                                         "al terminar el próximo intento.")
-                              .arg(QDir::toNativeSeparators(path))
-                              .arg(read.damagedLine);
+    HistoryReadResult read = readGuideHistory(path, history.guideName);
+    history.attempts = std::move(read.attempts);
+    if (const std::optional<ExamGuide> guide = readExamGuide(guideFolder, guideFileName)) {
+        fillPointsPossible(history.attempts, guide->questions);
+    }
+    const QString where = QDir::toNativeSeparators(path);
+    switch (read.status) {
+    case HistoryStatus::Missing:
+    case HistoryStatus::Read:
+        break;
+    case HistoryStatus::Damaged:
+        history.problem =
+            (read.damagedLines == 1
+                 ? QStringLiteral("La línea %1 del historial «%2» está dañada y no se muestra.")
+                       .arg(read.firstDamagedLine)
+                       .arg(where)
+                 : QStringLiteral("%1 líneas del historial «%2» están dañadas (la primera, la "
+                                  "línea %3) y no se muestran.")
+                       .arg(read.damagedLines)
+                       .arg(where)
+                       .arg(read.firstDamagedLine)) +
+            QStringLiteral(" Los demás intentos se muestran, y el archivo se conserva tal como "
+                           "está.");
+        break;
+    case HistoryStatus::Unreadable:
+        history.problem = QStringLiteral("El historial «%1» no se pudo abrir. Compruebe que el "
+                                         "archivo admite lectura.")
+                              .arg(where);
+        break;
     }
     return history;
 }

@@ -15,6 +15,9 @@ struct ExamGuide {
     QVector<QuestionRecord> questions; // its question lines, in guide order
 };
 
+// The guide file's question lines; empty when it cannot be read as a guide.
+std::optional<ExamGuide> readExamGuide(const QString& folder, const QString& fileName);
+
 // The guide of the exam: for a new session the file it was started from; for a resumed one
 // the guide file of its folder with exactly the session's questions (a retake only when its
 // guide does not match). Empty when no guide of the folder matches.
@@ -22,7 +25,7 @@ std::optional<ExamGuide> guideOfExam(const ExamModel& model);
 
 enum class RecordStatus {
     Recorded,
-    StartedAfresh, // the old history could not be parsed and was kept under another name
+    StartedAfresh, // the old file was no history at all and was kept under another name
     NoGuide,       // no guide of the folder matches the session: nothing was written
     Failed,
 };
@@ -32,16 +35,18 @@ struct RecordResult {
     QString message; // what to tell the user; empty for Recorded
 };
 
-// Appends the attempt of the exam to historial.txt in its guide folder.
+// Appends the attempt of the exam to historial.txt in its guide folder, and its answers to
+// intentos.txt (by the numbers of the guide a retake was made from, when it is there).
 RecordResult recordAttempt(const ExamModel& model, const QDateTime& finishedAt);
 
 // What the history window shows of one guide.
 struct GuideHistory {
     QString guideName;         // the guide file's name without ".kgu"
-    QVector<Attempt> attempts; // oldest first
+    QVector<Attempt> attempts; // oldest first; only the last one's questions to go over again
     QString problem;           // what to tell the user about a damaged history; else empty
 };
 
+// Reads the guide folder's history once for what the window shows of one guide.
 GuideHistory guideHistory(const QString& guideFolder, const QString& guideFileName);
 
 } // namespace talvoro

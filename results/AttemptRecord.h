@@ -16,6 +16,8 @@ struct SectionAttempt {
     int answered = 0;
     int correct = 0;
     int points = 0;
+    int pointsPossible = 0; // not in the history file: the guide's, filled in when it is read
+    bool operator==(const SectionAttempt& other) const;
 };
 
 struct Attempt {
@@ -25,6 +27,7 @@ struct Attempt {
     SectionProgressRow total; // questions, answered, correct, points earned and possible
     QVector<SectionAttempt> sections;
     QVector<int> missed; // guide numbers of the questions answered wrong or not answered
+    bool operator==(const Attempt& other) const;
 };
 
 // The attempt of the exam in the model. Guide numbers count the answerable lines of the guide

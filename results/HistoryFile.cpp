@@ -1,111 +1,82 @@
 #include "results/HistoryFile.h"
 
+#include "platform/EscapedField.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <limits>
 
 namespace talvoro {
 
 namespace {
 
 constexpr QChar kTab = u'\t';
-constexpr QChar kEscape = u'\\';
 constexpr int kFixedColumns = 8; // guide to points possible
 constexpr int kSectionColumns = 4;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 const QString kLineEnd = QStringLiteral("\r\n");
 
-QString escaped(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case u'\\':
-            out += QStringLiteral("\\\\");
-            break;
-        case u'\t':
-            out += QStringLiteral("\\t");
-            break;
-        case u'\r':
-            out += QStringLiteral("\\r");
-            break;
-        case u'\n':
-            out += QStringLiteral("\\n");
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
-}
-
-std::optional<QString> unescaped(QStringView text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != kEscape) {
-            out += text[i];
-            continue;
-        }
-        if (++i == text.size()) {
-            return std::nullopt;
-        }
-        switch (text[i].unicode()) {
-        case u'\\':
-            out += kEscape;
-            break;
-        case u't':
-            out += kTab;
-            break;
-        case u'r':
-            out += u'\r';
-            break;
-        case u'n':
-            out += u'\n';
-            break;
-        default:
-            return std::nullopt;
-        }
-    }
-    return out;
-}
-
-std::optional<int> count(QStringView field) {
-    bool ok = false;
-    const int value = field.toInt(&ok);
-    return ok && value >= 0 && !field.startsWith(u'+') ? std::optional<int>(value) : std::nullopt;
-}
-
-std::optional<int> elapsedSeconds(QStringView field) {
-    const QList<QStringView> parts = field.split(u':');
-    if (parts.size() != 3) {
+// A count as the program writes it: decimal digits only, and no larger than an int holds.
+std::optional<int> count(QByteArrayView field) {
+    if (field.isEmpty()) {
         return std::nullopt;
     }
-    const auto hours = count(parts[0]);
-    const auto minutes = count(parts[1]);
-    const auto seconds = count(parts[2]);
+    qint64 value = 0;
+    for (const char digit : field) {
+        if (digit < '0' || digit > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (digit - '0');
+        if (value > std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+    }
+    return int(value);
+}
+
+// "hh:mm:ss" as seconds, when they fit an int.
+std::optional<int> elapsedSeconds(QByteArrayView field) {
+    const qsizetype first = field.indexOf(':');
+    const qsizetype second = first < 0 ? -1 : field.sliced(first + 1).indexOf(':') + first + 1;
+    if (first < 0 || second <= first) {
+        return std::nullopt;
+    }
+    const auto hours = count(field.first(first));
+    const auto minutes = count(field.sliced(first + 1, second - first - 1));
+    const auto seconds = count(field.sliced(second + 1));
     if (!hours || !minutes || !seconds || *minutes >= 60 || *seconds >= 60) {
         return std::nullopt;
     }
-    return *hours * kSecondsPerHour + *minutes * kSecondsPerMinute + *seconds;
+    const qint64 total = qint64(*hours) * kSecondsPerHour + *minutes * kSecondsPerMinute + *seconds;
+    return total <= std::numeric_limits<int>::max() ? std::optional<int>(int(total)) : std::nullopt;
 }
 
-std::optional<QVector<int>> guideNumbers(QStringView field) {
-    QVector<int> numbers;
+// Calls take(number) for each guide number of the field, which is empty or numbers from 1
+// separated by commas; false when the field is not that.
+template <class Take> bool forEachGuideNumber(QByteArrayView field, Take take) {
     if (field.isEmpty()) {
-        return numbers;
+        return true;
     }
-    for (const QStringView piece : field.split(u',')) {
-        const auto number = count(piece);
+    qsizetype start = 0;
+    while (true) {
+        qsizetype comma = field.sliced(start).indexOf(',');
+        const qsizetype end = comma < 0 ? field.size() : start + comma;
+        const auto number = count(field.sliced(start, end - start));
         if (!number || *number < 1) {
-            return std::nullopt;
+            return false;
         }
-        numbers.append(*number);
+        take(*number);
+        if (comma < 0) {
+            return true;
+        }
+        start = end + 1;
     }
-    return numbers;
 }
 
 QString joinedNumbers(const QVector<int>& numbers) {
@@ -117,11 +88,24 @@ QString joinedNumbers(const QVector<int>& numbers) {
     return pieces.join(u',');
 }
 
+// A line cut at its tabs, as views into its bytes.
+using Fields = QVarLengthArray<QByteArrayView, 64>;
+
+Fields fieldsOf(QByteArrayView line) {
+    Fields fields;
+    qsizetype start = 0;
+    for (qsizetype tab; (tab = line.sliced(start).indexOf('\t')) >= 0; start += tab + 1) {
+        fields.append(line.sliced(start, tab));
+    }
+    fields.append(line.sliced(start));
+    return fields;
+}
+
 // Reads the counts of a line in order; the first bad one spoils the reading.
 class CountReader {
 public:
-    explicit CountReader(const QList<QStringView>& fields) : m_fields(fields) {}
-    int next(int column) {
+    explicit CountReader(const Fields& fields) : m_fields(fields) {}
+    int next(qsizetype column) {
         const auto value = count(m_fields[column]);
         m_ok = m_ok && value.has_value();
         return value.value_or(0);
@@ -129,17 +113,132 @@ public:
     bool ok() const { return m_ok; }
 
 private:
-    const QList<QStringView>& m_fields;
+    const Fields& m_fields;
     bool m_ok = true;
 };
 
-// A name for the damaged file beside it that no file has yet.
+// The digits of a fixed-width number in the field, or -1.
+int digitsAt(QByteArrayView field, qsizetype at, qsizetype width) {
+    int value = 0;
+    for (qsizetype i = at; i < at + width; ++i) {
+        if (field[i] < '0' || field[i] > '9') {
+            return -1;
+        }
+        value = value * 10 + (field[i] - '0');
+    }
+    return value;
+}
+
+// The moment of the line, in whole seconds as the history writes it. The form the program
+// writes, a local "yyyy-MM-ddTHH:mm:ss", is read directly (a history holds thousands); any other
+// ISO 8601 form is left to Qt.
+QDateTime finishedAtOf(QByteArrayView field) {
+    if (field.size() == 19 && field[4] == '-' && field[7] == '-' && field[10] == 'T' &&
+        field[13] == ':' && field[16] == ':') {
+        const int parts[] = {digitsAt(field, 0, 4),  digitsAt(field, 5, 2),
+                             digitsAt(field, 8, 2),  digitsAt(field, 11, 2),
+                             digitsAt(field, 14, 2), digitsAt(field, 17, 2)};
+        const QDate date(parts[0], parts[1], parts[2]);
+        const QTime time(parts[3], parts[4], parts[5]);
+        // Every part digits (a -1 year would be a valid year before Christ), then a real day.
+        if (std::all_of(std::begin(parts), std::end(parts), [](int part) { return part >= 0; }) &&
+            date.isValid() && time.isValid()) {
+            // The system's zone as Qt reads it once: a local time of its own would ask the C
+            // library, which looks at the zone file again for every one.
+            static const QTimeZone local = QTimeZone::systemTimeZone();
+            const QDateTime at = QDateTime(date, time, local);
+            if (local.isValid() && at.isValid()) {
+                return at;
+            }
+        }
+    }
+    QDateTime at = QDateTime::fromString(QString::fromLatin1(field), Qt::ISODate);
+    if (at.isValid() && at.time().msec() != 0) {
+        at = at.addMSecs(-at.time().msec());
+    }
+    // A moment the history could not write back (a year past 9999) is no moment of it.
+    return at.isValid() && !at.toString(Qt::ISODate).isEmpty() ? at : QDateTime();
+}
+
+// A line already read, whose decoded names the next line takes over where its bytes are the
+// same: the guide's and the sections' names repeat from one attempt to the next.
+struct ReadLine {
+    Fields fields;
+    Attempt attempt;
+};
+
+// The name in the column, decoded, or the one of the line before when the bytes are the same.
+std::optional<QString> nameIn(const Fields& fields, qsizetype column, const ReadLine* before,
+                              const QString* nameBefore) {
+    if (before && nameBefore && column < before->fields.size() &&
+        before->fields[column] == fields[column]) {
+        return *nameBefore;
+    }
+    return unescapedField(fields[column]);
+}
+
+// The attempt of a line's fields but its questions to go over again: that field stays as it
+// stands, to be read when needed.
+std::optional<Attempt> attemptFigures(const Fields& fields, const ReadLine* before = nullptr) {
+    const qsizetype sectionColumns = fields.size() - kFixedColumns - 1;
+    if (sectionColumns < 0 || sectionColumns % kSectionColumns != 0) {
+        return std::nullopt;
+    }
+    Attempt attempt;
+    const auto guide = nameIn(fields, 0, before, before ? &before->attempt.guide : nullptr);
+    attempt.finishedAt = finishedAtOf(fields[1]);
+    const auto elapsed = elapsedSeconds(fields[2]);
+    CountReader counts(fields);
+    attempt.total.answered = counts.next(3);
+    attempt.total.correct = counts.next(4);
+    attempt.total.questions = counts.next(5);
+    attempt.total.pointsEarned = counts.next(6);
+    attempt.total.pointsPossible = counts.next(7);
+    if (!guide || !attempt.finishedAt.isValid() || !elapsed || !counts.ok() ||
+        attempt.total.correct > attempt.total.answered ||
+        attempt.total.answered > attempt.total.questions) {
+        return std::nullopt;
+    }
+    attempt.guide = *guide;
+    attempt.elapsedSeconds = *elapsed;
+    attempt.sections.reserve(sectionColumns / kSectionColumns);
+    for (qsizetype c = kFixedColumns; c < kFixedColumns + sectionColumns; c += kSectionColumns) {
+        const qsizetype s = attempt.sections.size();
+        const bool sectionBefore = before && s < before->attempt.sections.size();
+        SectionAttempt section;
+        const auto name =
+            nameIn(fields, c, before, sectionBefore ? &before->attempt.sections[s].name : nullptr);
+        section.answered = counts.next(c + 1);
+        section.correct = counts.next(c + 2);
+        section.points = counts.next(c + 3);
+        if (!name || !counts.ok() || section.correct > section.answered) {
+            return std::nullopt;
+        }
+        section.name = *name;
+        attempt.sections.append(section);
+    }
+    return attempt;
+}
+
+// The guide numbers of a field of questions to go over again; empty when it is not one.
+std::optional<QVector<int>> guideNumbers(QByteArrayView field) {
+    QVector<int> numbers;
+    if (!forEachGuideNumber(field, [&](int number) { numbers.append(number); })) {
+        return std::nullopt;
+    }
+    return numbers;
+}
+
+// A name for the damaged file beside it that no file (nor link) has yet.
 QString freeDamagedName(const QString& path) {
     const QFileInfo info(path);
     const QString base = info.dir().filePath(info.completeBaseName() + QStringLiteral(" (dañado"));
     const QString suffix = QStringLiteral(").") + info.suffix();
+    const auto taken = [](const QString& name) {
+        return QFileInfo::exists(name) || QFileInfo(name).isSymLink();
+    };
     QString candidate = base + suffix;
-    for (int n = 2; QFileInfo::exists(candidate); ++n) {
+    for (int n = 2; taken(candidate); ++n) {
         candidate = base + QLatin1Char(' ') + QString::number(n) + suffix;
     }
     return candidate;
@@ -175,7 +274,7 @@ QString historyHeader() {
 }
 
 QString historyLine(const Attempt& attempt) {
-    QStringList fields{escaped(attempt.guide),
+    QStringList fields{escapedField(attempt.guide),
                        attempt.finishedAt.toString(Qt::ISODate),
                        elapsedText(attempt.elapsedSeconds),
                        QString::number(attempt.total.answered),
@@ -184,7 +283,7 @@ QString historyLine(const Attempt& attempt) {
                        QString::number(attempt.total.pointsEarned),
                        QString::number(attempt.total.pointsPossible)};
     for (const SectionAttempt& section : attempt.sections) {
-        fields << escaped(section.name) << QString::number(section.answered)
+        fields << escapedField(section.name) << QString::number(section.answered)
                << QString::number(section.correct) << QString::number(section.points);
     }
     fields << joinedNumbers(attempt.missed);
@@ -192,85 +291,112 @@ QString historyLine(const Attempt& attempt) {
 }
 
 std::optional<Attempt> parseHistoryLine(const QString& line) {
-    const QList<QStringView> fields = QStringView(line).split(kTab);
-    const int sectionColumns = int(fields.size()) - kFixedColumns - 1;
-    if (sectionColumns < 0 || sectionColumns % kSectionColumns != 0) {
+    const QByteArray bytes = encodeWindows1252(line);
+    const Fields fields = fieldsOf(bytes);
+    std::optional<Attempt> attempt = attemptFigures(fields);
+    std::optional<QVector<int>> missed = guideNumbers(fields.back());
+    if (!attempt || !missed) {
         return std::nullopt;
     }
-    Attempt attempt;
-    const auto guide = unescaped(fields[0]);
-    attempt.finishedAt = QDateTime::fromString(fields[1].toString(), Qt::ISODate);
-    const auto elapsed = elapsedSeconds(fields[2]);
-    CountReader counts(fields);
-    attempt.total.answered = counts.next(3);
-    attempt.total.correct = counts.next(4);
-    attempt.total.questions = counts.next(5);
-    attempt.total.pointsEarned = counts.next(6);
-    attempt.total.pointsPossible = counts.next(7);
-    if (!guide || !attempt.finishedAt.isValid() || !elapsed || !counts.ok() ||
-        attempt.total.correct > attempt.total.answered ||
-        attempt.total.answered > attempt.total.questions) {
-        return std::nullopt;
-    }
-    attempt.guide = *guide;
-    attempt.elapsedSeconds = *elapsed;
-    for (int c = kFixedColumns; c < kFixedColumns + sectionColumns; c += kSectionColumns) {
-        SectionAttempt section;
-        const auto name = unescaped(fields[c]);
-        section.answered = counts.next(c + 1);
-        section.correct = counts.next(c + 2);
-        section.points = counts.next(c + 3);
-        if (!name || !counts.ok() || section.correct > section.answered) {
-            return std::nullopt;
-        }
-        section.name = *name;
-        attempt.sections.append(section);
-    }
-    const auto missed = guideNumbers(fields.last());
-    if (!missed) {
-        return std::nullopt;
-    }
-    attempt.missed = *missed;
+    attempt->missed = std::move(*missed);
     return attempt;
 }
 
 namespace {
 
-// The history in the lines of its file; no lines means the file could not be read.
-HistoryReadResult parseHistory(const std::optional<QStringList>& lines) {
+void noteDamaged(HistoryReadResult& result, int line) {
+    ++result.damagedLines;
+    result.firstDamagedLine =
+        result.firstDamagedLine == 0 ? line : qMin(result.firstDamagedLine, line);
+}
+
+// The attempts of the history at path, of one guide or of all of them when the guide is empty.
+// Damaged lines are skipped and counted. With allLists every attempt's questions to go over
+// again are read; else only the last one's, and a line holds an attempt when its figures read
+// right: its list is judged only if it is the last (a list that cannot be read makes its line
+// damaged then, and the attempt before it the last).
+HistoryReadResult readAttempts(const QString& path, const QString& guide, bool allLists) {
     HistoryReadResult result;
-    result.status = HistoryStatus::Damaged;
+    if (!QFileInfo::exists(path)) {
+        return result;
+    }
+    const std::optional<ByteLines> lines = readByteLines(path);
     if (!lines) {
+        result.status = HistoryStatus::Unreadable;
         return result;
     }
-    if (lines->isEmpty() || lines->first() != historyHeader()) {
-        result.damagedLine = 1;
-        return result;
-    }
-    for (int i = 1; i < lines->size(); ++i) {
-        const QString& line = lines->at(i);
-        if (line.isEmpty()) {
+    const QByteArray header = encodeWindows1252(historyHeader());
+    struct UnreadList {
+        QByteArrayView field;
+        int line;
+    };
+    QVector<UnreadList> lists; // of the attempts, when not allLists
+    std::optional<ReadLine> before;
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        const QByteArrayView line = lines->at(i);
+        if (line.isEmpty() || (i == 0 && line == header)) {
             continue; // a blank line left by a hand edit carries no attempt
         }
-        std::optional<Attempt> attempt = parseHistoryLine(line);
+        Fields fields = fieldsOf(line);
+        std::optional<Attempt> attempt = attemptFigures(fields, before ? &*before : nullptr);
         if (!attempt) {
-            result.damagedLine = i + 1;
-            result.attempts.clear();
-            return result;
+            noteDamaged(result, int(i + 1));
+            continue;
+        }
+        before = ReadLine{fields, *attempt};
+        if (!guide.isEmpty() && attempt->guide != guide) {
+            continue;
+        }
+        if (allLists) {
+            std::optional<QVector<int>> missed = guideNumbers(fields.back());
+            if (!missed) {
+                noteDamaged(result, int(i + 1));
+                continue;
+            }
+            attempt->missed = std::move(*missed);
+        } else {
+            lists.append({fields.back(), int(i + 1)});
         }
         result.attempts.append(std::move(*attempt));
     }
-    result.status = HistoryStatus::Read;
+    while (!lists.isEmpty()) {
+        if (std::optional<QVector<int>> missed = guideNumbers(lists.last().field)) {
+            result.attempts.last().missed = std::move(*missed);
+            break;
+        }
+        noteDamaged(result, lists.last().line);
+        result.attempts.removeLast();
+        lists.removeLast();
+    }
+    result.status = result.damagedLines == 0 ? HistoryStatus::Read : HistoryStatus::Damaged;
     return result;
+}
+
+// Whether the file's lines are a history: its header first, or at least one attempt line.
+bool isHistory(const ByteLines& lines) {
+    if (lines.size() > 0 && lines.at(0) == encodeWindows1252(historyHeader())) {
+        return true;
+    }
+    return std::any_of(lines.begin(), lines.end(), [](QByteArrayView line) {
+        return attemptFigures(fieldsOf(line)).has_value();
+    });
+}
+
+// The leftovers of writes of the history or of its damaged copies that a kill cut short.
+void removeHistoryLeftovers(const QString& path) {
+    const QFileInfo info(path);
+    removeAtomicWriteLeftovers(info.path(),
+                               info.completeBaseName() + QStringLiteral("*.") + info.suffix());
 }
 
 } // namespace
 
 HistoryReadResult readHistory(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        return {};
-    }
-    return parseHistory(readTextLines(path));
+    return readAttempts(path, QString(), true);
+}
+
+HistoryReadResult readGuideHistory(const QString& path, const QString& guide) {
+    return readAttempts(path, guide, false);
 }
 
 QVector<Attempt> attemptsAt(const QVector<Attempt>& attempts, const QString& guide) {
@@ -285,23 +411,35 @@ QVector<Attempt> attemptsAt(const QVector<Attempt>& attempts, const QString& gui
 
 HistoryAppendResult appendToHistory(const QString& path, const Attempt& attempt) {
     HistoryAppendResult result;
-    QString text = historyHeader() + kLineEnd;
+    removeHistoryLeftovers(path);
+    QByteArray bytes = encodeWindows1252(historyHeader() + kLineEnd);
     if (QFileInfo::exists(path)) {
-        const std::optional<QStringList> lines = readTextLines(path);
-        if (parseHistory(lines).status == HistoryStatus::Read) {
-            text = lines->join(kLineEnd) + kLineEnd;
-        } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return result;
+        }
+        const QByteArray old = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            return result;
+        }
+        if (isHistory(ByteLines(old))) {
+            bytes = old;
+            if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) {
+                bytes += "\r\n"; // a last line a hand edit left open
+            }
+        } else if (!old.isEmpty()) {
+            // The old file stays where it is until the new one replaces it whole; a failure on
+            // the way leaves it there, untouched.
             result.keptAs = freeDamagedName(path);
-            if (!QFile::rename(path, result.keptAs)) {
+            if (!writeBytesAtomically(result.keptAs, old)) {
                 result.keptAs.clear();
                 return result;
             }
         }
     }
-    text += historyLine(attempt) + kLineEnd;
-    if (!writeTextAtomically(path, text)) {
-        if (!result.keptAs.isEmpty()) {
-            QFile::rename(result.keptAs, path); // back as it was; the failure is what counts
+    bytes += encodeWindows1252(historyLine(attempt) + kLineEnd);
+    if (!writeBytesAtomically(path, bytes)) {
+        if (!result.keptAs.isEmpty() && QFile::remove(result.keptAs)) {
             result.keptAs.clear();
         }
         return result;
@@ -322,10 +460,16 @@ QString historyAppendMessage(const HistoryAppendResult& result, const QString& p
     case HistoryAppendStatus::Failed:
         break;
     }
-    return QStringLiteral("No se pudo anotar este intento en el historial «%1». Compruebe que "
-                          "la carpeta de la guía admite escritura y que el disco tiene espacio "
-                          "libre; el historial anterior no se ha modificado.")
-        .arg(QDir::toNativeSeparators(path));
+    QString message =
+        QStringLiteral("No se pudo anotar este intento en el historial «%1». Compruebe que "
+                       "la carpeta de la guía admite escritura y que el disco tiene espacio "
+                       "libre; el historial anterior no se ha modificado.")
+            .arg(QDir::toNativeSeparators(path));
+    if (!result.keptAs.isEmpty()) {
+        message += QStringLiteral(" Queda además una copia suya en «%1», que puede borrar.")
+                       .arg(QDir::toNativeSeparators(result.keptAs));
+    }
+    return message;
 }
 
 } // namespace talvoro

@@ -25,41 +25,58 @@ QString elapsedText(int seconds);
 QString historyHeader();
 
 QString historyLine(const Attempt& attempt);
-// The attempt of one line; empty when the line is not one this program writes.
+// The attempt of one line; empty when the line is not one this program writes: a field out of
+// place, a count that is not whole digits or is larger than an int, a time whose seconds do not
+// fit an int, more right than answered and the like. The line is read as the file's
+// Windows-1252 bytes, so characters the code page lacks read as '?'.
 std::optional<Attempt> parseHistoryLine(const QString& line);
 
 enum class HistoryStatus {
-    Missing, // no history yet
-    Read,
-    Damaged, // unreadable, or a line that cannot be parsed
+    Missing,    // no history yet
+    Read,       // every line read
+    Damaged,    // lines that cannot be parsed were skipped; the others were read
+    Unreadable, // the file could not be opened
 };
 
 struct HistoryReadResult {
     HistoryStatus status = HistoryStatus::Missing;
-    QVector<Attempt> attempts; // in file order, oldest first; every guide of the folder
-    int damagedLine = 0;       // 1-based, for Damaged
+    QVector<Attempt> attempts; // in file order, oldest first
+    int damagedLines = 0;      // how many lines were skipped as damaged
+    int firstDamagedLine = 0;  // the first of them (1-based); 0: none
 };
 
+// Every attempt of the history at path, each with its questions to go over again.
 HistoryReadResult readHistory(const QString& path);
+
+// The attempts at one guide, oldest first. Only the last one's questions to go over again are
+// read (the others' lists stay empty and unread): a list can hold tens of thousands of numbers,
+// and only the last attempt's is ever used. A line whose figures read right is an attempt; if
+// the last one's list cannot be read, that line counts as damaged and the one before is last.
+HistoryReadResult readGuideHistory(const QString& path, const QString& guide);
 
 // The attempts at one guide, oldest first.
 QVector<Attempt> attemptsAt(const QVector<Attempt>& attempts, const QString& guide);
 
 enum class HistoryAppendStatus {
     Appended,
-    StartedAfresh, // the old file could not be parsed: it was kept under another name
+    StartedAfresh, // the old file was no history at all: it was kept under another name
     Failed,        // nothing was written; the file stays as it was
 };
 
 struct HistoryAppendResult {
     HistoryAppendStatus status = HistoryAppendStatus::Failed;
-    QString keptAs; // for StartedAfresh: the full path the damaged file now has
+    // For StartedAfresh: the full path the old file is kept at. For Failed: a copy of the old
+    // file that could not be removed again, if any.
+    QString keptAs;
 };
 
 // Adds the attempt's line to the history at path, creating it with its header when missing.
-// The whole new file is written beside the old one and renamed over it, so a crash or a full
-// disk never loses the lines already there. A file that cannot be parsed is renamed to
-// "historial (dañado).txt" (or "historial (dañado 2).txt" and so on) and a new one is started.
+// The lines already there are kept byte for byte, damaged ones too, and the whole new file is
+// written beside the old one and renamed over it, so a crash or a full disk never loses them.
+// Only a file with neither the header nor any attempt line (no history at all) is first copied
+// to "historial (dañado).txt" (or "historial (dañado 2).txt" and so on) and replaced by a new
+// one; the old file stays at its name until the new one is complete. Leftover temporary files
+// of earlier writes killed midway are removed first.
 HistoryAppendResult appendToHistory(const QString& path, const Attempt& attempt);
 
 // The message for an append that did not simply succeed; empty for Appended.

@@ -1,12 +1,18 @@
 #include "results/HistorySummary.h"
 
 #include <QLocale>
+#include <limits>
 
 namespace talvoro {
 
 namespace {
 
 constexpr int kRecentAttempts = 3;
+
+// A sum of counts read from a file, held at the largest int rather than past it.
+int cappedSum(int a, int b) {
+    return int(qMin<qint64>(qint64(a) + b, std::numeric_limits<int>::max()));
+}
 
 } // namespace
 
@@ -24,8 +30,8 @@ QStringList sectionNamesOf(const QVector<Attempt>& attempts) {
 
 std::optional<double> sectionPercent(const Attempt& attempt, const QString& section) {
     for (const SectionAttempt& candidate : attempt.sections) {
-        if (candidate.name == section && candidate.answered > 0) {
-            return percentOfAnswered(candidate.correct, candidate.answered);
+        if (candidate.name == section && candidate.answered > 0 && candidate.pointsPossible > 0) {
+            return percentOfPossible(candidate.points, candidate.pointsPossible);
         }
     }
     return std::nullopt;
@@ -40,15 +46,18 @@ QString weakestSectionSentence(const QVector<Attempt>& attempts) {
         for (const Attempt& attempt : recent) {
             for (const SectionAttempt& section : attempt.sections) {
                 if (section.name == name) {
-                    row.answered += section.answered;
-                    row.correct += section.correct;
+                    row.answered = cappedSum(row.answered, section.answered);
+                    row.correct = cappedSum(row.correct, section.correct);
+                    row.pointsEarned = cappedSum(row.pointsEarned, section.points);
+                    row.pointsPossible = cappedSum(row.pointsPossible, section.pointsPossible);
                 }
             }
         }
         rows.append(row);
     }
     const QVector<int> order = weakestFirst(rows);
-    if (order.isEmpty() || rows[order.first()].answered == 0) {
+    if (order.isEmpty() || rows[order.first()].answered == 0 ||
+        rows[order.first()].pointsPossible == 0) {
         return QString();
     }
     const SectionProgressRow& weakest = rows[order.first()];
@@ -61,6 +70,13 @@ QString weakestSectionSentence(const QVector<Attempt>& attempts) {
 
 QString percentText(double percent) {
     return QLocale().toString(percent, 'f', 0) + QStringLiteral(" %");
+}
+
+QString attemptDateText(const QDateTime& finishedAt) {
+    static const QLocale spanish = QLocale::system().language() == QLocale::Spanish
+                                       ? QLocale::system()
+                                       : QLocale(QLocale::Spanish, QLocale::Spain);
+    return spanish.toString(finishedAt, QStringLiteral("d MMM yyyy, H:mm"));
 }
 
 } // namespace talvoro

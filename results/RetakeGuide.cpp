@@ -12,6 +12,8 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 const QString kRetakeSuffix = QStringLiteral(" - repaso.kgu");
+const QString kDayReviewSuffix = QStringLiteral(" - repaso del día.kgu");
+const QString kGuideSuffix = QStringLiteral(".kgu");
 
 void addLine(QString& text, const QStringList& fields) {
     text += fields.join(QLatin1Char('\t'));
@@ -98,8 +100,21 @@ QString retakeGuideFileName(const QString& guideName) {
     return guideName + kRetakeSuffix;
 }
 
+QString dayReviewGuideFileName(const QString& guideName) {
+    return guideName + kDayReviewSuffix;
+}
+
 bool isRetakeGuideFileName(const QString& fileName) {
-    return fileName.endsWith(kRetakeSuffix);
+    return !originalGuideFileName(fileName).isEmpty();
+}
+
+QString originalGuideFileName(const QString& fileName) {
+    for (const QString& suffix : {kRetakeSuffix, kDayReviewSuffix}) {
+        if (fileName.endsWith(suffix) && fileName.size() > suffix.size()) {
+            return fileName.chopped(suffix.size()) + kGuideSuffix;
+        }
+    }
+    return QString();
 }
 
 std::optional<RetakeGuide> buildRetakeGuide(const GuideContents& guide,
@@ -158,9 +173,11 @@ std::optional<RetakeGuide> buildRetakeGuide(const GuideContents& guide,
 }
 
 RetakeResult writeRetakeGuide(const QString& guideFolder, const QString& guideFileName,
-                              const QVector<int>& guideNumbers) {
+                              const QVector<int>& guideNumbers, const QString& retakeFileName) {
     RetakeResult result;
-    result.fileName = retakeGuideFileName(QFileInfo(guideFileName).completeBaseName());
+    result.fileName = retakeFileName.isEmpty()
+                          ? retakeGuideFileName(QFileInfo(guideFileName).completeBaseName())
+                          : retakeFileName;
     const std::optional<ByteLines> lines = readByteLines(guideFolder + guideFileName);
     const GuideReadResult guide = lines ? readGuideLines(*lines, false) : GuideReadResult{};
     if (!guide.contents) {

@@ -22,8 +22,12 @@ struct RetakeGuide {
 
 // "<guide name> - repaso.kgu"
 QString retakeGuideFileName(const QString& guideName);
-// True for a guide file named as a retake.
+// "<guide name> - repaso del día.kgu"
+QString dayReviewGuideFileName(const QString& guideName);
+// True for a guide file named as a retake or a day's review.
 bool isRetakeGuideFileName(const QString& fileName);
+// The file name of the guide a retake or a day's review was made from; empty for any other.
+QString originalGuideFileName(const QString& fileName);
 
 // The retake of the guide's answerable lines with the given guide numbers (counted from 1);
 // numbers the guide does not have are passed over. Empty when none is left.
@@ -42,9 +46,11 @@ struct RetakeResult {
     QString fileName; // the retake's file name inside the folder
 };
 
-// Reads guideFolder + guideFileName and writes its retake beside it, replacing an earlier one.
+// Reads guideFolder + guideFileName and writes its retake beside it, replacing an earlier one,
+// under retakeFileName (by default retakeGuideFileName of the guide's name).
 RetakeResult writeRetakeGuide(const QString& guideFolder, const QString& guideFileName,
-                              const QVector<int>& guideNumbers);
+                              const QVector<int>& guideNumbers,
+                              const QString& retakeFileName = QString());
 
 // What to tell the user about a retake that was not written; empty for Written.
 QString retakeMessage(const RetakeResult& result);

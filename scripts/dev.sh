@@ -26,6 +26,7 @@ PACKAGES=(
     qt6-translations-l10n libqt6webenginecore6-bin libgl-dev
     gcab libgcab-dev
     libreoffice-dev libreoffice-calc
+    libmd4c-dev libmd4c-html0-dev
 )
 # What making the Debian package needs on top (dpkg-shlibdeps and file for its dependencies).
 PACKAGE_PACKAGES=(dpkg-dev file)

@@ -4,11 +4,13 @@
 #include "platform/MessagePort.h"
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
+#include "sessions/SessionPlace.h"
 #include "sessions/SessionStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <array>
 
 namespace talvoro {
 
@@ -22,11 +24,12 @@ bool isSessionFile(const QString& fileName) {
     return fileName.contains(QLatin1String(".kse"), Qt::CaseInsensitive);
 }
 
-// The marks travel with their session; marks at the destination that belong to an earlier copy
-// of the session go, so they are never read with the new one.
-bool copyMarks(const QString& sourceSession, const QString& targetSession) {
-    const QString source = marksPath(sourceSession);
-    const QString target = marksPath(targetSession);
+// The files kept beside a session: its marks and its place.
+const std::array<QString (*)(const QString&), 2> kSidecars = {&marksPath, &placePath};
+
+// A sidecar travels with its session; one at the destination that belongs to an earlier copy of
+// the session goes, so it is never read with the new one.
+bool copySidecar(const QString& source, const QString& target) {
     if (QFileInfo::exists(source)) {
         return copyReplacing(source, target);
     }
@@ -64,10 +67,13 @@ bool runCopy(ExamContext& context, CopyProgressView& progress, const QString& so
         reportFailedCopy(context, source + sessionFile);
         return false;
     }
-    if (!copyMarks(source + sessionFile, destination + sessionFile)) {
-        progress.close();
-        reportFailedCopy(context, marksPath(source + sessionFile));
-        return false;
+    for (const auto sidecarPath : kSidecars) {
+        if (!copySidecar(sidecarPath(source + sessionFile),
+                         sidecarPath(destination + sessionFile))) {
+            progress.close();
+            reportFailedCopy(context, sidecarPath(source + sessionFile));
+            return false;
+        }
     }
     qint16 counter = 1;
     copied = copyMatchingFiles(context, progress, source, isPageFile, destination, counter) &&

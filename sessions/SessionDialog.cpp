@@ -10,6 +10,7 @@
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
 #include "sessions/SessionNames.h"
+#include "sessions/SessionPlace.h"
 
 #include <QDir>
 
@@ -102,8 +103,12 @@ void SessionDialog::save() {
     if (!saveSession(model, *m_context.messages, name)) {
         return;
     }
-    if (!saveMarks(model, model.guideFolder + name + QStringLiteral(".kse"))) {
+    const QString sessionPath = model.guideFolder + name + QStringLiteral(".kse");
+    if (!saveMarks(model, sessionPath)) {
         m_context.messages->inform(kMarksNotSavedMessage, QString(), MessageIcon::Warning);
+    }
+    if (!savePlace(m_context, sessionPath)) {
+        m_context.messages->inform(kPlaceNotSavedMessage, QString(), MessageIcon::Warning);
     }
     if (m_controls.floppyBoxChecked() && !copySessionToFloppy(m_context, m_ports, name)) {
         clearFloppyBox();
@@ -136,6 +141,7 @@ void SessionDialog::load(int row) {
     if (loadMarks(model, model.guideFolder + model.guideFileName) == MarksStatus::Damaged) {
         m_context.messages->inform(kMarksDamagedMessage, QString(), MessageIcon::Warning);
     }
+    resumeSavedPlace(m_context, model.guideFolder + model.guideFileName);
     refreshMonitorStats(model, m_context.monitor);
     m_controls.closeDialog();
 }

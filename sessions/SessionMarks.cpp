@@ -54,6 +54,7 @@ QVector<int> sessionLines(const ExamModel& model) {
 
 bool saveMarks(const ExamModel& model, const QString& sessionPath) {
     const QString path = marksPath(sessionPath);
+    removeAtomicWriteLeftovers(QFileInfo(path).path(), QStringLiteral("*.marcas"));
     const QVector<int> lines = sessionLines(model);
     QString text;
     const int count = qMin(model.answers.size(), lines.size());

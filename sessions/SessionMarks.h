@@ -19,7 +19,8 @@ QString marksPath(const QString& sessionPath);
 QVector<int> sessionLines(const ExamModel& model);
 
 // Writes the marks of the exam beside sessionPath, or removes an earlier marks file when nothing
-// is marked. False when the file could not be written or removed.
+// is marked. False when the file could not be written or removed. Leftover temporary files of
+// marks written when the program was killed midway are removed first.
 bool saveMarks(const ExamModel& model, const QString& sessionPath);
 
 enum class MarksStatus {

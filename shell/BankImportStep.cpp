@@ -1,11 +1,16 @@
 #include "shell/BankImportStep.h"
 
 #include "importer/BankImport.h"
+#include "platform/HeapReuse.h"
 #include "platform/MessagePort.h"
 #include "shell/BankFileChooser.h"
+#include "shell/ImportProgressView.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QThread>
+#include <memory>
 
 namespace talvoro {
 
@@ -18,7 +23,9 @@ constexpr int kShownNotes = 15;
 QString reportMessage(const ImportOutcome& outcome) {
     QStringList shown = outcome.notes.mid(0, kShownNotes);
     if (outcome.notes.size() > kShownNotes) {
-        shown.append(QStringLiteral("… y %1 líneas más.").arg(outcome.notes.size() - kShownNotes));
+        shown.append(QStringLiteral("… y %1 más.")
+                         .arg(countedNoun(outcome.notes.size() - kShownNotes,
+                                          QStringLiteral("línea"), QStringLiteral("líneas"))));
     }
     return (shown + outcome.summary).join(u'\n');
 }
@@ -27,18 +34,43 @@ MessageIcon iconFor(ImportStatus status) {
     switch (status) {
     case ImportStatus::Complete:
         return MessageIcon::Information;
-    case ImportStatus::SomeSkipped:
+    case ImportStatus::Changed:
         return MessageIcon::Warning;
     case ImportStatus::Failed:
+    case ImportStatus::Cancelled:
         break;
     }
     return MessageIcon::Critical;
 }
 
+// Runs the import on a thread of its own. Each progress report waits for the view's answer on
+// this thread, which keeps its events going meanwhile, so the view sees every report in order
+// and its last answer comes before the guide is put in place.
+ImportOutcome importOffTheInterface(const ImportRequest& request, ImportProgressView& view) {
+    QObject viewSide;
+    const ImportProgress progress = [&](qsizetype done, qsizetype total) {
+        bool keepGoing = true;
+        QMetaObject::invokeMethod(
+            &viewSide, [&] { keepGoing = view.update(done, total); }, Qt::BlockingQueuedConnection);
+        return keepGoing;
+    };
+    ImportOutcome outcome;
+    const std::unique_ptr<QThread> worker(
+        QThread::create([&] { outcome = importBanks(request, progress); }));
+    QEventLoop untilDone;
+    QObject::connect(worker.get(), &QThread::finished, &untilDone, &QEventLoop::quit);
+    view.start(importedGuideName(request));
+    worker->start();
+    untilDone.exec();
+    worker->wait();
+    view.finish();
+    return outcome;
+}
+
 } // namespace
 
 bool importQuestionBanks(BankFileChooser& chooser, MessagePort& messages,
-                         const QString& guidesFolder) {
+                         ImportProgressView& progress, const QString& guidesFolder) {
     ImportRequest request;
     request.inputs = chooser.chooseBankFiles();
     if (request.inputs.isEmpty()) {
@@ -55,9 +87,20 @@ bool importQuestionBanks(BankFileChooser& chooser, MessagePort& messages,
         }
         request.replace = true;
     }
-    const ImportOutcome outcome = importBanks(request);
-    messages.inform(reportMessage(outcome), kTitle, iconFor(outcome.status));
-    return outcome.status != ImportStatus::Failed;
+    QString report;
+    ImportStatus status = ImportStatus::Failed;
+    {
+        const ImportOutcome outcome = importOffTheInterface(request, progress);
+        report = reportMessage(outcome);
+        status = outcome.status;
+    }
+    // A large bank's questions and report lines are gone now; their memory goes back too.
+    returnFreedHeap();
+    if (status == ImportStatus::Cancelled) {
+        return false;
+    }
+    messages.inform(report, kTitle, iconFor(status));
+    return status != ImportStatus::Failed;
 }
 
 } // namespace talvoro

@@ -5,12 +5,14 @@ class QString;
 namespace talvoro {
 
 class BankFileChooser;
+class ImportProgressView;
 class MessagePort;
 
 // "&Importar banco de preguntas…": asks for the files, confirms replacing a guide of the same
 // name, imports them into guidesFolder (the MisGuias the program lists) and shows the report.
-// True when a guide was written.
+// The import runs on a thread of its own while `progress` shows how far it is and may stop it;
+// the interface keeps answering meanwhile. True when a guide was written.
 bool importQuestionBanks(BankFileChooser& chooser, MessagePort& messages,
-                         const QString& guidesFolder);
+                         ImportProgressView& progress, const QString& guidesFolder);
 
 } // namespace talvoro

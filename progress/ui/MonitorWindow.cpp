@@ -115,21 +115,32 @@ MonitorWindow::MonitorWindow(MonitorState& state, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// Only what changed: a caption changes every second, and each label set anew would be laid out
+// and painted again, and its reading announced again to a screen reader.
 void MonitorWindow::mirror() {
+    bool anyChanged = false;
     for (int label = 0; label < MonitorState::LabelCount; ++label) {
-        m_values[label]->setText(m_state.caption(MonitorState::Label(label)));
+        const QString caption = m_state.caption(MonitorState::Label(label));
+        if (m_values[label]->text() != caption) {
+            m_values[label]->setText(caption);
+            anyChanged = true;
+        }
     }
-    QPalette palette = m_values[MonitorState::Grade]->palette();
-    // The design's red or green, kept readable on a dark desktop's window colour too.
-    palette.setColor(QPalette::WindowText,
-                     readableOn(toQColor(m_state.gradeColor()), palette.color(QPalette::Window)));
-    m_values[MonitorState::Grade]->setPalette(palette);
-    // The colour judges the grade; a screen reader says what it means.
-    setSpokenDescription(*m_values[MonitorState::Grade],
-                         m_state.gradeColor() == Colors::red
-                             ? QStringLiteral("alerta: calificación baja")
-                             : QStringLiteral("sin alerta de calificación baja"));
-    nameReadings();
+    if (!m_gradeColor || *m_gradeColor != m_state.gradeColor()) {
+        m_gradeColor = m_state.gradeColor();
+        QPalette palette = m_values[MonitorState::Grade]->palette();
+        // The design's red or green, kept readable on a dark desktop's window colour too.
+        palette.setColor(QPalette::WindowText,
+                         readableOn(toQColor(*m_gradeColor), palette.color(QPalette::Window)));
+        m_values[MonitorState::Grade]->setPalette(palette);
+        // The colour judges the grade; a screen reader says what it means.
+        m_values[MonitorState::Grade]->setAccessibleDescription(
+            *m_gradeColor == Colors::red ? QStringLiteral("alerta: calificación baja")
+                                         : QStringLiteral("sin alerta de calificación baja"));
+    }
+    if (anyChanged) {
+        nameReadings();
+    }
 }
 
 // A screen reader reads each value with its title, the clock as one time; the window's

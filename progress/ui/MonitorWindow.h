@@ -1,6 +1,9 @@
 #pragma once
 
+#include "exam/Color.h"
+
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 
@@ -9,7 +12,8 @@ namespace talvoro {
 class MonitorState;
 
 // frmMonitor: elapsed time and running statistics of the exam; "Cerrar", Escape and the
-// window's close only hide it. Each value is labelled by its title.
+// window's close only hide it. Each value is labelled by its title. A change of the state
+// changes only the labels whose captions changed.
 class MonitorWindow : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +32,7 @@ private:
     MonitorState& m_state;
     QList<QLabel*> m_values;
     QList<Reading> m_readings;
+    std::optional<Color> m_gradeColor; // the colour on show; none before the first mirror
 };
 
 } // namespace talvoro

@@ -5,7 +5,6 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChartView>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHorizontalStackedBarSeries>
 #include <QKeyEvent>
@@ -24,8 +23,8 @@ enum Column { Name, Questions, Answered, Correct, Points, Percent, ColumnCount }
 
 const QString kTotal = QStringLiteral("Total");
 
-QTableWidgetItem* cellItem(const QString& text, bool bold, Qt::Alignment alignment) {
-    auto* item = new QTableWidgetItem(text);
+QTableWidgetItem* cellItem(bool bold, Qt::Alignment alignment) {
+    auto* item = new QTableWidgetItem;
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setTextAlignment(alignment | Qt::AlignVCenter);
     if (bold) {
@@ -36,37 +35,53 @@ QTableWidgetItem* cellItem(const QString& text, bool bold, Qt::Alignment alignme
     return item;
 }
 
-void fillRow(QTableWidget* table, int row, const SectionProgressRow& figures, bool bold) {
-    const QLocale locale;
-    const auto number = [&](int value) {
-        return cellItem(locale.toString(value), bold, Qt::AlignRight);
-    };
-    table->setItem(row, Name, cellItem(figures.name, bold, Qt::AlignLeft));
-    table->setItem(row, Questions, number(figures.questions));
-    table->setItem(row, Answered, number(figures.answered));
-    table->setItem(row, Correct, number(figures.correct));
-    table->setItem(row, Points,
-                   cellItem(QStringLiteral("%1 de %2")
-                                .arg(locale.toString(figures.pointsEarned),
-                                     locale.toString(figures.pointsPossible)),
-                            bold, Qt::AlignRight));
-    QTableWidgetItem* percent =
-        figures.answered == 0
-            ? cellItem(QStringLiteral("—"), bold, Qt::AlignRight)
-            : cellItem(locale.toString(figures.percentCorrect(), 'f', 1) + QStringLiteral(" %"),
-                       bold, Qt::AlignRight);
-    if (figures.answered == 0) {
-        percent->setData(Qt::AccessibleTextRole, QStringLiteral("nada contestado"));
+// Sets a cell's text and spoken text only where they differ from what it shows, so that an
+// answer lays out and paints only the cells it changed.
+void setCell(QTableWidgetItem* item, const QString& text, const QString& spoken = QString()) {
+    if (item->text() != text) {
+        item->setText(text);
     }
-    table->setItem(row, Percent, percent);
+    const QVariant spokenNow = item->data(Qt::AccessibleTextRole);
+    if (spokenNow.toString() != spoken || spokenNow.isNull() != spoken.isNull()) {
+        item->setData(Qt::AccessibleTextRole, spoken.isNull() ? QVariant() : QVariant(spoken));
+    }
 }
 
-QBarSet* barSet(const QString& label, const QColor& designColor, const QPalette& palette) {
-    auto* set = new QBarSet(label);
-    const QColor color = standingOut(designColor, palette);
-    set->setColor(color);
-    set->setBorderColor(color);
-    return set;
+void showRow(QTableWidget* table, int row, const SectionProgressRow& figures) {
+    const QLocale locale;
+    setCell(table->item(row, Name), figures.name);
+    setCell(table->item(row, Questions), locale.toString(figures.questions));
+    setCell(table->item(row, Answered), locale.toString(figures.answered));
+    setCell(table->item(row, Correct), locale.toString(figures.correct));
+    setCell(table->item(row, Points), QStringLiteral("%1 de %2")
+                                          .arg(locale.toString(figures.pointsEarned),
+                                               locale.toString(figures.pointsPossible)));
+    if (figures.answered == 0) {
+        setCell(table->item(row, Percent), QStringLiteral("—"), QStringLiteral("nada contestado"));
+    } else {
+        setCell(table->item(row, Percent),
+                locale.toString(figures.percentCorrect(), 'f', 1) + QStringLiteral(" %"));
+    }
+}
+
+// The bars' own colours: right, wrong and unanswered.
+const QColor kRightColor(0, 128, 0);
+const QColor kWrongColor(192, 0, 0);
+const QColor kOpenColor(160, 160, 160);
+
+// The bar axis's names of the rows, from the bottom: a bar axis draws its first category at
+// the bottom, so the rows go in from the last one and the bars stand in the table's order, the
+// total at the bottom. Two sections may share a name; the axis needs distinct entries.
+QStringList barCategories(const QVector<SectionProgressRow>& rows) {
+    QStringList categories;
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
+        QString category = row->name;
+        while (categories.contains(category)) {
+            category += QLatin1Char(' ');
+        }
+        categories.append(category);
+    }
+    return categories;
 }
 
 } // namespace
@@ -104,6 +119,7 @@ SectionProgressWindow::SectionProgressWindow(QWidget* parent)
     m_chart->setFocusPolicy(Qt::NoFocus);
     m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setMinimumWidth(300);
+    buildChart();
 
     auto* close = new QPushButton(QStringLiteral("Cerrar"), this);
     close->setObjectName(QStringLiteral("cmdCerrar"));
@@ -130,13 +146,9 @@ void SectionProgressWindow::fitTable() {
 }
 
 void SectionProgressWindow::showProgress(const SectionProgress& progress) {
-    if (progress == m_progress && m_table->rowCount() == progress.sections.size() + 1) {
-        return;
-    }
     m_progress = progress;
     m_progress.total.name = kTotal;
-    fillTable();
-    fillChart();
+    showRows();
     fitTable();
 }
 
@@ -157,8 +169,7 @@ void SectionProgressWindow::sortBy(int column) {
     }
     m_weakestFirst = column == Percent;
     m_table->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
-    fillTable();
-    fillChart();
+    showRows();
 }
 
 QVector<int> SectionProgressWindow::rowOrder() const {
@@ -172,59 +183,99 @@ QVector<int> SectionProgressWindow::rowOrder() const {
     return order;
 }
 
-// The sections in the chosen order, then the total, which never moves.
-void SectionProgressWindow::fillTable() {
-    const QVector<int> order = rowOrder();
-    m_table->setRowCount(int(order.size()) + 1);
-    for (int row = 0; row < order.size(); ++row) {
-        fillRow(m_table, row, m_progress.sections[order[row]], false);
-    }
-    fillRow(m_table, int(order.size()), m_progress.total, true);
-}
-
-void SectionProgressWindow::fillChart() {
-    auto* right = barSet(QStringLiteral("Correctas"), QColor(0, 128, 0), palette());
-    auto* wrong = barSet(QStringLiteral("Incorrectas"), QColor(192, 0, 0), palette());
-    auto* open = barSet(QStringLiteral("Sin contestar"), QColor(160, 160, 160), palette());
-    QStringList categories;
-    int widest = 1;
-    const auto addBar = [&](const SectionProgressRow& row) {
-        // Two sections may share a name; a category axis needs distinct entries.
-        QString category = row.name;
-        while (categories.contains(category)) {
-            category += QLatin1Char(' ');
-        }
-        categories.append(category);
-        *right << row.correct;
-        *wrong << row.answered - row.correct;
-        *open << row.questions - row.answered;
-        widest = qMax(widest, row.questions);
-    };
-    // A bar axis draws its first category at the bottom: the rows go in from the last one so
-    // that the bars stand in the table's order, the total at the bottom.
-    addBar(m_progress.total);
-    const QVector<int> order = rowOrder();
-    for (auto s = order.crbegin(); s != order.crend(); ++s) {
-        addBar(m_progress.sections[*s]);
-    }
-
+// The chart's one series and axes, made once; an answer changes only bar values.
+void SectionProgressWindow::buildChart() {
+    m_right = new QBarSet(QStringLiteral("Correctas"));
+    m_wrong = new QBarSet(QStringLiteral("Incorrectas"));
+    m_open = new QBarSet(QStringLiteral("Sin contestar"));
     auto* series = new QHorizontalStackedBarSeries;
-    series->append({right, wrong, open});
+    series->append({m_right, m_wrong, m_open});
     auto* chart = new QChart;
     chart->addSeries(series);
-    auto* rows = new QBarCategoryAxis;
-    rows->append(categories);
-    auto* counts = new QValueAxis;
-    setWholeNumberTicks(*counts, 0, widest);
-    chart->addAxis(rows, Qt::AlignLeft);
-    chart->addAxis(counts, Qt::AlignBottom);
-    followPalette(*chart, palette());
-    series->attachAxis(rows);
-    series->attachAxis(counts);
+    m_rowAxis = new QBarCategoryAxis;
+    m_countAxis = new QValueAxis;
+    setWholeNumberTicks(*m_countAxis, 0, 1);
+    chart->addAxis(m_rowAxis, Qt::AlignLeft);
+    chart->addAxis(m_countAxis, Qt::AlignBottom);
+    series->attachAxis(m_rowAxis);
+    series->attachAxis(m_countAxis);
     chart->legend()->setAlignment(Qt::AlignBottom);
     QChart* old = m_chart->chart();
     m_chart->setChart(chart);
     delete old;
+    followDesktopColours();
+}
+
+// The chart in the desktop's colours, its bars standing out from them; again when they change.
+void SectionProgressWindow::followDesktopColours() {
+    const QPalette colours = palette();
+    for (const auto& [set, design] :
+         {std::pair{m_right, kRightColor}, {m_wrong, kWrongColor}, {m_open, kOpenColor}}) {
+        const QColor color = standingOut(design, colours);
+        set->setColor(color);
+        set->setBorderColor(color);
+    }
+    followPalette(*m_chart->chart(), colours);
+}
+
+void SectionProgressWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        followDesktopColours();
+    }
+    QWidget::changeEvent(event);
+}
+
+// The sections in the chosen order, then the total, which never moves. Only the cells and bars
+// of rows whose figures differ from those on show change; cells and bars are made anew only
+// when the number of rows changes.
+void SectionProgressWindow::showRows() {
+    QVector<SectionProgressRow> rows;
+    for (const int s : rowOrder()) {
+        rows.append(m_progress.sections[s]);
+    }
+    rows.append(m_progress.total);
+    const int count = int(rows.size());
+    const bool fresh = m_table->rowCount() != count;
+    if (fresh) {
+        m_table->setRowCount(count);
+        for (int row = 0; row < count; ++row) {
+            const bool bold = row == count - 1;
+            m_table->setItem(row, Name, cellItem(bold, Qt::AlignLeft));
+            for (int column = Questions; column < ColumnCount; ++column) {
+                m_table->setItem(row, column, cellItem(bold, Qt::AlignRight));
+            }
+        }
+        for (QBarSet* set : {m_right, m_wrong, m_open}) {
+            set->remove(0, set->count());
+            set->append(QList<qreal>(count, 0.0));
+        }
+    }
+    const QStringList categories = barCategories(rows);
+    if (m_rowAxis->categories() != categories) {
+        m_rowAxis->setCategories(categories);
+    }
+    const auto setBar = [](QBarSet* set, int bar, int value) {
+        if (set->at(bar) != value) {
+            set->replace(bar, value);
+        }
+    };
+    int widest = 1;
+    for (int row = 0; row < count; ++row) {
+        const SectionProgressRow& figures = rows[row];
+        widest = qMax(widest, figures.questions);
+        if (!fresh && figures == m_shown[row]) {
+            continue;
+        }
+        showRow(m_table, row, figures);
+        const int bar = count - 1 - row;
+        setBar(m_right, bar, figures.correct);
+        setBar(m_wrong, bar, figures.answered - figures.correct);
+        setBar(m_open, bar, figures.questions - figures.answered);
+    }
+    m_shown = rows;
+    if (m_countAxis->max() != widest) {
+        setWholeNumberTicks(*m_countAxis, 0, widest);
+    }
 }
 
 } // namespace talvoro

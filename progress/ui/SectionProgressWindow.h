@@ -4,8 +4,11 @@
 
 #include <QWidget>
 
+class QBarCategoryAxis;
+class QBarSet;
 class QChartView;
 class QTableWidget;
+class QValueAxis;
 
 namespace talvoro {
 
@@ -19,22 +22,31 @@ class SectionProgressWindow : public QWidget {
 public:
     explicit SectionProgressWindow(QWidget* parent = nullptr);
 
-    // Shows the figures; the same figures again change nothing.
+    // Shows the figures, changing only the cells and bars of rows whose figures changed; the
+    // same figures again change nothing.
     void showProgress(const SectionProgress& progress);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void sortBy(int column);
-    void fillTable();
-    void fillChart();
+    void buildChart();
+    void showRows();
     void fitTable();
+    void followDesktopColours();
     QVector<int> rowOrder() const;
 
     QTableWidget* m_table;
     QChartView* m_chart;
+    QBarSet* m_right = nullptr;
+    QBarSet* m_wrong = nullptr;
+    QBarSet* m_open = nullptr;
+    QBarCategoryAxis* m_rowAxis = nullptr;
+    QValueAxis* m_countAxis = nullptr;
     SectionProgress m_progress;
+    QVector<SectionProgressRow> m_shown; // the rows on show, in table order
     bool m_weakestFirst = false;
 };
 

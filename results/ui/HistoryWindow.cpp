@@ -3,6 +3,7 @@
 #include "progress/ui/ChartStyle.h"
 #include "results/HistoryFile.h"
 #include "results/HistorySummary.h"
+#include "results/ui/AttemptTableModel.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -11,9 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
-#include <QLocale>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -22,21 +22,20 @@ namespace talvoro {
 namespace {
 
 const QString kOverall = QStringLiteral("Total");
-
-QTableWidgetItem* cellItem(const QString& text, Qt::Alignment alignment) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setTextAlignment(alignment | Qt::AlignVCenter);
-    return item;
-}
+// Up to this many attempts each has a marker on its line; more would only blur into the line
+// and cost a drawn circle each.
+constexpr int kMarkedAttempts = 200;
 
 } // namespace
 
 HistoryWindow::HistoryWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), m_empty(new QLabel(this)), m_chart(new QChartView(this)),
-      m_lineSwitches(new QWidget(this)), m_table(new QTableWidget(0, 4, this)),
-      m_weakest(new QLabel(this)),
-      m_retake(new QPushButton(QStringLiteral("Repasar errores"), this)) {
+      m_lineSwitches(new QWidget(this)), m_table(new QTableView(this)),
+      m_attempts(new AttemptTableModel(this)), m_weakest(new QLabel(this)),
+      m_retake(new QPushButton(QStringLiteral("Repasar errores"), this)), m_study(new QLabel(this)),
+      m_sectionTimes(new QLabel(this)),
+      m_dayReview(new QPushButton(QStringLiteral("Repaso del día"), this)),
+      m_review(new QPushButton(QStringLiteral("Revisar intento"), this)) {
     setObjectName(QStringLiteral("frmHistorial"));
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -50,15 +49,12 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     m_chart->setFocusPolicy(Qt::NoFocus);
     m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setMinimumHeight(260);
+    buildChart();
     m_lineSwitches->setObjectName(QStringLiteral("pnlLineas"));
-    new QHBoxLayout(m_lineSwitches);
-    m_lineSwitches->layout()->setContentsMargins(0, 0, 0, 0);
 
     m_table->setObjectName(QStringLiteral("grdIntentos"));
     m_table->setAccessibleName(QStringLiteral("Intentos"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Fecha"), QStringLiteral("Tiempo"),
-                                        QStringLiteral("Contestadas"),
-                                        QStringLiteral("% de aciertos")});
+    m_table->setModel(m_attempts);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -70,12 +66,29 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     m_retake->setObjectName(QStringLiteral("cmdRepasar"));
     auto* close = new QPushButton(QStringLiteral("Cerrar"), this);
     close->setObjectName(QStringLiteral("cmdCerrar"));
+    m_study->setObjectName(QStringLiteral("lblRepasoDelDia"));
+    m_sectionTimes->setObjectName(QStringLiteral("lblTiempoPorSeccion"));
+    m_sectionTimes->setWordWrap(true);
+    m_dayReview->setObjectName(QStringLiteral("cmdRepasoDelDia"));
+    m_dayReview->setAccessibleDescription(
+        QStringLiteral("Empieza una guía con las preguntas que toca repasar hoy"));
+    m_review->setObjectName(QStringLiteral("cmdRevisarIntento"));
+    m_review->setAccessibleDescription(QStringLiteral(
+        "Muestra pregunta por pregunta el intento seleccionado, con la respuesta correcta"));
     connect(m_retake, &QPushButton::clicked, this, &HistoryWindow::retakeRequested);
+    connect(m_dayReview, &QPushButton::clicked, this, &HistoryWindow::dayReviewRequested);
+    connect(m_review, &QPushButton::clicked, this,
+            [this] { emit attemptReviewRequested(selectedAttempt()); });
+    // The time of each section follows the attempt selected.
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { m_sectionTimes->setText(m_sectionTimesByRow.value(selectedAttempt())); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(m_review);
     buttons->addWidget(m_retake);
+    buttons->addWidget(m_dayReview);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_empty);
@@ -83,6 +96,8 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     layout->addWidget(m_lineSwitches);
     layout->addWidget(m_table, 2);
     layout->addWidget(m_weakest);
+    layout->addWidget(m_sectionTimes);
+    layout->addWidget(m_study);
     layout->addLayout(buttons);
     resize(760, 620);
 }
@@ -96,14 +111,35 @@ void HistoryWindow::showHistory(const QString& guideName, const QVector<Attempt>
     m_table->setVisible(any);
     m_weakest->setVisible(any);
     m_retake->setEnabled(any);
+    m_review->setEnabled(any);
     fillChart(attempts);
-    fillTable(attempts);
+    m_attempts->setAttempts(attempts);
     m_weakest->setText(weakestSectionSentence(attempts));
     if (any) {
+        m_table->selectRow(int(attempts.size()) - 1);
         m_table->setFocus();
     } else {
         resize(minimumSizeHint()); // one line to say there is nothing yet
     }
+}
+
+void HistoryWindow::showStudy(const QString& scheduleSentence, const QStringList& sectionTimes) {
+    m_study->setText(scheduleSentence);
+    m_sectionTimesByRow = sectionTimes;
+    m_sectionTimes->setText(m_sectionTimesByRow.value(selectedAttempt()));
+}
+
+int HistoryWindow::selectedAttempt() const {
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
+    return rows.isEmpty() ? m_attempts->rowCount() - 1 : rows.first().row();
+}
+
+// The chart follows the desktop's colours when they change.
+void HistoryWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        followPalette(*m_chart->chart(), palette());
+    }
+    QWidget::changeEvent(event);
 }
 
 void HistoryWindow::keyPressEvent(QKeyEvent* event) {
@@ -114,13 +150,30 @@ void HistoryWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+// The chart's axes and legend, made once; showing a history changes only its lines' points.
+void HistoryWindow::buildChart() {
+    QChart* chart = m_chart->chart();
+    m_attemptAxis = new QValueAxis(chart);
+    m_attemptAxis->setTitleText(QStringLiteral("Intento"));
+    m_attemptAxis->setLabelFormat(QStringLiteral("%d"));
+    auto* percentAxis = new QValueAxis(chart);
+    percentAxis->setTitleText(QStringLiteral("% de aciertos"));
+    percentAxis->setRange(0, 100);
+    percentAxis->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(m_attemptAxis, Qt::AlignBottom);
+    chart->addAxis(percentAxis, Qt::AlignLeft);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    followPalette(*chart, palette());
+    new QHBoxLayout(m_lineSwitches);
+    m_lineSwitches->layout()->setContentsMargins(0, 0, 0, 0);
+    static_cast<QHBoxLayout*>(m_lineSwitches->layout())->addStretch();
+}
+
 // One point per attempt that answered something of the line's part (all of it when section is
 // empty), at the attempt's number from 1.
-QLineSeries* HistoryWindow::addLine(const QString& name, const QVector<Attempt>& attempts,
-                                    const QString& section) {
-    auto* line = new QLineSeries;
-    line->setName(name);
-    line->setPointsVisible(true);
+QList<QPointF> HistoryWindow::linePoints(const QVector<Attempt>& attempts, const QString& section) {
+    QList<QPointF> points;
+    points.reserve(attempts.size());
     for (int a = 0; a < attempts.size(); ++a) {
         const std::optional<double> percent =
             section.isEmpty() ? (attempts[a].total.answered > 0
@@ -128,73 +181,57 @@ QLineSeries* HistoryWindow::addLine(const QString& name, const QVector<Attempt>&
                                      : std::nullopt)
                               : sectionPercent(attempts[a], section);
         if (percent) {
-            line->append(a + 1, *percent);
+            points.append(QPointF(a + 1, *percent));
         }
     }
-    m_chart->chart()->addSeries(line);
-    return line;
+    return points;
+}
+
+// The line of the i-th part (the whole guide first), with the check box that switches it; both
+// are made the first time a history needs them and kept for the next.
+QLineSeries* HistoryWindow::line(int i) {
+    while (m_lines.size() <= i) {
+        auto* series = new QLineSeries;
+        m_chart->chart()->addSeries(series);
+        series->attachAxis(m_attemptAxis);
+        series->attachAxis(m_chart->chart()->axes(Qt::Vertical).first());
+        if (m_lines.isEmpty()) {
+            QPen overallPen = series->pen();
+            overallPen.setWidth(4);
+            series->setPen(overallPen);
+        }
+        auto* toggle = new QCheckBox(m_lineSwitches);
+        toggle->setObjectName(QStringLiteral("chkLinea%1").arg(m_lines.size()));
+        toggle->setAccessibleDescription(QStringLiteral("Muestra u oculta su línea en la gráfica"));
+        toggle->setChecked(true);
+        connect(toggle, &QCheckBox::toggled, series, &QLineSeries::setVisible);
+        auto* switches = static_cast<QHBoxLayout*>(m_lineSwitches->layout());
+        switches->insertWidget(switches->count() - 1, toggle); // before the stretch
+        m_lines.append(series);
+        m_switches.append(toggle);
+    }
+    return m_lines[i];
 }
 
 void HistoryWindow::fillChart(const QVector<Attempt>& attempts) {
-    QChart* old = m_chart->chart();
-    m_chart->setChart(new QChart);
-    delete old;
-    QLayout* switches = m_lineSwitches->layout();
-    while (QLayoutItem* item = switches->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    const QStringList parts = QStringList{kOverall} + sectionNamesOf(attempts);
+    for (int i = 0; i < parts.size(); ++i) {
+        QLineSeries* series = line(i);
+        series->setName(parts[i]);
+        series->replace(linePoints(attempts, i == 0 ? QString() : parts[i]));
+        series->setPointsVisible(attempts.size() <= kMarkedAttempts);
+        series->setVisible(true);
+        m_switches[i]->setText(parts[i]);
+        m_switches[i]->setChecked(true);
+        m_switches[i]->setVisible(true);
     }
-    QVector<QPair<QString, QLineSeries*>> lines = {{kOverall, addLine(kOverall, attempts, {})}};
-    for (const QString& section : sectionNamesOf(attempts)) {
-        lines.append({section, addLine(section, attempts, section)});
+    for (int i = int(parts.size()); i < m_lines.size(); ++i) {
+        // Lines a history with more sections needed stay for the next one, out of sight.
+        m_lines[i]->clear();
+        m_lines[i]->setVisible(false);
+        m_switches[i]->setVisible(false);
     }
-    QPen overallPen = lines.first().second->pen();
-    overallPen.setWidth(4);
-    lines.first().second->setPen(overallPen);
-
-    auto* attemptAxis = new QValueAxis;
-    attemptAxis->setTitleText(QStringLiteral("Intento"));
-    setWholeNumberTicks(*attemptAxis, 1, int(attempts.size()));
-    auto* percentAxis = new QValueAxis;
-    percentAxis->setTitleText(QStringLiteral("% de aciertos"));
-    percentAxis->setRange(0, 100);
-    percentAxis->setLabelFormat(QStringLiteral("%d"));
-    QChart* chart = m_chart->chart();
-    chart->addAxis(attemptAxis, Qt::AlignBottom);
-    chart->addAxis(percentAxis, Qt::AlignLeft);
-    chart->legend()->setAlignment(Qt::AlignRight);
-    followPalette(*chart, palette());
-    for (int i = 0; i < lines.size(); ++i) {
-        QLineSeries* line = lines[i].second;
-        line->attachAxis(attemptAxis);
-        line->attachAxis(percentAxis);
-        auto* toggle = new QCheckBox(lines[i].first, m_lineSwitches);
-        toggle->setObjectName(QStringLiteral("chkLinea%1").arg(i));
-        toggle->setAccessibleDescription(QStringLiteral("Muestra u oculta su línea en la gráfica"));
-        toggle->setChecked(true);
-        connect(toggle, &QCheckBox::toggled, line, &QLineSeries::setVisible);
-        switches->addWidget(toggle);
-    }
-    static_cast<QHBoxLayout*>(switches)->addStretch();
-}
-
-void HistoryWindow::fillTable(const QVector<Attempt>& attempts) {
-    const QLocale locale;
-    m_table->setRowCount(int(attempts.size()));
-    for (int row = 0; row < attempts.size(); ++row) {
-        const Attempt& attempt = attempts[row];
-        m_table->setItem(
-            row, 0,
-            cellItem(locale.toString(attempt.finishedAt, QLocale::ShortFormat), Qt::AlignLeft));
-        m_table->setItem(row, 1, cellItem(elapsedText(attempt.elapsedSeconds), Qt::AlignRight));
-        m_table->setItem(row, 2,
-                         cellItem(QStringLiteral("%1 de %2")
-                                      .arg(locale.toString(attempt.total.answered),
-                                           locale.toString(attempt.total.questions)),
-                                  Qt::AlignRight));
-        m_table->setItem(row, 3,
-                         cellItem(percentText(attempt.total.percentCorrect()), Qt::AlignRight));
-    }
+    setWholeNumberTicks(*m_attemptAxis, 1, int(attempts.size()));
 }
 
 } // namespace talvoro

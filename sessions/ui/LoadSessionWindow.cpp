@@ -1,5 +1,7 @@
 #include "sessions/ui/LoadSessionWindow.h"
 
+#include "sessions/SessionSummary.h"
+
 #include "sessions/ui/CopyFilesWindow.h"
 
 #include <QCheckBox>
@@ -15,7 +17,7 @@ namespace talvoro {
 LoadSessionWindow::LoadSessionWindow(ExamContext& context)
     : m_copyWindow(new CopyFilesWindow(context.model, this)), m_sessions(new QComboBox(this)),
       m_floppy(new QCheckBox(QStringLiteral("Recuperar sesiones  de disco flexible"), this)),
-      m_choice(context, *this, {m_drives, *m_copyWindow}) {
+      m_summary(new QLabel(this)), m_choice(context, *this, {m_drives, *m_copyWindow}) {
     const QString title = QStringLiteral("Cargar sesión salvada");
     setObjectName(QStringLiteral("frmCargaSesion"));
     setWindowTitle(title);
@@ -23,6 +25,14 @@ LoadSessionWindow::LoadSessionWindow(ExamContext& context)
     m_sessions->setObjectName(QStringLiteral("cmbSeleccionGuia"));
     m_sessions->setEditable(false);
     m_floppy->setObjectName(QStringLiteral("chkLoadFiles"));
+    m_summary->setObjectName(QStringLiteral("lblResumenSesion"));
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_summary->setFocusPolicy(Qt::StrongFocus);
+    m_summary->setAccessibleName(QStringLiteral("Sesión seleccionada"));
+    // The selected session's guide, save time and progress, below the choice.
+    connect(m_sessions, &QComboBox::currentIndexChanged, this, [this, &context](int row) {
+        m_summary->setText(sessionSummaryText(context.model.startupSessionList, row));
+    });
 
     auto* central = new QWidget(this);
     auto* heading = new QLabel(title, central);
@@ -45,6 +55,7 @@ LoadSessionWindow::LoadSessionWindow(ExamContext& context)
     choiceRow->addWidget(label);
     choiceRow->addWidget(m_sessions, 1);
     layout->addLayout(choiceRow);
+    layout->addWidget(m_summary);
     layout->addWidget(m_floppy);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 
 namespace talvoro {
 
@@ -40,6 +41,7 @@ private:
     CopyFilesWindow* m_copyWindow;
     QComboBox* m_sessions;
     QCheckBox* m_floppy;
+    QLabel* m_summary;
     StartupSessionChoice m_choice;
 };
 

@@ -1,5 +1,7 @@
 #include "sessions/ui/SessionDialogWindow.h"
 
+#include "sessions/SessionSummary.h"
+
 #include "sessions/ui/CopyFilesWindow.h"
 
 #include <QCheckBox>
@@ -30,6 +32,7 @@ SessionDialogWindow::SessionDialogWindow(ExamContext& context, QWidget* examWind
       m_name(named(new QLineEdit(this), "txtNombreArchivo")),
       m_accept(named(new QPushButton(QStringLiteral("Aceptar"), this), "cmdAceptar")),
       m_floppy(named(new QCheckBox(QStringLiteral("Guardar en disco flexible"), this), "chkDisk")),
+      m_summary(named(new QLabel(this), "lblResumenSesion")),
       m_dialog(context, *this, {m_drives, *m_copyWindow}) {
     setObjectName(QStringLiteral("frmSalvarCargar"));
     setWindowTitle(QStringLiteral("Salvar/Cargar sesión"));
@@ -42,7 +45,10 @@ SessionDialogWindow::SessionDialogWindow(ExamContext& context, QWidget* examWind
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
-    layout->addWidget(m_sessions, 1);
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(m_sessions, 1);
+    listRow->addWidget(m_summary, 0, Qt::AlignTop);
+    layout->addLayout(listRow, 1);
     layout->addWidget(m_nameLabel);
     layout->addWidget(m_name);
     layout->addWidget(m_floppy);
@@ -52,9 +58,17 @@ SessionDialogWindow::SessionDialogWindow(ExamContext& context, QWidget* examWind
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
     m_accept->setDefault(true);
-    resize(380, 360);
+    m_summary->setMinimumWidth(200);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_summary->setFocusPolicy(Qt::StrongFocus);
+    m_summary->setAccessibleName(QStringLiteral("Sesión seleccionada"));
+    resize(560, 360);
 
     connect(m_accept, &QPushButton::clicked, this, [this] { m_dialog.acceptClicked(); });
+    // The selected session's guide, save time and progress, beside the list.
+    connect(m_sessions, &QListWidget::currentRowChanged, this, [this, &context](int row) {
+        m_summary->setText(sessionSummaryText(context.model.sessionList, row));
+    });
     connect(m_name, &QLineEdit::returnPressed, this, [this] { m_dialog.acceptClicked(); });
     connect(cancel, &QPushButton::clicked, this, &SessionDialogWindow::closeDialog);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, cancel,

@@ -49,6 +49,7 @@ private:
     QLineEdit* m_name;
     QPushButton* m_accept;
     QCheckBox* m_floppy;
+    QLabel* m_summary;
     SessionDialog m_dialog;
 };
 

@@ -5,14 +5,22 @@
 #include "exam/RandomBetween.h"
 #include "platform/ui/DesktopEditorLauncher.h"
 #include "platform/ui/DialogMessages.h"
+#include "platform/ui/StatusNotice.h"
+#include "results/AttemptAnswersFile.h"
+#include "results/AttemptAnswersRecord.h"
 #include "results/AttemptHistory.h"
+#include "results/AttemptReview.h"
+#include "results/DayReview.h"
 #include "results/ExportResults.h"
 #include "results/RetakeGuide.h"
+#include "results/SectionTimes.h"
 #include "results/ui/BusyExport.h"
 #include "results/ui/HistoryWindow.h"
+#include "results/ui/ReviewWindow.h"
 #include "results/ui/SpreadsheetBackend.h"
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
+#include "sessions/SessionPlace.h"
 #include "sessions/SessionStore.h"
 #include "sessions/ui/LoadSessionWindow.h"
 #include "sessions/ui/SessionDialogWindow.h"
@@ -23,12 +31,14 @@
 #include "shell/ui/ConfiguratorWindow.h"
 #include "shell/ui/DedicationWindow.h"
 #include "shell/ui/HelpWindow.h"
+#include "shell/ui/ImportProgressDialog.h"
 #include "shell/ui/SelectorWindow.h"
 #include "shell/ui/SplashWindow.h"
 #include "shell/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QStatusBar>
 
 namespace talvoro {
@@ -124,7 +134,8 @@ void AppFlow::loadSessionClicked() {
 
 // The guide list is read afresh by "Iniciar nueva sesión", so an imported guide is listed at once.
 void AppFlow::importClicked() {
-    importQuestionBanks(*m_bankFiles, *m_messages, writableGuides(m_folders));
+    ImportProgressDialog progress(m_current);
+    importQuestionBanks(*m_bankFiles, *m_messages, progress, writableGuides(m_folders));
 }
 
 void AppFlow::showConfigurator(bool fromExamWindow) {
@@ -169,6 +180,9 @@ void AppFlow::showExamWindow() {
     if (!model.newSession &&
         loadMarks(model, model.guideFolder + model.guideFileName) == MarksStatus::Damaged) {
         m_messages->inform(kMarksDamagedMessage, QString(), MessageIcon::Warning);
+    }
+    if (!model.newSession) {
+        resumeSavedPlace(m_context, model.guideFolder + model.guideFileName);
     }
 }
 
@@ -283,6 +297,8 @@ void AppFlow::askBeforeClosingExam() {
 void AppFlow::sessionSaved() {
     if (m_stopAfterSave) {
         closeExamAndQuit();
+    } else if (m_examWindow) {
+        StatusNotice::notice(m_examWindow->statusBar())->show(kSessionSavedNotice);
     }
 }
 
@@ -328,6 +344,19 @@ void AppFlow::showHistory(int choice) {
     window->showHistory(history.guideName, history.attempts);
     connect(window, &HistoryWindow::retakeRequested, this,
             [=] { startRetake(window, folder, file, history.attempts); });
+    const GuideStudy study = guideStudy(folder, file, m_today());
+    if (!study.problem.isEmpty()) {
+        m_messages->inform(study.problem, QString(), MessageIcon::Warning);
+    }
+    window->showStudy(scheduleSentence(study.schedule, study.guideQuestions),
+                      sectionTimesOfAttempts(folder, file, history.attempts, study.attempts));
+    connect(window, &HistoryWindow::dayReviewRequested, this,
+            [=] { startDayReview(window, folder, file); });
+    connect(window, &HistoryWindow::attemptReviewRequested, this, [=](int attempt) {
+        if (attempt >= 0 && attempt < history.attempts.size()) {
+            showAttemptReview(folder, file, history.attempts[attempt]);
+        }
+    });
     centreOnScreen(*window);
     present(window);
 }
@@ -337,18 +366,62 @@ void AppFlow::startRetake(QWidget* historyWindow, const QString& guideFolder,
                           const QString& guideFileName, const QVector<Attempt>& attempts) {
     const std::optional<QString> retake =
         prepareRetake(guideFolder, guideFileName, attempts, *m_messages);
-    if (!retake) {
-        return;
+    if (retake) {
+        startMadeGuide(historyWindow, guideFolder, *retake);
     }
+}
+
+// "Repaso del día": the schedule is read afresh, so an attempt finished meanwhile counts.
+void AppFlow::startDayReview(QWidget* historyWindow, const QString& guideFolder,
+                             const QString& guideFileName) {
+    const GuideStudy study = guideStudy(guideFolder, guideFileName, m_today());
+    const std::optional<QString> review =
+        prepareDayReview(guideFolder, guideFileName, study.schedule, *m_messages);
+    if (review) {
+        startMadeGuide(historyWindow, guideFolder, *review);
+    }
+}
+
+void AppFlow::startMadeGuide(QWidget* historyWindow, const QString& guideFolder,
+                             const QString& fileName) {
     historyWindow->close();
     ExamModel& model = m_context.model;
     model.newSession = true;
     model.guideFolder = guideFolder;
-    model.guideFileName = *retake;
+    model.guideFileName = fileName;
     showExamWindow();
     if (m_examWindow && m_examWindow->isVisible()) {
         m_examWindow->nameOccasion(QStringLiteral("Comienza el repaso de errores"));
     }
+}
+
+void AppFlow::showAttemptReview(const QString& guideFolder, const QString& guideFileName,
+                                const Attempt& attempt) {
+    const QString path = guideFolder + kAttemptAnswersFileName;
+    const AttemptAnswersRead read = readAttemptAnswers(path);
+    // A retake's answers are kept for the guide it was made from, and reviewed in it.
+    const QString reviewed = answersGuideFileName(guideFolder, guideFileName);
+    const AttemptAnswers* answers = findAttemptAnswers(
+        read.attempts, QFileInfo(reviewed).completeBaseName(), attempt.finishedAt);
+    if (!answers) {
+        const QString problem = attemptAnswersProblem(read, path);
+        m_messages->inform(problem.isEmpty() ? kNoAnswersToReviewMessage : problem, QString(),
+                           MessageIcon::Information);
+        return;
+    }
+    const ReviewLoad load = loadAttemptReview(guideFolder, reviewed, *answers);
+    if (!load.problem.isEmpty()) {
+        m_messages->inform(load.problem, QString(), MessageIcon::Warning);
+    }
+    if (!load.review) {
+        return;
+    }
+    // Owned by the start-up window, like the history it was asked from.
+    auto* window =
+        new ReviewWindow(std::make_unique<ReviewBrowser>(*load.review, guideFolder, *m_messages),
+                         m_messages.get(), m_current);
+    centreOnScreen(*window);
+    present(window);
 }
 
 void AppFlow::quit() {

@@ -9,9 +9,11 @@
 #include "shell/BankFileChooser.h"
 #include "shell/ProgramFolders.h"
 
+#include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace talvoro {
@@ -63,6 +65,9 @@ public:
 
     ExamWindow* examWindow() const { return m_examWindow; }
 
+    // The day the history's schedule is for; today's date unless a test gives another.
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+
 private slots:
     void startNewSessionClicked(); // frmSelector, "Iniciar nueva sesión"
     void loadSessionClicked();     // frmSelector, "Cargar sesión salvada"
@@ -77,6 +82,13 @@ private:
     void closeExamAndQuit(); // the exam's windows close in the design's order, then the program
     void startRetake(QWidget* historyWindow, const QString& guideFolder,
                      const QString& guideFileName, const QVector<Attempt>& attempts);
+    void startDayReview(QWidget* historyWindow, const QString& guideFolder,
+                        const QString& guideFileName);
+    // Starts a guide made from the one of the history window as a new session.
+    void startMadeGuide(QWidget* historyWindow, const QString& guideFolder,
+                        const QString& fileName);
+    void showAttemptReview(const QString& guideFolder, const QString& guideFileName,
+                           const Attempt& attempt);
     void warnAboutUnwritableFolders();
     void closeSessionDialog();
 
@@ -92,6 +104,7 @@ private:
     QPointer<QWidget> m_dedication;
     QPointer<QWidget> m_help;
     bool m_foldersChecked = false;
+    std::function<QDate()> m_today = [] { return QDate::currentDate(); };
     bool m_stopAfterSave = false; // the close question's "Guardar la sesión" is under way
 };
 

@@ -111,6 +111,22 @@ TEST_F(AnswerWriter, EachCallRewritesTheFileWithOneLineInWindows1252) {
     }
 }
 
+// A guide may ship a link at an answer file's name: the click replaces the link, and the file it
+// leads to stays as it was.
+TEST_F(AnswerWriter, LinkAtTheAnswerNameIsReplacedNotWrittenThrough) {
+    const QString outside = sandbox.dataFolder() + QStringLiteral("/secreto.txt");
+    ASSERT_TRUE(writeTextBytes(outside, QStringLiteral("clave")));
+    const QString target = guideFolder + QStringLiteral("answer4.dat");
+    ASSERT_TRUE(QFile::link(QStringLiteral("../secreto.txt"), target));
+
+    QString folder = guideFolder;
+    ASSERT_TRUE(createAnswerFile(folder, QStringLiteral("answer4.dat"), QStringLiteral("E")).ok());
+
+    EXPECT_EQ(fileBytes(outside), QByteArray("clave"));
+    EXPECT_FALSE(QFileInfo(target).isSymLink());
+    EXPECT_EQ(fileBytes(target), QByteArray("E\r\n"));
+}
+
 TEST_F(AnswerWriter, RunTimeErrorsComeBackAsFailures) {
     QString missing = sandbox.dataFolder() + QStringLiteral("/no/existe/");
     const ComponentResult result =

@@ -5,9 +5,12 @@
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 using namespace talvoro;
@@ -125,6 +128,11 @@ TEST_F(HistoryFileTest, LinesThisProgramDoesNotWriteAreTurnedDown) {
         columns.mid(0, 8).join('\t'),          // the guide numbers are missing
         with(1, "21/12/2026 09:05"),           // not ISO 8601
         with(2, "1:75:00"),                    // no such time
+        with(1, ":026-12-21T09:05:07"),        // no year (not a year before Christ)
+        with(2, "999999999:00:00"),            // more seconds than an int holds
+        with(2, "596523:14:08"),               // one second past what an int holds
+        with(3, "2147483648"),                 // a count past an int
+        with(3, "+5"),                         // a sign the program never writes
         with(3, "cinco"),                      // not a count
         with(4, "6"),                          // more right than answered
         with(5, "-7"),                         // negative
@@ -137,13 +145,108 @@ TEST_F(HistoryFileTest, LinesThisProgramDoesNotWriteAreTurnedDown) {
     }
 }
 
-TEST_F(HistoryFileTest, ADamagedFileIsReportedKeptAndANewOneStartedBesideIt) {
+// The fuzzing harness's seeds and fixed findings: every attempt read writes back to a line that
+// reads as the same attempt.
+TEST_F(HistoryFileTest, EveryAttemptReadFromTheFuzzingFilesWritesBackTheSame) {
+    QDirIterator it(QStringLiteral(TALVORO_FUZZ_DIR), {QStringLiteral("*.txt")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (!file.contains(QStringLiteral("/history/"))) {
+            continue;
+        }
+        ++files;
+        SCOPED_TRACE(file.toStdString());
+        for (const Attempt& attempt : readHistory(file).attempts) {
+            const std::optional<Attempt> again = parseHistoryLine(historyLine(attempt));
+            ASSERT_TRUE(again);
+            EXPECT_TRUE(*again == attempt);
+        }
+    }
+    EXPECT_GE(files, 2);
+}
+
+TEST_F(HistoryFileTest, TheLongestTimeAnIntHoldsIsReadBack) {
+    Attempt longest = sampleAttempt(21);
+    longest.elapsedSeconds = std::numeric_limits<int>::max();
+    const auto read = parseHistoryLine(historyLine(longest));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->elapsedSeconds, std::numeric_limits<int>::max());
+}
+
+TEST_F(HistoryFileTest, ADamagedLineCostsOnlyThatLineAndTheFileStaysWhereItIs) {
+    QStringList columns = historyLine(sampleAttempt(22)).split('\t');
+    columns[2] = QStringLiteral("999999999:00:00");
+    const QStringList lines = {historyHeader(), historyLine(sampleAttempt(21)), columns.join('\t'),
+                               QStringLiteral("esto no es un intento"),
+                               historyLine(sampleAttempt(23))};
+    writeLines(path(), lines);
+    const QByteArray before = bytesOf(path());
+
+    const HistoryReadResult read = readHistory(path());
+    EXPECT_EQ(read.status, HistoryStatus::Damaged);
+    EXPECT_EQ(read.damagedLines, 2);
+    EXPECT_EQ(read.firstDamagedLine, 3);
+    ASSERT_EQ(read.attempts.size(), 2);
+    expectSameAttempt(read.attempts[0], sampleAttempt(21));
+    expectSameAttempt(read.attempts[1], sampleAttempt(23));
+
+    ASSERT_EQ(appendToHistory(path(), sampleAttempt(24)).status, HistoryAppendStatus::Appended);
+    EXPECT_TRUE(bytesOf(path()).startsWith(before)) << "every line stays, the damaged ones too";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({kHistoryFileName}));
+    EXPECT_EQ(readHistory(path()).attempts.size(), 3);
+
+    // A lost header is one damaged line; the attempts under it still count.
+    writeLines(path(), lines.mid(1));
+    EXPECT_EQ(readHistory(path()).damagedLines, 2);
+    EXPECT_EQ(appendToHistory(path(), sampleAttempt(25)).status, HistoryAppendStatus::Appended);
+}
+
+TEST_F(HistoryFileTest, AGuidesHistoryHoldsOnlyItsAttemptsAndTheLastOnesQuestionsToGoOver) {
+    Attempt other = sampleAttempt(22);
+    other.guide = QStringLiteral("Otra guía");
+    other.missed = {9};
+    for (const Attempt& attempt : {sampleAttempt(21), other, sampleAttempt(23)}) {
+        ASSERT_EQ(appendToHistory(path(), attempt).status, HistoryAppendStatus::Appended);
+    }
+    Attempt last = sampleAttempt(24);
+    last.missed = {1, 3};
+    ASSERT_EQ(appendToHistory(path(), last).status, HistoryAppendStatus::Appended);
+
+    const HistoryReadResult read = readGuideHistory(path(), sampleAttempt(21).guide);
+    EXPECT_EQ(read.status, HistoryStatus::Read);
+    ASSERT_EQ(read.attempts.size(), 3);
+    EXPECT_EQ(read.attempts[0].finishedAt, sampleAttempt(21).finishedAt);
+    EXPECT_TRUE(read.attempts[0].missed.isEmpty());
+    EXPECT_TRUE(read.attempts[1].missed.isEmpty());
+    expectSameAttempt(read.attempts[2], last);
+
+    // A list is judged only when it is needed: an earlier attempt with a damaged one still
+    // shows; a last one with a damaged list is a damaged line, and the one before is last.
+    const auto withList = [](const Attempt& attempt, const char* list) {
+        QStringList columns = historyLine(attempt).split('\t');
+        columns.last() = QString::fromLatin1(list);
+        return columns.join('\t');
+    };
+    writeLines(path(), {historyHeader(), withList(sampleAttempt(21), "3,,4"),
+                        historyLine(sampleAttempt(22)), withList(sampleAttempt(23), "x")});
+    const HistoryReadResult lazy = readGuideHistory(path(), sampleAttempt(21).guide);
+    EXPECT_EQ(lazy.damagedLines, 1);
+    EXPECT_EQ(lazy.firstDamagedLine, 4);
+    ASSERT_EQ(lazy.attempts.size(), 2);
+    EXPECT_EQ(lazy.attempts[0].finishedAt, sampleAttempt(21).finishedAt);
+    expectSameAttempt(lazy.attempts[1], sampleAttempt(22));
+    EXPECT_EQ(readHistory(path()).damagedLines, 2) << "the whole reading judges every list";
+}
+
+TEST_F(HistoryFileTest, AFileThatIsNoHistoryAtAllIsKeptBesideANewOne) {
     const QByteArray damaged =
         "Gu\xed"
-        "a\tFecha y hora\r\nesto no es un intento\r\n"; // wrong header as well
+        "a\tFecha y hora\r\nesto no es un intento\r\n"; // wrong header, and no attempt
     putBytes(path(), damaged);
     EXPECT_EQ(readHistory(path()).status, HistoryStatus::Damaged);
-    EXPECT_EQ(readHistory(path()).damagedLine, 1);
+    EXPECT_EQ(readHistory(path()).firstDamagedLine, 1);
 
     const HistoryAppendResult result = appendToHistory(path(), sampleAttempt(21));
 
@@ -155,12 +258,28 @@ TEST_F(HistoryFileTest, ADamagedFileIsReportedKeptAndANewOneStartedBesideIt) {
     ASSERT_EQ(fresh.attempts.size(), 1);
     EXPECT_FALSE(historyAppendMessage(result, path()).isEmpty());
 
-    // A second damaged file does not replace the first one kept.
-    writeLines(path(), {historyHeader(), historyLine(sampleAttempt(22)), "1\t2"});
-    EXPECT_EQ(readHistory(path()).damagedLine, 3);
+    // A second such file does not replace the first one kept.
+    putBytes(path(), "\x01\x02 basura\r\n");
     EXPECT_EQ(appendToHistory(path(), sampleAttempt(23)).keptAs,
               folder.filePath(QStringLiteral("historial (dañado 2).txt")));
     EXPECT_EQ(bytesOf(result.keptAs), damaged);
+}
+
+TEST_F(HistoryFileTest, LeftoversOfWritesKilledMidwayAreRemovedAtTheNextAppend) {
+    const QStringList leftovers = {QStringLiteral("historial.txt.Ab12Cd"),
+                                   QStringLiteral("historial (dañado).txt.x9Y8z7")};
+    const QStringList kept = {QStringLiteral("historial.txt.copia"),
+                              QStringLiteral("notas.txt.Ab12Cd"),
+                              QStringLiteral("historial.txt.Ab1")};
+    for (const QString& name : leftovers + kept) {
+        putBytes(folder.filePath(name), "x");
+    }
+    ASSERT_EQ(appendToHistory(path(), sampleAttempt(21)).status, HistoryAppendStatus::Appended);
+    QStringList expected = kept + QStringList{kHistoryFileName};
+    expected.sort();
+    QStringList actual = QDir(folder.path()).entryList(QDir::Files);
+    actual.sort();
+    EXPECT_EQ(actual, expected);
 }
 
 TEST_F(HistoryFileTest, AFolderThatRefusesTheFileIsAFailureAndNothingElse) {
@@ -241,27 +360,37 @@ Attempt attemptWith(const QVector<SectionAttempt>& sections) {
 }
 
 TEST(HistorySummary, TheWeakestSectionIsJudgedOverTheLastThreeAttemptsTogether) {
-    const SectionAttempt readingBad{QStringLiteral("Lectura"), 10, 1, 1};
+    // Name, answered, right, points earned and possible: Lectura has 5 points, Álgebra 4.
+    const SectionAttempt readingBad{QStringLiteral("Lectura"), 5, 1, 1, 5};
     const QVector<Attempt> attempts = {
         attemptWith({readingBad}), // too old to count
-        attemptWith({{QStringLiteral("Lectura"), 4, 3, 3}, {QStringLiteral("Álgebra"), 2, 1, 1}}),
-        attemptWith({{QStringLiteral("Lectura"), 4, 2, 2}, {QStringLiteral("Álgebra"), 0, 0, 0}}),
-        attemptWith({{QStringLiteral("Lectura"), 2, 1, 1}, {QStringLiteral("Álgebra"), 2, 2, 2}}),
+        attemptWith(
+            {{QStringLiteral("Lectura"), 4, 3, 3, 5}, {QStringLiteral("Álgebra"), 2, 1, 1, 4}}),
+        attemptWith(
+            {{QStringLiteral("Lectura"), 4, 2, 2, 5}, {QStringLiteral("Álgebra"), 0, 0, 0, 4}}),
+        attemptWith(
+            {{QStringLiteral("Lectura"), 4, 4, 4, 5}, {QStringLiteral("Álgebra"), 2, 2, 4, 4}}),
     };
-    // Lectura 6 of 10, Álgebra 3 of 4 over the last three.
+    // Points over the last three: Lectura 9 of 15 (60 %), Álgebra 5 of 12 (42 %), though
+    // Álgebra has the larger share of right answers among those answered (3 of 4).
     EXPECT_EQ(weakestSectionSentence(attempts),
-              QStringLiteral("La sección más débil en los tres últimos intentos es «Lectura», "
-                             "con 60 % de aciertos."));
+              QStringLiteral("La sección más débil en los tres últimos intentos es «Álgebra», "
+                             "con 42 % de aciertos."));
     EXPECT_EQ(weakestSectionSentence(attempts.mid(2, 1)),
-              QStringLiteral("La sección más débil en el último intento es «Lectura», con 50 % "
+              QStringLiteral("La sección más débil en el último intento es «Lectura», con 40 % "
                              "de aciertos."));
     EXPECT_TRUE(weakestSectionSentence({}).isEmpty());
     EXPECT_TRUE(
-        weakestSectionSentence({attemptWith({{QStringLiteral("Lectura"), 0, 0, 0}})}).isEmpty());
+        weakestSectionSentence({attemptWith({{QStringLiteral("Lectura"), 0, 0, 0, 5}})}).isEmpty());
     EXPECT_EQ(sectionNamesOf(attempts),
               QStringList({QStringLiteral("Lectura"), QStringLiteral("Álgebra")}));
     EXPECT_FALSE(sectionPercent(attempts[2], QStringLiteral("Álgebra")));
-    EXPECT_DOUBLE_EQ(sectionPercent(attempts[2], QStringLiteral("Lectura")).value(), 50.0);
+    // Points possible unknown, the guide being unreadable: no figure rather than a false 0 %.
+    EXPECT_FALSE(sectionPercent(attemptWith({{QStringLiteral("Lectura"), 4, 2, 2, 0}}),
+                                QStringLiteral("Lectura")));
+    EXPECT_TRUE(
+        weakestSectionSentence({attemptWith({{QStringLiteral("Lectura"), 4, 2, 2, 0}})}).isEmpty());
+    EXPECT_DOUBLE_EQ(sectionPercent(attempts[2], QStringLiteral("Lectura")).value(), 40.0);
 }
 
 } // namespace

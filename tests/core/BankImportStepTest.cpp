@@ -1,12 +1,15 @@
 #include "shell/BankImportStep.h"
 
 #include "shell/BankFileChooser.h"
+#include "shell/ImportProgressView.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace talvoro;
@@ -24,15 +27,41 @@ public:
     QStringList files;
 };
 
+// Records every report and, when told, stops the import at one of them.
+class ScriptedProgress : public ImportProgressView {
+public:
+    void start(const QString& guideName) override { started.append(guideName); }
+    bool update(qsizetype done, qsizetype total) override {
+        reports.append({done, total});
+        return stopAtReport < 0 || reports.size() < stopAtReport;
+    }
+    void finish() override { ++finished; }
+
+    QStringList started;
+    QVector<std::pair<qsizetype, qsizetype>> reports;
+    int finished = 0;
+    int stopAtReport = -1; // the report (from 1) answered with "stop"; -1: never
+};
+
 class BankImportStepTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        // The import's thread reports through this thread's events.
+        static int argc = 1;
+        static char name[] = "talvoro_core_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance()) {
+            static QCoreApplication application(argc, argv);
+        }
+    }
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(guides())); }
     QString guides() const { return program.filePath(QStringLiteral("MisGuias")); }
-    bool run() { return importQuestionBanks(chooser, messages, guides()); }
+    bool run() { return importQuestionBanks(chooser, messages, progress, guides()); }
 
     QTemporaryDir program;
     ScriptedBankFiles chooser;
     RecordingMessages messages;
+    ScriptedProgress progress;
 };
 
 TEST_F(BankImportStepTest, ShowsTheReportAndAsksBeforeReplacing) {
@@ -76,6 +105,51 @@ TEST_F(BankImportStepTest, ALongReportIsCutToItsFirstLines) {
     ASSERT_EQ(lines.size(), 15 + 1 + 2);
     EXPECT_EQ(lines.at(15), QString::fromUtf8("… y 5 líneas más."));
     EXPECT_TRUE(lines.at(16).startsWith(QString::fromUtf8("Se creó la guía «cortas»")));
+}
+
+QString writtenBank(const QTemporaryDir& folder, int questions) {
+    const QString path = folder.filePath(QStringLiteral("largo.gift"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    for (int i = 0; i < questions; ++i) {
+        file.write(QStringLiteral("Pregunta %1 {=sí ~no}\n\n").arg(i).toUtf8());
+    }
+    return path;
+}
+
+// The view hears from the reading (before it, every thousand questions, after it), then of the
+// pages in order, then once more before the guide is put in place; stopping at any of them
+// leaves no guide and no message.
+TEST_F(BankImportStepTest, ReportsProgressAndStopsWhenTheViewSaysSo) {
+    QTemporaryDir banks;
+    chooser.files = {writtenBank(banks, 2500)};
+    ASSERT_TRUE(run());
+    EXPECT_EQ(progress.started, QStringList{QStringLiteral("largo")});
+    EXPECT_EQ(progress.finished, 1);
+    const auto reading = std::find_if(progress.reports.begin(), progress.reports.end(),
+                                      [](const auto& report) { return report.second != 0; }) -
+                         progress.reports.begin();
+    EXPECT_EQ(reading, 4) << "before, at 1,000 and 2,000 questions, after";
+    EXPECT_EQ(progress.reports.last(), (std::pair<qsizetype, qsizetype>(2500, 2500)));
+    for (qsizetype i = reading + 1; i < progress.reports.size(); ++i) {
+        EXPECT_LT(progress.reports.at(i - 1).first, progress.reports.at(i).first);
+        EXPECT_EQ(progress.reports.at(i).second, 2500);
+    }
+    const qsizetype reportsOfAWholeImport = progress.reports.size();
+    ASSERT_TRUE(QDir(guides() + QStringLiteral("/largo")).removeRecursively());
+
+    for (const int stop : {1, 2, 4, 5, int(reportsOfAWholeImport)}) {
+        SCOPED_TRACE(stop);
+        progress = ScriptedProgress();
+        progress.stopAtReport = stop;
+        messages.shown.clear();
+        EXPECT_FALSE(run());
+        EXPECT_EQ(progress.reports.size(), stop) << "no report after the stop";
+        EXPECT_EQ(progress.finished, 1);
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(QDir(guides()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            << "nothing is left behind";
+    }
 }
 
 } // namespace

@@ -204,10 +204,11 @@ TEST(BankPictures, TakesOnlyPicturesInsideTheBanksFolder) {
     }
     BankPictures pictures;
     QStringList problems;
+    PictureFolder folder(bank);
     const QString html =
         takeFolderPictures(u8("<img src=\"fig/mi%20foto.png\"><img alt='x' src='../fuera.png'>"
                               "<IMG SRC=falta.png><img src='https://ejemplo.org/a.png'>"),
-                           bank, pictures, problems);
+                           folder, pictures, problems);
     EXPECT_EQ(html, u8("<img src='mi_foto.png'><img alt='x' src='../fuera.png'>"
                        "<IMG SRC=falta.png><img src='https://ejemplo.org/a.png'>"));
     EXPECT_EQ(problems.size(), 2) << problems.join(u'\n').toStdString();

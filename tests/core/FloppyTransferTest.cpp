@@ -153,18 +153,22 @@ TEST_F(FloppyTransferTest, MarksTravelWithTheirSessionAndStaleOnesAreDropped) {
     drives.addRemovable(floppy.path(), 1000);
     ExamModel& model = exam.context.model;
     put(model.guideFolder + QStringLiteral("repaso.marcas"), 4);
+    put(model.guideFolder + QStringLiteral("repaso.lugar"), 4); // the place travels the same way
 
     EXPECT_TRUE(copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso")));
     EXPECT_TRUE(floppyFiles().contains(QStringLiteral("repaso.marcas")));
+    EXPECT_TRUE(floppyFiles().contains(QStringLiteral("repaso.lugar")));
 
     // Back from the floppy: the hard disk's own marks of that name belong to another save.
     const QString source = floppy.path() + QStringLiteral("/MisGuias/guia1/");
     QFile::remove(source + QStringLiteral("repaso.marcas"));
+    QFile::remove(source + QStringLiteral("repaso.lugar"));
     model.sessionList = {{source, {QStringLiteral("repaso.kse")}}};
     drives.hardDiskFree = qint64(1) << 30;
     EXPECT_TRUE(copyDialogSessionFromFloppy(exam.context, ports(), 0));
 
     EXPECT_FALSE(QFileInfo::exists(model.guideFolder + QStringLiteral("repaso.marcas")));
+    EXPECT_FALSE(QFileInfo::exists(model.guideFolder + QStringLiteral("repaso.lugar")));
     EXPECT_TRUE(exam.messages.shown.isEmpty());
 }
 

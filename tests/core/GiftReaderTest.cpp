@@ -20,7 +20,7 @@ struct AnswerCase {
 TEST(GiftReader, ReadsEachAnswerBlockAsItsAuthorMeantIt) {
     const AnswerCase cases[] = {
         // An arrow inside a multiple-choice answer is text, not a pairing.
-        {"¿Qué indica?{=x -> y ~x <- y}", {"<p>x -&gt; y</p>", "<p>x &lt;- y</p>"}, 0},
+        {"¿Qué indica?{=x -> y ~x <- y}", {"<p>x -> y</p>", "<p>x <- y</p>"}, 0},
         {"¿Cierto?{TRUE#Bien#Mal}", {"<p>Verdadero</p>", "<p>Falso</p>"}, 0},
         {"¿Cierto?{f}", {"<p>Verdadero</p>", "<p>Falso</p>"}, 1},
         {"¿Cuál?{~%-33.3333%uno ~%100%dos ~%0%tres}",

@@ -1,11 +1,15 @@
 #include "assembly/GuideLoader.h"
 
+#include "pages/PageFiles.h"
+#include "platform/FileNames.h"
 #include "platform/TextFile.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -477,23 +481,141 @@ TEST_F(LoaderTest, OldAnswerFilesAreRemovedFromTheGuideFolderOnly) {
     EXPECT_EQ(QDir::currentPath(), before);
 }
 
+// A folder of that name cannot be removed as a file is, whoever runs the test.
 TEST_F(LoaderTest, AnAnswerFileThatCannotBeRemovedIsNamedToTheUser) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not restrict the superuser";
-    }
-    writeLines(folder.filePath("answer3.dat"), {"B"});
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("answer3.dat/dentro")));
     install(QStringLiteral("sons.kgu"));
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
 
-    const bool loaded = loadGuide(exam.context, LoadMode::NewSession);
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    EXPECT_TRUE(loaded);
-    EXPECT_TRUE(QFile::exists(folder.filePath("answer3.dat")));
+    EXPECT_TRUE(loadGuide(exam.context, LoadMode::NewSession));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("answer3.dat")));
     const QStringList texts = exam.messages.texts();
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
         return text.contains("answer3.dat");
     })) << texts.join('|').toStdString();
+}
+
+// A guide unpacked from anywhere may hold a link at a name the program writes, leading to a file
+// of the student's: such a folder is refused before anything is written, and the file is left
+// as it was. A link that stays inside the folder is replaced when the name is written.
+TEST_F(LoaderTest, LinkLeadingOutAtANameTheProgramWritesRefusesTheFolder) {
+    QTemporaryDir outside;
+    const QString secret = outside.filePath(QStringLiteral("secreto.txt"));
+    writeLines(secret, {"clave"});
+    const QString relative = QStringLiteral("../") + QFileInfo(outside.path()).fileName() +
+                             QStringLiteral("/secreto.txt");
+    const struct {
+        QString name;
+        QString target;
+    } cases[] = {
+        {"temporaryOutputHeader.htm", relative},
+        {"temporaryOutputBody.htm", secret},
+        {"temporaryParent.htm", secret},
+        {"Respolt.cab", secret},
+        {"answer-1.dat", secret},
+        {"answer7.dat", outside.filePath(QStringLiteral("falta.txt"))},
+        {"historial.txt", secret},
+        {"explicaciones.txt", secret},
+        {"Resultados-Guia-Detalle.txt", secret},
+        {"Resultados-Guia-Resumen.txt", secret},
+        {"mi sesión.kse", secret},
+        {"mi sesión.marcas", secret},
+        {"sons.marcas", secret},
+        {"sons - repaso.kgu", secret},
+    };
+    install(QStringLiteral("sons.kgu"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        exam.messages.shown.clear();
+        ASSERT_TRUE(QFile::link(c.target, folder.filePath(c.name)));
+
+        EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
+        ASSERT_EQ(exam.messages.shown.size(), 1);
+        EXPECT_TRUE(exam.messages.shown[0].text.contains(folder.path()));
+        EXPECT_TRUE(exam.messages.shown[0].text.contains(
+            QStringLiteral("«%1» es un enlace que lleva fuera de la carpeta").arg(c.name)))
+            << exam.messages.shown[0].text.toStdString();
+        EXPECT_FALSE(model().guideLoaded);
+        QStringList entries =
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        entries.sort();
+        QStringList expected{c.name, "p.htm", "sons.kgu"};
+        expected.sort();
+        EXPECT_EQ(entries, expected) << "nothing was written";
+        QFile::remove(folder.filePath(c.name));
+    }
+    EXPECT_EQ(readWhole(secret), QStringLiteral("clave\r\n"));
+
+    // Links inside the folder, and links leading out at names the program never writes.
+    ASSERT_TRUE(QFile::link(QStringLiteral("p.htm"), folder.filePath(kStemPageFile)));
+    ASSERT_TRUE(QFile::link(secret, folder.filePath(QStringLiteral("otro.txt"))));
+    exam.messages.shown.clear();
+    EXPECT_TRUE(loadGuide(exam.context, LoadMode::NewSession))
+        << exam.messages.texts().join('|').toStdString();
+    EXPECT_FALSE(QFileInfo(folder.filePath(kStemPageFile)).isSymLink());
+    EXPECT_EQ(readWhole(folder.filePath(QStringLiteral("p.htm"))),
+              readWhole(kFixtures + QStringLiteral("p.htm")));
+}
+
+// A name with a line break, a tab, a NUL or a backslash would reach the pages' scripts broken:
+// the folder or file is refused with a message that names the folder.
+TEST_F(LoaderTest, NamesWithControlCharactersOrBackslashesAreRefused) {
+    for (const QString& bad : {QStringLiteral("\n"), QStringLiteral("\t"), QStringLiteral("\\")}) {
+        SCOPED_TRACE(visibleName(bad).toStdString());
+        const QString odd = folder.filePath(QStringLiteral("Salto") + bad + QStringLiteral("x"));
+        ASSERT_TRUE(QDir().mkpath(odd));
+        ASSERT_TRUE(QFile::copy(kFixtures + QStringLiteral("sons.kgu"), odd + "/sons.kgu"));
+        ASSERT_TRUE(QFile::copy(kFixtures + QStringLiteral("p.htm"), odd + "/p.htm"));
+        exam.messages.shown.clear();
+        model().guideFolder = odd + QLatin1Char('/');
+        model().guideFileName = QStringLiteral("sons.kgu");
+        EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
+        ASSERT_EQ(exam.messages.shown.size(), 1);
+        EXPECT_TRUE(exam.messages.shown[0].text.contains(
+            QStringLiteral("No se puede abrir una guía de la carpeta «%1")
+                .arg(visibleName(folder.filePath(QStringLiteral("Salto"))) + visibleName(bad))))
+            << exam.messages.shown[0].text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(odd + QLatin1Char('/') + kStemPageFile));
+    }
+    // A line break or a tab cannot stand in a page name of a guide line; other controls can.
+    model().guideFolder = folder.path() + QLatin1Char('/');
+    for (const QString& bad :
+         {QStringLiteral("\x01"), QStringLiteral("\x1b"), QStringLiteral("\\")}) {
+        SCOPED_TRACE(visibleName(bad).toStdString());
+        exam.messages.shown.clear();
+        install(QStringLiteral("sons.kgu"), 9,
+                QStringLiteral("3\tp%1.htm\tB\t3\t4\tÁlgebra\tx\tABCD").arg(bad));
+        EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
+        ASSERT_EQ(exam.messages.shown.size(), 1);
+        EXPECT_TRUE(exam.messages.shown[0].text.contains(
+            QStringLiteral("Línea 9: la página «p%1.htm» lleva").arg(visibleName(bad))))
+            << exam.messages.shown[0].text.toStdString();
+    }
+    exam.messages.shown.clear();
+    model().guideFileName = QStringLiteral("so\x01ns.kgu");
+    EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
+    ASSERT_EQ(exam.messages.shown.size(), 1);
+    EXPECT_TRUE(exam.messages.shown[0].text.contains(QStringLiteral("«so\\x01ns.kgu» lleva")))
+        << exam.messages.shown[0].text.toStdString();
+}
+
+// The pages of every question are written into the guide folder: one the program cannot write
+// into is told before anything is shown.
+TEST_F(LoaderTest, FolderThatCannotBeWrittenIsToldBeforeAnythingIsShown) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not restrict the superuser";
+    }
+    install(QStringLiteral("sons.kgu"));
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool loaded = loadGuide(exam.context, LoadMode::NewSession);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(model().guideLoaded);
+    ASSERT_EQ(exam.messages.shown.size(), 1);
+    EXPECT_TRUE(
+        exam.messages.shown[0].text.contains(QStringLiteral("no se puede escribir en ella")))
+        << exam.messages.shown[0].text.toStdString();
+    EXPECT_TRUE(exam.context.sectionList.items().isEmpty());
 }
 
 } // namespace

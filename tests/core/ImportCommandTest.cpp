@@ -26,7 +26,7 @@ protected:
         errText.clear();
         QTextStream out(&outText);
         QTextStream err(&errText);
-        return runImportCommand(arguments, destination.path(), out, err);
+        return runImportCommand(arguments, {destination.path(), QStringLiteral("1.2.3")}, out, err);
     }
 
     QString bank(const QString& name, const QString& text) {
@@ -57,6 +57,12 @@ TEST_F(ImportCommandTest, HelpIsSpanishAndNamesTheDefaultDestination) {
     EXPECT_TRUE(QDir(destination.path()).isEmpty()) << "help imports nothing";
 }
 
+TEST_F(ImportCommandTest, VersionPrintsTheProgramsVersion) {
+    EXPECT_EQ(run({QStringLiteral("--version")}), kImportComplete);
+    EXPECT_EQ(outText, QStringLiteral("talvoro-importar 1.2.3\n"));
+    EXPECT_TRUE(errText.isEmpty());
+}
+
 TEST_F(ImportCommandTest, UsageErrorsExitWithTwoAndWriteNothing) {
     const QString aiken = bank(QStringLiteral("a.txt"), kCleanAiken);
     const struct {
@@ -73,6 +79,17 @@ TEST_F(ImportCommandTest, UsageErrorsExitWithTwoAndWriteNothing) {
          "no es Aiken, GIFT, Moodle XML ni una hoja de cálculo"},
         {{bank(QStringLiteral("ensayo.gift"), QStringLiteral("Escribe.{}\n"))},
          "ninguna pregunta cabe"},
+        {{QStringLiteral("--destino"), inputs.filePath(QStringLiteral("falta/MisGuias")), aiken},
+         "No existe la carpeta"},
+        {{QStringLiteral("--destino"), aiken, aiken}, "no es una carpeta"},
+        {{QStringLiteral("--nombre"), QStringLiteral("Salto\nde línea"), aiken},
+         "«Salto\\nde línea» no vale como nombre de carpeta"},
+        {{QStringLiteral("--nombre"), QStringLiteral("con\ttabulador"), aiken},
+         "«con\\ttabulador»"},
+        {{QStringLiteral("--nombre"), QStringLiteral("con\\barra"), aiken}, "no vale como nombre"},
+        {{QStringLiteral("--nombre"), QStringLiteral("nulo") + QChar(0), aiken}, "«nulo\\x00»"},
+        {{QStringLiteral("--seccion"), QStringLiteral("tema"), aiken},
+         "El valor de --seccion es «general» o «archivo», no «tema»."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.arguments), kImportFailed) << c.message;
@@ -86,25 +103,79 @@ TEST_F(ImportCommandTest, ExitStatusSaysWhetherEveryQuestionWasTaken) {
     EXPECT_EQ(run({bank(QStringLiteral("limpio.txt"), kCleanAiken)}), kImportComplete)
         << errText.toStdString();
     EXPECT_TRUE(QFile::exists(guideFolder(QStringLiteral("limpio/limpio.kgu"))));
-    EXPECT_EQ(run({kBanks + QStringLiteral("aiken.txt")}), kImportSomeSkipped)
-        << errText.toStdString();
+    EXPECT_EQ(run({kBanks + QStringLiteral("aiken.txt")}), kImportChanged) << errText.toStdString();
     EXPECT_TRUE(outText.contains(QStringLiteral("Se omitieron 3 preguntas.")));
 }
 
+// Questions outside any category go to "General", or to a section per file when asked.
 TEST_F(ImportCommandTest, SeveralFilesMakeOneGuideNamedAfterTheFirstOrAsTold) {
-    EXPECT_EQ(run({QStringLiteral("--nombre"), QStringLiteral("Repaso"),
-                   bank(QStringLiteral("uno.txt"), kCleanAiken),
-                   bank(QStringLiteral("dos.csv"),
-                        QString::fromUtf8("pregunta,A,B,correcta\n¿Dos?,sí,no,B\n"))}),
-              kImportComplete)
+    const QStringList files = {bank(QStringLiteral("uno.txt"), kCleanAiken),
+                               bank(QStringLiteral("dos.csv"),
+                                    QString::fromUtf8("pregunta,A,B,correcta\n¿Dos?,sí,no,B\n"))};
+    const struct {
+        QStringList options;
+        QStringList sections;
+    } cases[] = {
+        {{}, {QStringLiteral("General")}},
+        {{QStringLiteral("--seccion"), QStringLiteral("archivo")},
+         {QStringLiteral("uno"), QStringLiteral("dos")}},
+        {{QStringLiteral("--seccion"), QStringLiteral("general")}, {QStringLiteral("General")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        EXPECT_EQ(run(QStringList{QStringLiteral("--reemplazar"), QStringLiteral("--nombre"),
+                                  QStringLiteral("Repaso")} +
+                      c.options + files),
+                  kImportComplete)
+            << errText.toStdString();
+        FakeExam exam;
+        exam.context.model.guideFolder = guideFolder(QStringLiteral("Repaso/"));
+        exam.context.model.guideFileName = QStringLiteral("Repaso.kgu");
+        ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession));
+        QStringList sections;
+        for (int f = 0; f < tableCount(exam.context.model.sections); ++f) {
+            sections.append(exam.context.model.sections.at(f).name);
+        }
+        EXPECT_EQ(sections, c.sections);
+        EXPECT_EQ(exam.context.model.questionLineCount, 2);
+    }
+}
+
+// A missing destination is made when its parent exists.
+TEST_F(ImportCommandTest, ADestinationIsMadeInsideAnExistingFolder) {
+    const QString folder = inputs.filePath(QStringLiteral("Nuevas"));
+    EXPECT_EQ(
+        run({QStringLiteral("--destino"), folder, bank(QStringLiteral("a.txt"), kCleanAiken)}),
+        kImportComplete)
         << errText.toStdString();
-    FakeExam exam;
-    exam.context.model.guideFolder = guideFolder(QStringLiteral("Repaso/"));
-    exam.context.model.guideFileName = QStringLiteral("Repaso.kgu");
-    ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession));
-    ASSERT_EQ(tableCount(exam.context.model.sections), 2);
-    EXPECT_EQ(exam.context.model.sections.at(0).name, QStringLiteral("uno"));
-    EXPECT_EQ(exam.context.model.sections.at(1).name, QStringLiteral("dos"));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/a/a.kgu")));
+}
+
+// A bank of many unfit questions prints its first report lines and how many more there are.
+TEST_F(ImportCommandTest, ALongReportIsCutUnlessEveryLineIsAsked) {
+    QString text;
+    for (int i = 0; i < kShownReportLines + 5; ++i) {
+        text += QStringLiteral("Corta %1 {=sí}\n\n").arg(i);
+    }
+    const QString path =
+        bank(QStringLiteral("cortas.gift"), text + QStringLiteral("Buena {=sí ~no}\n"));
+    const struct {
+        QStringList options;
+        int lines;
+        const char* last;
+    } cases[] = {
+        {{}, kShownReportLines + 1, "… y 5 líneas más (--todas las muestra)."},
+        {{QStringLiteral("--todas")}, kShownReportLines + 5, "se omitió la pregunta"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(QStringList{QStringLiteral("--reemplazar")} + c.options + QStringList{path}),
+                  kImportChanged);
+        QStringList lines = outText.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), c.lines + 2) << outText.toStdString();
+        EXPECT_TRUE(lines.at(c.lines - 1).contains(QString::fromUtf8(c.last)))
+            << lines.at(c.lines - 1).toStdString();
+        EXPECT_EQ(lines.last(), QStringLiteral("Se omitieron 45 preguntas."));
+    }
 }
 
 TEST_F(ImportCommandTest, AnExistingGuideIsKeptUnlessReplacementIsAsked) {

@@ -43,8 +43,9 @@ TEST(SectionProgress, CountsEachSectionInGuideOrderAndTheWholeExam) {
         int questions, answered, correct, earned, possible;
         double percent;
     };
+    // The percentage is the monitor's: points earned of points possible, answered or not.
     const QVector<Expected> expected = {{kReading, 3, 3, 2, 4, 6, 200.0 / 3},
-                                        {kMaths, 3, 2, 1, 2, 6, 50.0},
+                                        {kMaths, 3, 2, 1, 2, 6, 100.0 / 3},
                                         {kScience, 1, 0, 0, 0, 2, 0.0}};
     for (int s = 0; s < 3; ++s) {
         const SectionProgressRow& row = progress.sections[s];
@@ -62,7 +63,7 @@ TEST(SectionProgress, CountsEachSectionInGuideOrderAndTheWholeExam) {
     EXPECT_EQ(progress.total.correct, 3);
     EXPECT_EQ(progress.total.pointsEarned, 6);
     EXPECT_EQ(progress.total.pointsPossible, 14);
-    EXPECT_DOUBLE_EQ(progress.total.percentCorrect(), 60.0);
+    EXPECT_DOUBLE_EQ(progress.total.percentCorrect(), 600.0 / 14);
 }
 
 TEST(SectionProgress, SectionNamesMatchExactlyAndAQuestionOutsideEveryOneCountsOnlyInTheTotal) {
@@ -77,19 +78,24 @@ TEST(SectionProgress, SectionNamesMatchExactlyAndAQuestionOutsideEveryOneCountsO
     EXPECT_EQ(progress.total.correct, 3);
 }
 
-TEST(SectionProgress, WeakestFirstPutsTheLowestShareOfRightAnswersFirstAndUnjudgedLast) {
-    auto row = [](const char* name, int answered, int correct) {
+TEST(SectionProgress, WeakestFirstPutsTheLowestShareOfPointsFirstAndUnjudgedLast) {
+    auto row = [](const char* name, int answered, int correct, int earned, int possible) {
         SectionProgressRow r;
         r.name = QString::fromUtf8(name);
         r.answered = answered;
         r.correct = correct;
+        r.pointsEarned = earned;
+        r.pointsPossible = possible;
         return r;
     };
-    // 1/3 and 2/6 tie exactly and keep guide order; nothing answered is not "0 %".
-    const QVector<SectionProgressRow> rows = {row("nada", 0, 0), row("un tercio", 3, 1),
-                                              row("todo", 2, 2), row("dos sextos", 6, 2),
-                                              row("ninguna bien", 4, 0)};
-    EXPECT_EQ(weakestFirst(rows), QVector<int>({4, 1, 3, 2, 0}));
+    // 1/3 and 2/6 of the points tie exactly and keep guide order; nothing answered, or nothing
+    // to earn, is not "0 %"; the share of right answers among those answered plays no part ("pocas"
+    // has all its answers right but most of its points still to earn).
+    const QVector<SectionProgressRow> rows = {
+        row("nada", 0, 0, 0, 4),       row("un tercio", 3, 1, 1, 3),    row("todo", 2, 2, 2, 2),
+        row("dos sextos", 6, 2, 2, 6), row("ninguna bien", 4, 0, 0, 4), row("pocas", 1, 1, 1, 5),
+        row("sin puntos", 1, 1, 0, 0)};
+    EXPECT_EQ(weakestFirst(rows), QVector<int>({4, 5, 1, 3, 2, 0, 6}));
 }
 
 } // namespace

@@ -117,6 +117,22 @@ TEST_P(SessionMarksTest, ADamagedMarksFileSetsNoMark) {
     }
 }
 
+TEST_P(SessionMarksTest, LeftoversOfMarksWrittenWhenTheProgramWasKilledAreRemovedAtTheNextSave) {
+    const QStringList leftovers = {QStringLiteral("uno.marcas.Ab12Cd"),
+                                   QStringLiteral("otra.marcas.x9Y8z7")};
+    const QStringList kept = {QStringLiteral("uno.marcas.copia"), QStringLiteral("uno.marcas.Ab1")};
+    for (const QString& name : leftovers + kept) {
+        writeLines(folder.filePath(name), {QStringLiteral("x")});
+    }
+    markedSession();
+    for (const QString& name : leftovers) {
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(name))) << name.toStdString();
+    }
+    for (const QString& name : kept) {
+        EXPECT_TRUE(QFileInfo::exists(folder.filePath(name))) << name.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedGuides, SessionMarksTest,
                          ::testing::Values(QStringLiteral("Ejemplo con textos"),
                                            QStringLiteral("Ejemplo basico")));

@@ -170,7 +170,8 @@ TEST(SessionWriter, SaveRemovesTemporaryFilesAnEarlierSaveLeftBehind) {
     ExamModel model = modelWithParents();
     model.guideFolder = dir.path() + QLatin1Char('/');
     const QStringList leftovers = {"repaso.kse.aB3xYz", "otra.KSE.Q1w2E3"};
-    const QStringList kept = {"repaso.kse.bak", "notas.kse.copia", "otra.kse"};
+    const QStringList kept = {"repaso.kse.bak", "notas.kse.copia", "notas.kse.ab_12c",
+                              "otra.kse.abc1234", "otra.kse"};
     for (const QString& name : leftovers + kept) {
         writeLines(dir.filePath(name), {"x"});
     }

@@ -2,10 +2,12 @@
 // "Iniciar nueva sesión" lists at once and the exam window opens.
 
 #include "shell/ui/AppFlow.h"
+#include "shell/ui/ImportProgressDialog.h"
 #include "tests/support/Fakes.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -77,4 +79,81 @@ TEST(ImportMenu, TheImportedGuideIsListedAtOnceAndOpens) {
     EXPECT_EQ(flow.context().model.guideFolder,
               program.filePath(QStringLiteral("MisGuias/banco/")));
     EXPECT_EQ(messages.shown.size(), 1) << messages.texts().join(u'\n').toStdString();
+}
+
+// Banks of every kind the importer now keeps, chosen together in the start window: one report
+// naming what changed, no progress dialog left behind, and a guide with its sections,
+// explanations and picture that opens.
+TEST(ImportMenu, RealBanksComeThroughTheStartWindowWhole) {
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir().mkpath(program.filePath(QStringLiteral("MisGuias"))));
+    auto recorded = std::make_unique<RecordingMessages>();
+    RecordingMessages& messages = *recorded;
+    auto chooser = std::make_unique<ScriptedBankFiles>();
+    const QString banks = QStringLiteral(TALVORO_TEST_DATA "/importer/reales/");
+    chooser->files = {
+        banks + QStringLiteral("secciones.gift"), banks + QStringLiteral("parcial.gift"),
+        banks + QStringLiteral("comentarios.xml"), banks + QStringLiteral("imagen.xml"),
+        banks + QStringLiteral("formatos.gift")};
+    AppFlow flow(ProgramFolders{program.path(), program.path(), false}, std::move(recorded),
+                 std::make_unique<ScriptedRandom>(), std::move(chooser));
+    flow.showSelector();
+    QWidget* selector = shownWindow("frmSelector");
+    ASSERT_NE(selector, nullptr);
+    QApplication::setActiveWindow(selector);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(selector));
+
+    QTest::keyClick(selector, Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(messages.shown.size(), 1);
+    const QString report = messages.shown.first().text;
+    EXPECT_EQ(messages.shown.first().icon, MessageIcon::Warning);
+    for (const char* piece :
+         {"la sección «Χημεία» se llama «?????? (2)» en la guía",
+          "se tomó con una sola respuesta correcta", "Se creó la guía «secciones»",
+          "con 13 preguntas en 6 secciones.", "Se omitieron 3 preguntas.", "Hay 6 avisos."}) {
+        EXPECT_TRUE(report.contains(QString::fromUtf8(piece))) << piece << "\n"
+                                                               << report.toStdString();
+    }
+    EXPECT_EQ(shownWindow("dlgProgresoImportacion"), nullptr);
+    const QString guide = program.filePath(QStringLiteral("MisGuias/secciones/"));
+    EXPECT_TRUE(QFile::exists(guide + QStringLiteral("explicaciones.txt")));
+    EXPECT_TRUE(QFile::exists(guide + QStringLiteral("circuito.png")));
+
+    QTest::mouseClick(selector->findChild<QPushButton*>(QStringLiteral("cmbNuevaSesion")),
+                      Qt::LeftButton);
+    QWidget* configurator = shownWindow("frmConfigurador");
+    ASSERT_NE(configurator, nullptr) << messages.texts().join(u'\n').toStdString();
+    QTest::mouseClick(configurator->findChild<QPushButton*>(QStringLiteral("cmdContinuar")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(flow.context().model.guideLoaded) << messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(flow.context().model.questionLineCount, 13);
+    EXPECT_EQ(tableCount(flow.context().model.sections), 6);
+}
+
+// The progress dialog stops the import by its "Cancelar" button and by Escape.
+TEST(ImportMenu, TheProgressDialogStopsByItsButtonAndByEscape) {
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "Cancelar");
+        QWidget window;
+        window.show();
+        ImportProgressDialog progress(&window);
+        progress.start(QStringLiteral("banco"));
+        auto* dialog = qobject_cast<QProgressDialog*>(shownWindow("dlgProgresoImportacion"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isModal());
+        EXPECT_TRUE(progress.update(0, 0));
+        EXPECT_TRUE(progress.update(10, 300));
+        EXPECT_EQ(dialog->value(), 10);
+        if (byEscape) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else {
+            auto* cancel = dialog->findChild<QPushButton*>();
+            ASSERT_NE(cancel, nullptr);
+            EXPECT_EQ(cancel->text(), QStringLiteral("Cancelar"));
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+        EXPECT_FALSE(progress.update(20, 300));
+        progress.finish();
+        EXPECT_EQ(shownWindow("dlgProgresoImportacion"), nullptr);
+    }
 }

@@ -12,9 +12,11 @@
 #include "tests/support/RecordingSpreadsheet.h"
 #include "tests/support/TestFiles.h"
 
+#include <QAbstractBarSeries>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QBarSet>
 #include <QChartView>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -87,6 +89,9 @@ protected:
     static QString text(QTableWidget* table, int row, int column) {
         return table->item(row, column)->text();
     }
+    static QString text(QTableView* table, int row, int column) {
+        return table->model()->index(row, column).data().toString();
+    }
 
     SampleProgram program{{0.3, 0.7, 0.1, 0.9, 0.5, 0.2}};
 };
@@ -115,7 +120,20 @@ TEST_F(StudyTools, ProgressBySectionFollowsAnAnswerAndSortsTheWeakestFirst) {
 
     const QString section = model().questions[model().currentQuestion].section;
     const int row = text(table, 0, 0) == section ? 0 : 1;
+    QChart* chart = child<QChartView>(progress, "chtAvance")->chart();
+    const QTableWidgetItem* answeredCell = table->item(row, 2);
     answerAndMoveOn(true);
+
+    // The answer changes the cells and bars on show; none is made anew.
+    EXPECT_EQ(child<QChartView>(progress, "chtAvance")->chart(), chart);
+    EXPECT_EQ(table->item(row, 2), answeredCell);
+    auto* bars = qobject_cast<QAbstractBarSeries*>(chart->series().value(0));
+    ASSERT_TRUE(bars);
+    ASSERT_EQ(bars->barSets().size(), 3);
+    // The bars stand from the bottom: the total first, then the rows from the last one up.
+    EXPECT_EQ(bars->barSets()[0]->at(2 - row), 1.0) << "one right";
+    EXPECT_EQ(bars->barSets()[2]->at(2 - row), text(table, row, 1).toDouble() - 1) << "open";
+    EXPECT_EQ(bars->barSets()[0]->at(0), 1.0) << "the total's bar";
 
     EXPECT_EQ(text(table, row, 2), QStringLiteral("1")) << "answered";
     EXPECT_EQ(text(table, row, 3), QStringLiteral("1")) << "right";
@@ -153,12 +171,14 @@ TEST_F(StudyTools, HistoryOfTwoFinishedAttemptsAndItsRetake) {
     auto* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
     ASSERT_TRUE(history);
     EXPECT_EQ(history->windowTitle(), QStringLiteral("Historial de Ejemplo basico"));
-    auto* attempts = child<QTableWidget>(history, "grdIntentos");
-    ASSERT_EQ(attempts->rowCount(), 2);
+    auto* attempts = child<QTableView>(history, "grdIntentos");
+    ASSERT_EQ(attempts->model()->rowCount(), 2);
+    // The monitor's measure, points earned of the 22 possible: one right answer each time,
+    // however few were answered.
     EXPECT_EQ(text(attempts, 0, 2), QStringLiteral("2 de 22"));
-    EXPECT_EQ(text(attempts, 0, 3), QStringLiteral("50 %"));
+    EXPECT_EQ(text(attempts, 0, 3), QStringLiteral("5 %"));
     EXPECT_EQ(text(attempts, 1, 2), QStringLiteral("1 de 22"));
-    EXPECT_EQ(text(attempts, 1, 3), QStringLiteral("100 %"));
+    EXPECT_EQ(text(attempts, 1, 3), QStringLiteral("5 %"));
     EXPECT_FALSE(child<QLabel>(history, "lblSinHistorial")->isVisible());
     EXPECT_TRUE(child<QLabel>(history, "lblSeccionDebil")
                     ->text()
@@ -186,6 +206,33 @@ TEST_F(StudyTools, HistoryOfTwoFinishedAttemptsAndItsRetake) {
         << "the retake says so as it starts";
     EXPECT_EQ(child<QLabel>(window(), "lblAviso")->text(),
               QStringLiteral("Comienza el repaso de errores"));
+}
+
+TEST_F(StudyTools, ADamagedHistoryLineIsToldOnceAndTheOtherAttemptsAreShownInSpanish) {
+    Attempt attempt;
+    attempt.guide = kGuide;
+    attempt.total = {QString(), 22, 2, 1, 1, 22};
+    attempt.finishedAt = QDateTime(QDate(2026, 12, 21), QTime(9, 5));
+    const QString first = historyLine(attempt);
+    attempt.finishedAt = QDateTime(QDate(2027, 1, 3), QTime(18, 30));
+    writeLines(model().guideFolder + kHistoryFileName,
+               {historyHeader(), first, QStringLiteral("línea dañada"), historyLine(attempt)});
+    resetSessionState(model(), program.folders());
+    const int choice = int(findGuides(model(), *program.messages).indexOf(kGuide + ".kgu"));
+    const int toldBefore = int(program.messages->texts().size());
+
+    program.flow->showHistory(choice);
+
+    const QStringList told = program.messages->texts().mid(toldBefore);
+    ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("La línea 3"))) << told[0].toStdString();
+    auto* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
+    ASSERT_TRUE(history);
+    auto* attempts = child<QTableView>(history, "grdIntentos");
+    ASSERT_EQ(attempts->model()->rowCount(), 2);
+    EXPECT_EQ(text(attempts, 0, 0), QStringLiteral("21 dic 2026, 9:05"));
+    EXPECT_EQ(text(attempts, 1, 0), QStringLiteral("3 ene 2027, 18:30"));
+    history->close();
 }
 
 TEST_F(StudyTools, CtrlMMarksTheQuestionOnShowInTheGridKeepingItsColours) {

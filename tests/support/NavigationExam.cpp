@@ -153,8 +153,7 @@ void NavigationExam::start(bool hasParents) {
 }
 
 QString NavigationExam::answerFilePath(qint16 index) const {
-    const qint16 number = context.model.hasParents ? index : qint16(index - 1);
-    return folder() + QStringLiteral("answer%1.dat").arg(number);
+    return folder() + QStringLiteral("answer%1.dat").arg(index);
 }
 
 void NavigationExam::writeAnswer(qint16 index, const QStringList& lines) const {

@@ -1,0 +1,126 @@
+#include "assembly/GuideFolderCheck.h"
+
+#include "exam/Explanations.h"
+#include "exam/SessionWriter.h"
+#include "pages/PageFiles.h"
+#include "platform/FileNames.h"
+#include "platform/FolderBounds.h"
+#include "platform/FolderCopy.h"
+
+#include <QFile>
+#include <cerrno>
+#include <climits>
+#include <unistd.h>
+
+namespace talvoro {
+
+namespace {
+
+bool isAnswerFileName(const QString& name) {
+    return name.startsWith(QLatin1String("answer"), Qt::CaseInsensitive) &&
+           name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
+}
+
+// Where a link leads, as a path: a relative target is taken from the link's folder.
+QString linkTarget(const QString& folder, const QString& name) {
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t size = ::readlink(QFile::encodeName(folder + name).constData(), target.data(),
+                                    size_t(target.size()));
+    if (size < 0) {
+        return QString();
+    }
+    const QString path = QFile::decodeName(target.first(size));
+    return path.startsWith(QLatin1Char('/')) ? path : folder + path;
+}
+
+QString folderNotUsable(const QString& guideFolder) {
+    return QStringLiteral("No se puede abrir una guía de la carpeta «%1»: ")
+        .arg(visibleName(guideFolder));
+}
+
+} // namespace
+
+GuideFolderListing sortGuideFolder(const QVector<FolderEntry>& entries) {
+    GuideFolderListing listing;
+    for (const FolderEntry& entry : entries) {
+        if (entry.isLink) {
+            listing.links.insert(entry.name);
+        }
+        if (isAnswerFileName(entry.name)) {
+            listing.answerFiles.append(entry.name);
+        } else if (isSessionLeftover(entry.name)) {
+            listing.sessionLeftovers.append(entry.name);
+        }
+    }
+    return listing;
+}
+
+bool isProgramWrittenName(const QString& name) {
+    // The pages, the packaging copy, the explanations, the history and the two reports; then
+    // the answer files, sessions, their marks and retake guides by their pattern.
+    static const QStringList fixed = {kStemPageFile,
+                                      kAnswerPageFile,
+                                      kParentPageFile,
+                                      QStringLiteral("Respolt.cab"),
+                                      kExplanationsFileName,
+                                      QStringLiteral("historial.txt"),
+                                      QStringLiteral("Resultados-Guia-Detalle.txt"),
+                                      QStringLiteral("Resultados-Guia-Resumen.txt")};
+    static const QStringList endings = {QStringLiteral(".kse"), QStringLiteral(".marcas"),
+                                        QStringLiteral(" - repaso.kgu")};
+    return fixed.contains(name, Qt::CaseInsensitive) || isAnswerFileName(name) ||
+           std::any_of(endings.begin(), endings.end(), [&](const QString& ending) {
+               return name.endsWith(ending, Qt::CaseInsensitive);
+           });
+}
+
+std::optional<QString> guideNameFault(const QString& guideFolder, const QString& guideFileName) {
+    if (hasUnusableNameCharacter(guideFolder)) {
+        return folderNotUsable(guideFolder) +
+               QStringLiteral("su nombre lleva un salto de línea, un tabulador, otro carácter de "
+                              "control o una barra inversa. Cambie el nombre de la carpeta.");
+    }
+    if (hasUnusableNameCharacter(guideFileName)) {
+        return folderNotUsable(guideFolder) +
+               QStringLiteral("el nombre del archivo «%1» lleva un salto de línea, un "
+                              "tabulador, otro carácter de control o una barra inversa. Cambie "
+                              "el nombre del archivo.")
+                   .arg(visibleName(guideFileName));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> outsideLinkFault(const QString& guideFolder, const QSet<QString>& links) {
+    // By name, so the same folder is always told of the same link.
+    QStringList names = links.values();
+    names.sort();
+    for (const QString& name : std::as_const(names)) {
+        if (!isProgramWrittenName(name)) {
+            continue;
+        }
+        const QString target = linkTarget(guideFolder, name);
+        if (target.isEmpty() || !isInsideFolder(guideFolder, target)) {
+            return folderNotUsable(guideFolder) +
+                   QStringLiteral("«%1» es un enlace que lleva fuera de la carpeta, con el nombre "
+                                  "de un archivo que el programa escribe. Una guía no trae "
+                                  "enlaces así: borre el enlace o use una copia de la guía "
+                                  "descargada de nuevo.")
+                       .arg(visibleName(name));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> unwritableFolderFault(const QString& guideFolder) {
+    if (::access(QFile::encodeName(guideFolder).constData(), W_OK | X_OK) == 0) {
+        return std::nullopt;
+    }
+    const std::error_code error(errno, std::generic_category());
+    return folderNotUsable(guideFolder) +
+           QStringLiteral("no se puede escribir en ella (%1). El programa guarda ahí las páginas "
+                          "de cada pregunta y las respuestas: copie la carpeta de la guía a un "
+                          "lugar donde pueda escribir y ábrala desde allí.")
+               .arg(describeFileError(error));
+}
+
+} // namespace talvoro

@@ -1,0 +1,59 @@
+#pragma once
+
+// Opening a file for writing without writing through whatever stands at its name. Plain POSIX,
+// so the answer-writer component uses it as the program does.
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace talvoro::nofollow {
+
+// Opens `path` for writing its bytes from the start, keeping what is there until the caller cuts
+// it to length (a file emptied on open is forced out to the disk when it is closed, which costs
+// more than the write). Only a plain file of that name with no other name is written in place:
+// a symbolic link, a second name of a file kept elsewhere, a pipe or a device is removed and a
+// new file made in its place, so a link there is replaced as a link and never followed. Returns
+// the descriptor, or -1 with errno set.
+inline int openForOverwrite(const char* path) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int fd = ::open(path, kFlags, 0666);
+    if (fd >= 0) {
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
+            return fd;
+        }
+        ::close(fd);
+    } else if (errno != ELOOP && errno != ENXIO) {
+        return -1;
+    }
+    if (::unlink(path) != 0 && errno != ENOENT) {
+        return -1;
+    }
+    // Made anew: should anything take the name meanwhile, the open fails rather than follow it.
+    return ::open(path, kFlags | O_EXCL, 0666);
+}
+
+// Creates `path` as a new file for writing; fails when anything, a link included, has that name.
+inline int createExclusive(const char* path, mode_t mode = 0666) {
+    return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+// Writes all the bytes, through interrupted and partial writes. False with errno set on failure.
+inline bool writeAll(int fd, const char* bytes, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes += written;
+        size -= size_t(written);
+    }
+    return true;
+}
+
+} // namespace talvoro::nofollow

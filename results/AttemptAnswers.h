@@ -1,0 +1,45 @@
+#pragma once
+
+// What an attempt was, question by question, kept beside the history line of the attempt: the
+// letter chosen and the right one, the points, the time spent on it and its mark for review.
+// Letters are those of the guide file's option order (A its first option), whatever order the
+// options were shown in, so the same question keeps its letters in every attempt.
+
+#include "exam/ExamModel.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+namespace talvoro {
+
+struct AnsweredQuestion {
+    int guideNumber = 0;
+    QString chosen;  // "" when not answered
+    QString correct; // the guide's correct letter
+    int points = 0;  // earned
+    int seconds = 0; // on show, over all its visits
+    bool marked = false;
+
+    bool isAnswered() const { return !chosen.isEmpty(); }
+    bool isRight() const { return isAnswered() && points > 0; }
+    bool operator==(const AnsweredQuestion& other) const {
+        return guideNumber == other.guideNumber && chosen == other.chosen &&
+               correct == other.correct && points == other.points && seconds == other.seconds &&
+               marked == other.marked;
+    }
+};
+
+struct AttemptAnswers {
+    QString guide; // the name without ".kgu" of the guide whose numbers the questions carry
+    QDateTime finishedAt;
+    QVector<AnsweredQuestion> questions; // by guide number
+};
+
+// The attempt of the exam in the model, by guide numbers of guideQuestions (see GuideNumbers.h);
+// a question the guide lacks is left out.
+AttemptAnswers attemptAnswersOf(const ExamModel& model,
+                                const QVector<QuestionRecord>& guideQuestions,
+                                const QString& guideName, const QDateTime& finishedAt);
+
+} // namespace talvoro

@@ -1,0 +1,34 @@
+#include "results/AttemptAnswersRecord.h"
+
+#include "results/AttemptAnswersFile.h"
+#include "results/RetakeGuide.h"
+
+#include <QFileInfo>
+
+namespace talvoro {
+
+QString answersGuideFileName(const QString& guideFolder, const QString& guideFileName) {
+    const QString original = originalGuideFileName(guideFileName);
+    return !original.isEmpty() && QFileInfo(guideFolder + original).isFile() ? original
+                                                                             : guideFileName;
+}
+
+ExamGuide answersGuideOf(const QString& guideFolder, const ExamGuide& examGuide) {
+    const QString fileName = answersGuideFileName(guideFolder, examGuide.fileName);
+    if (fileName != examGuide.fileName) {
+        if (std::optional<ExamGuide> guide = readExamGuide(guideFolder, fileName)) {
+            return std::move(*guide);
+        }
+    }
+    return examGuide;
+}
+
+bool recordAttemptAnswers(const ExamModel& model, const ExamGuide& examGuide,
+                          const QDateTime& finishedAt) {
+    const ExamGuide guide = answersGuideOf(model.guideFolder, examGuide);
+    const AttemptAnswers answers = attemptAnswersOf(
+        model, guide.questions, QFileInfo(guide.fileName).completeBaseName(), finishedAt);
+    return appendAttemptAnswers(model.guideFolder + kAttemptAnswersFileName, answers);
+}
+
+} // namespace talvoro

@@ -1,0 +1,26 @@
+#pragma once
+
+// Finishing's entry in intentos.txt: the exam's answers, counted for the guide they belong to.
+
+#include "results/AttemptHistory.h"
+
+namespace talvoro {
+
+// The guide file whose numbers the answers of an exam at the guide file carry: for a retake or a
+// day's review the guide it was made from, when that guide is still in the folder; else itself.
+QString answersGuideFileName(const QString& guideFolder, const QString& guideFileName);
+
+// The guide whose numbers the answers of an exam at examGuide carry: for a retake or a day's
+// review the guide it was made from, when that guide is still in the folder; else examGuide.
+ExamGuide answersGuideOf(const QString& guideFolder, const ExamGuide& examGuide);
+
+// Appends the exam's answers to intentos.txt in its guide folder. False when it failed.
+bool recordAttemptAnswers(const ExamModel& model, const ExamGuide& examGuide,
+                          const QDateTime& finishedAt);
+
+inline const QString kAttemptAnswersNotRecordedMessage =
+    QStringLiteral("Las respuestas de este intento no se pudieron guardar, así que no se podrá "
+                   "revisar pregunta por pregunta. Compruebe que la carpeta de la guía admite "
+                   "escritura y que el disco tiene espacio libre.");
+
+} // namespace talvoro

@@ -1,0 +1,20 @@
+#pragma once
+
+// Which question of a guide file each question of the exam is: guide numbers count the
+// answerable lines of the guide file from 1, and a question of the exam is found in the guide by
+// its page file (a page named twice gives its numbers in turn). This holds for an exam in guide
+// order, a resumed one in the order it was seen, and a retake, whose lines name the original's
+// pages.
+
+#include "exam/ExamModel.h"
+
+#include <QVector>
+
+namespace talvoro {
+
+// By line of the exam's tables, the guide number of its question; 0 for a parent item or a
+// question the guide lacks.
+QVector<int> guideNumbersOfLines(const ExamModel& model,
+                                 const QVector<QuestionRecord>& guideQuestions);
+
+} // namespace talvoro

@@ -1,0 +1,122 @@
+#include "sessions/SessionPlace.h"
+
+#include "assembly/Navigation.h"
+#include "grid/CellLookup.h"
+#include "platform/MessagePort.h"
+#include "platform/TextFile.h"
+#include "sessions/SessionMarks.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace talvoro {
+
+namespace {
+
+const QString kHeader = QStringLiteral("Línea\tPágina\tSegundos\tEn pantalla\tSección");
+const QString kLineEnd = QStringLiteral("\r\n");
+constexpr int kColumns = 5;
+
+// The section item on show; empty for the first, all of them.
+QString filterOnShow(const SectionList& sections) {
+    const int selected = sections.selectedIndex();
+    return selected > 0 ? sections.items().value(selected) : QString();
+}
+
+} // namespace
+
+QString placePath(const QString& sessionPath) {
+    QString path = sessionPath;
+    if (path.endsWith(QStringLiteral(".kse"), Qt::CaseInsensitive)) {
+        path.chop(4);
+    }
+    return path + QStringLiteral(".lugar");
+}
+
+bool savePlace(const ExamContext& context, const QString& sessionPath) {
+    const ExamModel& model = context.model;
+    const QVector<int> lines = sessionLines(model);
+    const bool questionOnShow = model.currentKind == kKindQuestion;
+    QString text = kHeader + kLineEnd;
+    const int count = qMin(storedQuestionLines(model), int(lines.size()));
+    for (int i = 0; i < count; ++i) {
+        const bool onShow = questionOnShow && i == model.currentQuestion;
+        if (lines[i] <= 0 || (model.answers[i].secondsSpent == 0 && !onShow)) {
+            continue;
+        }
+        text += QString::number(lines[i]) + QLatin1Char('\t') + model.questions[i].pageFile +
+                QLatin1Char('\t') + QString::number(model.answers[i].secondsSpent) +
+                QLatin1Char('\t') + QLatin1Char(onShow ? '1' : '0') + QLatin1Char('\t') +
+                (onShow ? filterOnShow(context.sectionList) : QString()) + kLineEnd;
+    }
+    return writeTextAtomically(placePath(sessionPath), text);
+}
+
+SessionPlace loadPlace(ExamModel& model, const QString& sessionPath) {
+    SessionPlace place;
+    const QString path = placePath(sessionPath);
+    if (!QFileInfo::exists(path)) {
+        return place;
+    }
+    place.found = true;
+    const std::optional<QStringList> lines = readTextLines(path);
+    if (!lines) {
+        place.damagedLines = 1;
+        return place;
+    }
+    const int lineCount = storedQuestionLines(model);
+    for (qsizetype n = 0; n < lines->size(); ++n) {
+        const QString& line = lines->at(n);
+        if ((n == 0 && line == kHeader) || line.trimmed().isEmpty()) {
+            continue;
+        }
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        bool numeric = false;
+        bool counted = false;
+        const int index = fields.value(0).toInt(&numeric) - 1;
+        const int seconds = fields.value(2).toInt(&counted);
+        if (fields.size() != kColumns || !numeric || !counted || seconds < 0 || index < 0 ||
+            index >= lineCount || model.questions[index].kind != kKindQuestion ||
+            model.questions[index].pageFile != fields[1] ||
+            (fields[3] != QLatin1String("0") && fields[3] != QLatin1String("1"))) {
+            ++place.damagedLines;
+            continue;
+        }
+        model.answers[index].secondsSpent = seconds;
+        if (fields[3] == QLatin1String("1")) {
+            place.questionOnShow = index;
+            place.section = fields[4];
+        }
+    }
+    return place;
+}
+
+void resumeAtPlace(ExamContext& context, const SessionPlace& place) {
+    ExamModel& model = context.model;
+    if (place.questionOnShow < 0) {
+        return;
+    }
+    const int section =
+        place.section.isEmpty() ? 0 : int(context.sectionList.items().indexOf(place.section));
+    if (section > 0) {
+        chooseSection(context, section);
+    }
+    for (qint16 row = 0; row <= model.gridEndRow; ++row) {
+        for (qint16 column = 0; column < kGridColumns; ++column) {
+            if (itemAtCell(model, row, column) == place.questionOnShow) {
+                clickCell(context, row, column);
+                return;
+            }
+        }
+    }
+}
+
+void resumeSavedPlace(ExamContext& context, const QString& sessionPath) {
+    const SessionPlace place = loadPlace(context.model, sessionPath);
+    if (place.damagedLines > 0) {
+        context.messages->inform(kPlaceDamagedMessage, QString(), MessageIcon::Warning);
+    }
+    resumeAtPlace(context, place);
+}
+
+} // namespace talvoro

@@ -1,0 +1,54 @@
+#pragma once
+
+// Where a saved session stood, kept beside its session file in a file of the same base name
+// ending in ".lugar", so the session file itself stays as every version reads it. After a first
+// line naming the columns, each line holds a question's line number in the session file, its
+// page file, the seconds spent on it, 1 for the question on show (else 0) and, on that line, the
+// section the grid was filtered by (empty for all of them; a guide's section name holds no tab
+// or line break); tab-separated, Windows-1252, CR LF.
+// Read line by line: a damaged line costs only that line.
+
+#include "assembly/ExamContext.h"
+
+#include <QString>
+
+namespace talvoro {
+
+// sessionPath with ".kse" replaced by ".lugar".
+QString placePath(const QString& sessionPath);
+
+// Writes where the exam stands beside sessionPath. False when the file could not be written.
+bool savePlace(const ExamContext& context, const QString& sessionPath);
+
+struct SessionPlace {
+    bool found = false;      // a place file was there
+    int damagedLines = 0;    // lines passed over
+    int questionOnShow = -1; // index of the question on show, -1: none read
+    QString section;         // the section filter's item; empty for all of them
+};
+
+// Reads the place of a resumed session (its questions in session file order) and sets each
+// question's seconds.
+SessionPlace loadPlace(ExamModel& model, const QString& sessionPath);
+
+// Shows the grid filtered by the place's section and the question on show then, as the user's
+// choice and click would. A section or question no longer there leaves the exam at its start.
+void resumeAtPlace(ExamContext& context, const SessionPlace& place);
+
+// loadPlace and resumeAtPlace for a session just resumed, telling the user of a damaged file.
+void resumeSavedPlace(ExamContext& context, const QString& sessionPath);
+
+// Told once when the place file has damaged lines.
+inline const QString kPlaceDamagedMessage =
+    QStringLiteral("Parte de lo que se guardó de esta sesión sobre la pregunta en pantalla y el "
+                   "tiempo de cada pregunta no se pudo leer y no se tendrá en cuenta.");
+
+// Said in the exam window's status bar once a session is saved.
+inline const QString kSessionSavedNotice = QStringLiteral("Sesión guardada");
+
+// Told when the session was saved but its place could not be.
+inline const QString kPlaceNotSavedMessage =
+    QStringLiteral("La sesión se guardó, pero no la pregunta en pantalla ni el tiempo de cada "
+                   "pregunta.");
+
+} // namespace talvoro

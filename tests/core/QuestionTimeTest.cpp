@@ -1,0 +1,53 @@
+#include "assembly/Navigation.h"
+#include "progress/Clock.h"
+
+#include "tests/support/NavigationExam.h"
+
+#include <gtest/gtest.h>
+
+using namespace talvoro;
+
+namespace {
+
+// The clock is driven by hand: each tick is one second of the timer.
+void tick(NavigationExam& exam, int seconds) {
+    for (int s = 0; s < seconds; ++s) {
+        clockTick(exam.context.model, exam.context.monitor);
+    }
+}
+
+TEST(QuestionTime, EachSecondGoesToTheQuestionOnShowOverAllItsVisitsAndNoneToAParent) {
+    NavigationExam exam;
+    const qint16 alone = exam.addQuestion();
+    const qint16 text = exam.addParent(kKindParentText, 2);
+    exam.start(true);
+    exam.context.model.guideLoaded = true;
+    ExamModel& model = exam.context.model;
+    ASSERT_EQ(model.currentQuestion, alone);
+
+    tick(exam, 3);
+    stepForward(exam.context); // the text
+    ASSERT_EQ(model.currentQuestion, text);
+    tick(exam, 4);
+    stepForward(exam.context); // its first question
+    tick(exam, 1);
+    stepBack(exam.context);
+    stepBack(exam.context); // back to the first question
+    tick(exam, 2);
+    const GridPlace second = exam.cellOf(qint16(text + 2));
+    clickCell(exam.context, second.row, second.column);
+    tick(exam, 5);
+
+    EXPECT_EQ(model.answers[alone].secondsSpent, 5);
+    EXPECT_EQ(model.answers[text].secondsSpent, 0);
+    EXPECT_EQ(model.answers[text + 1].secondsSpent, 1);
+    EXPECT_EQ(model.answers[text + 2].secondsSpent, 5);
+    EXPECT_EQ(model.clockSeconds, 15) << "the exam's own clock counts every second";
+
+    // Before the exam is loaded nothing is on show to count for.
+    model.guideLoaded = false;
+    tick(exam, 2);
+    EXPECT_EQ(model.answers[text + 2].secondsSpent, 5);
+}
+
+} // namespace

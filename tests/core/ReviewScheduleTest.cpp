@@ -1,0 +1,122 @@
+#include "results/ReviewSchedule.h"
+
+#include "tests/support/QStringPrinter.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace talvoro;
+
+namespace {
+
+const QDate kDay0(2027, 1, 1);
+
+enum Outcome { Right, Wrong, Unanswered };
+
+struct Seen {
+    int day; // after kDay0
+    Outcome outcome;
+    int question = 1;
+    QTime at = QTime(10, 0);
+};
+
+// One attempt per answer, in the order given.
+QVector<AttemptAnswers> attemptsOf(const QVector<Seen>& answers) {
+    QVector<AttemptAnswers> attempts;
+    for (const Seen& seen : answers) {
+        AnsweredQuestion answer;
+        answer.guideNumber = seen.question;
+        answer.correct = QStringLiteral("C");
+        answer.chosen = seen.outcome == Unanswered ? QString()
+                        : seen.outcome == Right    ? QStringLiteral("C")
+                                                   : QStringLiteral("A");
+        answer.points = seen.outcome == Right ? 1 : 0;
+        attempts.append(
+            {QStringLiteral("guía"), QDateTime(kDay0.addDays(seen.day), seen.at), {answer}});
+    }
+    return attempts;
+}
+
+TEST(ReviewSchedule, BoxesAndDueDaysFollowEachAnswerByDate) {
+    struct Case {
+        const char* what;
+        QVector<Seen> answers;
+        int today;
+        int box;
+        int due; // days after kDay0
+    } const cases[] = {
+        {"first right answer", {{0, Right}}, 0, 1, 1},
+        {"a wrong one", {{0, Wrong}}, 0, 1, 1},
+        {"an unanswered one is wrong", {{0, Unanswered}}, 0, 1, 1},
+        {"right when due moves up", {{0, Right}, {1, Right}}, 1, 2, 3},
+        {"right before it is due is no review", {{0, Right}, {0, Right}}, 0, 1, 1},
+        {"late is still a review", {{0, Right}, {5, Right}}, 5, 2, 7},
+        {"up to the top box",
+         {{0, Right}, {1, Right}, {3, Right}, {7, Right}, {15, Right}},
+         15,
+         5,
+         31},
+        {"the top box stays the top box",
+         {{0, Right}, {1, Right}, {3, Right}, {7, Right}, {15, Right}, {31, Right}},
+         31,
+         5,
+         47},
+        {"wrong sends it back to box 1", {{0, Right}, {1, Right}, {3, Right}, {4, Wrong}}, 4, 1, 5},
+        {"attempts count in the order finished, not in file order",
+         {{1, Right}, {0, Right}},
+         1,
+         2,
+         3},
+        {"an attempt from the future counts as today's", {{9, Right}}, 3, 1, 4},
+        {"a wrong one from the future too", {{0, Right}, {1, Right}, {9, Wrong}}, 2, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QDate today = kDay0.addDays(c.today);
+        const ReviewSchedule schedule = reviewSchedule(attemptsOf(c.answers), today);
+        ASSERT_EQ(schedule.byGuideNumber.size(), 1);
+        const QuestionBox expected{c.box, kDay0.addDays(c.due)};
+        EXPECT_EQ(schedule.byGuideNumber.value(1), expected)
+            << "box " << schedule.byGuideNumber.value(1).box << " due "
+            << schedule.byGuideNumber.value(1).due.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(schedule.mastered, c.box == kTopBox ? 1 : 0);
+        if (std::any_of(c.answers.begin(), c.answers.end(),
+                        [&](const Seen& seen) { return seen.day > c.today; })) {
+            continue; // another today would date it otherwise
+        }
+        // Due on its day and every day after it, not the day before.
+        EXPECT_TRUE(reviewSchedule(attemptsOf(c.answers), expected.due).dueToday.contains(1));
+        EXPECT_TRUE(
+            reviewSchedule(attemptsOf(c.answers), expected.due.addDays(3)).dueToday.contains(1));
+        EXPECT_FALSE(
+            reviewSchedule(attemptsOf(c.answers), expected.due.addDays(-1)).dueToday.contains(1));
+    }
+}
+
+TEST(ReviewSchedule, AnswersOfTheSameMomentGiveOneBoxWhicheverComesFirst) {
+    // Question 1 reaches box 2 (due on day 3); on day 3 two attempts end at the same second.
+    const QVector<Seen> before = {{0, Right}, {1, Right}};
+    for (const auto& pair :
+         {QVector<Seen>{{3, Right}, {3, Wrong}}, QVector<Seen>{{3, Wrong}, {3, Right}}}) {
+        const ReviewSchedule schedule = reviewSchedule(attemptsOf(before + pair), kDay0.addDays(3));
+        EXPECT_EQ(schedule.byGuideNumber.value(1), (QuestionBox{1, kDay0.addDays(4)}));
+    }
+}
+
+TEST(ReviewSchedule, TheDaysQuestionsComeInGuideOrderAndTheSentenceCountsThem) {
+    QVector<Seen> answers;
+    for (const int day : {0, 1, 3, 7, 15}) {
+        answers.append({day, Right, 2}); // mastered on day 15
+    }
+    answers += {{0, Wrong, 9}, {0, Right, 4}, {15, Right, 7}, {2, Unanswered, 3}};
+    const ReviewSchedule schedule = reviewSchedule(attemptsOf(answers), kDay0.addDays(15));
+
+    EXPECT_EQ(schedule.dueToday, QVector<int>({3, 4, 9}));
+    EXPECT_EQ(schedule.mastered, 1);
+    EXPECT_EQ(scheduleSentence(schedule, 40),
+              QStringLiteral("3 preguntas para hoy · 1 dominada de 40"));
+    EXPECT_EQ(scheduleSentence(reviewSchedule({}, kDay0), 12),
+              QStringLiteral("0 preguntas para hoy · 0 dominadas de 12"));
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "sessions/SessionPlace.h"
+
+#include "assembly/Navigation.h"
+#include "exam/SessionWriter.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/StartedExam.h"
+#include "tests/support/TestFiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace talvoro;
+
+namespace {
+
+const QString kGuide = QStringLiteral("Ejemplo con textos");
+
+class SessionPlaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(
+            copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias/") + kGuide, folder.path()));
+    }
+    std::unique_ptr<FakeExam> start(const QString& fileName, LoadMode mode) const {
+        return startExam(folder.path() + QLatin1Char('/'), fileName, mode);
+    }
+    QString sessionPath() const { return folder.filePath(QStringLiteral("tarde1.kse")); }
+    static int indexOf(const ExamModel& model, const QString& page) {
+        for (int i = 0; i < model.questionLineCount; ++i) {
+            if (model.questions[i].pageFile == page) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(SessionPlaceTest, SectionQuestionAndSecondsComeBackAndADamagedLineCostsOnlyItself) {
+    auto first = start(kGuide + QStringLiteral(".kgu"), LoadMode::NewSession);
+    ExamContext& context = first->context;
+    ExamModel& model = context.model;
+    chooseSection(context, 2);
+    stepForward(context);
+    if (model.currentKind != kKindQuestion) {
+        stepForward(context);
+    }
+    ASSERT_EQ(model.currentKind, kKindQuestion);
+    const QString onShow = model.questions[model.currentQuestion].pageFile;
+    model.answers[model.currentQuestion].secondsSpent = 40;
+    const int other = indexOf(model, QStringLiteral("pregunta01.htm"));
+    model.answers[other].secondsSpent = 7;
+    ASSERT_TRUE(saveSession(model, first->messages, QStringLiteral("tarde1")));
+    ASSERT_TRUE(savePlace(context, sessionPath()));
+    EXPECT_EQ(placePath(sessionPath()), folder.filePath(QStringLiteral("tarde1.lugar")));
+
+    auto resumed = start(QStringLiteral("tarde1.kse"), LoadMode::ResumeSession);
+    resumeSavedPlace(resumed->context, sessionPath());
+    const ExamModel& back = resumed->context.model;
+    EXPECT_TRUE(resumed->messages.shown.isEmpty());
+    EXPECT_EQ(back.questions[back.currentQuestion].pageFile, onShow);
+    EXPECT_EQ(resumed->context.sectionList.selectedIndex(), 2);
+    EXPECT_EQ(back.answers[back.currentQuestion].secondsSpent, 40);
+    EXPECT_EQ(back.answers[indexOf(back, QStringLiteral("pregunta01.htm"))].secondsSpent, 7);
+
+    // Lines that do not fit the session are passed over, the rest still read.
+    QStringList lines = readWhole(placePath(sessionPath())).split(QStringLiteral("\r\n"));
+    lines.removeAll(QString());
+    ASSERT_EQ(lines.size(), 3);
+    lines.insert(1, QStringLiteral("9999\tpregunta01.htm\t3\t0\t"));  // no such line
+    lines.insert(1, QStringLiteral("1\totra.htm\t3\t0\t"));           // another page
+    lines.insert(1, QStringLiteral("1\tpregunta01.htm\tmucho\t0\t")); // no number
+    writeLines(placePath(sessionPath()), lines);
+    auto damaged = start(QStringLiteral("tarde1.kse"), LoadMode::ResumeSession);
+    const SessionPlace place = loadPlace(damaged->context.model, sessionPath());
+    EXPECT_EQ(place.damagedLines, 3);
+    EXPECT_GE(place.questionOnShow, 0);
+    resumeSavedPlace(damaged->context, sessionPath());
+    EXPECT_EQ(damaged->messages.texts(), QStringList({kPlaceDamagedMessage}));
+
+    // Without a place file the session opens at its start, as before.
+    QFile::remove(placePath(sessionPath()));
+    auto plain = start(QStringLiteral("tarde1.kse"), LoadMode::ResumeSession);
+    const qint16 startQuestion = plain->context.model.currentQuestion;
+    resumeSavedPlace(plain->context, sessionPath());
+    EXPECT_EQ(plain->context.model.currentQuestion, startQuestion);
+    EXPECT_TRUE(plain->messages.shown.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+// "Revisar intento" in the real windows: an attempt finished with one right and one wrong
+// answer, reviewed from the history with both answers in words, the explanation and the filter;
+// then the next day's "Repaso del día".
+
+#include "results/ui/ReviewWindow.h"
+#include "assembly/ui/ExamWindow.h"
+#include "exam/Explanations.h"
+#include "pages/ScriptHost.h"
+#include "pages/ui/HtmlView.h"
+#include "results/ui/HistoryWindow.h"
+#include "shell/GuideCatalog.h"
+#include "tests/gui/SampleProgram.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/RecordingSpreadsheet.h"
+#include "tests/support/TestFiles.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+using namespace talvoro;
+
+namespace {
+
+const QString kGuide = QStringLiteral("Ejemplo basico");
+
+template <class W> W* topLevel(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name && widget->isVisible()) {
+            return qobject_cast<W*>(widget);
+        }
+    }
+    return nullptr;
+}
+
+template <class W> W* child(QWidget* parent, const char* name) {
+    W* found = parent->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_TRUE(found) << name;
+    return found;
+}
+
+class AttemptReviewWindow : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(program.openGuide(kGuide + QStringLiteral(".kgu"))); }
+
+    ExamModel& model() { return program.model(); }
+
+    // Answers the question on show through its answer file, right or with the option after the
+    // right one in guide order, and moves on. The question's guide number and the letters.
+    struct Given {
+        int number;
+        QString chosen;
+        QString correct;
+    };
+    Given answerAndMoveOn(bool right) {
+        const std::optional<AnswerScript> script = readAnswerScript(
+            readWhole(model().guideFolder + QStringLiteral("temporaryOutputBody.htm")));
+        EXPECT_TRUE(script);
+        const qint16 q = model().currentQuestion;
+        const QuestionRecord& question = model().questions[q];
+        const int correct = question.correctLetter.at(0).unicode() - u'A';
+        const int option = right ? correct : (correct + 1) % question.optionCount;
+        const QString shown =
+            QString(QChar(u'A' + model().questionPages[q].options[option].position));
+        writeLines(model().guideFolder + script->fileName, {shown});
+        const Given given{question.pageFile.mid(8, 2).toInt(), QString(QChar(u'A' + option)),
+                          question.correctLetter};
+        child<QPushButton>(program.flow->examWindow(), "cmbAdelante")->click();
+        QCoreApplication::processEvents();
+        return given;
+    }
+
+    SampleProgram program{{0.3, 0.7, 0.1, 0.9, 0.5, 0.2}};
+};
+
+TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWrongOnes) {
+    const Given right = answerAndMoveOn(true);
+    const Given wrong = answerAndMoveOn(false);
+    QMap<int, Explanation> explanations;
+    explanations[wrong.number] = {QStringLiteral("Se suman los <b>numeradores</b>."),
+                                  {QStringLiteral("A no"), QStringLiteral("B no"),
+                                   QStringLiteral("C no"), QStringLiteral("D no"),
+                                   QStringLiteral("E no")}};
+    ASSERT_TRUE(writeExplanations(model().guideFolder, explanations));
+    RecordingSpreadsheet spreadsheet;
+    spreadsheet.failAtOperation = 1;
+    RecordingEditor editor;
+    program.flow->finishExam(spreadsheet, editor);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The next day every question seen is due: none was answered right before.
+    program.flow->setToday([] { return QDate::currentDate().addDays(1); });
+    resetSessionState(model(), program.folders());
+    program.flow->showHistory(int(findGuides(model(), *program.messages).indexOf(kGuide + ".kgu")));
+    auto* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
+    ASSERT_TRUE(history);
+    EXPECT_EQ(child<QLabel>(history, "lblRepasoDelDia")->text(),
+              QStringLiteral("22 preguntas para hoy · 0 dominadas de 22"));
+    child<QPushButton>(history, "cmdRevisarIntento")->click();
+    auto* review = topLevel<ReviewWindow>(QStringLiteral("frmRevisarIntento"));
+    ASSERT_TRUE(review) << program.messages->texts().join('|').toStdString();
+
+    // Every question of the guide, in guide order; the first on show.
+    auto* position = child<QLabel>(review, "lblPosicion");
+    EXPECT_EQ(position->text(), QStringLiteral("Pregunta 1 de 22 (número 1 de la guía)"));
+    child<QPushButton>(review, "cmdSiguiente")->click();
+    EXPECT_EQ(position->text(), QStringLiteral("Pregunta 2 de 22 (número 2 de la guía)"));
+    child<QPushButton>(review, "cmdAtras")->click();
+    EXPECT_FALSE(child<QPushButton>(review, "cmdAtras")->isEnabled());
+
+    // The grid says in colour and in words how each question went.
+    auto* grid = child<QTableWidget>(review, "grdRevision");
+    const auto cellOf = [&](int number) { return grid->item((number - 1) / 5, (number - 1) % 5); };
+    EXPECT_EQ(cellOf(wrong.number)->data(Qt::AccessibleDescriptionRole).toString(),
+              QStringLiteral("incorrecta"));
+    EXPECT_EQ(cellOf(right.number)->data(Qt::AccessibleDescriptionRole).toString(),
+              QStringLiteral("correcta"));
+    EXPECT_NE(cellOf(wrong.number)->background(), cellOf(right.number)->background());
+
+    // "Incorrectas": only the wrong one, with both answers and its explanation.
+    auto* filter = child<QComboBox>(review, "cmbFiltro");
+    filter->setCurrentIndex(1);
+    emit filter->activated(1);
+    EXPECT_EQ(position->text(),
+              QStringLiteral("Pregunta 1 de 1 (número %1 de la guía)").arg(wrong.number));
+    const QString words = QStringLiteral("Su respuesta: %1 (incorrecta). Respuesta correcta: %2.")
+                              .arg(wrong.chosen, wrong.correct);
+    EXPECT_EQ(child<QLabel>(review, "lblRespuesta")->text(), words);
+    auto* explanation = child<QTextBrowser>(review, "txtExplicacion");
+    EXPECT_TRUE(explanation->isVisibleTo(review));
+    EXPECT_EQ(explanation->toPlainText(),
+              QStringLiteral("Se suman los numeradores.\nSobre su respuesta (%1): %1 no")
+                  .arg(wrong.chosen));
+    EXPECT_TRUE(review->accessibleDescription().contains(words));
+    EXPECT_TRUE(review->accessibleDescription().contains(QStringLiteral("Explicación: Se suman")));
+    EXPECT_FALSE(child<QPushButton>(review, "cmdSiguiente")->isEnabled());
+    const QString page = readWhole(model().guideFolder + QStringLiteral("temporaryReviewBody.htm"));
+    EXPECT_TRUE(page.contains(words));
+    EXPECT_FALSE(page.contains(QStringLiteral("<input"))) << "nothing to click";
+
+    // The right one through the grid, which shows it whatever the filter.
+    grid->cellActivated((right.number - 1) / 5, (right.number - 1) % 5);
+    EXPECT_EQ(filter->currentText(), QStringLiteral("Todas"));
+    EXPECT_EQ(child<QLabel>(review, "lblRespuesta")->text(),
+              QStringLiteral("Su respuesta: %1 (correcta).").arg(right.correct));
+    EXPECT_FALSE(explanation->isVisibleTo(review)) << "the guide explains only the other one";
+    filter->setCurrentIndex(2);
+    emit filter->activated(2);
+    EXPECT_EQ(position->text(), QStringLiteral("Pregunta 1 de 20 (número 1 de la guía)"));
+    review->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(QFile::exists(model().guideFolder + QStringLiteral("temporaryReviewBody.htm")))
+        << "the review leaves none of its pages behind";
+
+    // "Repaso del día" starts the day's questions as a new session.
+    child<QPushButton>(history, "cmdRepasoDelDia")->click();
+    ASSERT_TRUE(program.flow->examWindow());
+    EXPECT_EQ(model().guideFileName, kGuide + QStringLiteral(" - repaso del día.kgu"));
+    EXPECT_TRUE(model().guideLoaded);
+    EXPECT_EQ(model().questionLineCount, 22);
+    EXPECT_FALSE(topLevel<HistoryWindow>(QStringLiteral("frmHistorial")));
+}
+
+} // namespace
