@@ -439,7 +439,9 @@ void ExamWindow::buildKeys() {
 // the section list after the section chosen, and for a reading text or an instruction, which
 // has no options, the text itself while the grid keeps the focus (a page's own document would
 // be gone with the next move, and some readers then fall silent).
-void ExamWindow::sayArrival(const QString& name, const QString& stem, bool focused) {
+void ExamWindow::sayArrival(const QString& name, const QString& stem, const QString& answers,
+                            bool focused) {
+    Q_UNUSED(answers); // the options are in the name
     if (!focused) {
         const QString section = m_sections->currentText();
         m_notice->say(section + QStringLiteral(". ") + (name.isEmpty() ? stem : name));

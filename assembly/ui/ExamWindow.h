@@ -66,7 +66,7 @@ private:
     void buildMenus();
     void buildKeys();
     void chooseOptionByKey(QChar letter);
-    void sayArrival(const QString& name, const QString& stem, bool focused);
+    void sayArrival(const QString& name, const QString& stem, const QString& answers, bool focused);
     void followQuestionOnShow();
     void mirrorMark();
     void nameGuideOnShow();

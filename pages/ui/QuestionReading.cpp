@@ -46,7 +46,7 @@ const char kReader[] = R"js(
     window.talvoroPresentQuestion = function (stem, takeFocus) {
         var inputs = options();
         if (!inputs.length) {
-            return '';
+            return ['', document.body ? document.body.innerText : ''];
         }
         var group = groupOf(inputs);
         var names = inputs.map(optionName).filter(function (name) { return name; });
@@ -60,7 +60,7 @@ const char kReader[] = R"js(
             var checked = inputs.filter(function (input) { return input.checked; });
             (checked[0] || inputs[0]).focus();
         }
-        return label;
+        return [label, document.body.innerText];
     };
     window.talvoroFocusOption = function (letter) {
         var inputs = options().filter(function (input) {
@@ -121,12 +121,15 @@ void QuestionReading::present() {
             const QString stem = stemValue.toString();
             self->m_answers->page()->runJavaScript(
                 QStringLiteral("window.talvoroPresentQuestion ? "
-                               "window.talvoroPresentQuestion(%1, %2) : '';")
+                               "window.talvoroPresentQuestion(%1, %2) : ['', ''];")
                     .arg(jsString(stem),
                          takeFocus ? QStringLiteral("true") : QStringLiteral("false")),
-                QWebEngineScript::ApplicationWorld, [self, stem, takeFocus](const QVariant& name) {
-                    if (self) {
-                        emit self->presented(name.toString(), stem.simplified(), takeFocus);
+                QWebEngineScript::ApplicationWorld,
+                [self, stem, takeFocus](const QVariant& result) {
+                    const QVariantList texts = result.toList();
+                    if (self && texts.size() == 2) {
+                        emit self->presented(texts[0].toString(), stem.simplified(),
+                                             texts[1].toString().simplified(), takeFocus);
                     }
                 });
         });

@@ -28,9 +28,9 @@ public:
 
 signals:
     // The question has arrived under that name (empty for a page without options, such as a
-    // reading text), with the stem's text; focused tells whether its options took the focus,
-    // which makes the reader say the name.
-    void presented(const QString& name, const QString& stem, bool focused);
+    // reading text), with the texts of its two pages; focused tells whether its options took
+    // the focus, which makes the reader say the name.
+    void presented(const QString& name, const QString& stem, const QString& answers, bool focused);
 
 private:
     void pageLoaded(HtmlView* view);
