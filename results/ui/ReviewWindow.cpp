@@ -1,5 +1,6 @@
 #include "results/ui/ReviewWindow.h"
 
+#include "exam/ui/ColorMapping.h"
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/QuestionReading.h"
 #include "platform/ui/SpokenNotice.h"
@@ -223,7 +224,8 @@ void ReviewWindow::showCurrent() {
     m_position->setText(m_browser->positionInWords());
     m_answer->setText(words);
     m_answer->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(look.text.name()));
+        QStringLiteral("QLabel { color: %1; font-weight: bold; }")
+            .arg(readableOn(look.text, palette().color(QPalette::Window)).name()));
     m_answer->setAccessibleName(words);
     m_pointsAndTime->setText(pointsAndTimeInWords(*item));
     const QString explanation = explanationHtml(*item);
