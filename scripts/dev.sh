@@ -12,6 +12,8 @@
 #                            and talvoro-calc_<version>_<arch>.deb (the Calc backend)
 #   scripts/dev.sh bench  build and run the benchmarks (arguments go to the benchmark program),
 #                         then print each piece of work against its floor from the same run
+#   scripts/dev.sh orca-check   build the program folder and take one question with the Orca
+#                               screen reader on, checking what it said (scripts/orca-check.sh)
 # Each installs whatever Debian packages are missing first and is safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +37,11 @@ TEST_PACKAGES=(
     xvfb xauth
     "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream
     clang-14 libclang-rt-14-dev
+)
+# What the screen-reader check needs on top: a virtual display with a window manager, the
+# accessibility bus, Orca with a silent speech module, and a way to press keys.
+ORCA_CHECK_PACKAGES=(
+    xvfb xauth openbox dbus-x11 at-spi2-core orca speech-dispatcher python3-pyatspi xdotool
 )
 
 install_missing_packages() { # packages...
@@ -117,8 +124,14 @@ bench)
     configure_and_build build-bench -DBUILD_TESTING=OFF
     exec build-bench/benchmarks/talvoro_benchmarks "$@"
     ;;
+orca-check)
+    install_missing_packages "${PACKAGES[@]}" "${ORCA_CHECK_PACKAGES[@]}"
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+    cmake --build build -j "$(nproc)" --target Talvoro
+    exec scripts/orca-check.sh build/Talvoro
+    ;;
 *)
-    echo "uso: $0 run|test|fuzz [segundos]|package|bench" >&2
+    echo "uso: $0 run|test|fuzz [segundos]|package|bench|orca-check" >&2
     exit 2
     ;;
 esac

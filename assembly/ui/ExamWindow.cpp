@@ -8,7 +8,9 @@
 #include "grid/ui/QuestionGridView.h"
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/ParentWindow.h"
+#include "pages/ui/QuestionReading.h"
 #include "platform/ui/Cabinet.h"
+#include "platform/ui/SpokenNotice.h"
 #include "progress/Clock.h"
 #include "progress/SectionProgress.h"
 #include "progress/ui/MonitorWindow.h"
@@ -27,6 +29,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -66,7 +69,8 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     : QMainWindow(parent), m_context(context),
       m_stemView(new HtmlView(QStringLiteral("webExplorador"), m_context.messages, this)),
       m_answerView(new HtmlView(QStringLiteral("webExplorador2"), m_context.messages, this)),
-      m_clockTimer(new QTimer(this)), m_monitor(new MonitorWindow(m_context.monitor, this)),
+      m_reading(new QuestionReading(m_stemView, m_answerView)), m_clockTimer(new QTimer(this)),
+      m_monitor(new MonitorWindow(m_context.monitor, this)),
       m_parentWindow(new ParentWindow(m_context.parent, m_context.messages, this)),
       m_progressWindow(new SectionProgressWindow(this)) {
     setObjectName(QStringLiteral("frmReactivos"));
@@ -77,6 +81,7 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     m_context.parentView = m_parentWindow->view();
     m_stemView->setViewName(QStringLiteral("Pregunta"));
     m_answerView->setViewName(QStringLiteral("Respuestas"));
+    installQuestionReading(m_answerView->page());
     const QString shippedComponent = shippedComponentLibrary(m_context.model.shippedFolder);
     for (HtmlView* view : {m_stemView, m_answerView, m_parentWindow->view()}) {
         view->setShippedComponent(shippedComponent);
@@ -110,6 +115,7 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     m_sections->setObjectName(QStringLiteral("cmbSecciones"));
     m_sections->setEditable(false);
     sectionsLabel->setBuddy(m_sections);
+    describeCurrentChoice(*m_sections);
     auto* gridLabel = new QLabel(QStringLiteral("Preguntas :"), left);
     m_grid = new QuestionGridView(m_context.grid, m_context.model, left);
     m_grid->setMinimumWidth(220);
@@ -154,6 +160,12 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     }
     layout->addWidget(m_buttonRow);
     setCentralWidget(central);
+    // The guide on show, seen and heard on arrival; beside it the confirmation of each action.
+    m_guideName = new QLabel(this);
+    m_guideName->setObjectName(QStringLiteral("lblGuia"));
+    m_notice = new SpokenNotice(this);
+    statusBar()->addWidget(m_guideName);
+    statusBar()->addWidget(m_notice, 1);
     buildMenus();
     buildKeys();
     m_tabStops = {m_sections, m_grid, m_stemView, m_answerView, back,         forward,
@@ -173,6 +185,7 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
             [this](int row, int column) { clickCell(m_context, qint16(row), qint16(column)); });
     connect(m_sections, qOverload<int>(&QComboBox::activated), this,
             [this](int item) { chooseSection(m_context, item); });
+    connect(m_reading, &QuestionReading::presented, this, &ExamWindow::sayArrival);
     connect(m_showParent, &QCheckBox::clicked, this,
             [this](bool checked) { setParentChecked(m_context, checked); });
     // Every way of ticking the box marks: a click, its key, Ctrl+M and the accessibility
@@ -260,6 +273,7 @@ void ExamWindow::buildMenus() {
         if (const std::optional<bool> marked = markOnShow(m_context.model)) {
             setMarkOnShow(m_context.model, !*marked);
             mirrorMark();
+            m_notice->say(*marked ? QStringLiteral("sin marca") : QStringLiteral("marcada"));
         }
     });
 
@@ -273,10 +287,30 @@ void ExamWindow::buildMenus() {
 bool ExamWindow::openExam() {
     m_clockTimer->setInterval(1000);
     talvoro::openExam(m_context);
-    // The exam opens with the focus on the grid, whose current cell is the question on show:
-    // the section list, first in the tab order, would take the letters meant for the options.
+    // The exam opens with the focus on the grid, whose current cell is the question on show,
+    // until the first question arrives and takes it: the section list, first in the tab order,
+    // would take the letters meant for the options.
     m_grid->setFocus(Qt::OtherFocusReason);
+    nameGuideOnShow();
     return m_context.model.guideLoaded;
+}
+
+// The caption stays the design's; the status bar and the window's description name the guide.
+void ExamWindow::nameGuideOnShow() {
+    QString name = m_context.model.guideLoaded
+                       ? QStringLiteral("Guía: ") + m_context.model.guideFileName
+                       : QString();
+    if (!m_occasion.isEmpty()) {
+        name = m_occasion + QStringLiteral(". ") + name;
+    }
+    m_guideName->setText(name);
+    setAccessibleDescription(name);
+}
+
+void ExamWindow::nameOccasion(const QString& occasion) {
+    m_occasion = occasion;
+    nameGuideOnShow();
+    m_notice->say(occasion);
 }
 
 void ExamWindow::showMonitor() {
@@ -292,6 +326,7 @@ void ExamWindow::showMonitor() {
 void ExamWindow::showSectionProgress() {
     m_progressWindow->showProgress(collectSectionProgress(m_context.model));
     if (m_progressWindow->isHidden()) {
+        m_progressWindow->adjustSize(); // as large as its figures need, beside the exam
         placeSideWindow(*m_progressWindow, Side::Right);
     }
     m_progressWindow->show();
@@ -390,7 +425,7 @@ void ExamWindow::buildKeys() {
     for (QChar letter : QStringLiteral("ABCDE")) {
         for (const QString& keys : {QString(letter), QStringLiteral("Shift+") + letter}) {
             connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
-                    [this, letter] { m_answerView->chooseOption(letter); });
+                    [this, letter] { chooseOptionByKey(letter); });
         }
     }
     m_sections->installEventFilter(this);
@@ -398,6 +433,31 @@ void ExamWindow::buildKeys() {
             this, [this] { stepForward(m_context); });
     connect(new QShortcut(QKeySequence(QStringLiteral("Alt+Left")), this), &QShortcut::activated,
             this, [this] { stepBack(m_context); });
+}
+
+// A question whose options took the focus is read by them. Otherwise the notice says it: in
+// the section list after the section chosen, and for a reading text or an instruction, which
+// has no options, the text itself while the grid keeps the focus (a page's own document would
+// be gone with the next move, and some readers then fall silent).
+void ExamWindow::sayArrival(const QString& name, const QString& stem, const QString& answers,
+                            bool focused) {
+    Q_UNUSED(answers); // the options are in the name
+    if (!focused) {
+        const QString section = m_sections->currentText();
+        m_notice->say(section + QStringLiteral(". ") + (name.isEmpty() ? stem : name));
+    } else if (name.isEmpty()) {
+        m_grid->setFocus(Qt::OtherFocusReason);
+        m_notice->say(stem);
+    }
+}
+
+// The option chosen by its letter takes the focus, so the screen reader says it and its new
+// state, and the arrows go on from there.
+void ExamWindow::chooseOptionByKey(QChar letter) {
+    if (m_answerView->chooseOption(letter)) {
+        m_answerView->setFocus(Qt::OtherFocusReason);
+        QuestionReading::focusOption(m_answerView->page(), letter);
+    }
 }
 
 void ExamWindow::mirrorSections() {
@@ -413,6 +473,7 @@ void ExamWindow::mirrorSections() {
         m_sections->addItems(items);
     }
     m_sections->setCurrentIndex(m_context.sectionList.selectedIndex());
+    m_sections->setAccessibleDescription(m_sections->currentText()); // signals are blocked
 }
 
 void ExamWindow::mirrorParentControls() {
@@ -425,6 +486,9 @@ void ExamWindow::mirrorParentControls() {
 void ExamWindow::followQuestionOnShow() {
     m_grid->followCell(m_context.model.currentRow, m_context.model.currentColumn);
     mirrorMark();
+    // The question is read on arrival; a student going through the section list keeps the
+    // focus there to go on choosing.
+    m_reading->expect(!m_sections->hasFocus());
 }
 
 // The check box shows the mark of the question on show and is off for a parent item.

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTimer;
 
@@ -17,7 +18,9 @@ class HtmlView;
 class MonitorWindow;
 class ParentWindow;
 class QuestionGridView;
+class QuestionReading;
 class SectionProgressWindow;
+class SpokenNotice;
 
 // frmReactivos: the exam window. Question grid and section filter on the left, the stem and
 // answer pages side by side, the navigation and session buttons below. Every handler hands
@@ -32,6 +35,9 @@ public:
 
     // The window's load: loads the chosen guide or session. False when nothing could be loaded.
     bool openExam();
+
+    // Says what this exam is ("Repaso de errores") as it starts, before the guide's name.
+    void nameOccasion(const QString& occasion);
 
     void showMonitor();
     void showSectionProgress(); // "Avance por &sección"
@@ -59,8 +65,11 @@ protected:
 private:
     void buildMenus();
     void buildKeys();
+    void chooseOptionByKey(QChar letter);
+    void sayArrival(const QString& name, const QString& stem, const QString& answers, bool focused);
     void followQuestionOnShow();
     void mirrorMark();
+    void nameGuideOnShow();
     void refreshSectionProgress();
     void mirrorSections();
     void mirrorParentControls();
@@ -70,8 +79,12 @@ private:
     QuestionGridView* m_grid;
     HtmlView* m_stemView;
     HtmlView* m_answerView;
+    QuestionReading* m_reading;
     QCheckBox* m_showParent;
     QCheckBox* m_mark;
+    SpokenNotice* m_notice;
+    QLabel* m_guideName;
+    QString m_occasion;
     QTimer* m_clockTimer;
     MonitorWindow* m_monitor;
     ParentWindow* m_parentWindow;

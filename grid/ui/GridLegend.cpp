@@ -27,9 +27,11 @@ QWidget* makeGridLegend(QWidget* parent) {
         auto* label = new QLabel(row.text, legend);
         label->setAutoFillBackground(true);
         label->setMargin(3);
+        label->setWordWrap(true); // a large font wraps the line instead of cutting it
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, toQColor(row.background));
-        palette.setColor(QPalette::WindowText, toQColor(row.textColor));
+        palette.setColor(QPalette::WindowText,
+                         readableOn(toQColor(row.textColor), toQColor(row.background)));
         label->setPalette(palette);
         layout->addWidget(label);
     }

@@ -54,7 +54,8 @@ QVariant QuestionGridModel::data(const QModelIndex& index, int role) const {
         }
         return QVariant();
     case Qt::ForegroundRole:
-        return QBrush(toQColor(cell.textColor));
+        // A system colour meant for the desktop's own background stays readable on the cell's.
+        return QBrush(readableOn(toQColor(cell.textColor), toQColor(cell.background)));
     case Qt::BackgroundRole:
         return QBrush(toQColor(cell.background));
     case Qt::TextAlignmentRole:

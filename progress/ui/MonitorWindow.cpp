@@ -25,6 +25,20 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double
     return label;
 }
 
+// Screen readers hear of every change of a name or description, even to the same text: the
+// clock refreshes the values every second, so only a real change is passed on.
+void setSpokenName(QWidget& widget, const QString& name) {
+    if (widget.accessibleName() != name) {
+        widget.setAccessibleName(name);
+    }
+}
+
+void setSpokenDescription(QWidget& widget, const QString& description) {
+    if (widget.accessibleDescription() != description) {
+        widget.setAccessibleDescription(description);
+    }
+}
+
 } // namespace
 
 // A tool window of its owner: above it, no taskbar entry, a caption and only a close button,
@@ -115,20 +129,24 @@ void MonitorWindow::mirror() {
     if (!m_gradeColor || *m_gradeColor != m_state.gradeColor()) {
         m_gradeColor = m_state.gradeColor();
         QPalette palette = m_values[MonitorState::Grade]->palette();
-        palette.setColor(QPalette::WindowText, toQColor(*m_gradeColor));
+        // The design's red or green, kept readable on a dark desktop's window colour too.
+        palette.setColor(QPalette::WindowText,
+                         readableOn(toQColor(*m_gradeColor), palette.color(QPalette::Window)));
         m_values[MonitorState::Grade]->setPalette(palette);
-        // The colour judges the grade; a screen reader says it in words.
+        // The colour judges the grade; a screen reader says what it means.
         m_values[MonitorState::Grade]->setAccessibleDescription(
-            *m_gradeColor == Colors::red ? QStringLiteral("en rojo: calificación baja")
-                                         : QStringLiteral("en verde"));
+            *m_gradeColor == Colors::red ? QStringLiteral("alerta: calificación baja")
+                                         : QStringLiteral("sin alerta de calificación baja"));
     }
     if (anyChanged) {
         nameReadings();
     }
 }
 
-// A screen reader reads each value with its title, the clock as one time.
+// A screen reader reads each value with its title, the clock as one time; the window's
+// description holds them all, read as the window opens.
 void MonitorWindow::nameReadings() {
+    QStringList shown;
     for (const Reading& reading : m_readings) {
         QString value;
         for (const QLabel* part : reading.parts) {
@@ -136,11 +154,13 @@ void MonitorWindow::nameReadings() {
                 value += part->text();
             }
         }
-        const QString name = reading.title->text() + QLatin1Char(' ') + value;
-        if (reading.parts.first()->accessibleName() != name) {
-            reading.parts.first()->setAccessibleName(name);
+        const QString name = reading.title->text() + QLatin1Char(' ') + value.simplified();
+        setSpokenName(*reading.parts.first(), name);
+        if (!reading.title->isHidden()) {
+            shown.append(name);
         }
     }
+    setSpokenDescription(*this, shown.join(QStringLiteral(". ")));
 }
 
 } // namespace talvoro

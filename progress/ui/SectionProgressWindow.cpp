@@ -1,14 +1,16 @@
 #include "progress/ui/SectionProgressWindow.h"
 
+#include "progress/ui/ChartStyle.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChartView>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHorizontalStackedBarSeries>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -62,12 +64,10 @@ void showRow(QTableWidget* table, int row, const SectionProgressRow& figures) {
     }
 }
 
-QBarSet* barSet(const QString& label, const QColor& color) {
-    auto* set = new QBarSet(label);
-    set->setColor(color);
-    set->setBorderColor(color);
-    return set;
-}
+// The bars' own colours: right, wrong and unanswered.
+const QColor kRightColor(0, 128, 0);
+const QColor kWrongColor(192, 0, 0);
+const QColor kOpenColor(160, 160, 160);
 
 // The bar axis's names of the rows, from the bottom: a bar axis draws its first category at
 // the bottom, so the rows go in from the last one and the bars stand in the table's order, the
@@ -125,19 +125,31 @@ SectionProgressWindow::SectionProgressWindow(QWidget* parent)
     close->setObjectName(QStringLiteral("cmdCerrar"));
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
 
-    auto* figures = new QHBoxLayout;
-    figures->addWidget(m_table, 0); // as wide as its columns need
-    figures->addWidget(m_chart, 1);
+    // The table above the chart, each as wide as the table's columns need: the window grows
+    // with the font instead of cutting a column or a name, and stays narrow beside the exam.
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(figures, 1);
+    layout->addWidget(m_table, 0);
+    layout->addWidget(m_chart, 1);
     layout->addWidget(close, 0, Qt::AlignRight);
-    resize(1000, 440);
+}
+
+// Every column and row in view at any font size: the table is never smaller than its cells,
+// and the chart keeps room for a readable bar and name per row.
+void SectionProgressWindow::fitTable() {
+    const QHeaderView* header = m_table->horizontalHeader();
+    m_table->setMinimumWidth(header->length() + 2 * m_table->frameWidth() +
+                             style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    m_table->setMinimumHeight(header->height() + m_table->verticalHeader()->length() +
+                              2 * m_table->frameWidth());
+    m_chart->setMinimumHeight(qMax(200, (m_table->rowCount() * 3 + 5) * fontMetrics().height()));
 }
 
 void SectionProgressWindow::showProgress(const SectionProgress& progress) {
     m_progress = progress;
     m_progress.total.name = kTotal;
     showRows();
+    fitTable();
 }
 
 void SectionProgressWindow::keyPressEvent(QKeyEvent* event) {
@@ -173,17 +185,16 @@ QVector<int> SectionProgressWindow::rowOrder() const {
 
 // The chart's one series and axes, made once; an answer changes only bar values.
 void SectionProgressWindow::buildChart() {
-    m_right = barSet(QStringLiteral("Correctas"), QColor(0, 128, 0));
-    m_wrong = barSet(QStringLiteral("Incorrectas"), QColor(192, 0, 0));
-    m_open = barSet(QStringLiteral("Sin contestar"), QColor(160, 160, 160));
+    m_right = new QBarSet(QStringLiteral("Correctas"));
+    m_wrong = new QBarSet(QStringLiteral("Incorrectas"));
+    m_open = new QBarSet(QStringLiteral("Sin contestar"));
     auto* series = new QHorizontalStackedBarSeries;
     series->append({m_right, m_wrong, m_open});
     auto* chart = new QChart;
     chart->addSeries(series);
     m_rowAxis = new QBarCategoryAxis;
     m_countAxis = new QValueAxis;
-    m_countAxis->setRange(0, 1);
-    m_countAxis->setLabelFormat(QStringLiteral("%d"));
+    setWholeNumberTicks(*m_countAxis, 0, 1);
     chart->addAxis(m_rowAxis, Qt::AlignLeft);
     chart->addAxis(m_countAxis, Qt::AlignBottom);
     series->attachAxis(m_rowAxis);
@@ -192,6 +203,26 @@ void SectionProgressWindow::buildChart() {
     QChart* old = m_chart->chart();
     m_chart->setChart(chart);
     delete old;
+    followDesktopColours();
+}
+
+// The chart in the desktop's colours, its bars standing out from them; again when they change.
+void SectionProgressWindow::followDesktopColours() {
+    const QPalette colours = palette();
+    for (const auto& [set, design] :
+         {std::pair{m_right, kRightColor}, {m_wrong, kWrongColor}, {m_open, kOpenColor}}) {
+        const QColor color = standingOut(design, colours);
+        set->setColor(color);
+        set->setBorderColor(color);
+    }
+    followPalette(*m_chart->chart(), colours);
+}
+
+void SectionProgressWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        followDesktopColours();
+    }
+    QWidget::changeEvent(event);
 }
 
 // The sections in the chosen order, then the total, which never moves. Only the cells and bars
@@ -243,7 +274,7 @@ void SectionProgressWindow::showRows() {
     }
     m_shown = rows;
     if (m_countAxis->max() != widest) {
-        m_countAxis->setRange(0, widest);
+        setWholeNumberTicks(*m_countAxis, 0, widest);
     }
 }
 

@@ -28,11 +28,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void sortBy(int column);
     void buildChart();
     void showRows();
+    void fitTable();
+    void followDesktopColours();
     QVector<int> rowOrder() const;
 
     QTableWidget* m_table;

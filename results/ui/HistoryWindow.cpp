@@ -1,5 +1,6 @@
 #include "results/ui/HistoryWindow.h"
 
+#include "progress/ui/ChartStyle.h"
 #include "results/HistoryFile.h"
 #include "results/HistorySummary.h"
 #include "results/ui/AttemptTableModel.h"
@@ -133,6 +134,14 @@ int HistoryWindow::selectedAttempt() const {
     return rows.isEmpty() ? m_attempts->rowCount() - 1 : rows.first().row();
 }
 
+// The chart follows the desktop's colours when they change.
+void HistoryWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        followPalette(*m_chart->chart(), palette());
+    }
+    QWidget::changeEvent(event);
+}
+
 void HistoryWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();
@@ -154,6 +163,7 @@ void HistoryWindow::buildChart() {
     chart->addAxis(m_attemptAxis, Qt::AlignBottom);
     chart->addAxis(percentAxis, Qt::AlignLeft);
     chart->legend()->setAlignment(Qt::AlignRight);
+    followPalette(*chart, palette());
     new QHBoxLayout(m_lineSwitches);
     m_lineSwitches->layout()->setContentsMargins(0, 0, 0, 0);
     static_cast<QHBoxLayout*>(m_lineSwitches->layout())->addStretch();
@@ -221,8 +231,7 @@ void HistoryWindow::fillChart(const QVector<Attempt>& attempts) {
         m_lines[i]->setVisible(false);
         m_switches[i]->setVisible(false);
     }
-    m_attemptAxis->setRange(1, qMax(2, int(attempts.size())));
-    m_attemptAxis->setTickCount(qBound(2, int(attempts.size()), 11));
+    setWholeNumberTicks(*m_attemptAxis, 1, int(attempts.size()));
 }
 
 } // namespace talvoro

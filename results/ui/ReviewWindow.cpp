@@ -1,6 +1,9 @@
 #include "results/ui/ReviewWindow.h"
 
+#include "exam/ui/ColorMapping.h"
 #include "pages/ui/HtmlView.h"
+#include "pages/ui/QuestionReading.h"
+#include "platform/ui/SpokenNotice.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -90,6 +93,12 @@ ReviewWindow::ReviewWindow(std::unique_ptr<ReviewBrowser> browser, MessagePort* 
 
     m_stemView->setViewName(QStringLiteral("Pregunta"));
     m_answerView->setViewName(QStringLiteral("Opciones"));
+    installQuestionReading(m_answerView->page());
+    m_reading = new QuestionReading(m_stemView, m_answerView);
+    connect(m_reading, &QuestionReading::presented, this,
+            [this](const QString&, const QString& stem, const QString& answers, bool) {
+                sayArrival(stem, answers);
+            });
     m_answer->setObjectName(QStringLiteral("lblRespuesta"));
     m_answer->setWordWrap(true);
     m_answer->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -128,6 +137,9 @@ ReviewWindow::ReviewWindow(std::unique_ptr<ReviewBrowser> browser, MessagePort* 
     layout->addWidget(m_pointsAndTime);
     layout->addWidget(m_explanationTitle);
     layout->addWidget(m_explanation);
+    m_notice = new SpokenNotice(this);
+    m_notice->setTextInteractionFlags(Qt::NoTextInteraction);
+    layout->addWidget(m_notice);
     layout->addLayout(buttons);
     setTabOrder(m_filter, m_grid);
     setTabOrder(m_grid, m_stemView);
@@ -204,6 +216,7 @@ void ReviewWindow::showCurrent() {
         m_explanationTitle->hide();
         m_explanation->hide();
         setAccessibleDescription(m_position->text());
+        m_notice->say(m_position->text());
         return;
     }
     const OutcomeLook look = lookOf(item->outcome);
@@ -211,7 +224,8 @@ void ReviewWindow::showCurrent() {
     m_position->setText(m_browser->positionInWords());
     m_answer->setText(words);
     m_answer->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(look.text.name()));
+        QStringLiteral("QLabel { color: %1; font-weight: bold; }")
+            .arg(readableOn(look.text, palette().color(QPalette::Window)).name()));
     m_answer->setAccessibleName(words);
     m_pointsAndTime->setText(pointsAndTimeInWords(*item));
     const QString explanation = explanationHtml(*item);
@@ -241,13 +255,31 @@ void ReviewWindow::showCurrent() {
     setAccessibleDescription(
         question + QStringLiteral(". ") + words + QLatin1Char(' ') + m_pointsAndTime->text() +
         (explained ? QStringLiteral(" Explicación: ") + plainExplanation(*item) : QString()));
+    // Heard once both pages are in: where it is, the question and its options, both answers,
+    // points and time, and the explanation.
+    m_arrivalLead = m_position->text();
+    m_arrivalTail = words;
+    m_arrivalEnd =
+        m_pointsAndTime->text() +
+        (explained ? QStringLiteral(" Explicación: ") + plainExplanation(*item) : QString());
     if (m_browser->writePages()) {
+        m_reading->expect(false);
         m_stemView->loadFile(m_browser->stemPagePath());
         m_answerView->loadFile(m_browser->answerPagePath());
     } else {
         m_stemView->clear();
         m_answerView->clear();
     }
+}
+
+void ReviewWindow::sayArrival(const QString& stem, const QString& answers) {
+    QStringList parts{stem, answers};
+    if (!answers.contains(m_arrivalTail)) {
+        parts.append(m_arrivalTail);
+    }
+    parts.append(m_arrivalEnd);
+    parts.removeAll(QString());
+    m_notice->say(m_arrivalLead + QStringLiteral(". ") + parts.join(QLatin1Char(' ')));
 }
 
 void ReviewWindow::step(bool forward) {

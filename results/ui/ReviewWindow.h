@@ -15,6 +15,8 @@ namespace talvoro {
 
 class HtmlView;
 class MessagePort;
+class QuestionReading;
+class SpokenNotice;
 
 // frmRevisarIntento, "Revisar intento": one finished attempt question by question. The stem and
 // answer pages in the exam's two HTML views (nothing to click), the student's answer and the
@@ -41,6 +43,7 @@ private:
     void step(bool forward);
     void chooseFilter(int index);
     void gridActivated(int row, int column);
+    void sayArrival(const QString& stem, const QString& answers);
 
     std::unique_ptr<ReviewBrowser> m_browser;
     QLabel* m_position;
@@ -54,6 +57,12 @@ private:
     QTextBrowser* m_explanation;
     QPushButton* m_back;
     QPushButton* m_next;
+    QuestionReading* m_reading;
+    SpokenNotice* m_notice;
+    // What is said of the question on show around its pages' texts.
+    QString m_arrivalLead;
+    QString m_arrivalTail;
+    QString m_arrivalEnd;
 };
 
 } // namespace talvoro

@@ -367,7 +367,8 @@ void AppFlow::startRetake(QWidget* historyWindow, const QString& guideFolder,
     const std::optional<QString> retake =
         prepareRetake(guideFolder, guideFileName, attempts, *m_messages);
     if (retake) {
-        startMadeGuide(historyWindow, guideFolder, *retake);
+        startMadeGuide(historyWindow, guideFolder, *retake,
+                       QStringLiteral("Comienza el repaso de errores"));
     }
 }
 
@@ -378,18 +379,22 @@ void AppFlow::startDayReview(QWidget* historyWindow, const QString& guideFolder,
     const std::optional<QString> review =
         prepareDayReview(guideFolder, guideFileName, study.schedule, *m_messages);
     if (review) {
-        startMadeGuide(historyWindow, guideFolder, *review);
+        startMadeGuide(historyWindow, guideFolder, *review,
+                       QStringLiteral("Comienza el repaso del día"));
     }
 }
 
 void AppFlow::startMadeGuide(QWidget* historyWindow, const QString& guideFolder,
-                             const QString& fileName) {
+                             const QString& fileName, const QString& occasion) {
     historyWindow->close();
     ExamModel& model = m_context.model;
     model.newSession = true;
     model.guideFolder = guideFolder;
     model.guideFileName = fileName;
     showExamWindow();
+    if (m_examWindow && m_examWindow->isVisible()) {
+        m_examWindow->nameOccasion(occasion);
+    }
 }
 
 void AppFlow::showAttemptReview(const QString& guideFolder, const QString& guideFileName,

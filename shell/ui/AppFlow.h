@@ -84,9 +84,10 @@ private:
                      const QString& guideFileName, const QVector<Attempt>& attempts);
     void startDayReview(QWidget* historyWindow, const QString& guideFolder,
                         const QString& guideFileName);
-    // Starts a guide made from the one of the history window as a new session.
-    void startMadeGuide(QWidget* historyWindow, const QString& guideFolder,
-                        const QString& fileName);
+    // Starts a guide made from the one of the history window as a new session, saying what it
+    // is ("Comienza el repaso de errores") as it starts.
+    void startMadeGuide(QWidget* historyWindow, const QString& guideFolder, const QString& fileName,
+                        const QString& occasion);
     void showAttemptReview(const QString& guideFolder, const QString& guideFileName,
                            const Attempt& attempt);
     void warnAboutUnwritableFolders();

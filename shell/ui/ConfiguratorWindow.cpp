@@ -1,5 +1,6 @@
 #include "shell/ui/ConfiguratorWindow.h"
 
+#include "platform/ui/SpokenNotice.h"
 #include "shell/GuideCatalog.h"
 #include "shell/ui/StartMenus.h"
 #include "shell/ui/WindowPlacement.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace talvoro {
@@ -79,6 +81,12 @@ ConfiguratorWindow::ConfiguratorWindow(QWidget* parent) : QMainWindow(parent) {
     addHelpAndExitMenus(
         *this, [this] { emit helpRequested(); }, [this] { emit exitRequested(); });
     m_guides->setFocus();
+    // The guide chosen is said as the list changes.
+    auto* notice = new SpokenNotice(this);
+    statusBar()->addWidget(notice, 1);
+    describeCurrentChoice(*m_guides);
+    connect(m_guides, qOverload<int>(&QComboBox::activated), notice,
+            [this, notice] { notice->say(m_guides->currentText()); });
 
     connect(proceed, &QPushButton::clicked, this,
             [this] { emit continueRequested(m_guides->currentIndex()); });

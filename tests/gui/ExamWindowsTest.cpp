@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,17 @@ TEST_F(ExamWindows, OptionsCellsAndMonitorValuesAreNamedInWords) {
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.first().first->object(), title);
     EXPECT_EQ(value->text(), QStringLiteral("0")) << "the visible text stays";
+
+    // The window names the guide on show in its status bar and its description; its caption
+    // stays the same for every guide.
+    const QString guide = QStringLiteral("Guía: ") + program.model().guideFileName;
+    EXPECT_EQ(window->accessibleDescription(), guide);
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblGuia"))->text(), guide);
+    auto* sections = window->findChild<QComboBox*>(QStringLiteral("cmbSecciones"));
+    EXPECT_EQ(sections->accessibleDescription(), sections->currentText())
+        << "the closed section list says its choice";
+    sections->setCurrentIndex(1);
+    EXPECT_EQ(sections->accessibleDescription(), sections->itemText(1));
 }
 
 TEST_F(ExamWindows, SideWindowsBelongToTheExamWindowAndOpenBesideIt) {

@@ -1,6 +1,7 @@
 // The monitor window as a screen reader meets it: the grade's colour is said in words.
 
 #include "progress/ui/MonitorWindow.h"
+#include "exam/ui/ColorMapping.h"
 #include "progress/MonitorState.h"
 #include "tests/support/QStringPrinter.h"
 
@@ -14,10 +15,42 @@ TEST(MonitorWindow, GradeColourIsAlsoSaidInWords) {
     MonitorWindow window(state);
     auto* grade = window.findChild<QLabel*>(QStringLiteral("lblCalificacion"));
     ASSERT_TRUE(grade);
-    EXPECT_EQ(grade->accessibleDescription(), QStringLiteral("en verde"));
+    EXPECT_EQ(grade->accessibleDescription(), QStringLiteral("sin alerta de calificación baja"));
 
     state.setGradeColor(Colors::red);
-    EXPECT_EQ(grade->accessibleDescription(), QStringLiteral("en rojo: calificación baja"));
+    EXPECT_EQ(grade->accessibleDescription(), QStringLiteral("alerta: calificación baja"));
     state.setGradeColor(Colors::green);
-    EXPECT_EQ(grade->accessibleDescription(), QStringLiteral("en verde"));
+    EXPECT_EQ(grade->accessibleDescription(), QStringLiteral("sin alerta de calificación baja"));
+}
+
+// Opened, the window is read with every value shown under its title.
+TEST(MonitorWindow, DescriptionReadsTheShownValuesWithTheirTitles) {
+    MonitorState state;
+    MonitorWindow window(state);
+    state.setCaption(MonitorState::TotalQuestions, QStringLiteral("22"));
+    state.setCaption(MonitorState::Grade, QStringLiteral("  50. %"));
+    const QString description = window.accessibleDescription();
+    EXPECT_TRUE(description.startsWith(QStringLiteral("Tiempo transcurrido (hh : mm) 00:00. ")))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral(". Total de preguntas : 22. ")));
+    EXPECT_TRUE(description.endsWith(QStringLiteral(". % de aciertos : 50. %")));
+    EXPECT_FALSE(description.contains(QStringLiteral("Histórico"))) << "hidden readings stay out";
+}
+
+// The grade's colour keeps its hue and stays readable on a light and on a dark window.
+TEST(MonitorWindow, GradeColourIsReadableOnEitherWindowColour) {
+    for (const QColor& window : {QColor(Qt::white), QColor(240, 240, 240), QColor(45, 45, 45)}) {
+        MonitorState state;
+        MonitorWindow monitor(state);
+        QPalette palette = monitor.palette();
+        palette.setColor(QPalette::Window, window);
+        monitor.setPalette(palette);
+        auto* grade = monitor.findChild<QLabel*>(QStringLiteral("lblCalificacion"));
+        for (const Color& color : {Colors::red, Colors::green}) {
+            state.setGradeColor(color);
+            const QColor shown = grade->palette().color(QPalette::WindowText);
+            EXPECT_GE(contrastRatio(shown, window), 4.5) << window.name().toStdString();
+            EXPECT_EQ(shown.hue(), toQColor(color).hue());
+        }
+    }
 }

@@ -50,7 +50,9 @@ TEST(QuestionGridModel, ALargeFillReachesTheViewAsOneResetWithTheCellColours) {
     EXPECT_EQ(foreground(gridModel, 0, 0), QColor(Qt::white));
     EXPECT_EQ(background(gridModel, 0, 0), QColor(Qt::black));
     EXPECT_EQ(gridModel.data(gridModel.index(0, 1), Qt::DisplayRole).toString(), "P");
-    EXPECT_EQ(foreground(gridModel, 0, 1), toQColor(Colors::grayText));
+    // The desktop's grey text, made dark enough to read on the white cell where it is not.
+    EXPECT_EQ(foreground(gridModel, 0, 1), readableOn(toQColor(Colors::grayText), Qt::white));
+    EXPECT_GE(contrastRatio(foreground(gridModel, 0, 1), Qt::white), 4.5);
     EXPECT_EQ(foreground(gridModel, 0, 2), QColor(Qt::blue));
     EXPECT_EQ(gridModel.data(gridModel.index(499, 3), Qt::DisplayRole).toString(), "1999");
     EXPECT_EQ(background(gridModel, 499, 3), QColor(Qt::white));

@@ -9,6 +9,7 @@
 #include "pages/ui/HtmlView.h"
 #include "results/ui/HistoryWindow.h"
 #include "shell/GuideCatalog.h"
+#include "tests/gui/PageInput.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/RecordingSpreadsheet.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -138,6 +140,19 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
                   .arg(wrong.chosen));
     EXPECT_TRUE(review->accessibleDescription().contains(words));
     EXPECT_TRUE(review->accessibleDescription().contains(QStringLiteral("Explicación: Se suman")));
+    // Once its pages are in, a screen reader hears where it is, the question with its options,
+    // both answers and the explanation, the focus staying where the student moved from.
+    auto* notice = child<QLabel>(review, "lblAviso");
+    auto* stem = child<HtmlView>(review, "webRevisionPregunta");
+    const auto heardInFull = [&] {
+        const QString heard = notice->text();
+        const QString question =
+            evaluate(*stem, QStringLiteral("document.body.innerText")).toString().simplified();
+        return !question.isEmpty() && heard.startsWith(position->text() + ". " + question) &&
+               heard.contains(QStringLiteral("A) ")) && heard.contains(words) &&
+               heard.contains(QStringLiteral("Explicación: Se suman los numeradores."));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(heardInFull, kPageTimeout)) << notice->text().toStdString();
     EXPECT_FALSE(child<QPushButton>(review, "cmdSiguiente")->isEnabled());
     const QString page = readWhole(model().guideFolder + QStringLiteral("temporaryReviewBody.htm"));
     EXPECT_TRUE(page.contains(words));
@@ -161,6 +176,9 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
     child<QPushButton>(history, "cmdRepasoDelDia")->click();
     ASSERT_TRUE(program.flow->examWindow());
     EXPECT_EQ(model().guideFileName, kGuide + QStringLiteral(" - repaso del día.kgu"));
+    EXPECT_TRUE(program.flow->examWindow()->accessibleDescription().startsWith(
+        QStringLiteral("Comienza el repaso del día. Guía: ")))
+        << "the day's review says so as it starts";
     EXPECT_TRUE(model().guideLoaded);
     EXPECT_EQ(model().questionLineCount, 22);
     EXPECT_FALSE(topLevel<HistoryWindow>(QStringLiteral("frmHistorial")));

@@ -201,6 +201,11 @@ TEST_F(StudyTools, HistoryOfTwoFinishedAttemptsAndItsRetake) {
     EXPECT_TRUE(model().guideLoaded);
     EXPECT_EQ(model().questionLineCount, 21);
     EXPECT_FALSE(topLevel<HistoryWindow>(QStringLiteral("frmHistorial")));
+    EXPECT_EQ(window()->accessibleDescription(),
+              QStringLiteral("Comienza el repaso de errores. Guía: ") + model().guideFileName)
+        << "the retake says so as it starts";
+    EXPECT_EQ(child<QLabel>(window(), "lblAviso")->text(),
+              QStringLiteral("Comienza el repaso de errores"));
 }
 
 TEST_F(StudyTools, ADamagedHistoryLineIsToldOnceAndTheOtherAttemptsAreShownInSpanish) {
@@ -257,6 +262,16 @@ TEST_F(StudyTools, CtrlMMarksTheQuestionOnShowInTheGridKeepingItsColours) {
     EXPECT_TRUE(onShow.data(Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(onShow.data(Qt::ForegroundRole), foreground);
     EXPECT_EQ(onShow.data(Qt::BackgroundRole), background);
+
+    // Each press is confirmed in words, by a line a screen reader announces as it changes.
+    auto* notice = child<QLabel>(window(), "lblAviso");
+    EXPECT_EQ(notice->text(), QStringLiteral("marcada"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+    press(QKeySequence(QStringLiteral("Ctrl+M")));
+    EXPECT_FALSE(mark->isChecked());
+    EXPECT_EQ(notice->text(), QStringLiteral("sin marca"));
+    press(QKeySequence(QStringLiteral("Ctrl+M")));
+    EXPECT_EQ(notice->text(), QStringLiteral("marcada"));
 
     // Moving on clears the box for the next question; the mark stays in the grid, and
     // "Siguiente marcada" comes back to it.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLabel>
+
+class QComboBox;
+
+namespace talvoro {
+
+// A line that confirms what the student just did ("marcada", the section chosen) and that a
+// screen reader speaks as it changes, wherever the focus is: it is exposed as a notification,
+// which readers announce each time one shows.
+class SpokenNotice : public QLabel {
+    Q_OBJECT
+public:
+    explicit SpokenNotice(QWidget* parent = nullptr);
+
+    void say(const QString& text);
+};
+
+// The list's description follows its current entry, so a reader meeting the closed list says
+// the choice as well as the list's label.
+void describeCurrentChoice(QComboBox& list);
+
+} // namespace talvoro

@@ -1,0 +1,51 @@
+#include "progress/ui/ChartStyle.h"
+
+#include "exam/ui/ColorMapping.h"
+
+#include <QAbstractAxis>
+#include <QChart>
+#include <QLegend>
+#include <QPalette>
+#include <QValueAxis>
+
+namespace talvoro {
+
+void setWholeNumberTicks(QValueAxis& axis, int low, int high) {
+    high = qMax(high, low + 1);
+    int step = 1;
+    // 1, 2, 5, 10, 20, 50, … until the range takes no more than ten steps.
+    for (int scale = 1; (high - low) / step > 10; scale *= 10) {
+        for (int multiple : {1, 2, 5}) {
+            step = multiple * scale;
+            if ((high - low) / step <= 10) {
+                break;
+            }
+        }
+    }
+    axis.setRange(low, high);
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(low);
+    axis.setTickInterval(step);
+    axis.setMinorTickCount(0);
+    axis.setLabelFormat(QStringLiteral("%d"));
+}
+
+void followPalette(QChart& chart, const QPalette& palette) {
+    const QColor text = palette.color(QPalette::Text);
+    const QColor lines = palette.color(QPalette::Mid);
+    chart.setBackgroundBrush(palette.color(QPalette::Base));
+    chart.setTitleBrush(text);
+    chart.legend()->setLabelColor(text);
+    for (QAbstractAxis* axis : chart.axes()) {
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+        axis->setLinePenColor(lines);
+        axis->setGridLineColor(lines);
+    }
+}
+
+QColor standingOut(const QColor& color, const QPalette& palette) {
+    return readableOn(color, palette.color(QPalette::Base), 3.0);
+}
+
+} // namespace talvoro

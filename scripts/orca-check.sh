@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Takes one question of the first sample guide by keyboard with the Orca screen reader on, under
+# a window manager on a virtual display, and checks what Orca said at each step: arriving at the
+# question (its text, its options, the focused option), choosing with a letter key, marking it
+# with Ctrl+M and moving on with Alt+Right.
+#   scripts/orca-check.sh PROGRAM_FOLDER   (for instance build/Talvoro)
+# Speech goes to a silent speech-dispatcher module; Orca's own log is what is checked. Everything
+# runs in a fresh temporary folder: a copy of the program folder and its own settings.
+set -euo pipefail
+
+if [ $# -ne 1 ] || [ ! -x "$1/Talvoro" ]; then
+    echo "uso: $0 CARPETA_DEL_PROGRAMA" >&2
+    exit 2
+fi
+program=$(cd "$1" && pwd)
+
+if [ -z "${TALVORO_ORCA_DISPLAY:-}" ]; then
+    exec env TALVORO_ORCA_DISPLAY=1 xvfb-run -a -s '-screen 0 1024x768x24' "$0" "$program"
+fi
+
+work=$(mktemp -d /tmp/talvoro-orca.XXXXXX)
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cp -r "$program" "$work/Talvoro"
+export XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+AddModule "silent" "sd_generic" "silent.conf"
+DefaultModule silent
+CONF
+echo 'GenericExecuteSynth "true"' >"$XDG_CONFIG_HOME/speech-dispatcher/modules/silent.conf"
+# Orca's own words, whatever the desktop's language.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+eval "$(dbus-launch --sh-syntax)"
+
+log=$work/orca.txt
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+pids+=($!)
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+orca --replace --debug-file="$log" >"$work/orca.out" 2>&1 &
+orca_pid=$!
+pids+=($orca_pid)
+sleep 4
+"$work/Talvoro/Talvoro" >"$work/talvoro.out" 2>&1 &
+pids+=($!)
+
+# Waits for a window whose caption is that text, then lets it settle.
+await_window() { # caption
+    local tries=0
+    until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+        if ((++tries > 120)); then
+            echo "orca-check: no apareció la ventana «$1»" >&2
+            exit 1
+        fi
+        sleep 0.5
+    done
+    sleep 2
+}
+key() { # keys, seconds to wait for what follows
+    xdotool key "$1"
+    sleep "$2"
+}
+
+await_window '^Ingreso al simulador$'
+key Return 0
+await_window '^Iniciar nueva sesión$'
+key Return 0
+await_window 'Guía interactiva'
+sleep 4 # both pages load and the first question arrives
+key b 2
+key ctrl+m 2
+key alt+Right 4
+# Orca writes its log through a buffer that it does not empty on leaving: a few more keys
+# push the last words out.
+for _ in 1 2 3 4; do
+    key shift 1
+done
+
+kill "$orca_pid"
+wait "$orca_pid" 2>/dev/null || true
+
+python3 - "$log" <<'PY'
+import re, sys
+
+spoken = [m.group(1) for m in
+          (re.search(r"SPEECH OUTPUT: '(.*?)' ?\{'established", line) for line in open(sys.argv[1], errors="replace"))
+          if m]
+print("\n".join("  " + s for s in spoken if s.strip()))
+
+at = 0
+def expect(what, test):
+    """Finds the next utterance after the last one found that passes the test."""
+    global at
+    for i in range(at, len(spoken)):
+        if test(spoken[i]):
+            at = i + 1
+            return spoken[i]
+    sys.exit("orca-check: no se oyó %s" % what)
+
+first = expect("la primera pregunta con sus opciones", lambda s: "Opciones: A) " in s)
+expect("la opción enfocada", lambda s: re.match(r"A\) ", s))
+expect("su estado", lambda s: s == "not selected radio button")
+expect("la opción elegida con la letra", lambda s: re.match(r"B\) ", s))
+expect("la opción elegida, seleccionada", lambda s: s == "selected radio button")
+expect("la marca", lambda s: s == "marcada.")
+expect("la pregunta siguiente", lambda s: "Opciones: A) " in s and s != first)
+expect("su primera opción", lambda s: re.match(r"A\) ", s))
+print("orca-check: correcto")
+PY

@@ -1,0 +1,144 @@
+// The program's own windows on a light and a dark desktop and at a large font: colours keep
+// their contrast, counts read as whole numbers, and nothing is cut off.
+
+#include "exam/ui/ColorMapping.h"
+#include "progress/SectionProgress.h"
+#include "progress/ui/ChartStyle.h"
+#include "progress/ui/SectionProgressWindow.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QHorizontalStackedBarSeries>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <gtest/gtest.h>
+
+using namespace talvoro;
+
+namespace {
+
+QPalette darkPalette() {
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(45, 45, 45));
+    palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    palette.setColor(QPalette::Base, QColor(30, 30, 30));
+    palette.setColor(QPalette::Text, QColor(230, 230, 230));
+    palette.setColor(QPalette::Mid, QColor(90, 90, 90));
+    return palette;
+}
+
+SectionProgress progressWithLongNames() {
+    SectionProgress progress;
+    for (const char* name : {"Comprensión de lectura y redacción", "Aritmética y álgebra",
+                             "Ciencias naturales y experimentales"}) {
+        SectionProgressRow row;
+        row.name = QString::fromUtf8(name);
+        row.questions = 14;
+        row.answered = 9;
+        row.correct = 5;
+        row.pointsEarned = 5;
+        row.pointsPossible = 9;
+        progress.sections.append(row);
+    }
+    progress.total = {QString(), 42, 27, 15, 15, 27};
+    return progress;
+}
+
+} // namespace
+
+TEST(ThemesAndSizes, ColoursKeepTheirContrastOnEitherBackground) {
+    const struct {
+        const char* what;
+        QColor color;
+        QColor background;
+        double ratio;
+        bool unchanged;
+    } cases[] = {
+        {"black on white stays", Qt::black, Qt::white, 4.5, true},
+        {"blue on white stays", QColor(0, 0, 255), Qt::white, 4.5, true},
+        {"white on black stays", Qt::white, Qt::black, 4.5, true},
+        {"a dark desktop's grey text on a white cell darkens", QColor(160, 160, 160), Qt::white,
+         4.5, false},
+        {"dark green stands out on a dark chart as it is", QColor(0, 128, 0), QColor(30, 30, 30),
+         3.0, true},
+        {"dark red on a dark chart lightens", QColor(192, 0, 0), QColor(30, 30, 30), 3.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QColor shown = readableOn(c.color, c.background, c.ratio);
+        EXPECT_GE(contrastRatio(shown, c.background), c.ratio);
+        EXPECT_EQ(shown == c.color, c.unchanged);
+        if (!c.unchanged) { // the same hue, only lighter or darker
+            EXPECT_EQ(shown.hue() == c.color.hue() || c.color.saturation() == 0, true);
+        }
+    }
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+}
+
+TEST(ThemesAndSizes, CountAxesShowWholeNumbersAtRoundSteps) {
+    const struct {
+        int low, high;
+        double step;
+    } cases[] = {
+        {0, 3, 1}, {0, 10, 1}, {0, 11, 2}, {0, 42, 5}, {1, 25, 5}, {0, 1000, 100}, {0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.low << ".." << c.high);
+        QValueAxis axis;
+        setWholeNumberTicks(axis, c.low, c.high);
+        EXPECT_EQ(axis.tickType(), QValueAxis::TicksDynamic);
+        EXPECT_EQ(axis.tickInterval(), c.step);
+        EXPECT_EQ(axis.tickAnchor(), c.low);
+        EXPECT_EQ(axis.min(), c.low);
+        EXPECT_GT(axis.max(), axis.min()) << "an empty range still draws";
+        EXPECT_LE((axis.max() - axis.min()) / axis.tickInterval(), 10.0);
+        EXPECT_EQ(axis.labelFormat(), QStringLiteral("%d"));
+    }
+}
+
+// At a large font every column and name stays in view; on a dark desktop the chart is dark
+// and its bars stand out from it.
+TEST(ThemesAndSizes, ProgressWindowGrowsWithTheFontAndFollowsTheDesktop) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        SectionProgressWindow window;
+        QFont large = window.font();
+        large.setPointSizeF(20);
+        window.setFont(large);
+        if (dark) {
+            window.setPalette(darkPalette());
+        }
+        window.showProgress(progressWithLongNames());
+        window.adjustSize();
+        window.show();
+        QApplication::processEvents();
+
+        auto* table = window.findChild<QTableWidget*>(QStringLiteral("grdAvance"));
+        ASSERT_TRUE(table);
+        EXPECT_GE(table->viewport()->width(), table->horizontalHeader()->length())
+            << "no column behind a scroll bar";
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString header = table->horizontalHeaderItem(column)->text();
+            EXPECT_GE(table->columnWidth(column),
+                      table->horizontalHeader()->fontMetrics().horizontalAdvance(header))
+                << header.toStdString();
+        }
+
+        QChart* chart = window.findChild<QChartView*>(QStringLiteral("chtAvance"))->chart();
+        const QColor base = window.palette().color(QPalette::Base);
+        EXPECT_EQ(chart->backgroundBrush().color(), base);
+        const auto* bars = qobject_cast<QHorizontalStackedBarSeries*>(chart->series().first());
+        ASSERT_TRUE(bars);
+        for (QBarSet* set : bars->barSets()) {
+            EXPECT_GE(contrastRatio(set->color(), base), 3.0) << set->label().toStdString();
+        }
+        const auto* counts = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
+        ASSERT_TRUE(counts);
+        EXPECT_EQ(counts->tickInterval(), 5.0) << "42 questions in all: steps of 5";
+    }
+}
