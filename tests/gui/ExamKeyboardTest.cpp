@@ -100,12 +100,12 @@ struct Heard {
 
 Heard heard(HtmlView& answers) {
     const QVariantList values =
-        evaluate(answers, QStringLiteral("(function () {"
-                                         " var g = document.querySelector('[role=radiogroup]');"
-                                         " var f = document.activeElement;"
-                                         " return [g ? g.getAttribute('aria-label') : '',"
-                                         " f ? f.getAttribute('aria-label') || '' : '',"
-                                         " !!(f && f.checked)]; })()"))
+        inspect(answers, QStringLiteral("(function () {"
+                                        " var g = document.querySelector('[role=radiogroup]');"
+                                        " var f = document.activeElement;"
+                                        " return [g ? g.getAttribute('aria-label') : '',"
+                                        " f ? f.getAttribute('aria-label') || '' : '',"
+                                        " !!(f && f.checked)]; })()"))
             .toList();
     return values.size() == 3
                ? Heard{values[0].toString(), values[1].toString(), values[2].toBool()}
@@ -113,7 +113,7 @@ Heard heard(HtmlView& answers) {
 }
 
 QString stemText(HtmlView& stem) {
-    return evaluate(stem, QStringLiteral("document.body.innerText")).toString().simplified();
+    return inspect(stem, QStringLiteral("document.body.innerText")).toString().simplified();
 }
 
 } // namespace

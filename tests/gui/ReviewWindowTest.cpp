@@ -147,7 +147,7 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
     const auto heardInFull = [&] {
         const QString heard = notice->text();
         const QString question =
-            evaluate(*stem, QStringLiteral("document.body.innerText")).toString().simplified();
+            inspect(*stem, QStringLiteral("document.body.innerText")).toString().simplified();
         return !question.isEmpty() && heard.startsWith(position->text() + ". " + question) &&
                heard.contains(QStringLiteral("A) ")) && heard.contains(words) &&
                heard.contains(QStringLiteral("Explicación: Se suman los numeradores."));
