@@ -11,6 +11,7 @@
 #include "shell/GuideCatalog.h"
 #include "tests/gui/PageInput.h"
 #include "tests/gui/SampleProgram.h"
+#include "tests/gui/WindowLookup.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/RecordingSpreadsheet.h"
 #include "tests/support/TestFiles.h"
@@ -30,21 +31,6 @@ using namespace talvoro;
 namespace {
 
 const QString kGuide = QStringLiteral("Ejemplo basico");
-
-template <class W> W* topLevel(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name && widget->isVisible()) {
-            return qobject_cast<W*>(widget);
-        }
-    }
-    return nullptr;
-}
-
-template <class W> W* child(QWidget* parent, const char* name) {
-    W* found = parent->findChild<W*>(QString::fromLatin1(name));
-    EXPECT_TRUE(found) << name;
-    return found;
-}
 
 class AttemptReviewWindow : public ::testing::Test {
 protected:

@@ -6,6 +6,8 @@
 #include "platform/ui/StatusNotice.h"
 #include "progress/Clock.h"
 #include "shell/ui/AppFlow.h"
+#include "tests/gui/RunningProgram.h"
+#include "tests/gui/WindowLookup.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
@@ -27,26 +29,6 @@ using namespace talvoro;
 namespace {
 
 const QString kGuide = QStringLiteral("Ejemplo con textos");
-
-struct RunningProgram {
-    explicit RunningProgram(const QString& folder)
-        : messages(new RecordingMessages),
-          flow({folder, folder, false}, std::unique_ptr<MessagePort>(messages),
-               std::make_unique<ScriptedRandom>(std::deque<double>{0.64, 0.18, 0.91, 0.37})) {}
-    ExamModel& model() { return flow.context().model; }
-
-    RecordingMessages* messages; // owned by the flow
-    AppFlow flow;
-};
-
-template <class W> W* topLevel(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name && widget->isVisible()) {
-            return qobject_cast<W*>(widget);
-        }
-    }
-    return nullptr;
-}
 
 TEST(SessionPlace, AResumedSessionOpensAtTheQuestionAndSectionOnShowWhenSaved) {
     QTemporaryDir program;

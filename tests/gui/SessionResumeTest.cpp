@@ -2,6 +2,8 @@
 // starts afresh on the same program folder.
 
 #include "shell/ui/AppFlow.h"
+#include "tests/gui/RunningProgram.h"
+#include "tests/gui/WindowLookup.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
@@ -23,26 +25,6 @@ using namespace talvoro;
 namespace {
 
 const QString kGuide = QStringLiteral("Ejemplo con textos");
-
-struct RunningProgram {
-    explicit RunningProgram(const QString& folder)
-        : messages(new RecordingMessages),
-          flow({folder, folder, false}, std::unique_ptr<MessagePort>(messages),
-               std::make_unique<ScriptedRandom>(std::deque<double>{0.64, 0.18, 0.91, 0.37})) {}
-    ExamModel& model() { return flow.context().model; }
-
-    RecordingMessages* messages; // owned by the flow
-    AppFlow flow;
-};
-
-template <class W> W* topLevel(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name && widget->isVisible()) {
-            return qobject_cast<W*>(widget);
-        }
-    }
-    return nullptr;
-}
 
 int indexOfPage(const ExamModel& model, const QString& pageFile) {
     for (int i = 0; i < model.questionLineCount; ++i) {

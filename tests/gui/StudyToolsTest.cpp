@@ -8,6 +8,7 @@
 #include "results/ui/HistoryWindow.h"
 #include "shell/GuideCatalog.h"
 #include "tests/gui/SampleProgram.h"
+#include "tests/gui/WindowLookup.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/RecordingSpreadsheet.h"
 #include "tests/support/TestFiles.h"
@@ -35,26 +36,12 @@ namespace {
 
 const QString kGuide = QStringLiteral("Ejemplo basico");
 
-template <class W> W* topLevel(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name && widget->isVisible()) {
-            return qobject_cast<W*>(widget);
-        }
-    }
-    return nullptr;
-}
-
 class StudyTools : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(program.openGuide(kGuide + QStringLiteral(".kgu"))); }
 
     ExamModel& model() { return program.model(); }
     ExamWindow* window() { return program.flow->examWindow(); }
-    template <class W> W* child(QWidget* parent, const char* name) {
-        W* found = parent->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
     void press(QKeySequence keys) {
         // Shortcuts go to the active window; no window manager runs under the tests.
         QApplication::setActiveWindow(window());
