@@ -104,6 +104,15 @@ QString originalGuideFileName(const QString& fileName) {
     return QString();
 }
 
+QString rootGuideFileName(const QString& fileName) {
+    QString root = fileName;
+    for (QString made = originalGuideFileName(root); !made.isEmpty();
+         made = originalGuideFileName(root)) {
+        root = made;
+    }
+    return root;
+}
+
 std::optional<RetakeGuide> buildRetakeGuide(const GuideContents& guide,
                                             const QVector<int>& guideNumbers) {
     const QVector<bool> chosen = chosenLines(guide, guideNumbers);

@@ -28,6 +28,9 @@ QString dayReviewGuideFileName(const QString& guideName);
 bool isRetakeGuideFileName(const QString& fileName);
 // The file name of the guide a retake or a day's review was made from; empty for any other.
 QString originalGuideFileName(const QString& fileName);
+// The student's own guide at the start of a chain of retakes (a retake of a retake); the file
+// name itself for any other guide.
+QString rootGuideFileName(const QString& fileName);
 
 // The retake of the guide's answerable lines with the given guide numbers (counted from 1);
 // numbers the guide does not have are passed over. Empty when none is left.

@@ -26,6 +26,7 @@
 #include "sessions/ui/SessionDialogWindow.h"
 #include "shell/BankImportStep.h"
 #include "shell/GuideCatalog.h"
+#include "shell/LastGuide.h"
 #include "shell/ui/BankFileDialog.h"
 #include "shell/ui/BeforeStartWindow.h"
 #include "shell/ui/ConfiguratorWindow.h"
@@ -140,7 +141,8 @@ void AppFlow::importClicked() {
 
 void AppFlow::showConfigurator(bool fromExamWindow) {
     auto* configurator = new ConfiguratorWindow;
-    configurator->setGuides(m_context.model.guideCatalog);
+    const QVector<GuideFolderEntry>& catalog = m_context.model.guideCatalog;
+    configurator->setGuides(catalog, defaultGuideChoice(catalog, lastGuide(m_folders.writable)));
     configurator->setReturnVisible(!fromExamWindow);
     connect(configurator, &ConfiguratorWindow::continueRequested, this, [this](int choice) {
         m_context.model.newSession = true;
@@ -177,12 +179,23 @@ void AppFlow::showExamWindow() {
     }
     replaceCurrent(window);
     ExamModel& model = m_context.model;
+    rememberGuideOnShow();
     if (!model.newSession &&
         loadMarks(model, model.guideFolder + model.guideFileName) == MarksStatus::Damaged) {
         m_messages->inform(kMarksDamagedMessage, QString(), MessageIcon::Warning);
     }
     if (!model.newSession) {
         resumeSavedPlace(m_context, model.guideFolder + model.guideFileName);
+    }
+}
+
+// The guide of the exam is offered first at the next start. Should the data folder refuse the
+// file, the next start offers the list's first guide, as before; the exam goes on either way.
+void AppFlow::rememberGuideOnShow() {
+    const ExamModel& model = m_context.model;
+    if (const std::optional<ExamGuide> guide = guideOfExam(model)) {
+        static_cast<void>(
+            rememberLastGuide(m_folders.writable, model.guideFolder, guide->fileName));
     }
 }
 
