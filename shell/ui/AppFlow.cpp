@@ -266,9 +266,19 @@ void AppFlow::finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
         BusyExport busy(m_examWindow ? m_examWindow->statusBar() : nullptr, m_context);
         exportResults(m_context, spreadsheet, editor);
     }
-    const RecordResult recorded = recordAttempt(m_context.model, QDateTime::currentDateTime());
+    const QDateTime finishedAt = m_now();
+    const RecordResult recorded = recordAttempt(m_context.model, finishedAt);
     if (!recorded.message.isEmpty()) {
         m_messages->inform(recorded.message, QString(), MessageIcon::Warning);
+    }
+    // A day's review says how it went, heard as it shows and kept on show until the student
+    // closes the box, before the program ends.
+    if (const std::optional<QString> summary =
+            finishedDayReviewSummary(m_context.model, finishedAt, finishedAt.date())) {
+        if (m_examWindow) {
+            m_examWindow->announce(*summary);
+        }
+        m_messages->inform(*summary, kDayReviewTitle, MessageIcon::Information);
     }
     closeExamAndQuit();
 }
@@ -357,7 +367,7 @@ void AppFlow::showHistory(int choice) {
     window->showHistory(history.guideName, history.attempts);
     connect(window, &HistoryWindow::retakeRequested, this,
             [=] { startRetake(window, folder, file, history.attempts); });
-    const GuideStudy study = guideStudy(folder, file, m_today());
+    const GuideStudy study = guideStudy(folder, file, m_now().date());
     if (!study.problem.isEmpty()) {
         m_messages->inform(study.problem, QString(), MessageIcon::Warning);
     }
@@ -388,12 +398,12 @@ void AppFlow::startRetake(QWidget* historyWindow, const QString& guideFolder,
 // "Repaso del día": the schedule is read afresh, so an attempt finished meanwhile counts.
 void AppFlow::startDayReview(QWidget* historyWindow, const QString& guideFolder,
                              const QString& guideFileName) {
-    const GuideStudy study = guideStudy(guideFolder, guideFileName, m_today());
-    const std::optional<QString> review =
+    const GuideStudy study = guideStudy(guideFolder, guideFileName, m_now().date());
+    const std::optional<DayReviewGuide> review =
         prepareDayReview(guideFolder, guideFileName, study.schedule, *m_messages);
     if (review) {
-        startMadeGuide(historyWindow, guideFolder, *review,
-                       QStringLiteral("Comienza el repaso del día"));
+        startMadeGuide(historyWindow, guideFolder, review->fileName,
+                       dayReviewStartSentence(review->questionCount));
     }
 }
 
