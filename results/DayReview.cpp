@@ -10,6 +10,21 @@
 
 namespace talvoro {
 
+namespace {
+
+// The moments the history holds attempts at the guide's day's review.
+QSet<QDateTime> dayReviewMoments(const QString& guideFolder, const QString& guideName) {
+    const QString reviewName = QFileInfo(dayReviewGuideFileName(guideName)).completeBaseName();
+    QSet<QDateTime> moments;
+    for (const Attempt& attempt :
+         readGuideHistory(guideFolder + kHistoryFileName, reviewName).attempts) {
+        moments.insert(attempt.finishedAt);
+    }
+    return moments;
+}
+
+} // namespace
+
 GuideStudy guideStudy(const QString& guideFolder, const QString& historyGuideFileName,
                       const QDate& today) {
     const QString guideFileName = answersGuideFileName(guideFolder, historyGuideFileName);
@@ -17,8 +32,10 @@ GuideStudy guideStudy(const QString& guideFolder, const QString& historyGuideFil
     const QString path = guideFolder + kAttemptAnswersFileName;
     const AttemptAnswersRead read = readAttemptAnswers(path);
     study.problem = attemptAnswersProblem(read, path);
-    study.attempts = attemptAnswersAt(read.attempts, QFileInfo(guideFileName).completeBaseName());
-    study.schedule = reviewSchedule(study.attempts, today);
+    const QString guideName = QFileInfo(guideFileName).completeBaseName();
+    study.attempts = attemptAnswersAt(read.attempts, guideName);
+    study.schedule =
+        reviewSchedule(study.attempts, today, dayReviewMoments(guideFolder, guideName));
     if (const std::optional<ExamGuide> guide = readExamGuide(guideFolder, guideFileName)) {
         for (int i = 0; i < tableCount(guide->questions); ++i) {
             study.guideQuestions += guide->questions[i].kind == kKindQuestion ? 1 : 0;
@@ -27,9 +44,10 @@ GuideStudy guideStudy(const QString& guideFolder, const QString& historyGuideFil
     return study;
 }
 
-std::optional<QString> prepareDayReview(const QString& guideFolder,
-                                        const QString& historyGuideFileName,
-                                        const ReviewSchedule& schedule, MessagePort& messages) {
+std::optional<DayReviewGuide> prepareDayReview(const QString& guideFolder,
+                                               const QString& historyGuideFileName,
+                                               const ReviewSchedule& schedule,
+                                               MessagePort& messages) {
     const QString guideFileName = answersGuideFileName(guideFolder, historyGuideFileName);
     if (schedule.dueToday.isEmpty()) {
         messages.inform(kNothingDueMessage);
@@ -46,7 +64,27 @@ std::optional<QString> prepareDayReview(const QString& guideFolder,
         messages.inform(retakeMessage(result), QString(), MessageIcon::Warning);
         return std::nullopt;
     }
-    return result.fileName;
+    return DayReviewGuide{result.fileName, result.questionCount};
+}
+
+QString dayReviewStartSentence(int questionCount) {
+    return QStringLiteral("Comienza el repaso del día: ") + questionsForTodayText(questionCount);
+}
+
+std::optional<QString> finishedDayReviewSummary(const ExamModel& model, const QDateTime& finishedAt,
+                                                const QDate& today) {
+    const std::optional<ExamGuide> exam = guideOfExam(model);
+    if (!exam || !isDayReviewGuideFileName(exam->fileName)) {
+        return std::nullopt;
+    }
+    const GuideStudy study = guideStudy(model.guideFolder, exam->fileName, today);
+    const QString answersGuide = answersGuideFileName(model.guideFolder, exam->fileName);
+    const AttemptAnswers* review =
+        findAttemptAnswers(study.attempts, QFileInfo(answersGuide).completeBaseName(), finishedAt);
+    if (!review) {
+        return std::nullopt;
+    }
+    return dayReviewSummary(dayReviewOutcome(*review, study.schedule, today, study.guideQuestions));
 }
 
 } // namespace talvoro

@@ -95,6 +95,10 @@ bool isRetakeGuideFileName(const QString& fileName) {
     return !originalGuideFileName(fileName).isEmpty();
 }
 
+bool isDayReviewGuideFileName(const QString& fileName) {
+    return fileName.endsWith(kDayReviewSuffix) && fileName.size() > kDayReviewSuffix.size();
+}
+
 QString originalGuideFileName(const QString& fileName) {
     for (const QString& suffix : {kRetakeSuffix, kDayReviewSuffix}) {
         if (fileName.endsWith(suffix) && fileName.size() > suffix.size()) {
@@ -102,6 +106,15 @@ QString originalGuideFileName(const QString& fileName) {
         }
     }
     return QString();
+}
+
+QString rootGuideFileName(const QString& fileName) {
+    QString root = fileName;
+    for (QString made = originalGuideFileName(root); !made.isEmpty();
+         made = originalGuideFileName(root)) {
+        root = made;
+    }
+    return root;
 }
 
 std::optional<RetakeGuide> buildRetakeGuide(const GuideContents& guide,
@@ -176,6 +189,7 @@ RetakeResult writeRetakeGuide(const QString& guideFolder, const QString& guideFi
         result.status = RetakeStatus::NothingToRetake;
         return result;
     }
+    result.questionCount = retake->questionCount;
     result.status = writeTextAtomically(guideFolder + result.fileName, retake->text)
                         ? RetakeStatus::Written
                         : RetakeStatus::NotWritten;

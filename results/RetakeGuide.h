@@ -26,8 +26,13 @@ QString retakeGuideFileName(const QString& guideName);
 QString dayReviewGuideFileName(const QString& guideName);
 // True for a guide file named as a retake or a day's review.
 bool isRetakeGuideFileName(const QString& fileName);
+// True for a guide file named as a day's review.
+bool isDayReviewGuideFileName(const QString& fileName);
 // The file name of the guide a retake or a day's review was made from; empty for any other.
 QString originalGuideFileName(const QString& fileName);
+// The student's own guide at the start of a chain of retakes (a retake of a retake); the file
+// name itself for any other guide.
+QString rootGuideFileName(const QString& fileName);
 
 // The retake of the guide's answerable lines with the given guide numbers (counted from 1);
 // numbers the guide does not have are passed over. Empty when none is left.
@@ -43,7 +48,8 @@ enum class RetakeStatus {
 
 struct RetakeResult {
     RetakeStatus status = RetakeStatus::NotWritten;
-    QString fileName; // the retake's file name inside the folder
+    QString fileName;      // the retake's file name inside the folder
+    int questionCount = 0; // written
 };
 
 // Reads guideFolder + guideFileName and writes its retake beside it, replacing an earlier one,

@@ -1,9 +1,11 @@
 #include "shell/GuideCatalog.h"
 
 #include "platform/MessagePort.h"
+#include "results/RetakeGuide.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 namespace talvoro {
 
@@ -15,6 +17,32 @@ constexpr QDir::SortFlags kListingOrder = QDir::Name | QDir::IgnoreCase;
 
 QStringList guideSubFolders(const QString& guidesFolder) {
     return QDir(guidesFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, kListingOrder);
+}
+
+// The folder's guide files (in name order) with the retakes and days' reviews made from a guide
+// right after it, so the student's own guides lead the way; one whose guide is gone comes last.
+QStringList ownGuidesFirst(const QStringList& files) {
+    QHash<QString, QStringList> madeFrom;
+    QStringList orphans;
+    for (const QString& file : files) {
+        if (!isRetakeGuideFileName(file)) {
+            continue;
+        }
+        const QString root = rootGuideFileName(file);
+        if (files.contains(root)) {
+            madeFrom[root].append(file);
+        } else {
+            orphans.append(file);
+        }
+    }
+    QStringList ordered;
+    for (const QString& file : files) {
+        if (!isRetakeGuideFileName(file)) {
+            ordered.append(file);
+            ordered += madeFrom.value(file);
+        }
+    }
+    return ordered + orphans;
 }
 
 } // namespace
@@ -45,7 +73,7 @@ QStringList findGuides(ExamModel& model, MessagePort& messages) {
         model.guideCatalog.resize(i + 2);
         GuideFolderEntry& entry = model.guideCatalog[i];
         entry.folder = folder;
-        entry.files = files;
+        entry.files = ownGuidesFirst(files);
         entry.files.append(QString());
     }
     const QStringList names = guideListEntries(model.guideCatalog);

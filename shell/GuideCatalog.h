@@ -16,6 +16,8 @@ void resetSessionState(ExamModel& model, const ProgramFolders& folders);
 
 // Fills model.guideCatalog from the direct sub-folders of appFolder + "/MisGuias/" and returns
 // the names for the guide list; with no guide at all it tells the user and the list is empty.
+// Each folder lists its guides by name, the retakes and days' reviews made from one right after
+// it.
 QStringList findGuides(ExamModel& model, MessagePort& messages);
 
 // The guide list as the catalog gives it: every folder's file names in catalog order.

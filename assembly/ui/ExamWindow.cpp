@@ -310,7 +310,11 @@ void ExamWindow::nameGuideOnShow() {
 void ExamWindow::nameOccasion(const QString& occasion) {
     m_occasion = occasion;
     nameGuideOnShow();
-    m_notice->say(occasion);
+    announce(occasion);
+}
+
+void ExamWindow::announce(const QString& text) {
+    m_notice->say(text);
 }
 
 void ExamWindow::showMonitor() {

@@ -38,6 +38,8 @@ public:
 
     // Says what this exam is ("Repaso de errores") as it starts, before the guide's name.
     void nameOccasion(const QString& occasion);
+    // Shows the text in the status line, where a screen reader speaks it.
+    void announce(const QString& text);
 
     void showMonitor();
     void showSectionProgress(); // "Avance por &sección"

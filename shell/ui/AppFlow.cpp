@@ -26,6 +26,7 @@
 #include "sessions/ui/SessionDialogWindow.h"
 #include "shell/BankImportStep.h"
 #include "shell/GuideCatalog.h"
+#include "shell/LastGuide.h"
 #include "shell/ui/BankFileDialog.h"
 #include "shell/ui/BeforeStartWindow.h"
 #include "shell/ui/ConfiguratorWindow.h"
@@ -140,7 +141,8 @@ void AppFlow::importClicked() {
 
 void AppFlow::showConfigurator(bool fromExamWindow) {
     auto* configurator = new ConfiguratorWindow;
-    configurator->setGuides(m_context.model.guideCatalog);
+    const QVector<GuideFolderEntry>& catalog = m_context.model.guideCatalog;
+    configurator->setGuides(catalog, defaultGuideChoice(catalog, lastGuide(m_folders.writable)));
     configurator->setReturnVisible(!fromExamWindow);
     connect(configurator, &ConfiguratorWindow::continueRequested, this, [this](int choice) {
         m_context.model.newSession = true;
@@ -177,12 +179,23 @@ void AppFlow::showExamWindow() {
     }
     replaceCurrent(window);
     ExamModel& model = m_context.model;
+    rememberGuideOnShow();
     if (!model.newSession &&
         loadMarks(model, model.guideFolder + model.guideFileName) == MarksStatus::Damaged) {
         m_messages->inform(kMarksDamagedMessage, QString(), MessageIcon::Warning);
     }
     if (!model.newSession) {
         resumeSavedPlace(m_context, model.guideFolder + model.guideFileName);
+    }
+}
+
+// The guide of the exam is offered first at the next start. Should the data folder refuse the
+// file, the next start offers the list's first guide, as before; the exam goes on either way.
+void AppFlow::rememberGuideOnShow() {
+    const ExamModel& model = m_context.model;
+    if (const std::optional<ExamGuide> guide = guideOfExam(model)) {
+        static_cast<void>(
+            rememberLastGuide(m_folders.writable, model.guideFolder, guide->fileName));
     }
 }
 
@@ -253,9 +266,19 @@ void AppFlow::finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
         BusyExport busy(m_examWindow ? m_examWindow->statusBar() : nullptr, m_context);
         exportResults(m_context, spreadsheet, editor);
     }
-    const RecordResult recorded = recordAttempt(m_context.model, QDateTime::currentDateTime());
+    const QDateTime finishedAt = m_now();
+    const RecordResult recorded = recordAttempt(m_context.model, finishedAt);
     if (!recorded.message.isEmpty()) {
         m_messages->inform(recorded.message, QString(), MessageIcon::Warning);
+    }
+    // A day's review says how it went, heard as it shows and kept on show until the student
+    // closes the box, before the program ends.
+    if (const std::optional<QString> summary =
+            finishedDayReviewSummary(m_context.model, finishedAt, finishedAt.date())) {
+        if (m_examWindow) {
+            m_examWindow->announce(*summary);
+        }
+        m_messages->inform(*summary, kDayReviewTitle, MessageIcon::Information);
     }
     closeExamAndQuit();
 }
@@ -344,7 +367,7 @@ void AppFlow::showHistory(int choice) {
     window->showHistory(history.guideName, history.attempts);
     connect(window, &HistoryWindow::retakeRequested, this,
             [=] { startRetake(window, folder, file, history.attempts); });
-    const GuideStudy study = guideStudy(folder, file, m_today());
+    const GuideStudy study = guideStudy(folder, file, m_now().date());
     if (!study.problem.isEmpty()) {
         m_messages->inform(study.problem, QString(), MessageIcon::Warning);
     }
@@ -375,12 +398,12 @@ void AppFlow::startRetake(QWidget* historyWindow, const QString& guideFolder,
 // "Repaso del día": the schedule is read afresh, so an attempt finished meanwhile counts.
 void AppFlow::startDayReview(QWidget* historyWindow, const QString& guideFolder,
                              const QString& guideFileName) {
-    const GuideStudy study = guideStudy(guideFolder, guideFileName, m_today());
-    const std::optional<QString> review =
+    const GuideStudy study = guideStudy(guideFolder, guideFileName, m_now().date());
+    const std::optional<DayReviewGuide> review =
         prepareDayReview(guideFolder, guideFileName, study.schedule, *m_messages);
     if (review) {
-        startMadeGuide(historyWindow, guideFolder, *review,
-                       QStringLiteral("Comienza el repaso del día"));
+        startMadeGuide(historyWindow, guideFolder, review->fileName,
+                       dayReviewStartSentence(review->questionCount));
     }
 }
 

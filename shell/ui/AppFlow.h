@@ -9,7 +9,7 @@
 #include "shell/BankFileChooser.h"
 #include "shell/ProgramFolders.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -65,8 +65,9 @@ public:
 
     ExamWindow* examWindow() const { return m_examWindow; }
 
-    // The day the history's schedule is for; today's date unless a test gives another.
-    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+    // The moment an exam finishes at, whose day the history's schedule is for; the system clock
+    // unless a test gives another.
+    void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
 
 private slots:
     void startNewSessionClicked(); // frmSelector, "Iniciar nueva sesión"
@@ -91,6 +92,7 @@ private:
     void showAttemptReview(const QString& guideFolder, const QString& guideFileName,
                            const Attempt& attempt);
     void warnAboutUnwritableFolders();
+    void rememberGuideOnShow();
     void closeSessionDialog();
 
     ProgramFolders m_folders;
@@ -105,7 +107,7 @@ private:
     QPointer<QWidget> m_dedication;
     QPointer<QWidget> m_help;
     bool m_foldersChecked = false;
-    std::function<QDate()> m_today = [] { return QDate::currentDate(); };
+    std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
     bool m_stopAfterSave = false; // the close question's "Guardar la sesión" is under way
 };
 

@@ -96,7 +96,7 @@ ConfiguratorWindow::ConfiguratorWindow(QWidget* parent) : QMainWindow(parent) {
             [this] { emit historyRequested(m_guides->currentIndex()); });
 }
 
-void ConfiguratorWindow::setGuides(const QVector<GuideFolderEntry>& catalog) {
+void ConfiguratorWindow::setGuides(const QVector<GuideFolderEntry>& catalog, int choice) {
     m_folderList->clear();
     for (int i = 0; i < tableCount(catalog); ++i) {
         m_folderList->addItem(catalog.at(i).folder);
@@ -106,7 +106,7 @@ void ConfiguratorWindow::setGuides(const QVector<GuideFolderEntry>& catalog) {
     m_fileList->addItems(names);
     m_guides->clear();
     m_guides->addItems(names);
-    m_guides->setCurrentIndex(names.isEmpty() ? -1 : 0);
+    m_guides->setCurrentIndex(choice);
 }
 
 void ConfiguratorWindow::setReturnVisible(bool visible) {

@@ -16,8 +16,8 @@ class ConfiguratorWindow : public QMainWindow {
 public:
     explicit ConfiguratorWindow(QWidget* parent = nullptr);
 
-    // Lists the catalog's guides and selects the first one.
-    void setGuides(const QVector<GuideFolderEntry>& catalog);
+    // Lists the catalog's guides and selects the one at that position of the list.
+    void setGuides(const QVector<GuideFolderEntry>& catalog, int choice);
     // "Regresar" is hidden when the exam window opened this window.
     void setReturnVisible(bool visible);
 

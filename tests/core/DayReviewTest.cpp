@@ -51,23 +51,63 @@ TEST(DayReview, TheDaysQuestionsBecomeAGuideWithTheirParentAndCountInTheSentence
               QStringLiteral("4 preguntas para hoy · 0 dominadas de 6"));
 
     RecordingMessages messages;
-    const std::optional<QString> review =
+    const std::optional<DayReviewGuide> review =
         prepareDayReview(folder, QStringLiteral("parents.kgu"), study.schedule, messages);
     ASSERT_TRUE(review);
-    EXPECT_EQ(*review, QStringLiteral("parents - repaso del día.kgu"));
-    EXPECT_TRUE(isRetakeGuideFileName(*review));
-    const QString text = readWhole(folder + *review);
+    EXPECT_EQ(review->fileName, QStringLiteral("parents - repaso del día.kgu"));
+    EXPECT_EQ(review->questionCount, 4);
+    EXPECT_TRUE(isDayReviewGuideFileName(review->fileName));
+    EXPECT_FALSE(isDayReviewGuideFileName(QStringLiteral("parents - repaso.kgu")));
+    const QString text = readWhole(folder + review->fileName);
     EXPECT_TRUE(text.contains(QStringLiteral("(PadreT)"))) << "the text comes along";
     EXPECT_EQ(text.count(QStringLiteral("\tp.htm\t")), 5) << "four questions and their text";
     EXPECT_TRUE(messages.shown.isEmpty());
 
     // Nothing due: said, and nothing written.
-    QFile::remove(folder + *review);
+    QFile::remove(folder + review->fileName);
     EXPECT_FALSE(prepareDayReview(
         folder, QStringLiteral("parents.kgu"),
         guideStudy(folder, QStringLiteral("parents.kgu"), kToday.addDays(-1)).schedule, messages));
     EXPECT_EQ(messages.texts(), QStringList({kNothingDueMessage}));
-    EXPECT_FALSE(QFile::exists(folder + *review));
+    EXPECT_FALSE(QFile::exists(folder + review->fileName));
+}
+
+// The history names the day's review an attempt was: what it left unanswered keeps its box, and
+// the review made again holds only what is due then, in place of the earlier one.
+TEST(DayReview, ItsUnansweredQuestionsStayDueAndTheReviewMadeAgainReplacesTheOld) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALVORO_TEST_DATA "/loader/parents.kgu"),
+                            folder + QStringLiteral("parents.kgu")));
+    const QString answers = folder + kAttemptAnswersFileName;
+    const QDateTime yesterday(kToday.addDays(-1), QTime(20, 0));
+    ASSERT_TRUE(appendAttemptAnswers(
+        answers, {QStringLiteral("parents"), yesterday, {answer(1, false), answer(2, false)}}));
+    RecordingMessages messages;
+    ASSERT_TRUE(prepareDayReview(folder, QStringLiteral("parents.kgu"),
+                                 guideStudy(folder, QStringLiteral("parents.kgu"), kToday).schedule,
+                                 messages));
+    // The review, stopped after question 1; the history names it.
+    const QDateTime reviewedAt(kToday, QTime(9, 0));
+    AnsweredQuestion unseen = answer(2, false);
+    unseen.chosen.clear();
+    ASSERT_TRUE(appendAttemptAnswers(
+        answers, {QStringLiteral("parents"), reviewedAt, {answer(1, true), unseen}}));
+    Attempt named;
+    named.guide = QStringLiteral("parents - repaso del día");
+    named.finishedAt = reviewedAt;
+    ASSERT_EQ(appendToHistory(folder + kHistoryFileName, named).status,
+              HistoryAppendStatus::Appended);
+
+    const GuideStudy study = guideStudy(folder, QStringLiteral("parents.kgu"), kToday);
+    EXPECT_EQ(study.schedule.dueToday, QVector<int>({2})) << "question 2 is still today's";
+    EXPECT_EQ(study.schedule.byGuideNumber.value(2), (QuestionBox{1, kToday}));
+    const std::optional<DayReviewGuide> again =
+        prepareDayReview(folder, QStringLiteral("parents.kgu"), study.schedule, messages);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->questionCount, 1);
+    EXPECT_EQ(readWhole(folder + again->fileName).count(QStringLiteral("\tp.htm\t")), 1);
+    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 TEST(SectionTimes, EachSectionAddsTheSecondsOfItsQuestionsInGuideOrder) {

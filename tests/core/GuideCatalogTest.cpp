@@ -1,4 +1,5 @@
 #include "shell/GuideCatalog.h"
+#include "shell/LastGuide.h"
 
 #include "tests/support/Fakes.h"
 #include "tests/support/TestFiles.h"
@@ -63,6 +64,59 @@ TEST_F(CatalogTest, ListsGuidesFolderByFolderSkippingEmptyFoldersAndDeeperOnes) 
     }
     selectGuide(model, 3);
     EXPECT_EQ(model.guideFolder, guides() + "Beta/");
+}
+
+// A retake or a day's review follows the guide it was made from and is offered only when nothing
+// else is there; the guide last used is offered first.
+TEST_F(CatalogTest, MadeGuidesFollowTheirGuideAndTheLastGuideUsedIsOfferedFirst) {
+    addFiles({"Alfa/Suma - repaso del día.kgu", "Alfa/Suma - repaso.kgu", "Alfa/Suma.kgu",
+              "Alfa/Resta - repaso.kgu", "Alfa/Suma - repaso - repaso.kgu", "Alfa/Zeta.kgu",
+              "Beta/Zeta.kgu", "Gamma/Solo - repaso del día.kgu"});
+    const QStringList names = findGuides(model, messages);
+    EXPECT_EQ(names, QStringList({"Suma.kgu", "Suma - repaso - repaso.kgu",
+                                  "Suma - repaso del día.kgu", "Suma - repaso.kgu", "Zeta.kgu",
+                                  "Resta - repaso.kgu", "Zeta.kgu", "Solo - repaso del día.kgu"}))
+        << "a guide whose own is gone comes last in its folder";
+
+    const struct {
+        const char* what;
+        std::optional<GuidePlace> last;
+        int choice;
+    } cases[] = {
+        {"nothing remembered: the first own guide", std::nullopt, 0},
+        {"the guide last used", GuidePlace{"Beta", "Zeta.kgu"}, 6},
+        {"a guide of that name in another folder is another guide", GuidePlace{"Alfa", "Zeta.kgu"},
+         4},
+        {"a made guide is never offered first", GuidePlace{"Alfa", "Suma - repaso.kgu"}, 0},
+        {"a guide no longer there", GuidePlace{"Beta", "Borrada.kgu"}, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(defaultGuideChoice(model.guideCatalog, c.last), c.choice) << c.what;
+    }
+    QVector<GuideFolderEntry> onlyMade = {{guides() + "Gamma/", {"Solo - repaso del día.kgu", ""}},
+                                          {}};
+    EXPECT_EQ(defaultGuideChoice(onlyMade, std::nullopt), 0) << "when nothing else is there";
+    EXPECT_EQ(defaultGuideChoice({{}}, std::nullopt), -1);
+}
+
+// Kept in the data folder; a made guide is kept as its own guide, a damaged file is no choice.
+TEST_F(CatalogTest, TheLastGuideIsRememberedInTheDataFolder) {
+    const QString data = program.path();
+    EXPECT_FALSE(lastGuide(data)) << "nothing yet";
+    ASSERT_TRUE(rememberLastGuide(data, guides() + "Mis\tguías/", "Suma - repaso del día.kgu"));
+    EXPECT_EQ(readWhole(data + "/ultima-guia.txt"),
+              QStringLiteral("Carpeta\tGuía\r\nMis\\tguías\tSuma.kgu\r\n"));
+    EXPECT_EQ(lastGuide(data), (GuidePlace{"Mis\tguías", "Suma.kgu"}));
+
+    const QStringList damaged[] = {{"Carpeta\tGuía", "Alfa"},
+                                   {"Alfa\tSuma.kgu"},
+                                   {"Carpeta\tGuía", "Alfa\tSuma.kgu\tmás"},
+                                   {"Carpeta\tGuía", "\tSuma.kgu"},
+                                   {"Carpeta\tGuía", "Alfa\\\tSuma.kgu"}};
+    for (const QStringList& lines : damaged) {
+        writeLines(data + "/ultima-guia.txt", lines);
+        EXPECT_FALSE(lastGuide(data)) << lines.join('|').toStdString();
+    }
 }
 
 TEST_F(CatalogTest, NoGuideAnywhereTellsTheUserAndAborts) {

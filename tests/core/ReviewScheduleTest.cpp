@@ -20,19 +20,24 @@ struct Seen {
     QTime at = QTime(10, 0);
 };
 
+AnsweredQuestion answerOf(int question, Outcome outcome) {
+    AnsweredQuestion answer;
+    answer.guideNumber = question;
+    answer.correct = QStringLiteral("C");
+    answer.chosen = outcome == Unanswered ? QString()
+                    : outcome == Right    ? QStringLiteral("C")
+                                          : QStringLiteral("A");
+    answer.points = outcome == Right ? 1 : 0;
+    return answer;
+}
+
 // One attempt per answer, in the order given.
 QVector<AttemptAnswers> attemptsOf(const QVector<Seen>& answers) {
     QVector<AttemptAnswers> attempts;
     for (const Seen& seen : answers) {
-        AnsweredQuestion answer;
-        answer.guideNumber = seen.question;
-        answer.correct = QStringLiteral("C");
-        answer.chosen = seen.outcome == Unanswered ? QString()
-                        : seen.outcome == Right    ? QStringLiteral("C")
-                                                   : QStringLiteral("A");
-        answer.points = seen.outcome == Right ? 1 : 0;
-        attempts.append(
-            {QStringLiteral("guía"), QDateTime(kDay0.addDays(seen.day), seen.at), {answer}});
+        attempts.append({QStringLiteral("guía"),
+                         QDateTime(kDay0.addDays(seen.day), seen.at),
+                         {answerOf(seen.question, seen.outcome)}});
     }
     return attempts;
 }
@@ -117,6 +122,72 @@ TEST(ReviewSchedule, TheDaysQuestionsComeInGuideOrderAndTheSentenceCountsThem) {
               QStringLiteral("3 preguntas para hoy · 1 dominada de 40"));
     EXPECT_EQ(scheduleSentence(reviewSchedule({}, kDay0), 12),
               QStringLiteral("0 preguntas para hoy · 0 dominadas de 12"));
+}
+
+// Stopped early, a day's review leaves the questions it never reached as they were, whatever
+// box they had climbed to; any other attempt counts an unanswered question as wrong.
+TEST(ReviewSchedule, ADaysReviewMovesOnlyTheQuestionsAnsweredInIt) {
+    QVector<Seen> before; // questions 1 to 4 in box 2, due on day 3
+    for (int question = 1; question <= 4; ++question) {
+        before += {{0, Right, question}, {1, Right, question}};
+    }
+    const QDate today = kDay0.addDays(3);
+    const QDateTime reviewedAt(today, QTime(18, 0));
+    const AttemptAnswers review{
+        QStringLiteral("guía"),
+        reviewedAt,
+        {answerOf(1, Right), answerOf(2, Wrong), answerOf(3, Unanswered), answerOf(4, Unanswered)}};
+    const struct {
+        const char* what;
+        QSet<QDateTime> dayReviews;
+        QuestionBox unanswered;
+    } cases[] = {
+        {"a day's review", {reviewedAt}, {2, today}},
+        {"a day's review among others", {reviewedAt.addDays(-2), reviewedAt}, {2, today}},
+        {"any other attempt", {}, {1, today.addDays(1)}},
+        {"another moment's day's review", {reviewedAt.addSecs(1)}, {1, today.addDays(1)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReviewSchedule schedule = reviewSchedule(
+            attemptsOf(before) + QVector<AttemptAnswers>{review}, today, c.dayReviews);
+        EXPECT_EQ(schedule.byGuideNumber.value(1), (QuestionBox{3, today.addDays(4)}));
+        EXPECT_EQ(schedule.byGuideNumber.value(2), (QuestionBox{1, today.addDays(1)}));
+        EXPECT_EQ(schedule.byGuideNumber.value(3), c.unanswered);
+        EXPECT_EQ(schedule.byGuideNumber.value(4), c.unanswered);
+    }
+
+    // How it went: question 2 and the two still due make the next day's review.
+    const ReviewSchedule after =
+        reviewSchedule(attemptsOf(before) + QVector<AttemptAnswers>{review}, today, {reviewedAt});
+    EXPECT_EQ(dayReviewOutcome(review, after, today, 40), (DayReviewOutcome{1, 1, 2, 0, 40, 3}));
+    QVector<Seen> mastered;
+    for (const int day : {0, 1, 3, 7, 15}) {
+        mastered.append({day, Right, 9});
+    }
+    const ReviewSchedule top = reviewSchedule(attemptsOf(mastered), kDay0.addDays(15));
+    EXPECT_EQ(dayReviewOutcome(attemptsOf(mastered).last(), top, kDay0.addDays(15), 1),
+              (DayReviewOutcome{1, 0, 0, 1, 1, 0}));
+}
+
+TEST(ReviewSchedule, TheDaysReviewSummarySaysHowItWent) {
+    const struct {
+        DayReviewOutcome outcome;
+        const char* said;
+    } cases[] = {
+        {{3, 1, 0, 5, 22, 4},
+         "Repaso del día terminado: 3 bien y 1 mal. Dominadas: 5 de 22. Para mañana: 4 "
+         "preguntas."},
+        {{1, 0, 1, 0, 6, 1},
+         "Repaso del día terminado: 1 bien, 0 mal y 1 sin contestar, que sigue pendiente. "
+         "Dominadas: 0 de 6. Para mañana: 1 pregunta."},
+        {{0, 2, 3, 1, 9, 0},
+         "Repaso del día terminado: 0 bien, 2 mal y 3 sin contestar, que siguen pendientes. "
+         "Dominadas: 1 de 9. Para mañana: ninguna pregunta."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dayReviewSummary(c.outcome), QString::fromUtf8(c.said));
+    }
 }
 
 } // namespace

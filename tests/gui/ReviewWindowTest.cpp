@@ -82,7 +82,7 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // The next day every question seen is due: none was answered right before.
-    program.flow->setToday([] { return QDate::currentDate().addDays(1); });
+    program.flow->setClock([] { return QDateTime::currentDateTime().addDays(1); });
     resetSessionState(model(), program.folders());
     program.flow->showHistory(int(findGuides(model(), *program.messages).indexOf(kGuide + ".kgu")));
     auto* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
@@ -163,7 +163,7 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
     ASSERT_TRUE(program.flow->examWindow());
     EXPECT_EQ(model().guideFileName, kGuide + QStringLiteral(" - repaso del día.kgu"));
     EXPECT_TRUE(program.flow->examWindow()->accessibleDescription().startsWith(
-        QStringLiteral("Comienza el repaso del día. Guía: ")))
+        QStringLiteral("Comienza el repaso del día: 22 preguntas para hoy. Guía: ")))
         << "the day's review says so as it starts";
     EXPECT_TRUE(model().guideLoaded);
     EXPECT_EQ(model().questionLineCount, 22);

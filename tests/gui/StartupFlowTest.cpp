@@ -125,6 +125,44 @@ TEST_F(StartupFlow, SplashSelectorAndGuideChoiceLeadToTheLoadedExam) {
     EXPECT_TRUE(messages->shown.isEmpty()) << messages->texts().join('|').toStdString();
 }
 
+// Made guides follow the guide they come from and are never offered first; the guide last used
+// is offered at the next start, a day's review's as its own guide.
+TEST_F(StartupFlow, TheNextStartOffersTheLastGuideUsedAndNeverAReview) {
+    for (const char* name : {"z.kgu", "sons - repaso del día.kgu", "sons - repaso.kgu"}) {
+        ASSERT_TRUE(QFile::copy(guideFolder + "sons.kgu", guideFolder + name));
+    }
+    const auto restartAndList = [this] {
+        flow.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flow = std::make_unique<AppFlow>(ProgramFolders{program.path(), program.path(), false},
+                                         std::make_unique<RecordingMessages>(),
+                                         std::make_unique<ScriptedRandom>());
+        return child<QComboBox>(reachConfigurator(), "cmbSeleccionGuia");
+    };
+    const struct {
+        const char* chosen;
+        const char* offeredNext;
+    } steps[] = {{"z.kgu", "z.kgu"}, {"sons - repaso del día.kgu", "sons.kgu"}};
+    QComboBox* guides = child<QComboBox>(reachConfigurator(), "cmbSeleccionGuia");
+    ASSERT_NE(guides, nullptr);
+    QStringList listed;
+    for (int i = 0; i < guides->count(); ++i) {
+        listed.append(guides->itemText(i));
+    }
+    EXPECT_EQ(listed,
+              QStringList({"sons.kgu", "sons - repaso del día.kgu", "sons - repaso.kgu", "z.kgu"}));
+    EXPECT_EQ(guides->currentText(), "sons.kgu") << "the student's guide, not its review";
+    for (const auto& step : steps) {
+        guides->setCurrentIndex(guides->findText(QString::fromUtf8(step.chosen)));
+        click(guides->window(), "cmdContinuar");
+        ASSERT_TRUE(flow->context().model.guideLoaded) << step.chosen;
+        guides = restartAndList();
+        ASSERT_NE(guides, nullptr);
+        EXPECT_EQ(guides->currentText(), QString::fromUtf8(step.offeredNext)) << step.chosen;
+    }
+    EXPECT_TRUE(QFile::exists(program.filePath("ultima-guia.txt"))) << "kept in the data folder";
+}
+
 // The guide list keeps the focus on opening; Enter there continues as "Continuar" does.
 TEST_F(StartupFlow, EnterOnTheGuideListContinues) {
     QWidget* configurator = reachConfigurator();

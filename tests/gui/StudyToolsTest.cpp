@@ -195,6 +195,56 @@ TEST_F(StudyTools, HistoryOfTwoFinishedAttemptsAndItsRetake) {
               QStringLiteral("Comienza el repaso de errores"));
 }
 
+// The day's review says how many questions it holds as it starts; stopped after two answers it
+// says how it went, and the questions it never reached are still due that day.
+TEST_F(StudyTools, TheDaysReviewCountsItsQuestionsAndStoppedEarlySaysHowItWent) {
+    const QDateTime firstDay(QDate(2027, 3, 1), QTime(10, 0));
+    QDateTime now = firstDay;
+    program.flow->setClock([&now] { return now; });
+    answerAndMoveOn(true);
+    answerAndMoveOn(false);
+    finish(); // every question seen, so all 22 are due the next day
+
+    now = firstDay.addDays(1);
+    const auto openHistory = [this] {
+        resetSessionState(model(), program.folders());
+        const QStringList guides = findGuides(model(), *program.messages);
+        program.flow->showHistory(int(guides.indexOf(kGuide + ".kgu")));
+        return topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
+    };
+    HistoryWindow* history = openHistory();
+    ASSERT_TRUE(history);
+    child<QPushButton>(history, "cmdRepasoDelDia")->click();
+    ASSERT_TRUE(window());
+    EXPECT_EQ(child<QLabel>(window(), "lblAviso")->text(),
+              QStringLiteral("Comienza el repaso del día: 22 preguntas para hoy"));
+    answerAndMoveOn(true);
+    answerAndMoveOn(false);
+    QString heard;
+    program.messages->whileShown = [&] {
+        heard = window() ? child<QLabel>(window(), "lblAviso")->accessibleName() : QString();
+    };
+    finish();
+
+    const QString summary = QStringLiteral(
+        "Repaso del día terminado: 1 bien, 1 mal y 20 sin contestar, que siguen pendientes. "
+        "Dominadas: 0 de 22. Para mañana: 21 preguntas.");
+    ASSERT_FALSE(program.messages->shown.isEmpty());
+    EXPECT_EQ(program.messages->shown.last().text, summary) << "shown";
+    EXPECT_EQ(program.messages->shown.last().title, QStringLiteral("Repaso del día"));
+    EXPECT_EQ(heard, summary) << "and said in the exam window's status line as it shows";
+    program.messages->whileShown = nullptr;
+
+    history = openHistory();
+    ASSERT_TRUE(history);
+    EXPECT_EQ(child<QLabel>(history, "lblRepasoDelDia")->text(),
+              QStringLiteral("20 preguntas para hoy · 0 dominadas de 22"))
+        << "the questions not reached keep their day";
+    const QStringList guides = guideListEntries(model().guideCatalog);
+    EXPECT_EQ(guides.indexOf(kGuide + " - repaso del día.kgu"), guides.indexOf(kGuide + ".kgu") + 1)
+        << "listed after its guide";
+}
+
 TEST_F(StudyTools, ADamagedHistoryLineIsToldOnceAndTheOtherAttemptsAreShownInSpanish) {
     Attempt attempt;
     attempt.guide = kGuide;
