@@ -1,3 +1,4 @@
+#include "importer/ImportLeftovers.h"
 #include "platform/HeapReuse.h"
 #include "platform/ui/DialogMessages.h"
 #include "shell/ProgramFolders.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
                                      MessageIcon::Critical);
         return EXIT_FAILURE;
     }
+    // What imports killed midway left among the guides goes before the guides are listed.
+    tidyImportFolder(writableGuides(folders));
     AppFlow flow(folders);
     flow.start();
     return app.exec();
