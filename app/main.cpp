@@ -1,4 +1,3 @@
-#include "importer/ImportLeftovers.h"
 #include "platform/HeapReuse.h"
 #include "platform/ui/DialogMessages.h"
 #include "shell/ProgramFolders.h"
@@ -49,8 +48,7 @@ int main(int argc, char** argv) {
                                      MessageIcon::Critical);
         return EXIT_FAILURE;
     }
-    // What imports killed midway left among the guides goes before the guides are listed.
-    tidyImportFolder(writableGuides(folders));
+    tidyAfterEarlierRuns(folders);
     AppFlow flow(folders);
     flow.start();
     return app.exec();
