@@ -131,12 +131,16 @@ bool carryFile(int from, const QByteArray& name, int to, const GuideStepCheck& c
 }
 
 bool isStudentWorkName(const QString& name) {
-    // The history and the attempt records, then the sessions with their marks and places.
+    // The history (with copies of a damaged one) and the attempt records; the sessions with
+    // their marks and places; the retake and day's review guides made from the records.
     static const QStringList files = {QStringLiteral("historial.txt"),
                                       QStringLiteral("intentos.txt")};
     static const QStringList endings = {QStringLiteral(".kse"), QStringLiteral(".marcas"),
-                                        QStringLiteral(".lugar")};
-    return files.contains(name, Qt::CaseInsensitive) ||
+                                        QStringLiteral(".lugar"), QStringLiteral(" - repaso.kgu"),
+                                        QStringLiteral(" - repaso del día.kgu")};
+    const bool damagedHistory = name.startsWith(QStringLiteral("historial (dañado")) &&
+                                name.endsWith(QStringLiteral(").txt"));
+    return damagedHistory || files.contains(name, Qt::CaseInsensitive) ||
            std::any_of(endings.begin(), endings.end(), [&](const QString& ending) {
                return name.size() > ending.size() && name.endsWith(ending, Qt::CaseInsensitive);
            });

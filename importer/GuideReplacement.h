@@ -58,7 +58,8 @@ QStringList keptWorkLines(const GuidePlacement& placement);
 inline const QString kReplacementTerms =
     QStringLiteral("Se sustituyen sus preguntas, páginas e imágenes; se conservan el historial, "
                    "los intentos y las sesiones salvadas, con sus marcas y el lugar donde se "
-                   "dejaron. Si la guía nueva no trae las mismas preguntas con los mismos números, "
+                   "dejaron, y las guías de repaso. Si la guía nueva no trae las mismas preguntas "
+                   "con los mismos números, "
                    "ese trabajo se guarda aparte, con la guía anterior, en la subcarpeta «") +
     kSetApartFolderName + QStringLiteral("» de la nueva.");
 

@@ -35,9 +35,13 @@ const QVector<BankQuestion> kGrownBank = {question("<p>¿Primera?</p>"),
                                           question("<p>¿Segunda?</p>")};
 const QVector<BankQuestion> kOtherBank = {question("<p>¿Otra cosa?</p>")};
 
-const QStringList kWorkFiles = {QStringLiteral("historial.txt"), QStringLiteral("intentos.txt"),
-                                QStringLiteral("repaso.kse"), QStringLiteral("repaso.marcas"),
-                                QStringLiteral("repaso.lugar")};
+const QStringList kWorkFiles = {QStringLiteral("historial.txt"),
+                                QStringLiteral("intentos.txt"),
+                                QStringLiteral("repaso.kse"),
+                                QStringLiteral("repaso.marcas"),
+                                QStringLiteral("repaso.lugar"),
+                                QStringLiteral("guia - repaso.kgu"),
+                                QString::fromUtf8("historial (dañado).txt")};
 
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
@@ -225,9 +229,10 @@ TEST(GuideWriter, AnImportKilledAtAnyStepLeavesAGuideAndTheNextOneTidiesUp) {
             QTemporaryDir root;
             makeGuideWithWork(root.path());
             if (!replaceDyingAt(root.path(), dyingStep, canExchange)) {
-                // No step left to die at: five files carried, the swap (or the setting aside
+                // No step left to die at: every file carried, the swap (or the setting aside
                 // and the putting in place) and the removal of the old guide were all tried.
-                EXPECT_EQ(dyingStep, canExchange ? 8 : 10);
+                const int carried = int(kWorkFiles.size());
+                EXPECT_EQ(dyingStep, carried + (canExchange ? 3 : 5));
                 EXPECT_EQ(guideInPlace(root.path()), 2);
                 break;
             }
