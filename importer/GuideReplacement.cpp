@@ -77,6 +77,9 @@ QList<QByteArray> entryNames(int folder) {
     return names;
 }
 
+// Far more than any page, session or history holds; a larger file is not read.
+constexpr off_t kMaxReadBytes = off_t(256) << 20;
+
 // The bytes of a plain file, read without following a link or opening a pipe or device.
 std::optional<QByteArray> readPlainFile(int folder, const QByteArray& name) {
     const int fd =
@@ -86,7 +89,7 @@ std::optional<QByteArray> readPlainFile(int folder, const QByteArray& name) {
     }
     struct stat status {};
     std::optional<QByteArray> bytes;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kMaxReadBytes) {
         QByteArray read(qsizetype(status.st_size), Qt::Uninitialized);
         qsizetype at = 0;
         while (at < read.size()) {
@@ -114,7 +117,15 @@ bool carryFile(int from, const QByteArray& name, int to, const GuideStepCheck& c
         return false;
     }
     if (::linkat(from, name.constData(), to, name.constData(), 0) == 0) {
-        return true;
+        // The second name is of whatever stood there at that moment: a link put in place of the
+        // file since it was looked at is taken away again.
+        struct stat status {};
+        if (::fstatat(to, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode)) {
+            return true;
+        }
+        ::unlinkat(to, name.constData(), 0);
+        return false;
     }
     const std::optional<QByteArray> bytes = readPlainFile(from, name);
     if (!bytes) {
@@ -212,6 +223,7 @@ bool sameQuestionsAtSameNumbers(int oldFolder, int newFolder, const QString& gui
             a.correctLetter != b.correctLetter || a.optionCount != b.optionCount) {
             return false;
         }
+        // The name equals one the importer wrote, so it names a file inside both folders.
         if (a.pageFile.isEmpty()) {
             continue;
         }
