@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
                                      MessageIcon::Critical);
         return EXIT_FAILURE;
     }
+    tidyAfterEarlierRuns(folders);
     AppFlow flow(folders);
     flow.start();
     return app.exec();

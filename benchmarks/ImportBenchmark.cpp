@@ -194,6 +194,35 @@ void BM_ImportBank(benchmark::State& state) {
     setFormatLabel(state);
 }
 
+// Replacing a guide made from the same bank whose folder holds the student's work: the new
+// guide is compared page by page with the old one before the work goes with it, and the old
+// folder is removed.
+void BM_ReplaceBankKeepingWork(benchmark::State& state) {
+    GeneratedBank& generated = bank(state);
+    ImportRequest request;
+    request.inputs = {generated.path()};
+    request.destination = generated.freshDestination();
+    request.replace = true;
+    ImportOutcome outcome = importBanks(request);
+    QFile history(outcome.guideFolder + QStringLiteral("historial.txt"));
+    if (outcome.status != ImportStatus::Complete || !history.open(QIODevice::WriteOnly) ||
+        history.write("historial\r\n") < 0) {
+        state.SkipWithError("the guide to replace could not be made");
+        return;
+    }
+    history.close();
+    for (auto _ : state) {
+        outcome = importBanks(request);
+        if (outcome.status != ImportStatus::Complete ||
+            !QFile::exists(outcome.guideFolder + QStringLiteral("historial.txt"))) {
+            state.SkipWithError(outcome.report().join(u'\n').toStdString().c_str());
+            break;
+        }
+    }
+    QDir(request.destination).removeRecursively(); // after the timed loop
+    setFormatLabel(state);
+}
+
 // Each format at 5,000 questions; GIFT also at 7,500, 15,000 and 30,000.
 void bankSizes(benchmark::internal::Benchmark* benchmark) {
     for (const int format : {Aiken, Gift, MoodleXml, Spreadsheet}) {
@@ -208,3 +237,7 @@ void bankSizes(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(BM_FloorImportBank)->Apply(bankSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportBank)->Apply(bankSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceBankKeepingWork)
+    ->Args({Gift, 5000})
+    ->Args({Gift, 30000})
+    ->Unit(benchmark::kMillisecond);

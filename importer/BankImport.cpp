@@ -304,8 +304,8 @@ ImportOutcome importBanks(const ImportRequest& request, const ImportProgress& pr
     }
     const bool asInTheBanks = reading.skipped.isEmpty() && reading.warnings.isEmpty();
     return {asInTheBanks ? ImportStatus::Complete : ImportStatus::Changed, notes,
-            summaryOf(name, target, questions, reading), target + QLatin1Char('/'),
-            name + QStringLiteral(".kgu")};
+            summaryOf(name, target, questions, reading) + keptWorkLines(written.placement),
+            target + QLatin1Char('/'), name + QStringLiteral(".kgu")};
 }
 
 } // namespace talvoro

@@ -2,6 +2,7 @@
 
 #include "exam/Letters.h"
 #include "importer/HtmlText.h"
+#include "importer/ImportLeftovers.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -99,7 +100,7 @@ FilesWritten writeFiles(const QString& folder, const QString& name,
 }
 
 GuideWriteResult failure(const QString& error) {
-    return {false, false, error};
+    return {false, false, error, {}};
 }
 
 QString shown(const QString& path) {
@@ -183,9 +184,6 @@ GuideWriteResult writeGuideFolder(const QString& destination, const QString& nam
                                   const QVector<BankQuestion>& questions,
                                   const QVector<BankPicture>& pictures,
                                   const GuideWriteOptions& options) {
-    const auto rename = [&](const QString& from, const QString& to) {
-        return options.rename ? options.rename(from, to) : QDir().rename(from, to);
-    };
     const QDir root(destination);
     const QString target = root.filePath(name);
     if (QFileInfo::exists(target) && !options.replace) {
@@ -196,7 +194,16 @@ GuideWriteResult writeGuideFolder(const QString& destination, const QString& nam
     if (!root.mkpath(QStringLiteral("."))) {
         return failure(QStringLiteral("no se pudo crear la carpeta «%1»").arg(shown(destination)));
     }
-    QTemporaryDir building(root.filePath(QStringLiteral(".importando-XXXXXX")));
+    const ImportLock lock(destination);
+    if (lock.state() == ImportLock::State::Busy) {
+        return failure(QStringLiteral("otra importación está escribiendo ahora en la carpeta "
+                                      "«%1»; inténtelo de nuevo cuando termine")
+                           .arg(shown(destination)));
+    }
+    if (lock.state() == ImportLock::State::Held) {
+        removeImportLeftovers(destination);
+    }
+    QTemporaryDir building(root.filePath(kBuildingPrefix + QStringLiteral("XXXXXX")));
     if (!building.isValid()) {
         return failure(
             QStringLiteral("no se puede escribir en la carpeta «%1»").arg(shown(destination)));
@@ -207,31 +214,19 @@ GuideWriteResult writeGuideFolder(const QString& destination, const QString& nam
     const FilesWritten files = writeFiles(building.path(), name, questions, pictures, options);
     if (files.stopped ||
         (options.progress && !options.progress(questions.size(), questions.size()))) {
-        return {false, true, QString()};
+        return {false, true, QString(), {}};
     }
     if (!files.failed.isEmpty()) {
         return failure(QStringLiteral("no se pudo escribir el archivo «%1»").arg(files.failed));
     }
-    // The old guide is moved aside first, so that it stays whole should the new one not fit in.
-    QTemporaryDir previous(root.filePath(QStringLiteral(".anterior-XXXXXX")));
-    const QString aside = previous.path() + QStringLiteral("/guia");
-    const bool hadGuide = QFileInfo::exists(target);
-    if (hadGuide && (!previous.isValid() || !rename(target, aside))) {
-        return failure(
-            QStringLiteral("no se pudo apartar la guía anterior «%1»").arg(shown(target)));
+    const GuidePlacement placement =
+        placeGuideFolder(building.path(), target, name + QStringLiteral(".kgu"), options.check);
+    if (!placement.placed) {
+        return failure(placement.error);
     }
-    if (!rename(building.path(), target)) {
-        if (hadGuide && !rename(aside, target)) {
-            // The set-aside folder is kept: it holds the only copy of the old guide.
-            previous.setAutoRemove(false);
-            return failure(QStringLiteral("no se pudo poner la guía en «%1» ni devolver la "
-                                          "anterior a su sitio; la guía anterior está en «%2»")
-                               .arg(shown(target), shown(aside)));
-        }
-        return failure(QStringLiteral("no se pudo poner la guía en «%1»").arg(shown(target)));
-    }
+    // Under its hidden name now is nothing, or the guide replaced, which the placing removes.
     building.setAutoRemove(false);
-    return {true, false, QString()};
+    return {true, false, QString(), placement};
 }
 
 } // namespace talvoro

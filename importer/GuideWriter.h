@@ -5,6 +5,7 @@
 
 #include "importer/BankPictures.h"
 #include "importer/BankQuestion.h"
+#include "importer/GuideReplacement.h"
 
 #include <QMap>
 #include <functional>
@@ -29,19 +30,21 @@ struct GuideWriteOptions {
     // Told now and then how many of the pages are written, and once more just before the guide
     // is put in place; false stops the writing, leaving nothing behind.
     std::function<bool(qsizetype written, qsizetype total)> progress;
-    // Moves a folder; empty for QDir::rename (tests make moves fail).
-    std::function<bool(const QString& from, const QString& to)> rename;
+    // Asked before each step that puts the guide in place (tests make one fail, or stop there).
+    GuideStepCheck check;
 };
 
 struct GuideWriteResult {
     bool written = false;
-    bool stopped = false; // progress asked to stop
-    QString error;        // when neither written nor stopped
+    bool stopped = false;     // progress asked to stop
+    QString error;            // when neither written nor stopped
+    GuidePlacement placement; // when written: what became of the work in a guide replaced
 };
 
 // Writes the guide into destination/name/ as name.kgu, with the explanations file when any
 // question has one. The folder is built beside it under a hidden name and put in place only when
-// complete; a guide it replaces is moved aside first and kept should anything fail.
+// complete, carrying the student's work from a guide it replaces (see GuideReplacement.h). The
+// destination's lock is held meanwhile, and what imports killed there left is removed first.
 GuideWriteResult writeGuideFolder(const QString& destination, const QString& name,
                                   const QVector<BankQuestion>& questions,
                                   const QVector<BankPicture>& pictures,

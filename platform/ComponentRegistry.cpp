@@ -28,15 +28,6 @@ QVector<RegisteredClass> readRegisteredClasses() {
     return classes;
 }
 
-std::optional<RegisteredClass> findClass(const std::function<bool(const RegisteredClass&)>& match) {
-    for (const RegisteredClass& registered : readRegisteredClasses()) {
-        if (match(registered)) {
-            return registered;
-        }
-    }
-    return std::nullopt;
-}
-
 QVector<int> versionParts(const QString& version) {
     QVector<int> parts;
     for (const QString& part : version.split(QRegularExpression(QStringLiteral("[.,]")))) {
@@ -49,6 +40,15 @@ QVector<int> versionParts(const QString& version) {
 }
 
 } // namespace
+
+std::optional<RegisteredClass> findClass(const std::function<bool(const RegisteredClass&)>& match) {
+    for (const RegisteredClass& registered : readRegisteredClasses()) {
+        if (match(registered)) {
+            return registered;
+        }
+    }
+    return std::nullopt;
+}
 
 QString componentDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +

@@ -7,6 +7,7 @@
 // components, which cannot see it).
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace talvoro {
@@ -25,6 +26,8 @@ struct RegisteredClass {
     QString library; // absolute path
 };
 
+// The first class registered that the test accepts.
+std::optional<RegisteredClass> findClass(const std::function<bool(const RegisteredClass&)>& match);
 std::optional<RegisteredClass> findClassByProgrammaticId(const QString& programmaticId);
 std::optional<RegisteredClass> findClassById(const QString& classId);
 

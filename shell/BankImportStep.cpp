@@ -1,6 +1,7 @@
 #include "shell/BankImportStep.h"
 
 #include "importer/BankImport.h"
+#include "importer/GuideReplacement.h"
 #include "platform/HeapReuse.h"
 #include "platform/MessagePort.h"
 #include "shell/BankFileChooser.h"
@@ -79,10 +80,10 @@ bool importQuestionBanks(BankFileChooser& chooser, MessagePort& messages,
     request.destination = guidesFolder;
     const QString name = importedGuideName(request);
     if (QFileInfo::exists(QDir(request.destination).filePath(name))) {
-        if (!messages.confirm(QStringLiteral("Ya existe la guía «%1». ¿Desea reemplazarla? Se "
-                                             "perderán las sesiones salvadas en ella.")
-                                  .arg(name),
-                              kTitle)) {
+        if (!messages.confirm(
+                QStringLiteral("Ya existe la guía «%1». ¿Desea reemplazarla? ").arg(name) +
+                    kReplacementTerms,
+                kTitle)) {
             return false;
         }
         request.replace = true;

@@ -1,5 +1,10 @@
 #include "shell/ui/Startup.h"
 
+#include "importer/ImportLeftovers.h"
+#include "platform/UnpackedComponents.h"
+#include "platform/ui/Cabinet.h"
+#include "shell/ProgramFolders.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -13,6 +18,11 @@ static void initProgramResources() {
 }
 
 namespace talvoro {
+
+void tidyAfterEarlierRuns(const ProgramFolders& folders) {
+    tidyImportFolder(writableGuides(folders));
+    retireUnpackedComponents(shippedComponentLibrary(folders.shipped));
+}
 
 void prepareWebEngineStart() {
     if (geteuid() == 0) {

@@ -80,12 +80,15 @@ TEST_F(BankImportStepTest, ShowsTheReportAndAsksBeforeReplacing) {
     messages.answers = {false};
     EXPECT_FALSE(run());
     EXPECT_TRUE(messages.shown.at(1).question);
+    EXPECT_TRUE(messages.shown.at(1).text.contains(QStringLiteral("se conservan el historial")))
+        << "the question says what is replaced and what is kept";
     EXPECT_EQ(messages.shown.size(), 2);
     EXPECT_TRUE(QFile::exists(session));
 
     messages.answers = {true};
     EXPECT_TRUE(run());
-    EXPECT_FALSE(QFile::exists(session));
+    EXPECT_TRUE(QFile::exists(session)) << "the same bank again: the session goes with it";
+    EXPECT_TRUE(messages.shown.last().text.contains(QStringLiteral("Se conservaron")));
     EXPECT_EQ(messages.shown.last().icon, MessageIcon::Warning);
 }
 

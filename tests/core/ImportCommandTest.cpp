@@ -192,7 +192,8 @@ TEST_F(ImportCommandTest, AnExistingGuideIsKeptUnlessReplacementIsAsked) {
          kCleanAiken + QStringLiteral("\n¿Otra?\nA) x\nB) y\nANSWER: B\n"));
     EXPECT_EQ(run({QStringLiteral("--reemplazar"), aiken}), kImportComplete)
         << errText.toStdString();
-    EXPECT_FALSE(QFile::exists(session));
+    EXPECT_TRUE(QFile::exists(session)) << "the student's session goes with the new guide";
+    EXPECT_TRUE(outText.contains(QStringLiteral("Se conservaron"))) << outText.toStdString();
     EXPECT_TRUE(QFile::exists(guideFolder(QStringLiteral("guia/pregunta0002.htm"))));
     EXPECT_EQ(
         QDir(destination.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

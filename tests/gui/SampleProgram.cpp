@@ -3,6 +3,7 @@
 #include "pages/ScriptHost.h"
 #include "pages/ui/HtmlView.h"
 #include "shell/GuideCatalog.h"
+#include "shell/ui/Startup.h"
 #include "tests/gui/PageInput.h"
 #include "tests/support/TestFiles.h"
 
@@ -24,6 +25,7 @@ SampleProgram::SampleProgram(std::deque<double> draws, const QString& folderPref
 SampleProgram::SampleProgram(const QString& executableFolder, std::deque<double> draws) {
     const ProgramFolders found = locateProgramFolders(executableFolder);
     startProblem = prepareWritableFolder(found);
+    tidyAfterEarlierRuns(found);
     startFlow(found, std::move(draws));
 }
 
