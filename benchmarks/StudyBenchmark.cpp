@@ -47,8 +47,7 @@ void BM_MonitorAfterAnswer(benchmark::State& state) {
     ExamModel& model = exam.context.model;
     model = answeredStudyExam();
     model.totalPoints = qint16(kStudyQuestions);
-    exam.context.monitor.setCaption(MonitorState::TotalQuestions,
-                                    QString::number(kStudyQuestions));
+    exam.context.monitor.setQuestionTotal(qint16(kStudyQuestions));
     int line = 1;
     for (auto _ : state) {
         line = (line + 16) % kStudyLines;
@@ -65,8 +64,6 @@ void BM_ResultReportTexts(benchmark::State& state) {
     FakeExam exam;
     exam.context.model = answeredStudyExam();
     exam.context.model.totalPoints = qint16(kStudyQuestions);
-    exam.context.monitor.setCaption(MonitorState::TotalPoints,
-                                    QString::number(exam.context.model.totalPoints));
     for (auto _ : state) {
         const ReportFigures figures = collectReportFigures(exam.context);
         benchmark::DoNotOptimize(detailReportText(figures).size() +

@@ -2,19 +2,14 @@
 
 #include "exam/ExamModel.h"
 #include "progress/MonitorState.h"
-
-#include <QString>
+#include "progress/MonitorTexts.h"
 
 namespace talvoro {
 
-// A percentage without the percent sign: rounded to two decimals, the integer digits ("0"
-// below 1), always the user's decimal separator, then the decimals without trailing zeros
-// ("100.", "12.5", "0.5", "0.").
-QString formatPercent(double x);
-
-// The monitor's statistics from the answers table: questions answered, the percentage
-// answered and the grade, red once half the questions are answered at a grade of 50 % or less.
-// A divisor of 0 (no questions in the grid, a guide without points) shows as 0 %.
+// The monitor's statistics from the answers table: questions answered, the percentage of the
+// grid's questions answered and the grade (the "% de aciertos" of the guide's total points), red
+// once half the questions are answered at a grade of 50 % or less. A divisor of 0 (no questions in
+// the grid, a guide without points) shows as 0 %.
 void refreshMonitorStats(const ExamModel& model, MonitorState& monitor);
 // The same for an exam in which nothing is answered yet.
 void resetMonitorStats(const ExamModel& model, MonitorState& monitor);

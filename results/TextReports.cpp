@@ -47,13 +47,13 @@ QString reportText(ReportKind kind, const ReportFigures& figures) {
         text += kLineEnd;
         text += totalLine(kind, ResultLabels::sectionTotal, QString::number(section.questionCount));
         text += totalLine(kind, ResultLabels::sectionPoints, QString::number(section.points));
-        text += totalLine(kind, ResultLabels::sectionPercent, section.percent);
+        text += totalLine(kind, ResultLabels::sectionPercent, reportPercentText(section.percent));
         text += kLineEnd;
     }
     text += kLineEnd + kLineEnd;
-    text += totalLine(kind, ResultLabels::examTotal, figures.totalPointsCaption);
+    text += totalLine(kind, ResultLabels::examTotal, QString::number(figures.totalPoints));
     text += totalLine(kind, ResultLabels::examPoints, QString::number(figures.overallPoints));
-    text += totalLine(kind, ResultLabels::examPercent, figures.overallPercent);
+    text += totalLine(kind, ResultLabels::examPercent, reportPercentText(figures.overallPercent));
     return text;
 }
 

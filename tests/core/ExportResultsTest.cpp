@@ -63,7 +63,7 @@ TEST_F(ExportTest, FillsBothSheetsOfTwoSectionsAndLeavesTheApplicationVisible) {
 }
 
 TEST_F(ExportTest, GuideWithoutSectionsHoldsOnlyTheFinalLines) {
-    setAnsweredExam(exam.context, {}, {}, QStringLiteral("0"));
+    setAnsweredExam(exam.context, {}, {}, 0);
     exportNow();
     const SheetCells summary = {{{3, 1}, {QStringLiteral("Total de puntos de la prueba: "), true}},
                                 {{3, 2}, {QStringLiteral("0"), false}},
@@ -83,8 +83,7 @@ TEST_F(ExportTest, GuideWithoutSectionsHoldsOnlyTheFinalLines) {
 
 TEST_F(ExportTest, UnansweredQuestionHasAnEmptyTextScore) {
     const QString a = QStringLiteral("A");
-    setAnsweredExam(exam.context, {{a, 2}}, {unansweredLine(a), correctLine(a, "B")},
-                    QStringLiteral("2"));
+    setAnsweredExam(exam.context, {{a, 2}}, {unansweredLine(a), correctLine(a, "B")}, 2);
     exportNow();
     const SheetCells& detail = spreadsheet.sheet(kDetailSheet).cells;
     const QVariant unanswered = detail.value({3, 3}).value;
@@ -142,7 +141,7 @@ TEST_F(ExportTest, CallsDoNotGrowWithTheQuestions) {
         }
         setAnsweredExam(fresh.context,
                         {{"S1", qint16(questionsPerSection)}, {"S2", qint16(questionsPerSection)}},
-                        lines, QStringLiteral("2"));
+                        lines, 2);
         RecordingSpreadsheet recording;
         RecordingEditor unused;
         exportResults(fresh.context, recording, unused);
