@@ -30,6 +30,14 @@ void resetMonitorStats(const ExamModel& model, MonitorState& monitor) {
     showStats(model, monitor, 0, 0);
 }
 
+QString scoreInMonitorWords(const ExamModel& model) {
+    const qint16 earned = sumPointsEarned(model.answers);
+    return QStringLiteral("% de aciertos : %1 % (%2 de %3 puntos)")
+        .arg(formatPercent(percentOfPossible(earned, model.totalPoints)))
+        .arg(earned)
+        .arg(model.totalPoints);
+}
+
 qint16 countAnswered(const QVector<AnswerRecord>& answers) {
     qint16 count = 0;
     for (int i = 0; i < tableCount(answers); ++i) {

@@ -14,6 +14,11 @@ void refreshMonitorStats(const ExamModel& model, MonitorState& monitor);
 // The same for an exam in which nothing is answered yet.
 void resetMonitorStats(const ExamModel& model, MonitorState& monitor);
 
+// The exam's score in the monitor's words, for the message that ends an exam: its "% de aciertos"
+// as the monitor shows it and the points earned of the guide's total points, as in
+// "% de aciertos : 31.82 % (7 de 22 puntos)".
+QString scoreInMonitorWords(const ExamModel& model);
+
 // Tallies over the question records (indexes 0 to count - 1, the spare last record left out).
 qint16 countAnswered(const QVector<AnswerRecord>& answers);
 // Only answered records count.

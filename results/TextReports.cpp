@@ -86,13 +86,23 @@ bool writeDetailReport(ExamContext& context, EditorLauncher& editor) {
     return true;
 }
 
-bool writeSummaryReport(ExamContext& context, EditorLauncher& editor) {
+QString withScore(const QString& message, const QString& score) {
+    return score.isEmpty() ? message : message + QStringLiteral("\n\n") + score;
+}
+
+QString summaryReportMessage(const QString& score) {
+    return withScore(
+        QStringLiteral(
+            "Los siguientes archivos puede verlos mejor en Excel si cuenta con él instalado"),
+        score);
+}
+
+bool writeSummaryReport(ExamContext& context, EditorLauncher& editor, const QString& score) {
     const QString path = context.model.guideFolder + kSummaryReportName;
     if (!writeReport(context, path, summaryReportText(collectReportFigures(context)))) {
         return false;
     }
-    context.messages->inform(QStringLiteral(
-        "Los siguientes archivos puede verlos mejor en Excel si cuenta con él instalado"));
+    context.messages->inform(summaryReportMessage(score));
     editor.openInEditor(path);
     return true;
 }

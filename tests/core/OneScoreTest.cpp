@@ -96,6 +96,10 @@ TEST(OneScore, ProgressAndHistoryShowTheMonitorsPointsEarnedOfPointsPossible) {
         EXPECT_EQ(formatPercent(monitorGrade(exam)), formatPercent(c.percent));
         EXPECT_EQ(exam.context.monitor.caption(MonitorState::Grade),
                   QStringLiteral("  ") + formatPercent(c.percent) + QStringLiteral(" %"));
+        // The message that ends an exam with the text reports.
+        EXPECT_TRUE(scoreInMonitorWords(model).startsWith(
+            QStringLiteral("% de aciertos : ") + formatPercent(c.percent) + QStringLiteral(" % (")))
+            << scoreInMonitorWords(model).toStdString();
 
         // "Avance por sección": the total row and each section by the same measure.
         const SectionProgress progress = collectSectionProgress(model);
