@@ -66,7 +66,7 @@ void recordAnswer(ExamContext& context) {
     record.pointsEarned = correct >= 0 && given == correct ? model.questions[q].points : qint16(0);
 
     refreshMonitorStats(model, context.monitor);
-    context.monitor.setCaption(MonitorState::History, record.history);
+    context.monitor.setHistory(record.history);
 
     removePackagingCopy(model);
 }
@@ -79,7 +79,7 @@ void recordAnswerOnShow(ExamContext& context) {
 
 int unansweredQuestions(const ExamContext& context) {
     const ExamModel& model = context.model;
-    const int total = context.monitor.caption(MonitorState::TotalQuestions).trimmed().toInt();
+    const int total = context.monitor.questionTotal();
     const qint16 shown = model.currentQuestion;
     const bool awaitsRecording =
         shown >= 0 && shown < tableCount(model.answers) && !model.answers[shown].answered &&

@@ -71,7 +71,7 @@ void installGuide(ExamContext& context, GuideContents&& guide, bool resuming,
 
     RandomSource& random = *context.random;
     shuffleOptionOrders(model, model.shuffleOptions, random);
-    context.monitor.setCaption(MonitorState::TotalPoints, QString::number(model.totalPoints));
+    context.monitor.setTotalPoints(model.totalPoints);
     if (model.hasParents) {
         buildOrderWithParents(model.groups, model.orderWithParents, model.shuffleQuestions, random);
         fillGridWithParents(model, context.grid, context.monitor);

@@ -136,9 +136,8 @@ void settleOn(ExamContext& context, qint16 row, qint16 column) {
     model.currentRow = row;
     model.currentColumn = column;
     const qint16 question = model.currentQuestion;
-    context.monitor.setCaption(MonitorState::History, isItem(model, question)
-                                                          ? model.answers[question].history
-                                                          : QString());
+    context.monitor.setHistory(isItem(model, question) ? model.answers[question].history
+                                                       : QString());
 }
 
 // Forward and back: record, then move to the target unless it lies past either end.

@@ -63,7 +63,7 @@ QString detailRows(const ExamContext& context) {
                     .arg(section.questionCount)
                     .arg(ResultLabels::sectionPoints)
                     .arg(section.points)
-                    .arg(ResultLabels::sectionPercent, section.percent);
+                    .arg(ResultLabels::sectionPercent, reportPercentText(section.percent));
     }
     return text;
 }

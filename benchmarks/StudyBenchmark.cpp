@@ -6,11 +6,14 @@
 
 #include "StudyExam.h"
 #include "platform/TextFile.h"
+#include "progress/MonitorStats.h"
 #include "progress/SectionProgress.h"
 #include "results/AttemptAnswersFile.h"
 #include "results/AttemptReview.h"
+#include "results/ReportFigures.h"
 #include "results/RetakeGuide.h"
 #include "results/ReviewSchedule.h"
+#include "results/TextReports.h"
 #include "tests/support/Fakes.h"
 
 #include <QTemporaryDir>
@@ -37,6 +40,37 @@ void BM_SectionProgressTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SectionProgressTable)->Unit(benchmark::kMillisecond);
+
+// What the monitor does after each recorded answer: the tallies and the figures it shows.
+void BM_MonitorAfterAnswer(benchmark::State& state) {
+    FakeExam exam;
+    ExamModel& model = exam.context.model;
+    model = answeredStudyExam();
+    model.totalPoints = qint16(kStudyQuestions);
+    exam.context.monitor.setQuestionTotal(qint16(kStudyQuestions));
+    int line = 1;
+    for (auto _ : state) {
+        line = (line + 16) % kStudyLines;
+        AnswerRecord& answer = model.answers[line];
+        answer.answered = true;
+        answer.pointsEarned = answer.pointsEarned == 0 ? model.questions[line].points : 0;
+        refreshMonitorStats(model, exam.context.monitor);
+    }
+}
+BENCHMARK(BM_MonitorAfterAnswer)->Unit(benchmark::kMicrosecond);
+
+// "Terminar" without a spreadsheet: the reports' figures and both reports' text.
+void BM_ResultReportTexts(benchmark::State& state) {
+    FakeExam exam;
+    exam.context.model = answeredStudyExam();
+    exam.context.model.totalPoints = qint16(kStudyQuestions);
+    for (auto _ : state) {
+        const ReportFigures figures = collectReportFigures(exam.context);
+        benchmark::DoNotOptimize(detailReportText(figures).size() +
+                                 summaryReportText(figures).size());
+    }
+}
+BENCHMARK(BM_ResultReportTexts)->Unit(benchmark::kMillisecond);
 
 void BM_RetakeGuideText(benchmark::State& state) {
     const GuideContents guide = studyGuide();

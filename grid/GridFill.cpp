@@ -124,7 +124,7 @@ QVector<int> allSections(const ExamModel& model) {
 }
 
 void showQuestionTotal(MonitorState& monitor, int total) {
-    monitor.setCaption(MonitorState::TotalQuestions, QString::number(total));
+    monitor.setQuestionTotal(qint16(total));
 }
 
 bool isSection(const ExamModel& model, int sectionIndex) {

@@ -14,7 +14,7 @@ namespace talvoro {
 
 // Four columns and the rows for itemCount items, with one or two empty rows after the last.
 void sizeQuestionGrid(QuestionGrid& grid, int itemCount);
-// Full fills; they also write the number of questions into lblTotalreactivos.
+// Full fills; they also give the monitor the number of questions placed (lblTotalreactivos).
 void fillGridWithParents(ExamModel& model, QuestionGrid& grid, MonitorState& monitor);
 void fillGridWithSons(ExamModel& model, QuestionGrid& grid, MonitorState& monitor);
 // One-section fills; sectionIndex is the 0-based index into sections.

@@ -14,17 +14,8 @@ bool isPositiveMultiple(int value, int of) {
 
 } // namespace
 
-QString clockDigits(qint16 value) {
-    if (value >= 0 && value <= 9) {
-        return QLatin1Char('0') + QString::number(value);
-    }
-    return QString::number(value);
-}
-
 void showClock(const ExamModel& model, MonitorState& monitor) {
-    monitor.setCaption(MonitorState::Seconds, clockDigits(model.clockSeconds));
-    monitor.setCaption(MonitorState::Minutes, clockDigits(model.clockMinutes));
-    monitor.setCaption(MonitorState::Hours, clockDigits(model.clockHours));
+    monitor.setClock(model.clockHours, model.clockMinutes, model.clockSeconds);
 }
 
 // Each carry looks at the value the step before left, so stored seconds of 60 or more from a

@@ -4,13 +4,22 @@
 
 #include <QObject>
 #include <QString>
-#include <array>
+#include <optional>
 
 namespace talvoro {
 
-// The captions of the monitor window's value labels. The monitor also serves as a store: the
-// loader keeps the guide's total points in lblTotalPuntos and the grid fill the number of
-// questions in lblTotalreactivos, and both are read back as numbers.
+// The statistics of the answers as the monitor shows them.
+struct AnswerStats {
+    qint16 answered = 0;
+    double percentAnswered = 0; // of the questions in the question grid
+    double grade = 0;           // the "% de aciertos"
+    Color gradeColor = Colors::green;
+};
+
+// The figures of the monitor window, held as numbers: the clock, the questions placed in the
+// question grid, the statistics of the answers, the history of the question on show and the
+// guide's total points. caption() is the text each value label shows; nothing reads a caption
+// back.
 class MonitorState : public QObject {
     Q_OBJECT
 public:
@@ -32,21 +41,40 @@ public:
     // The label's objectName on the monitor window.
     static QString objectName(Label label);
 
-    QString caption(Label label) const { return m_captions[label]; }
-    void setCaption(Label label, const QString& text);
+    // The text the label shows for the figures held.
+    QString caption(Label label) const;
 
-    Color gradeColor() const { return m_gradeColor; }
-    void setGradeColor(Color color);
+    void setClock(qint16 hours, qint16 minutes, qint16 seconds);
 
-    // The texts the window shows when it is created afresh.
+    // The questions the last full fill placed in the question grid.
+    qint16 questionTotal() const { return m_questionTotal; }
+    void setQuestionTotal(qint16 total);
+
+    // Nothing until the statistics are first shown: the labels keep their design text "  0 %".
+    const std::optional<AnswerStats>& stats() const { return m_stats; }
+    void setStats(const AnswerStats& stats);
+    Color gradeColor() const { return m_stats ? m_stats->gradeColor : Colors::green; }
+
+    void setHistory(const QString& history);
+
+    // The guide's total points as the hidden label shows them; the figure itself is the exam
+    // model's totalPoints.
+    void setTotalPoints(qint16 points);
+
+    // The figures of a window created afresh.
     void resetToDesignTexts();
 
 signals:
     void changed();
 
 private:
-    std::array<QString, LabelCount> m_captions;
-    Color m_gradeColor = Colors::green;
+    qint16 m_hours = 0;
+    qint16 m_minutes = 0;
+    qint16 m_seconds = 0;
+    qint16 m_questionTotal = 0;
+    std::optional<AnswerStats> m_stats;
+    QString m_history;
+    qint16 m_totalPoints = 0;
 };
 
 } // namespace talvoro

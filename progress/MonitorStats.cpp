@@ -1,8 +1,6 @@
 #include "progress/MonitorStats.h"
 
-#include "progress/SectionProgress.h"
-
-#include <QLocale>
+#include "progress/Score.h"
 
 namespace talvoro {
 
@@ -11,35 +9,18 @@ namespace {
 // The grade turns red at or below half of this reference value.
 constexpr double kGradeReference = 100.0;
 
-double percentOf(double part, double whole) {
-    return whole == 0.0 ? 0.0 : part / whole * 100.0;
-}
-
-QString percentCaption(double x) {
-    return QStringLiteral("  ") + formatPercent(x) + QStringLiteral(" %");
-}
-
 void showStats(const ExamModel& model, MonitorState& monitor, qint16 answered, qint16 earned) {
-    const qint16 total = monitor.caption(MonitorState::TotalQuestions).trimmed().toShort();
-    const double answeredPercent = percentOf(answered, total);
-    const double grade = percentOfPossible(earned, model.totalPoints);
-    const bool failing = answered >= total / 2.0 && grade <= kGradeReference / 2.0;
-    monitor.setGradeColor(failing ? Colors::red : Colors::green);
-    monitor.setCaption(MonitorState::TotalAnswered, QString::number(answered));
-    monitor.setCaption(MonitorState::PercentAnswered, percentCaption(answeredPercent));
-    monitor.setCaption(MonitorState::Grade, percentCaption(grade));
+    const qint16 total = monitor.questionTotal();
+    AnswerStats stats;
+    stats.answered = answered;
+    stats.percentAnswered = percentAnswered(answered, total);
+    stats.grade = percentOfPossible(earned, model.totalPoints);
+    const bool failing = answered >= total / 2.0 && stats.grade <= kGradeReference / 2.0;
+    stats.gradeColor = failing ? Colors::red : Colors::green;
+    monitor.setStats(stats);
 }
 
 } // namespace
-
-QString formatPercent(double x) {
-    QString digits = QString::number(x, 'f', 2);
-    while (digits.endsWith(QLatin1Char('0'))) {
-        digits.chop(1);
-    }
-    const qsizetype point = digits.indexOf(QLatin1Char('.'));
-    return digits.left(point) + QLocale().decimalPoint() + digits.mid(point + 1);
-}
 
 void refreshMonitorStats(const ExamModel& model, MonitorState& monitor) {
     showStats(model, monitor, countAnswered(model.answers), sumPointsEarned(model.answers));
@@ -47,6 +28,14 @@ void refreshMonitorStats(const ExamModel& model, MonitorState& monitor) {
 
 void resetMonitorStats(const ExamModel& model, MonitorState& monitor) {
     showStats(model, monitor, 0, 0);
+}
+
+QString scoreInMonitorWords(const ExamModel& model) {
+    const qint16 earned = sumPointsEarned(model.answers);
+    return QStringLiteral("% de aciertos : %1 % (%2 de %3 puntos)")
+        .arg(formatPercent(percentOfPossible(earned, model.totalPoints)))
+        .arg(earned)
+        .arg(model.totalPoints);
 }
 
 qint16 countAnswered(const QVector<AnswerRecord>& answers) {

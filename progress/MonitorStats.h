@@ -2,22 +2,22 @@
 
 #include "exam/ExamModel.h"
 #include "progress/MonitorState.h"
-
-#include <QString>
+#include "progress/MonitorTexts.h"
 
 namespace talvoro {
 
-// A percentage without the percent sign: rounded to two decimals, the integer digits ("0"
-// below 1), always the user's decimal separator, then the decimals without trailing zeros
-// ("100.", "12.5", "0.5", "0.").
-QString formatPercent(double x);
-
-// The monitor's statistics from the answers table: questions answered, the percentage
-// answered and the grade, red once half the questions are answered at a grade of 50 % or less.
-// A divisor of 0 (no questions in the grid, a guide without points) shows as 0 %.
+// The monitor's statistics from the answers table: questions answered, the percentage of the
+// grid's questions answered and the grade (the "% de aciertos" of the guide's total points), red
+// once half the questions are answered at a grade of 50 % or less. A divisor of 0 (no questions in
+// the grid, a guide without points) shows as 0 %.
 void refreshMonitorStats(const ExamModel& model, MonitorState& monitor);
 // The same for an exam in which nothing is answered yet.
 void resetMonitorStats(const ExamModel& model, MonitorState& monitor);
+
+// The exam's score in the monitor's words, for the message that ends an exam: its "% de aciertos"
+// as the monitor shows it and the points earned of the guide's total points, as in
+// "% de aciertos : 31.82 % (7 de 22 puntos)".
+QString scoreInMonitorWords(const ExamModel& model);
 
 // Tallies over the question records (indexes 0 to count - 1, the spare last record left out).
 qint16 countAnswered(const QVector<AnswerRecord>& answers);

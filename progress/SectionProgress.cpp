@@ -22,10 +22,6 @@ void count(SectionProgressRow& row, const QuestionRecord& question, const Answer
 
 } // namespace
 
-double percentOfPossible(int earned, int possible) {
-    return possible == 0 ? 0.0 : 100.0 * earned / possible;
-}
-
 double SectionProgressRow::percentCorrect() const {
     return percentOfPossible(pointsEarned, pointsPossible);
 }

@@ -4,6 +4,7 @@
 // answered, how many of those are right, and the points earned of the points possible.
 
 #include "exam/ExamModel.h"
+#include "progress/Score.h"
 
 #include <QString>
 #include <QVector>
@@ -18,8 +19,7 @@ struct SectionProgressRow {
     int pointsEarned = 0;
     int pointsPossible = 0;
 
-    // The "% de aciertos": points earned x 100 / points possible, the monitor's measure; 0
-    // without points possible.
+    // The "% de aciertos" of the row (percentOfPossible).
     double percentCorrect() const;
     bool operator==(const SectionProgressRow& other) const;
 };
@@ -31,10 +31,6 @@ struct SectionProgress {
         return sections == other.sections && total == other.total;
     }
 };
-
-// earned x 100 / possible, the one measure every "% de aciertos" shows; 0 when nothing is
-// possible.
-double percentOfPossible(int earned, int possible);
 
 // A question counts as correct when it is answered and its last answer earned its points.
 bool isAnsweredCorrectly(const AnswerRecord& answer);

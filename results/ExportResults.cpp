@@ -3,6 +3,7 @@
 #include "assembly/ExamContext.h"
 #include "platform/EditorLauncher.h"
 #include "platform/MessagePort.h"
+#include "progress/MonitorStats.h"
 #include "results/ReportFigures.h"
 #include "results/ResultSheets.h"
 #include "results/SpreadsheetPort.h"
@@ -58,10 +59,11 @@ private:
 
 } // namespace
 
-QString reportsNotOpenedMessage(const QStringList& paths) {
-    return QStringLiteral("No hay ningún programa que abra archivos de texto en este equipo. "
-                          "Los resultados quedaron guardados en:\n%1")
-        .arg(paths.join(QLatin1Char('\n')));
+QString reportsNotOpenedMessage(const QStringList& paths, const QString& score) {
+    return withScore(QStringLiteral("No hay ningún programa que abra archivos de texto en este "
+                                    "equipo. Los resultados quedaron guardados en:\n%1")
+                         .arg(paths.join(QLatin1Char('\n'))),
+                     score);
 }
 
 void exportResults(ExamContext& context, SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
@@ -69,12 +71,17 @@ void exportResults(ExamContext& context, SpreadsheetPort& spreadsheet, EditorLau
     try {
         fillWorkbook(spreadsheet, figures);
     } catch (const SpreadsheetError&) {
+        // The score is told once: with the message before the reports open or, where nothing
+        // could open the detail report, with the one that says where they are.
+        const QString score = scoreInMonitorWords(context.model);
         RememberingLauncher launcher(editor);
         writeDetailReport(context, launcher);
-        writeSummaryReport(context, launcher);
+        const bool detailOpened = launcher.unopened.isEmpty();
+        writeSummaryReport(context, launcher, detailOpened ? score : QString());
         if (!launcher.unopened.isEmpty()) {
-            context.messages->inform(reportsNotOpenedMessage(launcher.unopened),
-                                     QStringLiteral("Resultados"), MessageIcon::Information);
+            context.messages->inform(
+                reportsNotOpenedMessage(launcher.unopened, detailOpened ? QString() : score),
+                QStringLiteral("Resultados"), MessageIcon::Information);
         }
     }
 }

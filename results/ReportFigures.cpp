@@ -1,13 +1,13 @@
 #include "results/ReportFigures.h"
 
 #include "assembly/ExamContext.h"
+#include "progress/Score.h"
 
 #include <QLocale>
 
 namespace talvoro {
 
-QString formatReportPercent(qint16 part, qint16 whole) {
-    const double percent = whole == 0 ? 0.0 : double(part) / double(whole) * 100.0;
+QString reportPercentText(double percent) {
     return QLocale().toString(percent, 'f', 2);
 }
 
@@ -34,14 +34,12 @@ ReportFigures collectReportFigures(const ExamContext& context) {
             }
             ++number;
         }
-        section.percent = formatReportPercent(section.points, section.questionCount);
+        section.percent = reportSectionPercent(section.points, section.questionCount);
         figures.overallPoints = qint16(figures.overallPoints + section.points);
         figures.sections.append(section);
     }
-    figures.totalPointsCaption = context.monitor.caption(MonitorState::TotalPoints);
-    bool numeric = false;
-    const qint16 totalPoints = figures.totalPointsCaption.trimmed().toShort(&numeric);
-    figures.overallPercent = formatReportPercent(figures.overallPoints, numeric ? totalPoints : 0);
+    figures.totalPoints = model.totalPoints;
+    figures.overallPercent = reportExamPercent(figures.overallPoints, figures.totalPoints);
     return figures;
 }
 

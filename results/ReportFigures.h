@@ -1,7 +1,8 @@
 #pragma once
 
 // The figures both result reports and the spreadsheet export show: per section its answerable
-// questions, points and percentage, then the exam's totals.
+// questions, points and percentage, then the exam's totals. The percentages follow the reports'
+// own rule (reportSectionPercent and reportExamPercent in progress/Score.h).
 
 #include <QString>
 #include <QVector>
@@ -22,19 +23,19 @@ struct ReportSection {
     QString name;
     qint16 questionCount = 0; // as the guide file gives it
     qint16 points = 0;
-    QString percent;
+    double percent = 0; // points over questionCount
     QVector<ReportQuestionRow> rows;
 };
 
 struct ReportFigures {
     QVector<ReportSection> sections;
-    QString totalPointsCaption; // lblTotalPuntos, printed unchanged
+    qint16 totalPoints = 0; // the guide's
     qint16 overallPoints = 0;
-    QString overallPercent;
+    double overallPercent = 0; // overall points over the guide's total points
 };
 
-// part / whole x 100 with exactly two decimals in the user's number format; 0 when whole is 0.
-QString formatReportPercent(qint16 part, qint16 whole);
+// A report's percentage as it is printed: exactly two decimals in the user's number format.
+QString reportPercentText(double percent);
 
 // Collects the figures from the answers table as recording left it.
 ReportFigures collectReportFigures(const ExamContext& context);

@@ -134,14 +134,16 @@ ResultSheets layOutResultSheets(const ReportFigures& figures) {
             putQuestionRow(detail, detailRow++, question);
         }
         const QVariant values[3] = {int(section.questionCount), int(section.points),
-                                    section.percent};
+                                    reportPercentText(section.percent)};
         putTotals(detail, detailRow, kColumnC, true, kSectionLabels, values);
         detailRow += kTotalsRows;
         putTotals(summary, summaryRow, kColumnB, false, kSectionLabels, values);
         summaryRow += kTotalsRows;
     }
-    const QVariant examValues[3] = {figures.totalPointsCaption, int(figures.overallPoints),
-                                    figures.overallPercent};
+    // The guide's total points go in as text, the other figures' cells as they always have.
+    const QVariant examValues[3] = {QString::number(figures.totalPoints),
+                                    int(figures.overallPoints),
+                                    reportPercentText(figures.overallPercent)};
     putTotals(detail, detailRow + 2, kColumnC, true, kExamLabels, examValues);
     putTotals(summary, summaryRow + 2, kColumnB, false, kExamLabels, examValues);
     return {summary.blocks(), detail.blocks()};

@@ -47,13 +47,13 @@ QString reportText(ReportKind kind, const ReportFigures& figures) {
         text += kLineEnd;
         text += totalLine(kind, ResultLabels::sectionTotal, QString::number(section.questionCount));
         text += totalLine(kind, ResultLabels::sectionPoints, QString::number(section.points));
-        text += totalLine(kind, ResultLabels::sectionPercent, section.percent);
+        text += totalLine(kind, ResultLabels::sectionPercent, reportPercentText(section.percent));
         text += kLineEnd;
     }
     text += kLineEnd + kLineEnd;
-    text += totalLine(kind, ResultLabels::examTotal, figures.totalPointsCaption);
+    text += totalLine(kind, ResultLabels::examTotal, QString::number(figures.totalPoints));
     text += totalLine(kind, ResultLabels::examPoints, QString::number(figures.overallPoints));
-    text += totalLine(kind, ResultLabels::examPercent, figures.overallPercent);
+    text += totalLine(kind, ResultLabels::examPercent, reportPercentText(figures.overallPercent));
     return text;
 }
 
@@ -86,13 +86,23 @@ bool writeDetailReport(ExamContext& context, EditorLauncher& editor) {
     return true;
 }
 
-bool writeSummaryReport(ExamContext& context, EditorLauncher& editor) {
+QString withScore(const QString& message, const QString& score) {
+    return score.isEmpty() ? message : message + QStringLiteral("\n\n") + score;
+}
+
+QString summaryReportMessage(const QString& score) {
+    return withScore(
+        QStringLiteral(
+            "Los siguientes archivos puede verlos mejor en Excel si cuenta con él instalado"),
+        score);
+}
+
+bool writeSummaryReport(ExamContext& context, EditorLauncher& editor, const QString& score) {
     const QString path = context.model.guideFolder + kSummaryReportName;
     if (!writeReport(context, path, summaryReportText(collectReportFigures(context)))) {
         return false;
     }
-    context.messages->inform(QStringLiteral(
-        "Los siguientes archivos puede verlos mejor en Excel si cuenta con él instalado"));
+    context.messages->inform(summaryReportMessage(score));
     editor.openInEditor(path);
     return true;
 }

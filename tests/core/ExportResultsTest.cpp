@@ -1,4 +1,5 @@
 #include "results/ExportResults.h"
+#include "results/ReportFigures.h"
 #include "results/TextReports.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
@@ -63,7 +64,7 @@ TEST_F(ExportTest, FillsBothSheetsOfTwoSectionsAndLeavesTheApplicationVisible) {
 }
 
 TEST_F(ExportTest, GuideWithoutSectionsHoldsOnlyTheFinalLines) {
-    setAnsweredExam(exam.context, {}, {}, QStringLiteral("0"));
+    setAnsweredExam(exam.context, {}, {}, 0);
     exportNow();
     const SheetCells summary = {{{3, 1}, {QStringLiteral("Total de puntos de la prueba: "), true}},
                                 {{3, 2}, {QStringLiteral("0"), false}},
@@ -83,8 +84,7 @@ TEST_F(ExportTest, GuideWithoutSectionsHoldsOnlyTheFinalLines) {
 
 TEST_F(ExportTest, UnansweredQuestionHasAnEmptyTextScore) {
     const QString a = QStringLiteral("A");
-    setAnsweredExam(exam.context, {{a, 2}}, {unansweredLine(a), correctLine(a, "B")},
-                    QStringLiteral("2"));
+    setAnsweredExam(exam.context, {{a, 2}}, {unansweredLine(a), correctLine(a, "B")}, 2);
     exportNow();
     const SheetCells& detail = spreadsheet.sheet(kDetailSheet).cells;
     const QVariant unanswered = detail.value({3, 3}).value;
@@ -130,6 +130,48 @@ TEST_F(ExportTest, AnyFailureFallsBackToBothReportsDetailFirstAndKeepsWhatWasWri
     EXPECT_FALSE(detail.contains({10, 1}));
 }
 
+// With the text reports the student is told the score once, in the monitor's words: before the
+// reports open, or with where they are when nothing opens them. Three questions of one point
+// answered right, the fourth (worth four) not answered: 3 of the guide's 7 points make the
+// monitor's 42.86 %, where the reports' section line divides by the 4 questions (75.00).
+TEST_F(ExportTest, TextReportsTellTheScoreOnceInTheMonitorsWords) {
+    const QString a = QStringLiteral("A");
+    const QString score = QStringLiteral("% de aciertos : 42.86 % (3 de 7 puntos)");
+    const QString advice = QStringLiteral(
+        "Los siguientes archivos puede verlos mejor en Excel si cuenta con él instalado");
+    const QString detail = folder.filePath(kDetailReportName);
+    const QString summary = folder.filePath(kSummaryReportName);
+    const struct {
+        const char* what;
+        bool opens;
+        QStringList messages;
+    } cases[] = {
+        {"the reports open", true, {advice + QStringLiteral("\n\n") + score}},
+        {"nothing opens them",
+         false,
+         {advice, QStringLiteral("No hay ningún programa que abra archivos de texto en este "
+                                 "equipo. Los resultados quedaron guardados en:\n") +
+                      detail + QLatin1Char('\n') + summary + QStringLiteral("\n\n") + score}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeExam fresh;
+        fresh.context.model.guideFolder = exam.context.model.guideFolder;
+        setAnsweredExam(
+            fresh.context, {{a, 4}},
+            {correctLine(a, "A"), correctLine(a, "B"), correctLine(a, "C"), unansweredLine(a)}, 7);
+        RecordingSpreadsheet failing;
+        failing.failAtOperation = 1;
+        RecordingEditor launcher;
+        launcher.opens = c.opens;
+        exportResults(fresh.context, failing, launcher);
+        EXPECT_EQ(fresh.messages.texts(), c.messages);
+        EXPECT_EQ(reportPercentText(collectReportFigures(fresh.context).sections[0].percent),
+                  QStringLiteral("75.00"))
+            << "the reports keep their own rule";
+    }
+}
+
 // Each sheet takes a few calls per section, however many questions the section holds.
 TEST_F(ExportTest, CallsDoNotGrowWithTheQuestions) {
     const auto operationsFor = [](int questionsPerSection) {
@@ -142,7 +184,7 @@ TEST_F(ExportTest, CallsDoNotGrowWithTheQuestions) {
         }
         setAnsweredExam(fresh.context,
                         {{"S1", qint16(questionsPerSection)}, {"S2", qint16(questionsPerSection)}},
-                        lines, QStringLiteral("2"));
+                        lines, 2);
         RecordingSpreadsheet recording;
         RecordingEditor unused;
         exportResults(fresh.context, recording, unused);

@@ -94,7 +94,7 @@ TEST_F(ParentGuide, FullFillGroupsBySectionAndNumbersQuestionsOverTheWholeOrder)
 }
 
 TEST_F(ParentGuide, OneSectionShowsItsOwnChildWithoutTheParentAndMarksTheRest) {
-    exam.context.monitor.setCaption(MonitorState::TotalQuestions, "99");
+    exam.context.monitor.setQuestionTotal(99);
     selectSection(exam.context.model, exam.context.grid, exam.context.sectionList,
                   exam.context.monitor, 2); // S2
 

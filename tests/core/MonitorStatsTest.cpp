@@ -59,7 +59,7 @@ protected:
             model.answers[0].pointsEarned = qint16(earned);
         }
         model.totalPoints = qint16(points);
-        exam.context.monitor.setCaption(MonitorState::TotalQuestions, QString::number(questions));
+        exam.context.monitor.setQuestionTotal(qint16(questions));
     }
     QString caption(MonitorState::Label label) const { return exam.context.monitor.caption(label); }
 
@@ -99,7 +99,7 @@ TEST_F(Statistics, DivisorOfZeroShowsZero) {
 
 TEST_F(Statistics, ResetShowsAnUntouchedExamAndLeavesTheHistory) {
     setUp(25, 25, 13, 0);
-    exam.context.monitor.setCaption(MonitorState::History, "A,");
+    exam.context.monitor.setHistory("A,");
     resetMonitorStats(exam.context.model, exam.context.monitor);
     EXPECT_EQ(caption(MonitorState::TotalAnswered), "0");
     EXPECT_EQ(caption(MonitorState::PercentAnswered), "  0. %");

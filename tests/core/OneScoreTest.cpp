@@ -43,16 +43,14 @@ ExamModel examOf(FakeExam& exam, const QVector<Line>& lines) {
         model.answers[i].pointsEarned = lines[i].outcome == Line::Right ? lines[i].points : 0;
     }
     model.questionLineCount = qint16(lines.size());
-    exam.context.monitor.setCaption(MonitorState::TotalQuestions, QString::number(lines.size()));
+    exam.context.monitor.setQuestionTotal(qint16(lines.size()));
     refreshMonitorStats(model, exam.context.monitor);
     return model;
 }
 
-// The figure the monitor shows, as a number.
+// The figure the monitor shows.
 double monitorGrade(const FakeExam& exam) {
-    QString caption = exam.context.monitor.caption(MonitorState::Grade).trimmed();
-    caption.chop(2); // " %"
-    return caption.toDouble();
+    return exam.context.monitor.stats().value_or(AnswerStats{}).grade;
 }
 
 TEST(OneScore, ProgressAndHistoryShowTheMonitorsPointsEarnedOfPointsPossible) {
@@ -95,7 +93,13 @@ TEST(OneScore, ProgressAndHistoryShowTheMonitorsPointsEarnedOfPointsPossible) {
         SCOPED_TRACE(c.what);
         FakeExam exam;
         const ExamModel model = examOf(exam, c.lines);
-        EXPECT_DOUBLE_EQ(monitorGrade(exam), c.percent);
+        EXPECT_EQ(formatPercent(monitorGrade(exam)), formatPercent(c.percent));
+        EXPECT_EQ(exam.context.monitor.caption(MonitorState::Grade),
+                  QStringLiteral("  ") + formatPercent(c.percent) + QStringLiteral(" %"));
+        // The message that ends an exam with the text reports.
+        EXPECT_TRUE(scoreInMonitorWords(model).startsWith(
+            QStringLiteral("% de aciertos : ") + formatPercent(c.percent) + QStringLiteral(" % (")))
+            << scoreInMonitorWords(model).toStdString();
 
         // "Avance por sección": the total row and each section by the same measure.
         const SectionProgress progress = collectSectionProgress(model);

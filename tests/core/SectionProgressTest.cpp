@@ -25,7 +25,7 @@ ExamModel threeSections() {
                     {parentItem(kReading, kKindParentText), correctLine(kReading, "A"),
                      wrongLine(kReading), correctLine(kReading, "C"), correctLine(kMaths, "D"),
                      wrongLine(kMaths), unansweredLine(kMaths), unansweredLine(kScience)},
-                    QStringLiteral("14"));
+                    14);
     ExamModel model = exam.context.model;
     for (int i = 1; i < 8; ++i) {
         model.questions[i].points = 2;

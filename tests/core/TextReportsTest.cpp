@@ -113,7 +113,7 @@ TEST_F(ReportTest, QuestionLinesNumberAnswerableQuestionsInFileOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        setAnsweredExam(exam.context, {{a, 2}, {b, 2}}, c.lines, QStringLiteral("4"));
+        setAnsweredExam(exam.context, {{a, 2}, {b, 2}}, c.lines, 4);
         EXPECT_EQ(firstSectionQuestionLines(), c.expected);
     }
 }
@@ -123,39 +123,41 @@ TEST_F(ReportTest, PercentagesFollowTheUserNumberFormatAndAreZeroWithoutDivisor)
     const QString empty = QStringLiteral("Vacía");
     const struct {
         QLocale locale;
-        QString totalCaption;
+        qint16 totalPoints;
         QString sectionPercent; // of section A: 2 of 3 questions
         QString emptyPercent;   // of a section of 0 questions
         QString overallPercent;
     } cases[] = {
-        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("3"),
-         QStringLiteral("66.67"), QStringLiteral("0.00"), QStringLiteral("66.67")},
-        {QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("4"), QStringLiteral("66,67"),
+        {QLocale(QLocale::English, QLocale::UnitedStates), 3, QStringLiteral("66.67"),
+         QStringLiteral("0.00"), QStringLiteral("66.67")},
+        {QLocale(QLocale::Spanish, QLocale::Spain), 4, QStringLiteral("66,67"),
          QStringLiteral("0,00"), QStringLiteral("50,00")},
-        {QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("0"), QStringLiteral("66,67"),
-         QStringLiteral("0,00"), QStringLiteral("0,00")},
-        {QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("?"), QStringLiteral("66,67"),
+        {QLocale(QLocale::Spanish, QLocale::Spain), 0, QStringLiteral("66,67"),
          QStringLiteral("0,00"), QStringLiteral("0,00")},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.totalCaption.toStdString());
+        SCOPED_TRACE(c.totalPoints);
         QLocale::setDefault(c.locale);
         setAnsweredExam(exam.context, {{a, 3}, {empty, 0}},
                         {correctLine(a, "A"), unansweredLine(a), correctLine(a, "C")},
-                        c.totalCaption);
+                        c.totalPoints);
         const ReportFigures figures = collectReportFigures(exam.context);
-        EXPECT_EQ(figures.sections[0].percent, c.sectionPercent);
-        EXPECT_EQ(figures.sections[1].percent, c.emptyPercent);
-        EXPECT_EQ(figures.overallPercent, c.overallPercent);
-        EXPECT_EQ(figures.totalPointsCaption, c.totalCaption);
+        EXPECT_EQ(reportPercentText(figures.sections[0].percent), c.sectionPercent);
+        EXPECT_EQ(reportPercentText(figures.sections[1].percent), c.emptyPercent);
+        EXPECT_EQ(reportPercentText(figures.overallPercent), c.overallPercent);
+        EXPECT_EQ(figures.totalPoints, c.totalPoints);
+        const QStringList summary = summaryReportText(figures).split(QStringLiteral("\r\n"));
+        EXPECT_TRUE(summary.contains(QStringLiteral("Total de puntos de la prueba: \t") +
+                                     QString::number(c.totalPoints)));
+        EXPECT_TRUE(
+            summary.contains(QStringLiteral("Porcentaje de aciertos: \t") + c.overallPercent));
     }
 }
 
 TEST_F(ReportTest, QuestionOfNoSectionAddsNothing) {
     const QString a = QStringLiteral("A");
     setAnsweredExam(exam.context, {{a, 1}},
-                    {correctLine(QStringLiteral("a"), "A"), correctLine(a, "B")},
-                    QStringLiteral("2"));
+                    {correctLine(QStringLiteral("a"), "A"), correctLine(a, "B")}, 2);
     const ReportFigures figures = collectReportFigures(exam.context);
     ASSERT_EQ(figures.sections[0].rows.size(), 1);
     EXPECT_EQ(figures.sections[0].rows[0].number, 2);

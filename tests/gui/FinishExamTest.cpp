@@ -7,6 +7,7 @@
 #include "pages/AnswerPageHeader.h"
 #include "platform/TextFile.h"
 #include "platform/ui/DesktopEditorLauncher.h"
+#include "progress/MonitorStats.h"
 #include "progress/ui/MonitorWindow.h"
 #include "results/ExportResults.h"
 #include "results/HistoryFile.h"
@@ -42,6 +43,15 @@ TEST(FinishExam, WithoutASpreadsheetTheReportsAreWrittenAndTheWindowsClose) {
                                                                  model.currentColumn)),
                    QStringLiteral("A\r\n"));
 
+    // The grade the monitor showed last, before the closing exam window resets it.
+    const MonitorState& monitor = flow.context().monitor;
+    QString grade;
+    QObject::connect(&monitor, &MonitorState::changed, [&] {
+        if (monitor.stats()) {
+            grade = monitor.caption(MonitorState::Grade).trimmed();
+        }
+    });
+
     RecordingSpreadsheet spreadsheet;
     spreadsheet.failAtOperation = 1; // the application cannot be created
     RecordingEditor editor;
@@ -52,8 +62,18 @@ TEST(FinishExam, WithoutASpreadsheetTheReportsAreWrittenAndTheWindowsClose) {
               QStringList({guideFolder + kDetailReportName, guideFolder + kSummaryReportName}));
     EXPECT_TRUE(QFile::exists(guideFolder + kDetailReportName));
     EXPECT_TRUE(QFile::exists(guideFolder + kSummaryReportName));
-    EXPECT_TRUE(messages->texts().contains(QString::fromUtf8(
-        "Los siguientes archivos puede verlos mejor en Excel si cuenta con él instalado")));
+    // The score as the monitor showed it, the answer just given counted, with the points earned
+    // of the guide's.
+    ASSERT_FALSE(grade.isEmpty());
+    EXPECT_TRUE(messages->texts().contains(
+        QString::fromUtf8(
+            "Los siguientes archivos puede verlos mejor en Excel si cuenta con él instalado\n\n"
+            "% de aciertos : ") +
+        grade +
+        QStringLiteral(" (%1 de %2 puntos)")
+            .arg(sumPointsEarned(model.answers))
+            .arg(model.totalPoints)))
+        << messages->texts().join('|').toStdString();
     EXPECT_EQ(flow.examWindow(), nullptr) << "the exam window is closed";
     EXPECT_TRUE(model.answers[model.currentQuestion].answered) << "the answer just given counts";
 }
@@ -160,7 +180,9 @@ TEST(FinishExam, WithNoProgramToOpenTheReportsTheStudentIsToldOnceWhereTheyAre) 
         const QString detail = guideFolder + kDetailReportName;
         const QString summary = guideFolder + kSummaryReportName;
         EXPECT_TRUE(QFile::exists(detail) && QFile::exists(summary)) << each.opener;
-        EXPECT_EQ(program.messages->texts().count(reportsNotOpenedMessage({detail, summary})), 1)
+        const QString score = scoreInMonitorWords(program.model());
+        EXPECT_EQ(
+            program.messages->texts().count(reportsNotOpenedMessage({detail, summary}, score)), 1)
             << each.opener << ": " << program.messages->texts().join('|').toStdString();
         EXPECT_EQ(clicksWhileShown, 2 * program.messages->shown.size())
             << each.opener << ": every message takes clicks and keys";

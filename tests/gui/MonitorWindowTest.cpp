@@ -17,9 +17,9 @@ TEST(MonitorWindow, GradeColourIsAlsoSaidInWords) {
     ASSERT_TRUE(grade);
     EXPECT_EQ(grade->accessibleDescription(), QStringLiteral("sin alerta de calificación baja"));
 
-    state.setGradeColor(Colors::red);
+    state.setStats({0, 0, 0, Colors::red});
     EXPECT_EQ(grade->accessibleDescription(), QStringLiteral("alerta: calificación baja"));
-    state.setGradeColor(Colors::green);
+    state.setStats({0, 0, 0, Colors::green});
     EXPECT_EQ(grade->accessibleDescription(), QStringLiteral("sin alerta de calificación baja"));
 }
 
@@ -27,8 +27,8 @@ TEST(MonitorWindow, GradeColourIsAlsoSaidInWords) {
 TEST(MonitorWindow, DescriptionReadsTheShownValuesWithTheirTitles) {
     MonitorState state;
     MonitorWindow window(state);
-    state.setCaption(MonitorState::TotalQuestions, QStringLiteral("22"));
-    state.setCaption(MonitorState::Grade, QStringLiteral("  50. %"));
+    state.setQuestionTotal(22);
+    state.setStats({11, 50, 50, Colors::green});
     const QString description = window.accessibleDescription();
     EXPECT_TRUE(description.startsWith(QStringLiteral("Tiempo transcurrido (hh : mm) 00:00. ")))
         << description.toStdString();
@@ -47,7 +47,7 @@ TEST(MonitorWindow, GradeColourIsReadableOnEitherWindowColour) {
         monitor.setPalette(palette);
         auto* grade = monitor.findChild<QLabel*>(QStringLiteral("lblCalificacion"));
         for (const Color& color : {Colors::red, Colors::green}) {
-            state.setGradeColor(color);
+            state.setStats({0, 0, 0, color});
             const QColor shown = grade->palette().color(QPalette::WindowText);
             EXPECT_GE(contrastRatio(shown, window), 4.5) << window.name().toStdString();
             EXPECT_EQ(shown.hue(), toQColor(color).hue());

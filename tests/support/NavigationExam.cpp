@@ -139,8 +139,8 @@ void NavigationExam::build(bool hasParents) {
     grid.setCurrentCell(0, 0);
     grid.setCellBackground(Colors::black);
     grid.setCellTextColor(Colors::white);
-    context.monitor.setCaption(MonitorState::TotalQuestions, QString::number(number - 1));
-    context.monitor.setCaption(MonitorState::TotalPoints, QString::number(model.totalPoints));
+    context.monitor.setQuestionTotal(qint16(number - 1));
+    context.monitor.setTotalPoints(model.totalPoints);
 }
 
 void NavigationExam::start(bool hasParents) {

@@ -15,7 +15,7 @@ AnsweredLine parentItem(const QString& section, const QString& kind) {
 }
 
 void setAnsweredExam(ExamContext& context, const QVector<QPair<QString, qint16>>& sections,
-                     const QVector<AnsweredLine>& lines, const QString& totalPointsCaption) {
+                     const QVector<AnsweredLine>& lines, qint16 totalPoints) {
     ExamModel& model = context.model;
     sizeTable(model.sections, int(sections.size()));
     for (int i = 0; i < sections.size(); ++i) {
@@ -32,7 +32,7 @@ void setAnsweredExam(ExamContext& context, const QVector<QPair<QString, qint16>>
         model.answers[j] = {line.history, line.pointsEarned, line.answered, line.lastAnswer};
     }
     model.questionLineCount = qint16(lines.size());
-    context.monitor.setCaption(MonitorState::TotalPoints, totalPointsCaption);
+    model.totalPoints = totalPoints;
 }
 
 void setTwoCorrectSections(ExamContext& context) {
@@ -41,7 +41,7 @@ void setTwoCorrectSections(ExamContext& context) {
     setAnsweredExam(context, {{s1, 3}, {s2, 3}},
                     {correctLine(s1, "A"), correctLine(s1, "B"), correctLine(s1, "C"),
                      correctLine(s2, "D"), correctLine(s2, "E"), correctLine(s2, "A")},
-                    QStringLiteral("6"));
+                    6);
 }
 
 namespace {

@@ -27,10 +27,10 @@ AnsweredLine unansweredLine(const QString& section);
 // A parent item ("PadreT" or "PadreI").
 AnsweredLine parentItem(const QString& section, const QString& kind);
 
-// Fills sections (name, questionCount), the question lines with their answers and the
-// caption of lblTotalPuntos.
+// Fills sections (name, questionCount), the question lines with their answers and the guide's
+// total points.
 void setAnsweredExam(ExamContext& context, const QVector<QPair<QString, qint16>>& sections,
-                     const QVector<AnsweredLine>& lines, const QString& totalPointsCaption);
+                     const QVector<AnsweredLine>& lines, qint16 totalPoints);
 
 // Two sections of three one-point questions each, all answered correctly; 6 points in all.
 void setTwoCorrectSections(ExamContext& context);
