@@ -40,8 +40,9 @@ std::optional<FileProblem> copyFolderTree(const QString& from, const QString& to
         } else {
             // A copy is a new file (or keeps the replaced one's permissions) with its owner
             // able to read and write it, and a link in the way is replaced, never followed.
+            // Only plain files are copied: a link, pipe or device in the tree is left out.
             errno = 0;
-            if (!copyReplacing(fromPath(it->path()), fromPath(copy))) {
+            if (copyReplacing(fromPath(it->path()), fromPath(copy)) == CopyOutcome::Failed) {
                 error = std::error_code(errno ? errno : EIO, std::generic_category());
             }
         }
