@@ -201,9 +201,14 @@ bool copyMatchingFiles(ExamContext& context, CopyProgressView& progress, const Q
         if (!matches(file.fileName())) {
             continue;
         }
-        progress.processPendingEvents();
-        progress.showFile(file.fileName(), counter);
-        const CopyOutcome outcome = copyReplacing(file.filePath(), destination + file.fileName());
+        // Only plain files are shown and counted; one swapped since the listing is still
+        // refused by the copy.
+        CopyOutcome outcome = CopyOutcome::Skipped;
+        if (isPlainFileEntry(file)) {
+            progress.processPendingEvents();
+            progress.showFile(file.fileName(), counter);
+            outcome = copyReplacing(file.filePath(), destination + file.fileName());
+        }
         if (outcome == CopyOutcome::Failed) {
             progress.close();
             reportFailedCopy(context, file.filePath());
