@@ -20,9 +20,9 @@ CopyOutcome copyReplacing(const QString& source, const QString& target) {
         return CopyOutcome::Failed;
     }
     constexpr qint64 kChunk = 1 << 16;
-    QByteArray chunk;
-    while (in.read(chunk, kChunk) && !chunk.isEmpty()) {
-        if (!out.write(chunk)) {
+    QByteArray buffer(kChunk, Qt::Uninitialized);
+    for (qint64 count = 0; (count = in.read(buffer.data(), kChunk)) > 0;) {
+        if (!out.write(QByteArrayView(buffer.constData(), count))) {
             return CopyOutcome::Failed;
         }
     }

@@ -44,23 +44,23 @@ PlainFileReader::~PlainFileReader() {
     }
 }
 
-bool PlainFileReader::read(QByteArray& chunk, qint64 maximum) {
-    chunk.clear();
+qint64 PlainFileReader::size() const {
+    struct stat status {};
+    return m_fd >= 0 && ::fstat(m_fd, &status) == 0 ? qint64(status.st_size) : 0;
+}
+
+qint64 PlainFileReader::read(char* into, qint64 maximum) {
     if (m_fd < 0) {
-        return false;
+        return -1;
     }
-    chunk.resize(maximum);
     ssize_t count = -1;
     do {
-        count = ::read(m_fd, chunk.data(), size_t(maximum));
+        count = ::read(m_fd, into, size_t(maximum));
     } while (count < 0 && errno == EINTR);
     if (count < 0) {
-        chunk.clear();
         m_failure = ReadFailure::Unreadable;
-        return false;
     }
-    chunk.resize(count);
-    return true;
+    return count;
 }
 
 FileBytes readPlainFile(const QString& path) {
@@ -69,14 +69,25 @@ FileBytes readPlainFile(const QString& path) {
     if (!result.ok()) {
         return result;
     }
+    // Read into room for the whole file and one byte more, so the end shows without growing it;
+    // a file that grows meanwhile gets more room.
     constexpr qint64 kChunk = 1 << 16;
-    QByteArray chunk;
-    while (reader.read(chunk, kChunk) && !chunk.isEmpty()) {
-        result.bytes += chunk;
+    QByteArray bytes(reader.size() + 1, Qt::Uninitialized);
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            bytes.resize(filled + kChunk);
+        }
+        const qint64 count = reader.read(bytes.data() + filled, bytes.size() - filled);
+        if (count <= 0) {
+            break;
+        }
+        filled += count;
     }
     result.failure = reader.failure();
-    if (!result.ok()) {
-        result.bytes.clear();
+    if (result.ok()) {
+        bytes.truncate(filled);
+        result.bytes = std::move(bytes);
     }
     return result;
 }

@@ -45,8 +45,10 @@ public:
 
     // None once open.
     ReadFailure failure() const { return m_failure; }
-    // Up to maximum bytes into chunk, empty at the end of the file. False when the read failed.
-    bool read(QByteArray& chunk, qint64 maximum);
+    // The file's size when it was opened; 0 when it is not open.
+    qint64 size() const;
+    // Reads up to maximum bytes into `into`: how many, 0 at the end of the file, -1 on failure.
+    qint64 read(char* into, qint64 maximum);
 
 private:
     int m_fd = -1;
