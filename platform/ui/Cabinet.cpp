@@ -88,7 +88,9 @@ ComponentResult installComponentCabinet(const QString& cabinetPath, const QStrin
     const QString name = QFileInfo(cabinetPath).fileName();
     const FileBytes read = readPlainFile(cabinetPath);
     if (!read.ok()) {
-        return ComponentResult::failure(readFailureMessage(cabinetPath, read.failure));
+        return ComponentResult::failure(
+            isRefusal(read.failure) ? readFailureMessage(cabinetPath, read.failure)
+                                    : QStringLiteral("No se pudo leer el archivo %1.").arg(name));
     }
     const QByteArray& bytes = read.bytes;
     const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
