@@ -72,17 +72,11 @@ QString destinationFolder(const QString& root, const QString& source) {
     return QDir::cleanPath(root + QLatin1Char('/') + tail) + QLatin1Char('/');
 }
 
-// Copies the session file, then the pages and the pictures, into destination inside root. False
-// when the copy failed; a cancel still counts as done. Only plain files are copied; the names of
-// the others are told once the copy is done.
+// Copies the session file, then the pages and the pictures. False when the copy failed; a
+// cancel still counts as done. Only plain files are copied; the names of the others are told
+// once the copy is done.
 bool runCopy(ExamContext& context, CopyProgressView& progress, const QString& source,
-             const QString& sessionFile, const QString& root, const QString& destination) {
-    if (!isInsideFolder(root, destination)) {
-        context.messages->inform(
-            SessionMessages::folderLeadsOutside.arg(QDir::toNativeSeparators(destination)),
-            QString(), MessageIcon::Warning);
-        return false;
-    }
+             const QString& sessionFile, const QString& destination) {
     if (!QDir().mkpath(destination)) {
         context.messages->inform(SessionMessages::folderNotCreated +
                                      QDir::toNativeSeparators(destination),
@@ -144,8 +138,7 @@ bool copyFromFloppy(ExamContext& context, const TransferPorts& ports,
         return false;
     }
     const QString destination = destinationFolder(model.appFolder, location->folder);
-    if (!runCopy(context, ports.progress, location->folder, location->fileName, model.appFolder,
-                 destination)) {
+    if (!runCopy(context, ports.progress, location->folder, location->fileName, destination)) {
         return false;
     }
     model.guideFolder = destination;
@@ -242,8 +235,15 @@ bool copySessionToFloppy(ExamContext& context, const TransferPorts& ports,
         return false;
     }
     const QString destination = destinationFolder(floppy.path, model.guideFolder);
+    // The drive comes from anywhere: a folder on it that leads off it is not written through.
+    if (!isInsideFolder(floppy.path, destination)) {
+        context.messages->inform(
+            SessionMessages::folderLeadsOutside.arg(QDir::toNativeSeparators(destination)),
+            QString(), MessageIcon::Warning);
+        return false;
+    }
     return runCopy(context, ports.progress, model.guideFolder, sessionName + QStringLiteral(".kse"),
-                   floppy.path, destination);
+                   destination);
 }
 
 bool copyDialogSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex) {
