@@ -8,6 +8,7 @@
 #include "exam/QuestionOrders.h"
 #include "exam/SessionWriter.h"
 #include "grid/GridFill.h"
+#include "platform/FileReading.h"
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 #include "progress/Clock.h"
@@ -111,12 +112,15 @@ bool loadGuide(ExamContext& context, LoadMode mode) {
                         MessageIcon::Critical);
         return false;
     }
-    const std::optional<ByteLines> lines = readByteLines(path);
-    if (!lines) {
-        return refuse(QStringLiteral("No se pudo leer el archivo «%1».").arg(path));
+    FileBytes bytes = readPlainFile(path);
+    if (!bytes.ok()) {
+        return refuse(isRefusal(bytes.failure)
+                          ? readFailureMessage(path, bytes.failure)
+                          : QStringLiteral("No se pudo leer el archivo «%1».").arg(path));
     }
+    const ByteLines lines(std::move(bytes.bytes));
     const bool resuming = mode == LoadMode::ResumeSession;
-    GuideReadResult read = readGuideLines(*lines, resuming);
+    GuideReadResult read = readGuideLines(lines, resuming);
     if (!read.contents) {
         return refuse(rejectionMessage(path, read.rejection));
     }

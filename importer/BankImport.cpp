@@ -8,6 +8,7 @@
 #include "importer/HtmlText.h"
 #include "importer/MoodleXmlReader.h"
 #include "importer/SpreadsheetReader.h"
+#include "platform/FileReading.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,13 +79,15 @@ QString guideNameProblem(const QString& name) {
 
 // Reads one input into the reading; a file it cannot read at all sets fileError.
 void readInput(const QString& path, BankReading& reading, BankPictures& pictures) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reading.fileError = QStringLiteral("no se puede abrir");
+    const FileBytes read = readPlainFile(path);
+    if (!read.ok()) {
+        reading.fileError = isRefusal(read.failure)
+                                ? QStringLiteral("no es un archivo común sino un enlace, una "
+                                                 "carpeta, una tubería o un dispositivo")
+                                : QStringLiteral("no se puede abrir");
         return;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const QByteArray& bytes = read.bytes;
     const QString text = decodeBankText(bytes);
     const std::optional<BankFormat> format = detectBankFormat(path, text);
     if (!format) {

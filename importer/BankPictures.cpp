@@ -1,6 +1,7 @@
 #include "importer/BankPictures.h"
 
 #include "importer/HtmlText.h"
+#include "platform/FileReading.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -135,13 +136,14 @@ QString takeFolderPictures(const QString& html, PictureFolder& folder, BankPictu
             return QString(); // a web address or an absolute path stays as it is
         }
         const QString path = folder.fileOf(source);
-        QFile file(path);
-        if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        const FileBytes read =
+            path.isEmpty() ? FileBytes{{}, ReadFailure::Missing} : readPlainFile(path);
+        if (!read.ok()) {
             problems.append(
                 QStringLiteral("no se encontró la imagen «%1» junto al archivo").arg(source));
             return QString();
         }
-        const QString name = pictures.add(path, file.readAll());
+        const QString name = pictures.add(path, read.bytes);
         if (name.isEmpty()) {
             problems.append(notShown(source));
         }

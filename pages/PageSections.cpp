@@ -4,7 +4,6 @@
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 namespace talvoro {
@@ -47,11 +46,23 @@ QString flattenImagePiece(const QString& piece) {
 
 } // namespace
 
-PageFileText::PageFileText(const QString& filePath)
-    : m_lines(QFileInfo(filePath).isFile() ? readTextLines(filePath) : std::nullopt) {}
+PageFileText::PageFileText(const QString& filePath) : m_path(filePath) {
+    const FileBytes read = readPlainFile(filePath);
+    m_failure = read.failure;
+    if (read.ok()) {
+        m_lines = decodeLines(ByteLines(read.bytes));
+    }
+}
 
 QString PageFileText::section(MessagePort& messages, const QString& startMarker,
                               const QString& endMarker) const {
+    if (!m_lines && isRefusal(m_failure)) {
+        if (!m_refusalTold) {
+            messages.inform(readFailureMessage(m_path, m_failure), QString(), MessageIcon::Warning);
+            m_refusalTold = true;
+        }
+        return QString();
+    }
     if (!m_lines) {
         messages.inform(QStringLiteral("No se encontró el reactivo"),
                         QStringLiteral("returnSectionQuestion"));

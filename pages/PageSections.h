@@ -2,6 +2,8 @@
 
 // The pieces question and parent pages are cut from and written with.
 
+#include "platform/FileReading.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,17 +15,22 @@ class MessagePort;
 // A page file read once, for every section cut from it: a question's first page cuts seven.
 class PageFileText {
 public:
-    // Reads the file; a missing or unreadable one holds no text.
+    // Reads the file as it is now; a missing or unreadable one, or a link, pipe, device or
+    // folder at its name, holds no text.
     explicit PageFileText(const QString& filePath);
 
     // The part from the line that matches the start marker to the line that matches the end
     // marker (markers compared after trimming), every line trimmed and followed by one blank.
-    // Without a file each call shows "No se encontró el reactivo" and gives an empty text.
+    // Without a file each call shows "No se encontró el reactivo" and gives an empty text; a
+    // link or special file at the name is told once, by name, and gives empty texts.
     QString section(MessagePort& messages, const QString& startMarker,
                     const QString& endMarker) const;
 
 private:
+    QString m_path;
     std::optional<QStringList> m_lines;
+    ReadFailure m_failure = ReadFailure::None;
+    mutable bool m_refusalTold = false;
 };
 
 // One section of a page file read for it alone (see PageFileText::section).

@@ -1,5 +1,6 @@
 #include "pages/RequestPolicy.h"
 
+#include "platform/FileReading.h"
 #include "platform/FolderBounds.h"
 
 #include <QFileInfo>
@@ -46,7 +47,8 @@ bool isAllowedPageRequest(PageRequestKind kind, const QUrl& url, const QString& 
         return false;
     }
     const QString path = url.toLocalFile();
-    return extensions.contains(QFileInfo(path).suffix().toLower()) && isInsideFolder(folder, path);
+    return extensions.contains(QFileInfo(path).suffix().toLower()) &&
+           !isRefusal(nameStatus(path)) && isInsideFolder(folder, path);
 }
 
 } // namespace talvoro

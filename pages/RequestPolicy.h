@@ -18,10 +18,11 @@ enum class PageRequestKind {
 };
 
 // True for the program's own resources and the engine's inline data, and for a file inside the
-// folder (after symbolic links are resolved) whose extension fits what is asked for: a page
-// (.htm, .html), a style sheet (.css), a picture (.gif .png .jpg .jpeg .svg .bmp .webp .ico) or
-// a font. So a page shows its pictures and styles and links to the guide's other pages, while
-// the guide file, answer files, sessions, marks and history are never fetched, neither shown
+// folder whose extension fits what is asked for, looked at when the view asks: no link, pipe,
+// device or folder at its name, and no folder on its way that leads out of it. The kinds are a
+// page (.htm, .html), a style sheet (.css), a picture (.gif .png .jpg .jpeg .svg .bmp .webp
+// .ico) and a font. So a page shows its pictures and styles and links to the guide's other pages,
+// while the guide file, answer files, sessions, marks and history are never fetched, neither shown
 // in a frame nor read. Frames and everything else, every other file, every network address
 // and every other scheme are refused.
 bool isAllowedPageRequest(PageRequestKind kind, const QUrl& url, const QString& folder);

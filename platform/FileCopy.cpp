@@ -1,28 +1,36 @@
 #include "platform/FileCopy.h"
 
+#include "platform/FileReading.h"
 #include "platform/FileWriting.h"
 
-#include <QFile>
+#include <cerrno>
 
 namespace talvoro {
 
-bool copyReplacing(const QString& source, const QString& target) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        return false;
+CopyOutcome copyReplacing(const QString& source, const QString& target) {
+    PlainFileReader in(source);
+    if (isRefusal(in.failure())) {
+        return CopyOutcome::Skipped;
+    }
+    if (in.failure() != ReadFailure::None) {
+        return CopyOutcome::Failed;
     }
     ReplacingFile out(target);
     if (!out.open()) {
-        return false;
+        return CopyOutcome::Failed;
     }
     constexpr qint64 kChunk = 1 << 16;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(kChunk);
-        if (chunk.isEmpty() || !out.write(chunk)) {
-            return false;
+    QByteArray buffer(kChunk, Qt::Uninitialized);
+    for (qint64 count = 0; (count = in.read(buffer.data(), kChunk)) > 0;) {
+        if (!out.write(QByteArrayView(buffer.constData(), count))) {
+            return CopyOutcome::Failed;
         }
     }
-    return in.error() == QFileDevice::NoError && out.commit();
+    if (in.failure() != ReadFailure::None) {
+        errno = EIO;
+        return CopyOutcome::Failed;
+    }
+    return out.commit() ? CopyOutcome::Copied : CopyOutcome::Failed;
 }
 
 } // namespace talvoro

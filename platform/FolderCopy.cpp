@@ -33,15 +33,19 @@ std::optional<FileProblem> copyFolderTree(const QString& from, const QString& to
     fs::recursive_directory_iterator it(source, error);
     for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         const fs::path copy = target / fs::relative(it->path(), source);
-        if (it->is_directory(error)) {
-            fs::create_directories(copy, error);
-        } else if (error) {
+        // Only folders and plain files are copied: a link, dangling or not, a pipe or a device
+        // in the tree is left out.
+        const fs::file_status status = it->symlink_status(error);
+        if (error) {
             return FileProblem{fromPath(it->path()), error};
-        } else {
+        }
+        if (fs::is_directory(status)) {
+            fs::create_directories(copy, error);
+        } else if (fs::is_regular_file(status)) {
             // A copy is a new file (or keeps the replaced one's permissions) with its owner
             // able to read and write it, and a link in the way is replaced, never followed.
             errno = 0;
-            if (!copyReplacing(fromPath(it->path()), fromPath(copy))) {
+            if (copyReplacing(fromPath(it->path()), fromPath(copy)) == CopyOutcome::Failed) {
                 error = std::error_code(errno ? errno : EIO, std::generic_category());
             }
         }

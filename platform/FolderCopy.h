@@ -12,7 +12,8 @@ struct FileProblem {
     std::error_code error;
 };
 
-// Copies the folder tree `from` into `to` (made if missing), replacing files of the same name.
+// Copies the plain files of the folder tree `from` into `to` (made if missing), replacing files
+// of the same name; links, pipes and devices in the tree are left out.
 // Every copy is writable by its owner whatever the source's permissions, so a student can
 // change what was copied from a read-only tree. Returns the first failure.
 std::optional<FileProblem> copyFolderTree(const QString& from, const QString& to);

@@ -1,7 +1,8 @@
 #pragma once
 
-// Opening a file for writing without writing through whatever stands at its name. Plain POSIX,
-// so the answer-writer component uses it as the program does.
+// Opening a file for writing without writing through whatever stands at its name, and for
+// reading without reading through one. Plain POSIX, so the answer-writer component uses it as
+// the program does.
 
 #include <cerrno>
 #include <fcntl.h>
@@ -38,6 +39,38 @@ inline int openForOverwrite(const char* path) {
 // Creates `path` as a new file for writing; fails when anything, a link included, has that name.
 inline int createExclusive(const char* path, mode_t mode = 0666) {
     return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+// Opens `path` for reading only when a plain file has that name: a symbolic link is refused as a
+// link (errno ELOOP), a pipe, device, socket or folder as not a plain file (errno ENODEV),
+// so no link is followed, nothing waits on a pipe and no device is opened. The name is
+// looked at before the open and the descriptor after it, so a swap in between is refused too.
+// Returns the descriptor, or -1 with errno set.
+inline int openForReading(const char* path) {
+    struct stat named {};
+    if (::lstat(path, &named) != 0) {
+        return -1;
+    }
+    if (S_ISLNK(named.st_mode)) {
+        errno = ELOOP;
+        return -1;
+    }
+    if (!S_ISREG(named.st_mode)) {
+        errno = ENODEV;
+        return -1;
+    }
+    const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev ||
+        opened.st_ino != named.st_ino) {
+        ::close(fd);
+        errno = ENODEV;
+        return -1;
+    }
+    return fd;
 }
 
 // Writes all the bytes, through interrupted and partial writes. False with errno set on failure.

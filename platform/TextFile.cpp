@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include "platform/FileReading.h"
 #include "platform/FileWriting.h"
 #include "platform/Windows1252Table.h"
 
@@ -50,12 +51,21 @@ ByteLines::ByteLines(QByteArray windows1252) : m_bytes(std::move(windows1252)) {
     }
 }
 
+QStringList decodeLines(const ByteLines& lines) {
+    QStringList strings;
+    strings.reserve(lines.size());
+    for (const QByteArrayView line : lines) {
+        strings.append(decodeWindows1252(line));
+    }
+    return strings;
+}
+
 std::optional<ByteLines> readByteLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    FileBytes read = readPlainFile(path);
+    if (!read.ok()) {
         return std::nullopt;
     }
-    return ByteLines(file.readAll());
+    return ByteLines(std::move(read.bytes));
 }
 
 std::optional<QStringList> readTextLines(const QString& path) {
@@ -63,12 +73,7 @@ std::optional<QStringList> readTextLines(const QString& path) {
     if (!lines) {
         return std::nullopt;
     }
-    QStringList strings;
-    strings.reserve(lines->size());
-    for (const QByteArrayView line : *lines) {
-        strings.append(decodeWindows1252(line));
-    }
-    return strings;
+    return decodeLines(*lines);
 }
 
 bool writeTextBytes(const QString& path, const QString& text) {

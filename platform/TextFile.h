@@ -35,7 +35,11 @@ private:
     QVector<QByteArrayView> m_lines;
 };
 
-// The file's lines; empty when the file cannot be opened.
+// The lines decoded, as strings of their own.
+QStringList decodeLines(const ByteLines& lines);
+
+// The lines of the plain file at path (see readPlainFile); empty when it cannot be read, or a
+// link, pipe, device or folder has its name.
 std::optional<ByteLines> readByteLines(const QString& path);
 // The same lines decoded, as strings of their own.
 std::optional<QStringList> readTextLines(const QString& path);

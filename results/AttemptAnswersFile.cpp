@@ -2,6 +2,7 @@
 
 #include "exam/LineColumns.h"
 #include "platform/EscapedField.h"
+#include "platform/FileReading.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -131,15 +132,12 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
 }
 
 bool appendAttemptAnswers(const QString& path, const AttemptAnswers& attempt) {
-    QByteArray bytes;
-    QFile old(path);
-    if (old.exists()) {
-        if (!old.open(QIODevice::ReadOnly)) {
-            return false;
-        }
-        bytes = old.readAll();
-        old.close();
+    // A link or other special file at the name holds no records: the write replaces it.
+    FileBytes old = readPlainFile(path);
+    if (old.failure == ReadFailure::Unreadable) {
+        return false;
     }
+    QByteArray bytes = std::move(old.bytes);
     if (bytes.isEmpty()) {
         bytes = encodeWindows1252(attemptAnswersHeader() + kLineEnd);
     } else if (!bytes.endsWith('\n') && !bytes.endsWith('\r')) {

@@ -1,6 +1,7 @@
 #include "results/HistoryFile.h"
 
 #include "platform/EscapedField.h"
+#include "platform/FileReading.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -413,15 +414,13 @@ HistoryAppendResult appendToHistory(const QString& path, const Attempt& attempt)
     HistoryAppendResult result;
     removeHistoryLeftovers(path);
     QByteArray bytes = encodeWindows1252(historyHeader() + kLineEnd);
-    if (QFileInfo::exists(path)) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            return result;
-        }
-        const QByteArray old = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            return result;
-        }
+    // A link or other special file at the name is no history: the write replaces it.
+    const FileBytes read = readPlainFile(path);
+    if (read.failure == ReadFailure::Unreadable) {
+        return result;
+    }
+    if (read.ok()) {
+        const QByteArray& old = read.bytes;
         if (isHistory(ByteLines(old))) {
             bytes = old;
             if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) {

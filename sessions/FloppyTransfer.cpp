@@ -1,6 +1,8 @@
 #include "sessions/FloppyTransfer.h"
 
 #include "platform/FileCopy.h"
+#include "platform/FileReading.h"
+#include "platform/FolderBounds.h"
 #include "platform/MessagePort.h"
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
@@ -16,8 +18,19 @@ namespace talvoro {
 
 namespace {
 
+// The folder's entries that are not folders: links, broken ones too, and special files among
+// them, so a copy can name what it leaves out.
 QFileInfoList filesOf(const QString& folder) {
-    return QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    return QDir(folder).entryInfoList(QDir::Files | QDir::System, QDir::Name);
+}
+
+bool isPlainFileEntry(const QFileInfo& file) {
+    return !file.isSymLink() && file.isFile();
+}
+
+// Removes what has the name, a link as a link. True when nothing has it any more.
+bool removeName(const QString& path) {
+    return nameStatus(path) == ReadFailure::Missing || QFile::remove(path);
 }
 
 bool isSessionFile(const QString& fileName) {
@@ -28,12 +41,23 @@ bool isSessionFile(const QString& fileName) {
 const std::array<QString (*)(const QString&), 2> kSidecars = {&marksPath, &placePath};
 
 // A sidecar travels with its session; one at the destination that belongs to an earlier copy of
-// the session goes, so it is never read with the new one.
-bool copySidecar(const QString& source, const QString& target) {
-    if (QFileInfo::exists(source)) {
-        return copyReplacing(source, target);
+// the session goes, so it is never read with the new one. One that is no plain file is skipped.
+bool copySidecar(const QString& source, const QString& target, QStringList& skipped) {
+    if (nameStatus(source) != ReadFailure::Missing) {
+        const CopyOutcome outcome = copyReplacing(source, target);
+        if (outcome != CopyOutcome::Skipped) {
+            return outcome == CopyOutcome::Copied;
+        }
+        skipped.append(QFileInfo(source).fileName());
     }
-    return !QFileInfo::exists(target) || QFile::remove(target);
+    return removeName(target);
+}
+
+void reportSkipped(ExamContext& context, const QStringList& skipped) {
+    if (!skipped.isEmpty()) {
+        context.messages->inform(SessionMessages::filesSkipped.arg(skipped.join(u"\r\n")),
+                                 QString(), MessageIcon::Warning);
+    }
 }
 
 void reportFailedCopy(ExamContext& context, const QString& path) {
@@ -49,7 +73,8 @@ QString destinationFolder(const QString& root, const QString& source) {
 }
 
 // Copies the session file, then the pages and the pictures. False when the copy failed; a
-// cancel still counts as done.
+// cancel still counts as done. Only plain files are copied; the names of the others are told
+// once the copy is done.
 bool runCopy(ExamContext& context, CopyProgressView& progress, const QString& source,
              const QString& sessionFile, const QString& destination) {
     if (!QDir().mkpath(destination)) {
@@ -61,25 +86,32 @@ bool runCopy(ExamContext& context, CopyProgressView& progress, const QString& so
     ExamModel& model = context.model;
     progress.open(model.copyFileCount);
     model.copyCancelled = false;
-    bool copied = copyReplacing(source + sessionFile, destination + sessionFile);
-    if (!copied) {
+    QStringList skipped;
+    const CopyOutcome session = copyReplacing(source + sessionFile, destination + sessionFile);
+    if (session != CopyOutcome::Copied) {
         progress.close();
-        reportFailedCopy(context, source + sessionFile);
+        if (session == CopyOutcome::Skipped) {
+            reportSkipped(context, {sessionFile});
+        } else {
+            reportFailedCopy(context, source + sessionFile);
+        }
         return false;
     }
     for (const auto sidecarPath : kSidecars) {
-        if (!copySidecar(sidecarPath(source + sessionFile),
-                         sidecarPath(destination + sessionFile))) {
+        if (!copySidecar(sidecarPath(source + sessionFile), sidecarPath(destination + sessionFile),
+                         skipped)) {
             progress.close();
             reportFailedCopy(context, sidecarPath(source + sessionFile));
             return false;
         }
     }
     qint16 counter = 1;
-    copied = copyMatchingFiles(context, progress, source, isPageFile, destination, counter) &&
-             copyMatchingFiles(context, progress, source, isPictureFile, destination, counter);
+    const bool copied =
+        copyMatchingFiles(context, progress, source, isPageFile, destination, counter, skipped) &&
+        copyMatchingFiles(context, progress, source, isPictureFile, destination, counter, skipped);
     if (copied) {
         progress.close();
+        reportSkipped(context, skipped);
     }
     return copied;
 }
@@ -140,6 +172,9 @@ bool isPictureFile(const QString& fileName) {
 void measureSessionFiles(const QString& folder, qint64& totalBytes, qint16& fileCount) {
     for (const QFileInfo& file : filesOf(folder)) {
         const QString name = file.fileName();
+        if (!isPlainFileEntry(file)) {
+            continue;
+        }
         if (isSessionFile(name) || name.contains(QLatin1String(".htm"), Qt::CaseInsensitive) ||
             isPictureFile(name)) {
             totalBytes += file.size();
@@ -149,7 +184,8 @@ void measureSessionFiles(const QString& folder, qint64& totalBytes, qint16& file
 }
 
 bool copyMatchingFiles(ExamContext& context, CopyProgressView& progress, const QString& folder,
-                       FileMatcher matches, const QString& destination, qint16& counter) {
+                       FileMatcher matches, const QString& destination, qint16& counter,
+                       QStringList& skipped) {
     ExamModel& model = context.model;
     if (model.copyCancelled) {
         return true;
@@ -158,14 +194,26 @@ bool copyMatchingFiles(ExamContext& context, CopyProgressView& progress, const Q
         if (!matches(file.fileName())) {
             continue;
         }
-        progress.processPendingEvents();
-        progress.showFile(file.fileName(), counter);
-        if (!copyReplacing(file.filePath(), destination + file.fileName())) {
+        // Only plain files are shown and counted; one swapped since the listing is still
+        // refused by the copy.
+        CopyOutcome outcome = CopyOutcome::Skipped;
+        if (isPlainFileEntry(file)) {
+            progress.processPendingEvents();
+            progress.showFile(file.fileName(), counter);
+            outcome = copyReplacing(file.filePath(), destination + file.fileName());
+        }
+        if (outcome == CopyOutcome::Failed) {
             progress.close();
             reportFailedCopy(context, file.filePath());
             return false;
         }
-        ++counter;
+        if (outcome == CopyOutcome::Skipped) {
+            skipped.append(file.fileName());
+            // What was there from an earlier copy would pass for the file now.
+            removeName(destination + file.fileName());
+        } else {
+            ++counter;
+        }
         if (model.copyCancelled) {
             break;
         }
@@ -187,6 +235,13 @@ bool copySessionToFloppy(ExamContext& context, const TransferPorts& ports,
         return false;
     }
     const QString destination = destinationFolder(floppy.path, model.guideFolder);
+    // The drive comes from anywhere: a folder on it that leads off it is not written through.
+    if (!isInsideFolder(floppy.path, destination)) {
+        context.messages->inform(
+            SessionMessages::folderLeadsOutside.arg(QDir::toNativeSeparators(destination)),
+            QString(), MessageIcon::Warning);
+        return false;
+    }
     return runCopy(context, ports.progress, model.guideFolder, sessionName + QStringLiteral(".kse"),
                    destination);
 }

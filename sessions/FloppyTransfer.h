@@ -42,20 +42,23 @@ bool isPageFile(const QString& fileName);
 bool isPictureFile(const QString& fileName);
 
 // Adds the sizes and the number of the folder's session files, pages (".kse" or ".htm" in the
-// name, any letter case) and pictures.
+// name, any letter case) and pictures that are plain files (no links, pipes or devices).
 void measureSessionFiles(const QString& folder, qint64& totalBytes, qint16& fileCount);
 
 using FileMatcher = bool (*)(const QString& fileName);
 
-// Copies the folder's files that match into destination, replacing files of the same name, with
-// progress and cancel. False when a file could not be copied: the user has been told and the copy
-// stops there.
+// Copies the folder's plain files that match into destination, replacing files of the same name,
+// with progress and cancel. A link, pipe or device of a matching name is not read: its name goes
+// to skipped, and a file of that name at the destination is removed. False when a file could not
+// be copied: the user has been told and the copy stops there.
 bool copyMatchingFiles(ExamContext& context, CopyProgressView& progress, const QString& folder,
-                       FileMatcher matches, const QString& destination, qint16& counter);
+                       FileMatcher matches, const QString& destination, qint16& counter,
+                       QStringList& skipped);
 
 // After a save: copies guideFolder's session sessionName + ".kse" and the guide's pages and
 // pictures of every kind to the removable drive. False when nothing could be done or the copy
-// failed (the user has been told); a copy the user cancelled counts as done.
+// failed (the user has been told); a copy the user cancelled counts as done. Links and special
+// files are left out, and the user is told their names.
 bool copySessionToFloppy(ExamContext& context, const TransferPorts& ports,
                          const QString& sessionName);
 

@@ -37,6 +37,15 @@ inline const QString fileNotCopied =
                    "disco sigue en su unidad y que admite escritura. Los archivos ya copiados "
                    "se conservan.");
 
+// Copies take plain files only: what stands in a file's place otherwise is named, never read.
+inline const QString filesSkipped =
+    QStringLiteral("No se copiaron estos archivos, porque en su lugar hay un enlace, una "
+                   "tubería, un dispositivo o una carpeta y el programa solo copia archivos "
+                   "comunes:\r\n%1");
+inline const QString folderLeadsOutside =
+    QStringLiteral("No se copió nada: la carpeta de destino\r\n%1\r\nes un enlace que lleva "
+                   "fuera del disco.");
+
 } // namespace SessionMessages
 
 } // namespace talvoro

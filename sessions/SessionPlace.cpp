@@ -2,17 +2,18 @@
 
 #include "assembly/Navigation.h"
 #include "grid/CellLookup.h"
+#include "platform/FileReading.h"
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 #include "sessions/SessionMarks.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QCryptographicHash>
 
 namespace talvoro {
 
 namespace {
 
+const QString kSessionField = QStringLiteral("Sesión\t");
 const QString kHeader = QStringLiteral("Línea\tPágina\tSegundos\tEn pantalla\tSección");
 const QString kLineEnd = QStringLiteral("\r\n");
 constexpr int kColumns = 5;
@@ -21,6 +22,18 @@ constexpr int kColumns = 5;
 QString filterOnShow(const SectionList& sections) {
     const int selected = sections.selectedIndex();
     return selected > 0 ? sections.items().value(selected) : QString();
+}
+
+// The first line of a place that belongs to the session file as it is now; empty when the
+// session cannot be read, so no place belongs to it.
+QString sessionLine(const QString& sessionPath) {
+    const FileBytes session = readPlainFile(sessionPath);
+    if (!session.ok()) {
+        return QString();
+    }
+    return kSessionField +
+           QString::fromLatin1(
+               QCryptographicHash::hash(session.bytes, QCryptographicHash::Sha256).toHex());
 }
 
 } // namespace
@@ -37,7 +50,11 @@ bool savePlace(const ExamContext& context, const QString& sessionPath) {
     const ExamModel& model = context.model;
     const QVector<int> lines = sessionLines(model);
     const bool questionOnShow = model.currentKind == kKindQuestion;
-    QString text = kHeader + kLineEnd;
+    const QString session = sessionLine(sessionPath);
+    if (session.isEmpty()) {
+        return false;
+    }
+    QString text = session + kLineEnd + kHeader + kLineEnd;
     const int count = qMin(storedQuestionLines(model), int(lines.size()));
     for (int i = 0; i < count; ++i) {
         const bool onShow = questionOnShow && i == model.currentQuestion;
@@ -55,7 +72,7 @@ bool savePlace(const ExamContext& context, const QString& sessionPath) {
 SessionPlace loadPlace(ExamModel& model, const QString& sessionPath) {
     SessionPlace place;
     const QString path = placePath(sessionPath);
-    if (!QFileInfo::exists(path)) {
+    if (nameStatus(path) == ReadFailure::Missing) {
         return place;
     }
     place.found = true;
@@ -64,10 +81,15 @@ SessionPlace loadPlace(ExamModel& model, const QString& sessionPath) {
         place.damagedLines = 1;
         return place;
     }
+    const QString session = sessionLine(sessionPath);
+    place.belongs = !lines->isEmpty() && !session.isEmpty() && lines->first() == session;
+    if (!place.belongs) {
+        return place;
+    }
     const int lineCount = storedQuestionLines(model);
-    for (qsizetype n = 0; n < lines->size(); ++n) {
+    for (qsizetype n = 1; n < lines->size(); ++n) {
         const QString& line = lines->at(n);
-        if ((n == 0 && line == kHeader) || line.trimmed().isEmpty()) {
+        if ((n == 1 && line == kHeader) || line.trimmed().isEmpty()) {
             continue;
         }
         const QStringList fields = line.split(QLatin1Char('\t'));

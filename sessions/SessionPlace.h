@@ -1,12 +1,16 @@
 #pragma once
 
 // Where a saved session stood, kept beside its session file in a file of the same base name
-// ending in ".lugar", so the session file itself stays as every version reads it. After a first
-// line naming the columns, each line holds a question's line number in the session file, its
-// page file, the seconds spent on it, 1 for the question on show (else 0) and, on that line, the
-// section the grid was filtered by (empty for all of them; a guide's section name holds no tab
-// or line break); tab-separated, Windows-1252, CR LF.
-// Read line by line: a damaged line costs only that line.
+// ending in ".lugar", so the session file itself stays as every version reads it. The first line
+// names the session the place belongs to: "Sesión", a tab and the SHA-256 of the session file's
+// bytes in lower-case hexadecimal. After a line naming the columns, each line holds a question's
+// line number in the session file, its page file, the seconds spent on it, 1 for the question on
+// show (else 0) and, on that line, the section the grid was filtered by (empty for all of them; a
+// guide's section name holds no tab or line break); tab-separated, Windows-1252, CR LF.
+// Read line by line: a damaged line costs only that line. A place whose first line does not name
+// the session beside it is not read at all: it was left by a save that stopped between the
+// session and its place, came with another copy of the session, or was written before places
+// named their session.
 
 #include "assembly/ExamContext.h"
 
@@ -22,6 +26,7 @@ bool savePlace(const ExamContext& context, const QString& sessionPath);
 
 struct SessionPlace {
     bool found = false;      // a place file was there
+    bool belongs = false;    // and it names the session's bytes: only then is the rest read
     int damagedLines = 0;    // lines passed over
     int questionOnShow = -1; // index of the question on show, -1: none read
     QString section;         // the section filter's item; empty for all of them

@@ -5,6 +5,7 @@
 #include "pages/ui/IsolatedScript.h"
 #include "pages/ui/OptionLabels.h"
 #include "pages/ui/RequestFilter.h"
+#include "platform/FileReading.h"
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 
@@ -38,8 +39,8 @@ void hideComponentObjects(QWebEnginePage* page) {
 }
 
 QString readPage(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? decodeWindows1252(file.readAll()) : QString();
+    const FileBytes read = readPlainFile(path);
+    return read.ok() ? decodeWindows1252(read.bytes) : QString();
 }
 
 // The view's own short page in place of one it cannot show.

@@ -2,6 +2,7 @@
 
 #include "RespoltCabinetDigest.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/FileReading.h"
 #include "platform/TextFile.h"
 
 #include <QCryptographicHash>
@@ -85,11 +86,13 @@ QString shippedComponentLibrary(const QString& shippedFolder) {
 ComponentResult installComponentCabinet(const QString& cabinetPath, const QString& classId,
                                         const QString& shippedLibrary) {
     const QString name = QFileInfo(cabinetPath).fileName();
-    QFile file(cabinetPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return ComponentResult::failure(QStringLiteral("No se pudo leer el archivo %1.").arg(name));
+    const FileBytes read = readPlainFile(cabinetPath);
+    if (!read.ok()) {
+        return ComponentResult::failure(
+            isRefusal(read.failure) ? readFailureMessage(cabinetPath, read.failure)
+                                    : QStringLiteral("No se pudo leer el archivo %1.").arg(name));
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = read.bytes;
     const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
     if (digest != QByteArray(kRespoltCabinetSha256)) {
         return ComponentResult::failure(

@@ -64,7 +64,7 @@ const Writer kWriters[] = {
      [](const QString& p, const QByteArray& b) {
          QTemporaryDir source;
          const QString from = source.filePath(QStringLiteral("origen"));
-         return replaceFile(from, b) && copyReplacing(from, p);
+         return replaceFile(from, b) && copyReplacing(from, p) == CopyOutcome::Copied;
      }},
     {"folder copy",
      [](const QString& p, const QByteArray& b) {

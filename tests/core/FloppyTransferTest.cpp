@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace talvoro;
 
@@ -170,6 +171,52 @@ TEST_F(FloppyTransferTest, MarksTravelWithTheirSessionAndStaleOnesAreDropped) {
     EXPECT_FALSE(QFileInfo::exists(model.guideFolder + QStringLiteral("repaso.marcas")));
     EXPECT_FALSE(QFileInfo::exists(model.guideFolder + QStringLiteral("repaso.lugar")));
     EXPECT_TRUE(exam.messages.shown.isEmpty());
+}
+
+// Links and pipes among the files a copy takes are never read: the copy goes on without them and
+// names them once it is done. A link or pipe in place of the session stops the copy before it
+// starts, and so does a folder on the drive that leads off it.
+TEST_F(FloppyTransferTest, LinksAndPipesAreLeftOutAndNamed) {
+    drives.addRemovable(floppy.path(), 1000);
+    ExamModel& model = exam.context.model;
+    QTemporaryDir home;
+    const QString key = home.filePath(QStringLiteral("id_rsa"));
+    put(key, 3);
+    const auto link = [&](const char* name) {
+        QFile::remove(model.guideFolder + QLatin1String(name));
+        ASSERT_TRUE(QFile::link(key, model.guideFolder + QLatin1String(name)));
+    };
+    link("p1.htm");
+    link("repaso.marcas");
+    QFile::remove(model.guideFolder + QStringLiteral("f1.PNG"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(model.guideFolder + QStringLiteral("f1.PNG")), 0600), 0);
+
+    qint64 bytes = 0;
+    qint16 count = 0;
+    measureSessionFiles(model.guideFolder, bytes, count);
+    EXPECT_EQ(count, 5) << "only plain files are counted";
+    EXPECT_TRUE(copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso")));
+    EXPECT_EQ(floppyFiles(),
+              QStringList({QStringLiteral("f2.png"), QStringLiteral("f3.jpg"),
+                           QStringLiteral("p2.html"), QStringLiteral("repaso.kse")}));
+    EXPECT_EQ(progress.counters, QVector<int>({1, 2, 3}));
+    EXPECT_EQ(exam.messages.texts(), QStringList{SessionMessages::filesSkipped.arg(
+                                         QStringLiteral("repaso.marcas\r\np1.htm\r\nf1.PNG"))});
+
+    exam.messages.shown.clear();
+    link("repaso.kse");
+    EXPECT_FALSE(copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso")));
+    EXPECT_EQ(exam.messages.texts(),
+              QStringList{SessionMessages::filesSkipped.arg(QStringLiteral("repaso.kse"))});
+
+    exam.messages.shown.clear();
+    QDir(floppy.path() + QStringLiteral("/MisGuias")).removeRecursively();
+    ASSERT_TRUE(QFile::link(home.path(), floppy.path() + QStringLiteral("/MisGuias")));
+    EXPECT_FALSE(copySessionToFloppy(exam.context, ports(), QStringLiteral("otra")));
+    ASSERT_EQ(exam.messages.shown.size(), 1);
+    EXPECT_TRUE(exam.messages.shown[0].text.startsWith(QStringLiteral("No se copió nada")));
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("id_rsa")});
 }
 
 } // namespace

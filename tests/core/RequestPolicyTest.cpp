@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace talvoro;
 
@@ -18,6 +19,10 @@ TEST(RequestPolicy, OnlyFilesOfTheGuideFolderAndTheProgramsOwnResources) {
     ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("fuera.png")),
                             guide + QStringLiteral("/enlace.png")));
     ASSERT_TRUE(QFile::link(root.path(), guide + QStringLiteral("/arriba")));
+    // A link is never read through, even one to a picture of the folder; nor a pipe or folder.
+    ASSERT_TRUE(QFile::link(QStringLiteral("dentro.png"), guide + QStringLiteral("/otro.png")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(guide + QStringLiteral("/tuberia.png")), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(guide + QStringLiteral("/carpeta.png")));
     const auto file = [](const QString& path) { return QUrl::fromLocalFile(path); };
     const QString inside = guide + QStringLiteral("/dentro.png");
     const struct {
@@ -30,6 +35,9 @@ TEST(RequestPolicy, OnlyFilesOfTheGuideFolderAndTheProgramsOwnResources) {
         {QUrl(QStringLiteral("data:image/png;base64,iVBORw0KGgo=")), true},
         {file(root.filePath(QStringLiteral("fuera.png"))), false},
         {file(guide + QStringLiteral("/enlace.png")), false},
+        {file(guide + QStringLiteral("/otro.png")), false},
+        {file(guide + QStringLiteral("/tuberia.png")), false},
+        {file(guide + QStringLiteral("/carpeta.png")), false},
         {file(guide + QStringLiteral("/arriba/fuera.png")), false},
         {file(QStringLiteral("/etc/passwd")), false},
         {QUrl(QStringLiteral("file://servidor/guia/dentro.png")), false},

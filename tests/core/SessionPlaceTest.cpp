@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace talvoro;
@@ -69,10 +70,10 @@ TEST_F(SessionPlaceTest, SectionQuestionAndSecondsComeBackAndADamagedLineCostsOn
     // Lines that do not fit the session are passed over, the rest still read.
     QStringList lines = readWhole(placePath(sessionPath())).split(QStringLiteral("\r\n"));
     lines.removeAll(QString());
-    ASSERT_EQ(lines.size(), 3);
-    lines.insert(1, QStringLiteral("9999\tpregunta01.htm\t3\t0\t"));  // no such line
-    lines.insert(1, QStringLiteral("1\totra.htm\t3\t0\t"));           // another page
-    lines.insert(1, QStringLiteral("1\tpregunta01.htm\tmucho\t0\t")); // no number
+    ASSERT_EQ(lines.size(), 4);
+    lines.insert(2, QStringLiteral("9999\tpregunta01.htm\t3\t0\t"));  // no such line
+    lines.insert(2, QStringLiteral("1\totra.htm\t3\t0\t"));           // another page
+    lines.insert(2, QStringLiteral("1\tpregunta01.htm\tmucho\t0\t")); // no number
     writeLines(placePath(sessionPath()), lines);
     auto damaged = start(QStringLiteral("tarde1.kse"), LoadMode::ResumeSession);
     const SessionPlace place = loadPlace(damaged->context.model, sessionPath());
@@ -88,6 +89,65 @@ TEST_F(SessionPlaceTest, SectionQuestionAndSecondsComeBackAndADamagedLineCostsOn
     resumeSavedPlace(plain->context, sessionPath());
     EXPECT_EQ(plain->context.model.currentQuestion, startQuestion);
     EXPECT_TRUE(plain->messages.shown.isEmpty());
+}
+
+// A place is read only beside the session it was saved with: not after a save that stopped
+// between the session and its place, not beside another session's bytes, not one written
+// before places named their session.
+TEST_F(SessionPlaceTest, PlaceOfAnotherSaveOfTheSessionIsIgnored) {
+    const auto saveWithPlace = [&] {
+        auto exam = start(kGuide + QStringLiteral(".kgu"), LoadMode::NewSession);
+        ExamModel& model = exam->context.model;
+        stepForward(exam->context);
+        model.answers[indexOf(model, QStringLiteral("pregunta01.htm"))].secondsSpent = 7;
+        ASSERT_TRUE(saveSession(model, exam->messages, QStringLiteral("tarde1")));
+        ASSERT_TRUE(savePlace(exam->context, sessionPath()));
+    };
+    const struct {
+        const char* label;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"a later save stopped before its place",
+         [&] {
+             const QString before = readWhole(sessionPath());
+             auto later = start(QStringLiteral("tarde1.kse"), LoadMode::ResumeSession);
+             ExamModel& model = later->context.model;
+             model.answers[indexOf(model, QStringLiteral("pregunta01.htm"))].lastAnswer =
+                 QStringLiteral("B");
+             ASSERT_TRUE(saveSession(model, later->messages, QStringLiteral("tarde1")));
+             ASSERT_NE(readWhole(sessionPath()), before);
+         }},
+        {"another session's digest",
+         [&] {
+             QStringList lines = readWhole(placePath(sessionPath())).split(QStringLiteral("\r\n"));
+             lines[0] = QStringLiteral("Sesión\t") + QString(64, QLatin1Char('0'));
+             writeLines(placePath(sessionPath()), lines);
+         }},
+        {"written before places named their session",
+         [&] {
+             QStringList lines = readWhole(placePath(sessionPath())).split(QStringLiteral("\r\n"));
+             lines.removeFirst();
+             lines.removeAll(QString());
+             writeLines(placePath(sessionPath()), lines);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        saveWithPlace();
+        c.spoil();
+        auto resumed = start(QStringLiteral("tarde1.kse"), LoadMode::ResumeSession);
+        const qint16 startQuestion = resumed->context.model.currentQuestion;
+        const SessionPlace place = loadPlace(resumed->context.model, sessionPath());
+        EXPECT_TRUE(place.found);
+        EXPECT_FALSE(place.belongs);
+        EXPECT_EQ(place.questionOnShow, -1);
+        EXPECT_EQ(place.damagedLines, 0);
+        const ExamModel& back = resumed->context.model;
+        EXPECT_EQ(back.answers[indexOf(back, QStringLiteral("pregunta01.htm"))].secondsSpent, 0);
+        resumeSavedPlace(resumed->context, sessionPath());
+        EXPECT_EQ(back.currentQuestion, startQuestion);
+        EXPECT_TRUE(resumed->messages.shown.isEmpty());
+    }
 }
 
 } // namespace

@@ -14,11 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
 #include <QWebEngineScript>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace talvoro;
 
@@ -294,4 +296,38 @@ TEST_F(HostileGuide, AHungOrKilledRendererIsEndedAndTheNextQuestionShowsItsOwnSt
     ASSERT_TRUE(waitUntil([&] { return showsNotice(answers); }));
     EXPECT_TRUE(bodyText(answers).contains(ended));
     nextQuestionShowsNormally();
+}
+
+// The pages of the questions not yet shown are swapped during the exam for links to a file of
+// the student's, then for pipes nobody writes to: the next question says which page it could not
+// read, shows nothing of the file, and the window goes on to the next question as usual.
+TEST_F(HostileGuide, APageSwappedForALinkOrPipeDuringTheExamIsToldAndShowsNothingOfIt) {
+    const QString marker = QStringLiteral("CLAVE-PRIVADA-DEL-ESTUDIANTE");
+    QTemporaryDir home;
+    const QString privateFile = home.filePath(QStringLiteral("id_rsa"));
+    ASSERT_TRUE(writeTextBytes(privateFile, questionPage(marker)));
+    open();
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "pipe" : "link");
+        for (const QString& name :
+             QDir(guideFolder()).entryList({QStringLiteral("pregunta*.htm")}, QDir::Files)) {
+            ASSERT_TRUE(QFile::remove(guideFolder() + name));
+            ASSERT_TRUE(pipe ? ::mkfifo(QFile::encodeName(guideFolder() + name), 0600) == 0
+                             : QFile::link(privateFile, guideFolder() + name));
+        }
+        program.messages->shown.clear();
+        program.flow->examWindow()->findChild<QPushButton*>(QStringLiteral("cmbAdelante"))->click();
+        waitForBothViews();
+        const QString page = program.model().questions[program.model().currentQuestion].pageFile;
+        ASSERT_EQ(program.messages->shown.size(), 1)
+            << program.messages->texts().join('\n').toStdString();
+        EXPECT_TRUE(program.messages->shown[0].text.contains(page));
+        for (const QString& written : {QStringLiteral("temporaryOutputHeader.htm"),
+                                       QStringLiteral("temporaryOutputBody.htm")}) {
+            EXPECT_FALSE(readWhole(guideFolder() + written).contains(marker));
+        }
+        EXPECT_FALSE(bodyText(stem).contains(marker));
+        EXPECT_FALSE(bodyText(answers).contains(marker));
+        nextQuestionShowsNormally();
+    }
 }

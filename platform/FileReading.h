@@ -1,0 +1,65 @@
+#pragma once
+
+// How the program reads files. A guide folder, a removable drive and a question bank come from
+// anywhere, so any name read there may stand for a symbolic link to a file of the student's, a
+// pipe that never answers or a device: every read here opens a plain file of that name and
+// nothing else, at the moment of the read, so a name swapped after the guide was checked is
+// refused all the same.
+
+#include <QByteArray>
+#include <QString>
+
+namespace talvoro {
+
+// Why a file was not read.
+enum class ReadFailure {
+    None,
+    Missing,      // nothing has that name
+    Link,         // a symbolic link has it: never followed
+    NotPlainFile, // a folder, pipe, device or socket has it
+    Unreadable,   // a plain file that could not be opened or read
+};
+
+// Whether the failure is a refusal of what stands at the name, rather than a missing or
+// unreadable file.
+inline bool isRefusal(ReadFailure failure) {
+    return failure == ReadFailure::Link || failure == ReadFailure::NotPlainFile;
+}
+
+struct [[nodiscard]] FileBytes {
+    QByteArray bytes;
+    ReadFailure failure = ReadFailure::None;
+    bool ok() const { return failure == ReadFailure::None; }
+};
+
+// The bytes of the plain file at path.
+FileBytes readPlainFile(const QString& path);
+
+// A plain file opened for reading piece by piece, as a copy reads it; closed when this ends.
+class PlainFileReader {
+public:
+    explicit PlainFileReader(const QString& path);
+    ~PlainFileReader();
+    PlainFileReader(const PlainFileReader&) = delete;
+    PlainFileReader& operator=(const PlainFileReader&) = delete;
+
+    // None once open.
+    ReadFailure failure() const { return m_failure; }
+    // The file's size when it was opened; 0 when it is not open.
+    qint64 size() const;
+    // Reads up to maximum bytes into `into`: how many, 0 at the end of the file, -1 on failure.
+    qint64 read(char* into, qint64 maximum);
+
+private:
+    int m_fd = -1;
+    ReadFailure m_failure = ReadFailure::None;
+};
+
+// What stands at the name, looked at as a name (no link is followed): None for a plain file,
+// Missing, Link or NotPlainFile.
+ReadFailure nameStatus(const QString& path);
+
+// The Spanish sentence that names the file and says why it was not read; empty for None.
+QString readFailureMessage(const QString& path, ReadFailure failure);
+
+} // namespace talvoro
