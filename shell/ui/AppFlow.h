@@ -91,6 +91,7 @@ private:
     void showAttemptReview(const QString& guideFolder, const QString& guideFileName,
                            const Attempt& attempt);
     void warnAboutUnwritableFolders();
+    void recordWaitingAttempts();
     void closeSessionDialog();
 
     ProgramFolders m_folders;
