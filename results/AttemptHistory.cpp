@@ -114,6 +114,10 @@ RecordResult recordAttempt(ExamModel& model, const QDateTime& finishedAt) {
         result.status = appended.status == HistoryAppendStatus::StartedAfresh
                             ? RecordStatus::StartedAfresh
                             : RecordStatus::Recorded;
+        // What waited, this attempt's earlier try included, goes where it belongs too.
+        if (!recordPendingAttempts(folder)) {
+            told.append(pendingAttemptsMessage({QDir::toNativeSeparators(folder)}));
+        }
     }
     result.message = told.join(QLatin1Char(' '));
     return result;

@@ -39,7 +39,8 @@ struct RecordResult {
 // intentos.txt (by the numbers of the guide a retake was made from, when it is there). The exam
 // is given its identity first if it has none, so the same work finished again, or this call
 // made again, replaces its earlier lines rather than adding to them. What could not be written
-// waits beside them (see PendingAttempts.h) for the next start.
+// waits beside them (see PendingAttempts.h) for the next start; once this attempt is written,
+// what waited in the folder is written as well.
 RecordResult recordAttempt(ExamModel& model, const QDateTime& finishedAt);
 
 inline const QString kAttemptKeptMessage =

@@ -29,7 +29,7 @@ inline const QString kPendingAnswersFileName = QStringLiteral("intentos pendient
 // something still waits.
 QStringList recordAllPendingAttempts(const QString& guidesFolder);
 
-// Told at the start when attempts of earlier sessions still wait.
+// Told when attempts finished earlier still wait.
 QString pendingAttemptsMessage(const QStringList& folders);
 
 } // namespace talvoro

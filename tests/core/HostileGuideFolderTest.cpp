@@ -11,10 +11,13 @@
 #include "pages/PageFiles.h"
 #include "pages/ParentPage.h"
 #include "platform/ComponentRuntime.h"
+#include "results/AttemptAnswersFile.h"
 #include "results/AttemptHistory.h"
 #include "results/HistoryFile.h"
+#include "results/PendingAttempts.h"
 #include "results/RetakeGuide.h"
 #include "results/TextReports.h"
+#include "sessions/SessionAttempt.h"
 #include "sessions/SessionMarks.h"
 #include "tests/support/ComponentSandbox.h"
 #include "tests/support/RecordingSpreadsheet.h"
@@ -63,7 +66,11 @@ protected:
                 kExplanationsFileName,
                 kDetailReportName,
                 kSummaryReportName,
-                retakeGuideFileName(kGuide)};
+                retakeGuideFileName(kGuide),
+                kAttemptAnswersFileName,
+                QFileInfo(attemptPath(folder + QStringLiteral("sesion.kse"))).fileName(),
+                kPendingHistoryFileName,
+                kPendingAnswersFileName};
     }
 
     // A link at each name, leading to the student's file (every other one by a relative path).
@@ -136,6 +143,7 @@ TEST_F(HostileGuideFolder, LinksThatAppearDuringTheExamAreReplacedNeverWrittenTh
     model.answers[model.currentQuestion].marked = true;
     EXPECT_TRUE(saveSession(model, exam->messages, QStringLiteral("sesion")));
     EXPECT_TRUE(saveMarks(model, folder + QStringLiteral("sesion.kse")));
+    EXPECT_TRUE(saveAttemptIdentity(model, folder + QStringLiteral("sesion.kse")));
     // The link is no history: it is set aside as a name, and the attempt written anew.
     EXPECT_NE(recordAttempt(model, QDateTime(QDate(2027, 1, 2), QTime(9, 0))).status,
               RecordStatus::Failed);
