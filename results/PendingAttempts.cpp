@@ -38,9 +38,11 @@ bool writeWaiting(const QString& pendingPath, const std::optional<QVector<Record
     return written && QFile::remove(pendingPath);
 }
 
+// Whether a waiting file of this program stands at the path: a link or anything but a regular
+// file at that name holds nothing of it and is left alone.
 bool isThere(const QString& path) {
     const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return info.isFile() && !info.isSymLink();
 }
 
 bool recordPendingHistory(const QString& guideFolder) {

@@ -14,7 +14,6 @@
 #include "results/AttemptAnswersFile.h"
 #include "results/AttemptHistory.h"
 #include "results/HistoryFile.h"
-#include "results/PendingAttempts.h"
 #include "results/RetakeGuide.h"
 #include "results/TextReports.h"
 #include "sessions/SessionAttempt.h"
@@ -68,9 +67,7 @@ protected:
                 kSummaryReportName,
                 retakeGuideFileName(kGuide),
                 kAttemptAnswersFileName,
-                QFileInfo(attemptPath(folder + QStringLiteral("sesion.kse"))).fileName(),
-                kPendingHistoryFileName,
-                kPendingAnswersFileName};
+                QFileInfo(attemptPath(folder + QStringLiteral("sesion.kse"))).fileName()};
     }
 
     // A link at each name, leading to the student's file (every other one by a relative path).

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -248,6 +249,20 @@ TEST_F(OneAttemptTest, WhatWaitsNeverTakesThePlaceOfALaterStateOfTheSameWork) {
     ASSERT_EQ(history().size(), 1);
     EXPECT_EQ(history()[0].total.answered, 4);
     EXPECT_FALSE(QFile::exists(folder() + kPendingHistoryFileName));
+}
+
+TEST_F(OneAttemptTest, ALinkAtAWaitingNameIsNothingThatWaits) {
+    // Even a history elsewhere that reads well is not taken into the folder's.
+    QTemporaryDir outside;
+    const QString elsewhere = outside.filePath(kHistoryFileName);
+    ASSERT_EQ(appendToHistory(elsewhere, attemptOn(2, kX)).status, HistoryAppendStatus::Appended);
+    const QByteArray before = bytesOf(elsewhere);
+    ASSERT_TRUE(QFile::link(elsewhere, folder() + kPendingHistoryFileName));
+
+    EXPECT_TRUE(recordPendingAttempts(folder()));
+    EXPECT_TRUE(history().isEmpty());
+    EXPECT_TRUE(QFileInfo(folder() + kPendingHistoryFileName).isSymLink());
+    EXPECT_EQ(bytesOf(elsewhere), before);
 }
 
 } // namespace
