@@ -52,6 +52,9 @@ bool recordPendingHistory(const QString& guideFolder) {
     }
     const QString path = guideFolder + kHistoryFileName;
     HistoryReadResult waiting = readHistory(pending);
+    for (Attempt& attempt : waiting.attempts) {
+        attempt.finishedAt = attempt.finishedAt.toLocalTime(); // written as finishing writes it
+    }
     return writeWaiting(pending,
                         waiting.status == HistoryStatus::Unreadable
                             ? std::nullopt

@@ -220,8 +220,12 @@ TEST_F(OneAttemptTest, AnAttemptThatCouldNotBeWrittenWaitsAndIsWrittenLater) {
         }
 
         if (c.kept) {
-            // At the next start what waits is written, once, and the waiting files go.
+            // At the next start what waits is written, once, as finishing writes it, and the
+            // waiting files go.
             EXPECT_TRUE(recordAllPendingAttempts(root.path()).isEmpty()) << c.what;
+            EXPECT_TRUE(bytesOf(folder() + kHistoryFileName)
+                            .contains('\t' + kMonday.toString(Qt::ISODate).toLatin1() + '\t'))
+                << c.what;
         } else {
             // Held by the open exam, "Reintentar" writes it once space is freed.
             EXPECT_EQ(recordAttempt(exam->context.model, kMonday).status, RecordStatus::Recorded)
