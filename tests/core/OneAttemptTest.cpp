@@ -81,6 +81,10 @@ TEST(OneAttemptFiles, EarlierLinesStillReadAndOnlyTheSameWorksLinesAreReplaced) 
     EXPECT_EQ(read.attempts,
               (QVector<Attempt>{attemptOn(1, QString()), attemptOn(3, kY), attemptOn(5, kX)}))
         << "X stands once, as the last line";
+    const HistoryReadResult ofGuide = readGuideHistory(history, kGuide);
+    ASSERT_EQ(ofGuide.attempts.size(), 3);
+    EXPECT_EQ(ofGuide.attempts.last().missed, attemptOn(5, kX).missed)
+        << "the history window reads the last list before the identity";
 
     // The answers the same way, and lines of two attempts with one moment stay two attempts.
     const QString answers = folder.filePath(kAttemptAnswersFileName);
