@@ -56,17 +56,22 @@ GuideFolderListing sortGuideFolder(const QVector<FolderEntry>& entries) {
 }
 
 bool isProgramWrittenName(const QString& name) {
-    // The pages, the packaging copy, the explanations, the history and the two reports; then
-    // the answer files, sessions, their marks and retake guides by their pattern.
+    // The pages, the packaging copy, the explanations, the history, the attempts' answers, what
+    // waits of them and the two reports; then the answer files, sessions, their marks and
+    // identities and retake guides by their pattern.
     static const QStringList fixed = {kStemPageFile,
                                       kAnswerPageFile,
                                       kParentPageFile,
                                       QStringLiteral("Respolt.cab"),
                                       kExplanationsFileName,
                                       QStringLiteral("historial.txt"),
+                                      QStringLiteral("intentos.txt"),
+                                      QStringLiteral("historial pendiente.txt"),
+                                      QStringLiteral("intentos pendientes.txt"),
                                       QStringLiteral("Resultados-Guia-Detalle.txt"),
                                       QStringLiteral("Resultados-Guia-Resumen.txt")};
     static const QStringList endings = {QStringLiteral(".kse"), QStringLiteral(".marcas"),
+                                        QStringLiteral(".intento"),
                                         QStringLiteral(" - repaso.kgu")};
     return fixed.contains(name, Qt::CaseInsensitive) || isAnswerFileName(name) ||
            std::any_of(endings.begin(), endings.end(), [&](const QString& ending) {

@@ -54,6 +54,7 @@ void installGuide(ExamContext& context, GuideContents&& guide, bool resuming,
                   const GuideFolderListing& listing) {
     ExamModel& model = context.model;
     model.guideLoaded = false;
+    model.attemptIdentity.clear(); // a resumed session's own is read from beside it
     fillSectionList(context.sectionList, guide.sections);
     model.resumingSession = resuming;
     model.shuffleQuestions = !resuming;

@@ -158,6 +158,9 @@ struct ExamModel {
     qint16 clockMinutes = 0;
     qint16 clockSeconds = 0;
     bool guideLoaded = false;
+    // The piece of work the exam is (see AttemptIdentity.h); empty until it is saved, finished
+    // or resumed from a session that names it.
+    QString attemptIdentity;
 
     // Grid and navigation.
     qint16 currentRow = 0;

@@ -34,6 +34,7 @@ struct AttemptAnswers {
     QString guide; // the name without ".kgu" of the guide whose numbers the questions carry
     QDateTime finishedAt;
     QVector<AnsweredQuestion> questions; // by guide number
+    QString identity = {}; // the piece of work (see AttemptIdentity.h); empty in older lines
 };
 
 // The attempt of the exam in the model, by guide numbers of guideQuestions (see GuideNumbers.h);

@@ -1,9 +1,11 @@
 #include "results/AttemptAnswersFile.h"
 
+#include "exam/AttemptIdentity.h"
 #include "exam/LineColumns.h"
 #include "platform/EscapedField.h"
 #include "platform/FileReading.h"
 #include "platform/TextFile.h"
+#include "results/RecordLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +18,21 @@ namespace talvoro {
 namespace {
 
 constexpr char kTab = '\t';
-constexpr int kColumns = 8;
+constexpr int kColumns = 8; // in lines of earlier versions; later ones add the identity
 const QString kLineEnd = QStringLiteral("\r\n");
+const QString kIdentityColumn = QStringLiteral("Intento");
+
+// The identity a line ends with; empty for a line of an earlier version, nothing for a line of
+// neither shape.
+std::optional<QByteArrayView> identityOf(const LineColumns& fields) {
+    if (fields.size() == kColumns) {
+        return QByteArrayView();
+    }
+    if (fields.size() == kColumns + 1 && isAttemptIdentity(fields.at(kColumns))) {
+        return fields.at(kColumns);
+    }
+    return std::nullopt;
+}
 
 QString dateText(const QDateTime& moment) {
     return moment.toString(Qt::ISODate);
@@ -64,19 +79,22 @@ bool readQuestion(const LineColumns& fields, AnsweredQuestion& question) {
 
 QString attemptAnswersHeader() {
     return QStringLiteral("Guía\tFecha y hora\tPregunta\tRespuesta\tCorrecta\tPuntos\tSegundos\t"
-                          "Marcada");
+                          "Marcada\t") +
+           kIdentityColumn;
 }
 
 QString attemptAnswersLines(const AttemptAnswers& attempt) {
     const QString lead = escapedField(attempt.guide) + QLatin1Char(kTab) +
                          dateText(attempt.finishedAt) + QLatin1Char(kTab);
+    const QString identityColumn =
+        attempt.identity.isEmpty() ? QString() : QLatin1Char(kTab) + attempt.identity;
     QString text;
     for (const AnsweredQuestion& question : attempt.questions) {
         text += lead + QString::number(question.guideNumber) + QLatin1Char(kTab) + question.chosen +
                 QLatin1Char(kTab) + question.correct + QLatin1Char(kTab) +
                 QString::number(question.points) + QLatin1Char(kTab) +
                 QString::number(question.seconds) + QLatin1Char(kTab) +
-                QLatin1Char(question.marked ? '1' : '0') + kLineEnd;
+                QLatin1Char(question.marked ? '1' : '0') + identityColumn + kLineEnd;
     }
     return text;
 }
@@ -92,7 +110,9 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
         return read;
     }
     const QByteArray header = encodeWindows1252(attemptAnswersHeader());
-    QByteArrayView lastLead; // guide and date of the attempt being read, as bytes
+    const QByteArray earlierHeader = header.first(header.size() - kIdentityColumn.size() - 1);
+    QByteArrayView lastLead;     // guide and date of the attempt being read, as bytes
+    QByteArrayView lastIdentity; // and its identity
     const auto damaged = [&](qsizetype index) {
         ++read.damagedLines;
         if (read.firstDamagedLine == 0) {
@@ -101,21 +121,22 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
     };
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const QByteArrayView line = lines->at(i);
-        if (i == 0 && line == header) {
+        if (i == 0 && (line == header || line == earlierHeader)) {
             continue;
         }
         if (line.trimmed().isEmpty()) {
             continue;
         }
         const LineColumns fields(line);
+        const std::optional<QByteArrayView> identity = identityOf(fields);
         AnsweredQuestion question;
-        if (fields.size() != kColumns || !readQuestion(fields, question)) {
+        if (!identity || !readQuestion(fields, question)) {
             damaged(i);
             continue;
         }
         // The guide and date end where the third field starts.
         const QByteArrayView lead = line.first(fields.at(2).data() - line.data());
-        if (read.attempts.isEmpty() || lead != lastLead) {
+        if (read.attempts.isEmpty() || lead != lastLead || *identity != lastIdentity) {
             const std::optional<QString> guide = unescapedField(fields.at(0));
             const QDateTime finishedAt =
                 QDateTime::fromString(QString::fromLatin1(fields.at(1)), Qt::ISODate);
@@ -123,8 +144,9 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
                 damaged(i);
                 continue;
             }
-            read.attempts.append({*guide, finishedAt, {}});
+            read.attempts.append({*guide, finishedAt, {}, QString::fromLatin1(*identity)});
             lastLead = lead;
+            lastIdentity = *identity;
         }
         read.attempts.last().questions.append(question);
     }
@@ -138,6 +160,13 @@ bool appendAttemptAnswers(const QString& path, const AttemptAnswers& attempt) {
         return false;
     }
     QByteArray bytes = std::move(old.bytes);
+    if (!attempt.identity.isEmpty()) {
+        const QByteArray identity = attempt.identity.toLatin1();
+        bytes = withoutLines(bytes, [&](QByteArrayView line) {
+            const LineColumns fields(line);
+            return identityOf(fields) == QByteArrayView(identity);
+        });
+    }
     if (bytes.isEmpty()) {
         bytes = encodeWindows1252(attemptAnswersHeader() + kLineEnd);
     } else if (!bytes.endsWith('\n') && !bytes.endsWith('\r')) {

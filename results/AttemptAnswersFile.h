@@ -4,9 +4,10 @@
 // naming the columns, then one line per question of each finished attempt, tab-separated,
 // Windows-1252, CR LF: the guide's name, the attempt's date and time (ISO 8601, as in the
 // history), the guide number, the letter chosen (empty when not answered), the correct letter,
-// the points earned, the seconds spent on it and 1 when it was marked for review, else 0. The
-// lines of one attempt stand together. A name's tabs, line breaks and backslashes are written as
-// \t, \r, \n and \\. Read line by line: a damaged line costs only that line.
+// the points earned, the seconds spent on it, 1 when it was marked for review, else 0, and the
+// attempt's identity (see AttemptIdentity.h; lines written by earlier versions end before it).
+// The lines of one attempt stand together. A name's tabs, line breaks and backslashes are
+// written as \t, \r, \n and \\. Read line by line: a damaged line costs only that line.
 
 #include "results/AttemptAnswers.h"
 
@@ -31,9 +32,11 @@ struct AttemptAnswersRead {
 // An absent file holds no attempts and is no fault.
 AttemptAnswersRead readAttemptAnswers(const QString& path);
 
-// Adds the attempt's lines at the end of the file, creating it with its header when missing. The
-// whole new file is written beside the old one and renamed over it, so the lines already there
-// are never lost, damaged ones included. False when nothing could be written.
+// Adds the attempt's lines at the end of the file, creating it with its header when missing. An
+// attempt with an identity stands once: lines of it already there (the same work finished
+// before) are taken out. The whole new file is written beside the old one and renamed over it,
+// so the other lines already there are never lost, damaged ones included. False when nothing
+// could be written.
 bool appendAttemptAnswers(const QString& path, const AttemptAnswers& attempt);
 
 // What to tell the user about a file with damaged lines or that cannot be read; else empty.

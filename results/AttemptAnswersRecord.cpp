@@ -1,6 +1,5 @@
 #include "results/AttemptAnswersRecord.h"
 
-#include "results/AttemptAnswersFile.h"
 #include "results/RetakeGuide.h"
 
 #include <QFileInfo>
@@ -23,12 +22,13 @@ ExamGuide answersGuideOf(const QString& guideFolder, const ExamGuide& examGuide)
     return examGuide;
 }
 
-bool recordAttemptAnswers(const ExamModel& model, const ExamGuide& examGuide,
-                          const QDateTime& finishedAt) {
+AttemptAnswers examAnswers(const ExamModel& model, const ExamGuide& examGuide,
+                           const QDateTime& finishedAt) {
     const ExamGuide guide = answersGuideOf(model.guideFolder, examGuide);
-    const AttemptAnswers answers = attemptAnswersOf(
+    AttemptAnswers answers = attemptAnswersOf(
         model, guide.questions, QFileInfo(guide.fileName).completeBaseName(), finishedAt);
-    return appendAttemptAnswers(model.guideFolder + kAttemptAnswersFileName, answers);
+    answers.identity = model.attemptIdentity;
+    return answers;
 }
 
 } // namespace talvoro

@@ -2,6 +2,7 @@
 
 // Finishing's entry in intentos.txt: the exam's answers, counted for the guide they belong to.
 
+#include "results/AttemptAnswers.h"
 #include "results/AttemptHistory.h"
 
 namespace talvoro {
@@ -14,13 +15,13 @@ QString answersGuideFileName(const QString& guideFolder, const QString& guideFil
 // review the guide it was made from, when that guide is still in the folder; else examGuide.
 ExamGuide answersGuideOf(const QString& guideFolder, const ExamGuide& examGuide);
 
-// Appends the exam's answers to intentos.txt in its guide folder. False when it failed.
-bool recordAttemptAnswers(const ExamModel& model, const ExamGuide& examGuide,
-                          const QDateTime& finishedAt);
+// The exam's answers as intentos.txt keeps them, counted for the guide they belong to and
+// carrying the exam's identity.
+AttemptAnswers examAnswers(const ExamModel& model, const ExamGuide& examGuide,
+                           const QDateTime& finishedAt);
 
 inline const QString kAttemptAnswersNotRecordedMessage =
-    QStringLiteral("Las respuestas de este intento no se pudieron guardar, así que no se podrá "
-                   "revisar pregunta por pregunta. Compruebe que la carpeta de la guía admite "
-                   "escritura y que el disco tiene espacio libre.");
+    QStringLiteral("Las respuestas de este intento no se pudieron guardar. Compruebe que la "
+                   "carpeta de la guía admite escritura y que el disco tiene espacio libre.");
 
 } // namespace talvoro

@@ -1,8 +1,11 @@
 #include "results/AttemptHistory.h"
 
+#include "exam/AttemptIdentity.h"
 #include "exam/GuideParser.h"
 #include "platform/TextFile.h"
+#include "results/AttemptAnswersFile.h"
 #include "results/AttemptAnswersRecord.h"
+#include "results/PendingAttempts.h"
 #include "results/RetakeGuide.h"
 
 #include <QDir>
@@ -75,7 +78,7 @@ std::optional<ExamGuide> guideOfExam(const ExamModel& model) {
     return std::nullopt;
 }
 
-RecordResult recordAttempt(const ExamModel& model, const QDateTime& finishedAt) {
+RecordResult recordAttempt(ExamModel& model, const QDateTime& finishedAt) {
     RecordResult result;
     const std::optional<ExamGuide> guide = guideOfExam(model);
     if (!guide) {
@@ -84,25 +87,39 @@ RecordResult recordAttempt(const ExamModel& model, const QDateTime& finishedAt) 
                                         "de la carpeta tiene las preguntas de esta sesión.");
         return result;
     }
-    const QString path = model.guideFolder + kHistoryFileName;
-    const Attempt attempt = attemptOf(model, guide->questions,
-                                      QFileInfo(guide->fileName).completeBaseName(), finishedAt);
+    const QString& folder = model.guideFolder;
+    const QString path = folder + kHistoryFileName;
+    Attempt attempt = attemptOf(model, guide->questions,
+                                QFileInfo(guide->fileName).completeBaseName(), finishedAt);
+    attempt.identity = ensureAttemptIdentity(model);
     const HistoryAppendResult appended = appendToHistory(path, attempt);
-    result.message = historyAppendMessage(appended, path);
-    switch (appended.status) {
-    case HistoryAppendStatus::Appended:
-        result.status = RecordStatus::Recorded;
-        break;
-    case HistoryAppendStatus::StartedAfresh:
-        result.status = RecordStatus::StartedAfresh;
-        break;
-    case HistoryAppendStatus::Failed:
+    QStringList told;
+    if (appended.status != HistoryAppendStatus::Appended) {
+        told.append(historyAppendMessage(appended, path));
+    }
+    bool failed = appended.status == HistoryAppendStatus::Failed;
+    bool kept = !failed || keepPendingHistory(folder, attempt);
+    const AttemptAnswers answers = examAnswers(model, *guide, finishedAt);
+    if (!appendAttemptAnswers(folder + kAttemptAnswersFileName, answers)) {
+        if (!failed) {
+            told.append(kAttemptAnswersNotRecordedMessage);
+        }
+        failed = true;
+        kept = keepPendingAnswers(folder, answers) && kept;
+    }
+    if (failed) {
         result.status = RecordStatus::Failed;
-        break;
+        told.append(kept ? kAttemptKeptMessage : kAttemptNotKeptMessage);
+    } else {
+        result.status = appended.status == HistoryAppendStatus::StartedAfresh
+                            ? RecordStatus::StartedAfresh
+                            : RecordStatus::Recorded;
+        // What waited, this attempt's earlier try included, goes where it belongs too.
+        if (!recordPendingAttempts(folder)) {
+            told.append(pendingAttemptsMessage({QDir::toNativeSeparators(folder)}));
+        }
     }
-    if (!recordAttemptAnswers(model, *guide, finishedAt) && result.message.isEmpty()) {
-        result.message = kAttemptAnswersNotRecordedMessage;
-    }
+    result.message = told.join(QLatin1Char(' '));
     return result;
 }
 

@@ -27,7 +27,7 @@ enum class RecordStatus {
     Recorded,
     StartedAfresh, // the old file was no history at all and was kept under another name
     NoGuide,       // no guide of the folder matches the session: nothing was written
-    Failed,
+    Failed, // the history line or the answers could not be written; trying again may write them
 };
 
 struct RecordResult {
@@ -35,9 +35,20 @@ struct RecordResult {
     QString message; // what to tell the user; empty for Recorded
 };
 
-// Appends the attempt of the exam to historial.txt in its guide folder, and its answers to
-// intentos.txt (by the numbers of the guide a retake was made from, when it is there).
-RecordResult recordAttempt(const ExamModel& model, const QDateTime& finishedAt);
+// Writes the attempt of the exam into historial.txt in its guide folder, and its answers into
+// intentos.txt (by the numbers of the guide a retake was made from, when it is there). The exam
+// is given its identity first if it has none, so the same work finished again, or this call
+// made again, replaces its earlier lines rather than adding to them. What could not be written
+// waits beside them (see PendingAttempts.h) for the next start; once this attempt is written,
+// what waited in the folder is written as well.
+RecordResult recordAttempt(ExamModel& model, const QDateTime& finishedAt);
+
+inline const QString kAttemptKeptMessage =
+    QStringLiteral("El intento queda guardado aparte y se anotará la próxima vez que se abra el "
+                   "programa; si libera espacio ahora, pulse «Reintentar» para anotarlo ya.");
+inline const QString kAttemptNotKeptMessage =
+    QStringLiteral("Tampoco se pudo guardar aparte: libere espacio y pulse «Reintentar», o el "
+                   "intento se perderá.");
 
 // What the history window shows of one guide.
 struct GuideHistory {

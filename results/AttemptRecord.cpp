@@ -35,7 +35,7 @@ bool Attempt::operator==(const Attempt& other) const {
     // std::equal, not the lists' own comparison, which hands memcmp a null pointer when empty.
     return guide == other.guide && finishedAt == other.finishedAt &&
            elapsedSeconds == other.elapsedSeconds && total == other.total &&
-           sections == other.sections &&
+           sections == other.sections && identity == other.identity &&
            std::equal(missed.begin(), missed.end(), other.missed.begin(), other.missed.end());
 }
 

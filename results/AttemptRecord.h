@@ -26,7 +26,8 @@ struct Attempt {
     int elapsedSeconds = 0;
     SectionProgressRow total; // questions, answered, correct, points earned and possible
     QVector<SectionAttempt> sections;
-    QVector<int> missed; // guide numbers of the questions answered wrong or not answered
+    QVector<int> missed;   // guide numbers of the questions answered wrong or not answered
+    QString identity = {}; // the piece of work (see AttemptIdentity.h); empty in older lines
     bool operator==(const Attempt& other) const;
 };
 

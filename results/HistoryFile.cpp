@@ -1,8 +1,10 @@
 #include "results/HistoryFile.h"
 
+#include "exam/AttemptIdentity.h"
 #include "platform/EscapedField.h"
 #include "platform/FileReading.h"
 #include "platform/TextFile.h"
+#include "results/RecordLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,7 @@ constexpr int kSectionColumns = 4;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 const QString kLineEnd = QStringLiteral("\r\n");
+const QString kIdentityColumn = QStringLiteral("Intento");
 
 // A count as the program writes it: decimal digits only, and no larger than an int holds.
 std::optional<int> count(QByteArrayView field) {
@@ -100,6 +103,33 @@ Fields fieldsOf(QByteArrayView line) {
     }
     fields.append(line.sliced(start));
     return fields;
+}
+
+// Where a line's columns after the fixed ones stand. Lines of earlier versions end with the
+// questions to go over again; later ones add the attempt's identity after them, which the
+// count of columns tells apart (sections come four columns at a time).
+struct LineShape {
+    bool valid = false;
+    qsizetype sectionColumns = 0;
+    qsizetype missedColumn = 0;
+    bool hasIdentity = false;
+};
+
+LineShape shapeOf(const Fields& fields) {
+    LineShape shape;
+    const qsizetype after = fields.size() - kFixedColumns - 1; // past the list to go over
+    if (after >= 0 && after % kSectionColumns == 0) {
+        shape = {true, after, fields.size() - 1, false};
+    } else if (after >= 1 && (after - 1) % kSectionColumns == 0 &&
+               isAttemptIdentity(fields.back())) {
+        shape = {true, after - 1, fields.size() - 2, true};
+    }
+    return shape;
+}
+
+// The list of questions to go over again of a line of that shape.
+QByteArrayView missedField(const Fields& fields, const LineShape& shape) {
+    return fields[shape.missedColumn];
 }
 
 // Reads the counts of a line in order; the first bad one spoils the reading.
@@ -181,11 +211,15 @@ std::optional<QString> nameIn(const Fields& fields, qsizetype column, const Read
 // The attempt of a line's fields but its questions to go over again: that field stays as it
 // stands, to be read when needed.
 std::optional<Attempt> attemptFigures(const Fields& fields, const ReadLine* before = nullptr) {
-    const qsizetype sectionColumns = fields.size() - kFixedColumns - 1;
-    if (sectionColumns < 0 || sectionColumns % kSectionColumns != 0) {
+    const LineShape shape = shapeOf(fields);
+    if (!shape.valid) {
         return std::nullopt;
     }
+    const qsizetype sectionColumns = shape.sectionColumns;
     Attempt attempt;
+    if (shape.hasIdentity) {
+        attempt.identity = QString::fromLatin1(fields.back());
+    }
     const auto guide = nameIn(fields, 0, before, before ? &before->attempt.guide : nullptr);
     attempt.finishedAt = finishedAtOf(fields[1]);
     const auto elapsed = elapsedSeconds(fields[2]);
@@ -270,7 +304,8 @@ QString historyHeader() {
                        QStringLiteral("Contestadas"),
                        QStringLiteral("Aciertos"),
                        QStringLiteral("Puntos"),
-                       QStringLiteral("Preguntas por repasar")}
+                       QStringLiteral("Preguntas por repasar"),
+                       kIdentityColumn}
         .join(kTab);
 }
 
@@ -288,6 +323,9 @@ QString historyLine(const Attempt& attempt) {
                << QString::number(section.correct) << QString::number(section.points);
     }
     fields << joinedNumbers(attempt.missed);
+    if (!attempt.identity.isEmpty()) {
+        fields << attempt.identity;
+    }
     return fields.join(kTab);
 }
 
@@ -295,7 +333,7 @@ std::optional<Attempt> parseHistoryLine(const QString& line) {
     const QByteArray bytes = encodeWindows1252(line);
     const Fields fields = fieldsOf(bytes);
     std::optional<Attempt> attempt = attemptFigures(fields);
-    std::optional<QVector<int>> missed = guideNumbers(fields.back());
+    std::optional<QVector<int>> missed = guideNumbers(missedField(fields, shapeOf(fields)));
     if (!attempt || !missed) {
         return std::nullopt;
     }
@@ -304,6 +342,13 @@ std::optional<Attempt> parseHistoryLine(const QString& line) {
 }
 
 namespace {
+
+// The first line of a history of this version, or of an earlier one without identities.
+bool isHistoryHeader(QByteArrayView line) {
+    static const QByteArray header = encodeWindows1252(historyHeader());
+    static const QByteArray earlier = header.first(header.size() - kIdentityColumn.size() - 1);
+    return line == header || line == earlier;
+}
 
 void noteDamaged(HistoryReadResult& result, int line) {
     ++result.damagedLines;
@@ -326,7 +371,6 @@ HistoryReadResult readAttempts(const QString& path, const QString& guide, bool a
         result.status = HistoryStatus::Unreadable;
         return result;
     }
-    const QByteArray header = encodeWindows1252(historyHeader());
     struct UnreadList {
         QByteArrayView field;
         int line;
@@ -335,7 +379,7 @@ HistoryReadResult readAttempts(const QString& path, const QString& guide, bool a
     std::optional<ReadLine> before;
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const QByteArrayView line = lines->at(i);
-        if (line.isEmpty() || (i == 0 && line == header)) {
+        if (line.isEmpty() || (i == 0 && isHistoryHeader(line))) {
             continue; // a blank line left by a hand edit carries no attempt
         }
         Fields fields = fieldsOf(line);
@@ -349,14 +393,14 @@ HistoryReadResult readAttempts(const QString& path, const QString& guide, bool a
             continue;
         }
         if (allLists) {
-            std::optional<QVector<int>> missed = guideNumbers(fields.back());
+            std::optional<QVector<int>> missed = guideNumbers(missedField(fields, shapeOf(fields)));
             if (!missed) {
                 noteDamaged(result, int(i + 1));
                 continue;
             }
             attempt->missed = std::move(*missed);
         } else {
-            lists.append({fields.back(), int(i + 1)});
+            lists.append({missedField(fields, shapeOf(fields)), int(i + 1)});
         }
         result.attempts.append(std::move(*attempt));
     }
@@ -375,12 +419,18 @@ HistoryReadResult readAttempts(const QString& path, const QString& guide, bool a
 
 // Whether the file's lines are a history: its header first, or at least one attempt line.
 bool isHistory(const ByteLines& lines) {
-    if (lines.size() > 0 && lines.at(0) == encodeWindows1252(historyHeader())) {
+    if (lines.size() > 0 && isHistoryHeader(lines.at(0))) {
         return true;
     }
     return std::any_of(lines.begin(), lines.end(), [](QByteArrayView line) {
         return attemptFigures(fieldsOf(line)).has_value();
     });
+}
+
+// Whether the line is one of the attempt with that identity.
+bool isLineOf(QByteArrayView line, const QString& identity) {
+    const Fields fields = fieldsOf(line);
+    return shapeOf(fields).hasIdentity && fields.back() == identity.toLatin1();
 }
 
 // The leftovers of writes of the history or of its damaged copies that a kill cut short.
@@ -422,7 +472,9 @@ HistoryAppendResult appendToHistory(const QString& path, const Attempt& attempt)
     if (read.ok()) {
         const QByteArray& old = read.bytes;
         if (isHistory(ByteLines(old))) {
-            bytes = old;
+            bytes = attempt.identity.isEmpty() ? old : withoutLines(old, [&](QByteArrayView line) {
+                return isLineOf(line, attempt.identity);
+            });
             if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) {
                 bytes += "\r\n"; // a last line a hand edit left open
             }

@@ -4,8 +4,9 @@
 // columns, then one line per finished attempt, tab-separated, Windows-1252, CR LF. A line holds
 // the guide, the date and time (ISO 8601), the time spent, questions answered, correct and in
 // all, points earned and possible, then four columns per section (name, answered, correct,
-// points) and last the guide numbers to go over again, separated by commas. Tabs, line breaks
-// and backslashes inside a name are written as \t, \r, \n and \\.
+// points), the guide numbers to go over again, separated by commas, and last the attempt's
+// identity (see AttemptIdentity.h; lines written by earlier versions end before it). Tabs, line
+// breaks and backslashes inside a name are written as \t, \r, \n and \\.
 
 #include "results/AttemptRecord.h"
 
@@ -71,7 +72,9 @@ struct HistoryAppendResult {
 };
 
 // Adds the attempt's line to the history at path, creating it with its header when missing.
-// The lines already there are kept byte for byte, damaged ones too, and the whole new file is
+// An attempt with an identity stands once: a line of it already there (the same work finished
+// before) is taken out, and the new one is the last line. The other lines already there are
+// kept byte for byte, damaged ones too, and the whole new file is
 // written beside the old one and renamed over it, so a crash or a full disk never loses them.
 // Only a file with neither the header nor any attempt line (no history at all) is first copied
 // to "historial (dañado).txt" (or "historial (dañado 2).txt" and so on) and replaced by a new

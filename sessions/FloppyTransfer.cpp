@@ -4,6 +4,7 @@
 #include "platform/FileReading.h"
 #include "platform/FolderBounds.h"
 #include "platform/MessagePort.h"
+#include "sessions/SessionAttempt.h"
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
 #include "sessions/SessionPlace.h"
@@ -37,8 +38,8 @@ bool isSessionFile(const QString& fileName) {
     return fileName.contains(QLatin1String(".kse"), Qt::CaseInsensitive);
 }
 
-// The files kept beside a session: its marks and its place.
-const std::array<QString (*)(const QString&), 2> kSidecars = {&marksPath, &placePath};
+// The files kept beside a session: its marks, its place and the work it belongs to.
+const std::array<QString (*)(const QString&), 3> kSidecars = {&marksPath, &placePath, &attemptPath};
 
 // A sidecar travels with its session; one at the destination that belongs to an earlier copy of
 // the session goes, so it is never read with the new one. One that is no plain file is skipped.

@@ -7,6 +7,7 @@
 #include "platform/MessagePort.h"
 #include "progress/MonitorStats.h"
 #include "sessions/FloppyListing.h"
+#include "sessions/SessionAttempt.h"
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
 #include "sessions/SessionNames.h"
@@ -110,6 +111,10 @@ void SessionDialog::save() {
     if (!savePlace(m_context, sessionPath)) {
         m_context.messages->inform(kPlaceNotSavedMessage, QString(), MessageIcon::Warning);
     }
+    if (!saveAttemptIdentity(model, sessionPath)) {
+        m_context.messages->inform(kAttemptIdentityNotSavedMessage, QString(),
+                                   MessageIcon::Warning);
+    }
     if (m_controls.floppyBoxChecked() && !copySessionToFloppy(m_context, m_ports, name)) {
         clearFloppyBox();
         return;
@@ -142,6 +147,7 @@ void SessionDialog::load(int row) {
         m_context.messages->inform(kMarksDamagedMessage, QString(), MessageIcon::Warning);
     }
     resumeSavedPlace(m_context, model.guideFolder + model.guideFileName);
+    resumeAttemptIdentity(model, model.guideFolder + model.guideFileName);
     refreshMonitorStats(model, m_context.monitor);
     m_controls.closeDialog();
 }

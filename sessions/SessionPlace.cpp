@@ -5,9 +5,8 @@
 #include "platform/FileReading.h"
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
+#include "sessions/SessionDigest.h"
 #include "sessions/SessionMarks.h"
-
-#include <QCryptographicHash>
 
 namespace talvoro {
 
@@ -27,13 +26,8 @@ QString filterOnShow(const SectionList& sections) {
 // The first line of a place that belongs to the session file as it is now; empty when the
 // session cannot be read, so no place belongs to it.
 QString sessionLine(const QString& sessionPath) {
-    const FileBytes session = readPlainFile(sessionPath);
-    if (!session.ok()) {
-        return QString();
-    }
-    return kSessionField +
-           QString::fromLatin1(
-               QCryptographicHash::hash(session.bytes, QCryptographicHash::Sha256).toHex());
+    const std::optional<QString> digest = sessionDigest(sessionPath);
+    return digest ? kSessionField + *digest : QString();
 }
 
 } // namespace

@@ -12,12 +12,14 @@
 #include "results/AttemptReview.h"
 #include "results/DayReview.h"
 #include "results/ExportResults.h"
+#include "results/PendingAttempts.h"
 #include "results/RetakeGuide.h"
 #include "results/SectionTimes.h"
 #include "results/ui/BusyExport.h"
 #include "results/ui/HistoryWindow.h"
 #include "results/ui/ReviewWindow.h"
 #include "results/ui/SpreadsheetBackend.h"
+#include "sessions/SessionAttempt.h"
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
 #include "sessions/SessionPlace.h"
@@ -106,18 +108,26 @@ void AppFlow::showSelector() {
     connect(selector, &SelectorWindow::helpRequested, this, &AppFlow::showHelp);
     connect(selector, &SelectorWindow::exitRequested, this, &AppFlow::quit);
     replaceCurrent(selector);
-    warnAboutUnwritableFolders();
+    if (!m_foldersChecked) {
+        m_foldersChecked = true;
+        warnAboutUnwritableFolders();
+        recordWaitingAttempts();
+    }
 }
 
 void AppFlow::warnAboutUnwritableFolders() {
-    if (m_foldersChecked) {
-        return;
-    }
-    m_foldersChecked = true;
     const QStringList folders = unwritableGuideFolders(m_folders.writable);
     if (!folders.isEmpty()) {
         m_messages->inform(unwritableFoldersMessage(folders, m_folders.installed), QString(),
                            MessageIcon::Warning);
+    }
+}
+
+// Attempts finished when their records could not be written are written now.
+void AppFlow::recordWaitingAttempts() {
+    const QStringList waiting = recordAllPendingAttempts(hardDiskSessionRoot(m_context.model));
+    if (!waiting.isEmpty()) {
+        m_messages->inform(pendingAttemptsMessage(waiting), QString(), MessageIcon::Warning);
     }
 }
 
@@ -186,6 +196,7 @@ void AppFlow::showExamWindow() {
     }
     if (!model.newSession) {
         resumeSavedPlace(m_context, model.guideFolder + model.guideFileName);
+        resumeAttemptIdentity(model, model.guideFolder + model.guideFileName);
     }
 }
 
@@ -266,9 +277,17 @@ void AppFlow::finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
         BusyExport busy(m_examWindow ? m_examWindow->statusBar() : nullptr, m_context);
         exportResults(m_context, spreadsheet, editor);
     }
+    // Tried again with the same moment: the attempt is the same work, written once.
     const QDateTime finishedAt = m_now();
-    const RecordResult recorded = recordAttempt(m_context.model, finishedAt);
-    if (!recorded.message.isEmpty()) {
+    RecordResult recorded = recordAttempt(m_context.model, finishedAt);
+    enum Choice { Retry, Accept };
+    while (recorded.status == RecordStatus::Failed &&
+           m_messages->choose(recorded.message, QString(),
+                              {QStringLiteral("Reintentar"), QStringLiteral("Aceptar")}, Retry,
+                              Accept) == Retry) {
+        recorded = recordAttempt(m_context.model, finishedAt);
+    }
+    if (recorded.status != RecordStatus::Failed && !recorded.message.isEmpty()) {
         m_messages->inform(recorded.message, QString(), MessageIcon::Warning);
     }
     // A day's review says how it went, heard as it shows and kept on show until the student

@@ -93,6 +93,7 @@ private:
                            const Attempt& attempt);
     void warnAboutUnwritableFolders();
     void rememberGuideOnShow();
+    void recordWaitingAttempts();
     void closeSessionDialog();
 
     ProgramFolders m_folders;

@@ -43,7 +43,7 @@ TEST(AttemptAnswersFile, AttemptsAreAppendedAndReadBackWithAccentsAndTabsInNames
     const QByteArray bytes = bytesOf(path);
     EXPECT_TRUE(bytes.startsWith("Gu\xED"
                                  "a\tFecha y hora\tPregunta\tRespuesta\tCorrecta\tPuntos\t"
-                                 "Segundos\tMarcada\r\n"))
+                                 "Segundos\tMarcada\tIntento\r\n"))
         << "Windows-1252 with its header";
     EXPECT_TRUE(bytes.contains("F\xEDsica\\tQu\xEDmica \\\\ 1\xBA\t2027-01-02T17:04:09\t2\t\tD\t0"
                                "\t0\t1\r\n"));
@@ -141,7 +141,9 @@ TEST(AttemptAnswersRecord, ARetakeCountsForTheOriginalGuideByItsNumbersAndLetter
     model.answers[0] = {QStringLiteral("A,C,"), 3, true, QStringLiteral("C"), true, 40};
     model.answers[1].secondsSpent = 9; // p5, seen but not answered
 
-    ASSERT_TRUE(recordAttemptAnswers(model, *retake, QDateTime(QDate(2027, 1, 2), QTime(9, 0))));
+    ASSERT_TRUE(appendAttemptAnswers(
+        folder + kAttemptAnswersFileName,
+        examAnswers(model, *retake, QDateTime(QDate(2027, 1, 2), QTime(9, 0)))));
 
     const AttemptAnswersRead read = readAttemptAnswers(folder + kAttemptAnswersFileName);
     ASSERT_EQ(read.attempts.size(), 1);

@@ -153,23 +153,30 @@ TEST_F(FloppyTransferTest, CopyThatFailsPartWayStopsAndKeepsWhatWasCopied) {
 TEST_F(FloppyTransferTest, MarksTravelWithTheirSessionAndStaleOnesAreDropped) {
     drives.addRemovable(floppy.path(), 1000);
     ExamModel& model = exam.context.model;
-    put(model.guideFolder + QStringLiteral("repaso.marcas"), 4);
-    put(model.guideFolder + QStringLiteral("repaso.lugar"), 4); // the place travels the same way
+    // The marks, the place and the work the session belongs to travel the same way.
+    const QStringList sidecars = {QStringLiteral("repaso.marcas"), QStringLiteral("repaso.lugar"),
+                                  QStringLiteral("repaso.intento")};
+    for (const QString& name : sidecars) {
+        put(model.guideFolder + name, 4);
+    }
 
     EXPECT_TRUE(copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso")));
-    EXPECT_TRUE(floppyFiles().contains(QStringLiteral("repaso.marcas")));
-    EXPECT_TRUE(floppyFiles().contains(QStringLiteral("repaso.lugar")));
+    for (const QString& name : sidecars) {
+        EXPECT_TRUE(floppyFiles().contains(name)) << name.toStdString();
+    }
 
-    // Back from the floppy: the hard disk's own marks of that name belong to another save.
+    // Back from the floppy: the hard disk's own files of that name belong to another save.
     const QString source = floppy.path() + QStringLiteral("/MisGuias/guia1/");
-    QFile::remove(source + QStringLiteral("repaso.marcas"));
-    QFile::remove(source + QStringLiteral("repaso.lugar"));
+    for (const QString& name : sidecars) {
+        QFile::remove(source + name);
+    }
     model.sessionList = {{source, {QStringLiteral("repaso.kse")}}};
     drives.hardDiskFree = qint64(1) << 30;
     EXPECT_TRUE(copyDialogSessionFromFloppy(exam.context, ports(), 0));
 
-    EXPECT_FALSE(QFileInfo::exists(model.guideFolder + QStringLiteral("repaso.marcas")));
-    EXPECT_FALSE(QFileInfo::exists(model.guideFolder + QStringLiteral("repaso.lugar")));
+    for (const QString& name : sidecars) {
+        EXPECT_FALSE(QFileInfo::exists(model.guideFolder + name)) << name.toStdString();
+    }
     EXPECT_TRUE(exam.messages.shown.isEmpty());
 }
 

@@ -21,6 +21,7 @@
 #include "results/RetakeGuide.h"
 #include "results/TextReports.h"
 #include "sessions/FloppyTransfer.h"
+#include "sessions/SessionAttempt.h"
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
 #include "sessions/SessionPlace.h"
@@ -76,7 +77,9 @@ protected:
                 kExplanationsFileName,
                 kDetailReportName,
                 kSummaryReportName,
-                retakeGuideFileName(kGuide)};
+                retakeGuideFileName(kGuide),
+                kAttemptAnswersFileName,
+                QFileInfo(attemptPath(folder + QStringLiteral("sesion.kse"))).fileName()};
     }
 
     // A link at each name, leading to the student's file (every other one by a relative path).
@@ -149,6 +152,7 @@ TEST_F(HostileGuideFolder, LinksThatAppearDuringTheExamAreReplacedNeverWrittenTh
     model.answers[model.currentQuestion].marked = true;
     EXPECT_TRUE(saveSession(model, exam->messages, QStringLiteral("sesion")));
     EXPECT_TRUE(saveMarks(model, folder + QStringLiteral("sesion.kse")));
+    EXPECT_TRUE(saveAttemptIdentity(model, folder + QStringLiteral("sesion.kse")));
     // The link is no history: it is set aside as a name, and the attempt written anew.
     EXPECT_NE(recordAttempt(model, QDateTime(QDate(2027, 1, 2), QTime(9, 0))).status,
               RecordStatus::Failed);

@@ -1,16 +1,22 @@
 // A session saved through frmSalvarCargar and resumed from frmCargaSesion after the program
-// starts afresh on the same program folder.
+// starts afresh on the same program folder; finished each time it is resumed, it stays one
+// attempt, and an attempt the disk refuses is written on "Reintentar".
 
+#include "results/AttemptAnswersFile.h"
+#include "results/HistoryFile.h"
+#include "results/PendingAttempts.h"
 #include "shell/ui/AppFlow.h"
 #include "tests/gui/RunningProgram.h"
 #include "tests/gui/WindowLookup.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/RecordingSpreadsheet.h"
 #include "tests/support/TestFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,6 +47,112 @@ QString placedPositions(const ExamModel& model, int i) {
         digits += QString::number(model.questionPages[i].options[j].position);
     }
     return digits;
+}
+
+// A program folder holding the guide, for runs of the program one after another.
+class ProgramFolder {
+public:
+    ProgramFolder() {
+        EXPECT_TRUE(copyTree(QStringLiteral(TALVORO_PROGRAM_DIR), program.path()));
+        EXPECT_TRUE(copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias/") + kGuide, guide()));
+    }
+    QString path() const { return program.path(); }
+    QString guide() const { return program.path() + QStringLiteral("/MisGuias/") + kGuide + '/'; }
+
+private:
+    QTemporaryDir program;
+};
+
+// Starts the guide afresh in the running program.
+void startGuide(RunningProgram& run, const QString& guideFolder) {
+    ExamModel& model = run.model();
+    model.guideFolder = guideFolder;
+    model.guideFileName = kGuide + QStringLiteral(".kgu");
+    model.newSession = true;
+    run.flow.showExamWindow();
+    ASSERT_TRUE(model.guideLoaded) << run.messages->texts().join('|').toStdString();
+}
+
+// Saves the exam under the name, or opens the saved session of that name, through
+// frmSalvarCargar.
+void useSessionDialog(RunningProgram& run, SessionDialogMode mode, const QString& name) {
+    run.flow.openSessionDialog(mode);
+    QWidget* dialog = run.flow.examWindow()->findChild<QWidget*>("frmSalvarCargar");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    if (mode == SessionDialogMode::Save) {
+        dialog->findChild<QLineEdit*>("txtNombreArchivo")->setText(name);
+    } else {
+        auto* saved = dialog->findChild<QListWidget*>("lstListaArchivos");
+        const QList<QListWidgetItem*> found = saved->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        saved->setCurrentItem(found[0]);
+    }
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdAceptar"), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+// "Terminar", with a spreadsheet that takes the results.
+void finish(RunningProgram& run) {
+    RecordingSpreadsheet spreadsheet;
+    RecordingEditor editor;
+    run.flow.finishExam(spreadsheet, editor);
+}
+
+TEST(SessionResume, ASessionFinishedEachTimeItIsResumedIsOneAttempt) {
+    ProgramFolder program;
+    {
+        RunningProgram first(program.path());
+        startGuide(first, program.guide());
+        ExamModel& model = first.model();
+        model.answers[model.questionLineCount - 1] = {QStringLiteral("A,"), 1, true,
+                                                      QStringLiteral("A")};
+        useSessionDialog(first, SessionDialogMode::Save, QStringLiteral("repaso"));
+        useSessionDialog(first, SessionDialogMode::Load, QStringLiteral("repaso.kse"));
+        ASSERT_TRUE(model.resumingSession);
+        finish(first);
+    }
+    RunningProgram second(program.path());
+    second.flow.showSelector();
+    QTest::mouseClick(topLevel<QWidget>(QStringLiteral("frmSelector"))
+                          ->findChild<QPushButton*>("cmbCargarSesion"),
+                      Qt::LeftButton);
+    auto* startup = topLevel<QWidget>(QStringLiteral("frmCargaSesion"));
+    ASSERT_NE(startup, nullptr);
+    ASSERT_EQ(startup->findChild<QComboBox*>("cmbSeleccionGuia")->currentText(),
+              QStringLiteral("repaso.kse"));
+    QTest::mouseClick(startup->findChild<QPushButton*>("cmdContinuar"), Qt::LeftButton);
+    ASSERT_TRUE(second.model().guideLoaded && second.model().resumingSession);
+    finish(second);
+
+    EXPECT_EQ(readHistory(program.guide() + kHistoryFileName).attempts.size(), 1);
+    EXPECT_EQ(readAttemptAnswers(program.guide() + kAttemptAnswersFileName).attempts.size(), 1);
+    EXPECT_TRUE(second.messages->shown.isEmpty())
+        << second.messages->texts().join('|').toStdString();
+}
+
+TEST(SessionResume, AnAttemptTheDiskRefusesIsWrittenOnReintentar) {
+    ProgramFolder program;
+    RunningProgram run(program.path());
+    startGuide(run, program.guide());
+    const QString history = program.guide() + kHistoryFileName;
+    ASSERT_TRUE(QDir().mkpath(history)); // a name that takes no file, as a full disk
+    int offers = 0;
+    run.messages->whileShown = [&] {
+        if (run.messages->shown.last().buttons.contains(QStringLiteral("Reintentar"))) {
+            ++offers;
+            QDir(history).removeRecursively(); // the student frees the name
+        }
+    };
+    run.messages->choices = {0};
+    finish(run);
+
+    EXPECT_EQ(offers, 1) << run.messages->texts().join('|').toStdString();
+    EXPECT_EQ(run.messages->shown.last().buttons,
+              QStringList({QStringLiteral("Reintentar"), QStringLiteral("Aceptar")}));
+    EXPECT_EQ(readHistory(history).attempts.size(), 1);
+    EXPECT_EQ(readAttemptAnswers(program.guide() + kAttemptAnswersFileName).attempts.size(), 1);
+    EXPECT_FALSE(QFile::exists(program.guide() + kPendingHistoryFileName))
+        << "nothing waits once written";
 }
 
 TEST(SessionResume, SavedSessionResumesAfterARestart) {
