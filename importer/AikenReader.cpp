@@ -11,9 +11,10 @@ namespace talvoro {
 
 namespace {
 
-// An option is an upper-case letter, '.' or ')' and a blank before its text. "ANSWER:" ends the
-// question whatever follows it; in other cases it must be followed by a single letter.
-const QRegularExpression kOption(QStringLiteral("^([A-Z])[.)](?:\\s+(.*))?$"));
+// An option is an upper-case letter, '.' or ')', optional blanks and its text ("A)uno" as well
+// as "A) uno"). "ANSWER:" ends the question whatever follows it; in other cases it must be
+// followed by a single letter.
+const QRegularExpression kOption(QStringLiteral("^([A-Z])[.)]\\s*(.*)$"));
 const QRegularExpression kAnswer(QStringLiteral("^ANSWER\\s*:(.*)$"));
 const QRegularExpression kLetterAnswer(QStringLiteral("^ANSWER\\s*:\\s*([A-Z])$"),
                                        QRegularExpression::CaseInsensitiveOption);
