@@ -7,13 +7,13 @@
 #include "importer/GuideWriter.h"
 #include "importer/HtmlText.h"
 #include "importer/MoodleXmlReader.h"
+#include "importer/SectionNames.h"
 #include "importer/SpreadsheetReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <limits>
 
@@ -43,23 +43,6 @@ ImportOutcome cancelled() {
             QString()};
 }
 
-// The name with its control characters written as escapes, so a message shows every one.
-QString visibleName(const QString& name) {
-    QString shown;
-    for (const QChar c : name) {
-        if (c == u'\n') {
-            shown += QStringLiteral("\\n");
-        } else if (c == u'\t') {
-            shown += QStringLiteral("\\t");
-        } else if (c.category() == QChar::Other_Control) {
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
 // Why the name cannot name a guide folder, or empty.
 QString guideNameProblem(const QString& name) {
     if (name.trimmed().isEmpty()) {
@@ -71,7 +54,7 @@ QString guideNameProblem(const QString& name) {
         return QStringLiteral("El nombre de guía «%1» no vale como nombre de carpeta: no puede "
                               "empezar con un punto ni llevar «/», «\\», tabuladores, saltos de "
                               "línea ni otros caracteres de control.")
-            .arg(visibleName(name));
+            .arg(visibleControls(name));
     }
     return QString();
 }
@@ -104,44 +87,6 @@ void readInput(const QString& path, BankReading& reading, BankPictures& pictures
         return readSpreadsheet(text, shown, reading);
     }
 }
-
-// Gives each section of the banks a name the guide file can hold. A name that had to change is
-// reported once, and two different names never end up as one section.
-class SectionNames {
-public:
-    explicit SectionNames(BankReading& reading) : m_reading(reading) {}
-
-    QString guideName(const BankQuestion& question) {
-        const QString bankName = question.section.simplified();
-        const auto known = m_byBankName.constFind(bankName);
-        if (known != m_byBankName.constEnd()) {
-            return *known;
-        }
-        const QString field = guideFileField(bankName);
-        QString name = field.isEmpty() ? kGeneralSection : field;
-        for (int n = 2; m_taken.contains(name); ++n) {
-            name = QStringLiteral("%1 (%2)").arg(field).arg(n);
-        }
-        if (!bankName.isEmpty() && name != bankName) {
-            m_reading.warn(question.file, question.line,
-                           QStringLiteral("la sección «%1» se llama «%2» en la guía, %3")
-                               .arg(bankName, name,
-                                    field == bankName
-                                        ? QStringLiteral("para no juntarse con otra del mismo "
-                                                         "nombre")
-                                        : QStringLiteral("porque el archivo de la guía no puede "
-                                                         "guardar algunas de sus letras")));
-        }
-        m_byBankName.insert(bankName, name);
-        m_taken.insert(name);
-        return name;
-    }
-
-private:
-    BankReading& m_reading;
-    QHash<QString, QString> m_byBankName;
-    QSet<QString> m_taken;
-};
 
 // The questions in section order (sections in the order they first appear), every section
 // named, and those that would carry the guide past its points limit moved to the skipped.
@@ -197,8 +142,8 @@ QStringList readInputs(const ImportRequest& request, const ImportProgress& progr
                                           ? QFileInfo(input).completeBaseName()
                                           : kGeneralSection;
         for (BankQuestion& question : one.questions) {
-            if (question.section.trimmed().isEmpty()) {
-                question.section = uncategorized;
+            if (question.category.isEmpty()) {
+                question.category = {uncategorized};
             }
         }
         reading.questions += std::move(one.questions);
@@ -236,6 +181,26 @@ QStringList summaryOf(const QString& name, const QString& target,
 }
 
 } // namespace
+
+QString visibleControls(const QString& text) {
+    const auto isControl = [](QChar c) { return c.category() == QChar::Other_Control; };
+    if (std::none_of(text.begin(), text.end(), isControl)) {
+        return text;
+    }
+    QString shown;
+    for (const QChar c : text) {
+        if (c == u'\n') {
+            shown += QStringLiteral("\\n");
+        } else if (c == u'\t') {
+            shown += QStringLiteral("\\t");
+        } else if (isControl(c)) {
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
 
 QString countedNoun(qsizetype n, const QString& one, const QString& many) {
     return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
@@ -286,9 +251,12 @@ ImportOutcome importBanks(const ImportRequest& request, const ImportProgress& pr
         notes.append(noteLine(note, QStringLiteral("aviso: ")));
     }
     if (questions.isEmpty()) {
-        return failed(notes, QStringLiteral("No se creó la guía «%1»: ninguna pregunta cabe en "
-                                            "una guía de opción múltiple.")
-                                 .arg(name));
+        ImportOutcome nothing = failed(notes, QStringLiteral("No se creó la guía «%1»: ninguna "
+                                                             "pregunta cabe en una guía de "
+                                                             "opción múltiple.")
+                                                  .arg(name));
+        nothing.status = ImportStatus::NothingFits;
+        return nothing;
     }
     GuideWriteOptions options;
     options.replace = request.replace;

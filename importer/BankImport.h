@@ -24,10 +24,11 @@ struct ImportRequest {
 };
 
 enum class ImportStatus {
-    Complete,  // every question was taken as the bank holds it
-    Changed,   // the guide was written without some questions or with changes the report names
-    Failed,    // nothing was written: a usage or file error
-    Cancelled, // stopped on request; nothing was written
+    Complete,    // every question was taken as the bank holds it
+    Changed,     // the guide was written without some questions or with changes the report names
+    Failed,      // nothing was written: a usage or file error
+    NothingFits, // nothing was written: the banks were read but none of their questions fits
+    Cancelled,   // stopped on request; nothing was written
 };
 
 // Told the questions written so far of all of them (0 of 0 while the banks are read); false
@@ -49,6 +50,10 @@ struct ImportOutcome {
 
 // The name of the guide the request makes: its own, else the first input's.
 QString importedGuideName(const ImportRequest& request);
+
+// The text with its control characters written as escapes ("\\n", "\\x1b"), so a bank's text
+// shows every one of them and sends no terminal a control sequence.
+QString visibleControls(const QString& text);
 
 // "1 pregunta", "3 preguntas": the count with the noun in its number.
 QString countedNoun(qsizetype n, const QString& one, const QString& many);

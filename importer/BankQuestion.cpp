@@ -91,12 +91,22 @@ void BankReading::warn(const QString& file, int line, const QString& what) {
     warnings.append({file, line, what});
 }
 
-QString categorySection(const QString& path) {
+QStringList categoryPath(const QString& path) {
     const QString slashInName = QStringLiteral("\x01");
-    QString element =
-        QString(path).replace(QStringLiteral("//"), slashInName).section(u'/', -1).trimmed();
-    element.replace(slashInName, QStringLiteral("/"));
-    return element == QStringLiteral("top") || element.startsWith(u'$') ? QString() : element;
+    QStringList elements;
+    for (const QString& element :
+         QString(path).replace(QStringLiteral("//"), slashInName).split(u'/')) {
+        const QString name = element.trimmed().replace(slashInName, QStringLiteral("/"));
+        // The context the path starts from ("$course$", "$system$"…) and its top category.
+        const bool context = elements.isEmpty() && name.startsWith(u'$') && name.endsWith(u'$');
+        if (!name.isEmpty() && !context) {
+            elements.append(name);
+        }
+    }
+    if (!elements.isEmpty() && elements.first() == u"top") {
+        elements.removeFirst();
+    }
+    return elements;
 }
 
 QString unfitReason(UnfitKind kind) {

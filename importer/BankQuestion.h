@@ -15,7 +15,10 @@ namespace talvoro {
 
 // A question ready for its guide page.
 struct BankQuestion {
-    QString section;         // plain text; empty puts it in the file's own section
+    // The bank's category path below the course, outermost first, plain text; empty puts the
+    // question in the file's own section. Two questions share a section when their paths match.
+    QStringList category;
+    QString section;         // the section's name in the guide, given when the guide is ordered
     QString title;           // plain text, may be empty
     QString stemHtml;        // HTML
     QStringList optionsHtml; // HTML, two to five
@@ -72,8 +75,9 @@ enum class UnfitKind { ShortAnswer, Numerical, Matching, Essay, Description };
 // The report's reason for skipping a question of that kind.
 QString unfitReason(UnfitKind kind);
 
-// The section of a category path: its last element ("//" stands for a "/" inside a name); empty
-// for the bank's top category.
-QString categorySection(const QString& path);
+// The elements of a category path as a bank writes it ("$course$/top/Física/Básicos", where "//"
+// stands for a "/" inside a name) below the course and its top category: {"Física", "Básicos"};
+// empty for the top category itself.
+QStringList categoryPath(const QString& path);
 
 } // namespace talvoro

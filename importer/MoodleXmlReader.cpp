@@ -175,7 +175,7 @@ private:
             {QStringLiteral("essay"), UnfitKind::Essay},
             {QStringLiteral("description"), UnfitKind::Description}};
         if (question.type == u"category") {
-            m_section = categorySection(question.category);
+            m_category = categoryPath(question.category);
             return;
         }
         if (kUnfit.contains(question.type)) {
@@ -192,7 +192,7 @@ private:
                                   QStringLiteral("admite varias respuestas correctas"));
         }
         BankQuestion taken;
-        taken.section = m_section;
+        taken.category = m_category;
         taken.title = question.name;
         taken.stemHtml =
             imageHtml(question.image, question.line) + html(question.questionText, question.line);
@@ -222,7 +222,7 @@ private:
     const QString m_file;
     BankReading& m_reading;
     BankPictures& m_pictures;
-    QString m_section;
+    QStringList m_category;
 };
 
 } // namespace

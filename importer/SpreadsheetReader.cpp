@@ -70,7 +70,10 @@ bool isBlankRow(const CsvRow& row) {
 
 void readRow(const CsvRow& row, const Columns& columns, const QString& file, BankReading& reading) {
     BankQuestion question;
-    question.section = cell(row, columns.section);
+    const QString section = cell(row, columns.section);
+    if (!section.isEmpty()) {
+        question.category = {section};
+    }
     question.file = file;
     question.line = row.line;
     const QString text = cell(row, columns.question);

@@ -37,6 +37,7 @@ MessageIcon iconFor(ImportStatus status) {
     case ImportStatus::Changed:
         return MessageIcon::Warning;
     case ImportStatus::Failed:
+    case ImportStatus::NothingFits:
     case ImportStatus::Cancelled:
         break;
     }
@@ -100,7 +101,7 @@ bool importQuestionBanks(BankFileChooser& chooser, MessagePort& messages,
         return false;
     }
     messages.inform(report, kTitle, iconFor(status));
-    return status != ImportStatus::Failed;
+    return status == ImportStatus::Complete || status == ImportStatus::Changed;
 }
 
 } // namespace talvoro

@@ -128,7 +128,7 @@ TEST(Spreadsheet, TakesTheHeaderInAnyOrderCaseAndAccents) {
                     reading);
     ASSERT_EQ(reading.questions.size(), 1) << reading.fileError.toStdString();
     const BankQuestion& question = reading.questions.first();
-    EXPECT_EQ(question.section, u8("Uno"));
+    EXPECT_EQ(question.category, QStringList{u8("Uno")});
     EXPECT_EQ(question.optionsHtml, QStringList({u8("<p>sí</p>"), u8("<p>no</p>")}));
     EXPECT_EQ(question.correctOption, 1);
 }
