@@ -88,16 +88,41 @@ const SmallBank kBanks[] = {
      ImportStatus::Complete,
      u8s({"General"}),
      u8s({"<p>uno</p>", "<p>dos</p>", "<p>tres</p>", "<p>cuatro</p>"})},
+    {"html activo en gift",
+     {{"b.gift",
+       "[html]<p onclick=\"robar()\">¿Sí?</p><script>robar()</script>{\n"
+       "=<a href\\=\"javascript:robar()\">sí</a>#<iframe src\\=\"x\"></iframe>bien\n"
+       "~<img src\\=x onerror\\=robar()>no\n####[markdown]<script>robar()</script>Fin\n}\n"}},
+     ImportStatus::Changed, // the picture x is not beside the bank
+     u8s({"General"}),
+     u8s({"<p>¿Sí?</p>", "<a>sí</a>", "bien", "<img src=x>no", "Fin"}),
+     u8s({"robar", "<script", "<iframe", "javascript:"})},
+    {"html activo en moodle xml",
+     {{"b.xml",
+       "<?xml version=\"1.0\"?><quiz><question type=\"multichoice\">"
+       "<questiontext format=\"html\"><text><![CDATA[<p>¿Sí?</p><object data=x></object>"
+       "<embed src=y>]]></text></questiontext>"
+       "<generalfeedback format=\"markdown\"><text>[l](javascript:robar())</text>"
+       "</generalfeedback>"
+       "<answer fraction=\"100\" format=\"html\"><text><![CDATA[<b onmouseover=robar()>sí</b>]]>"
+       "</text><feedback format=\"html\"><text><![CDATA[<meta http-equiv=refresh "
+       "content=\"0;url=javascript:robar()\">bien]]></text></feedback></answer>"
+       "<answer fraction=\"0\"><text>no</text></answer></question></quiz>\n"}},
+     ImportStatus::Complete,
+     u8s({"General"}),
+     u8s({"<p>¿Sí?</p>", "<b>sí</b>", "bien"}),
+     u8s({"robar", "<object", "<embed", "refresh", "javascript:"})},
 };
 
 void PrintTo(const SmallBank& bank, std::ostream* out) {
     *out << bank.name;
 }
 
-// Every file of the folder as text, pages and explanations included.
+// What the import wrote from the bank: the question pages and the explanations.
 QString folderText(const QString& folder) {
     QString text;
-    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+    for (const QString& name : QDir(folder).entryList(
+             {QStringLiteral("pregunta*.htm"), QStringLiteral("explicaciones.txt")})) {
         QFile file(QDir(folder).filePath(name));
         if (file.open(QIODevice::ReadOnly)) {
             text += decodeWindows1252(file.readAll()) + u'\n';
