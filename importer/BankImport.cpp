@@ -244,11 +244,12 @@ ImportOutcome importBanks(const ImportRequest& request, const ImportProgress& pr
     reading.questions.clear();
     QStringList notes;
     notes.reserve(reading.skipped.size() + reading.warnings.size());
-    for (const ImportNote& note : reading.skipped) {
-        notes.append(noteLine(note, QStringLiteral("se omitió la pregunta: ")));
-    }
+    // Warnings first: they name the questions the guide holds in another form than the bank.
     for (const ImportNote& note : reading.warnings) {
         notes.append(noteLine(note, QStringLiteral("aviso: ")));
+    }
+    for (const ImportNote& note : reading.skipped) {
+        notes.append(noteLine(note, QStringLiteral("se omitió la pregunta: ")));
     }
     if (questions.isEmpty()) {
         ImportOutcome nothing = failed(notes, QStringLiteral("No se creó la guía «%1»: ninguna "

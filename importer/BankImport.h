@@ -40,7 +40,7 @@ inline const QString kGeneralSection = QStringLiteral("General");
 
 struct ImportOutcome {
     ImportStatus status = ImportStatus::Failed;
-    QStringList notes;   // one line per unreadable file, skipped question or warning
+    QStringList notes; // one line per unreadable file, warning or skipped question (in that order)
     QStringList summary; // what was written, or why nothing was
     QString guideFolder; // the folder written, when something was
     QString guideFile;   // the guide file inside it

@@ -17,18 +17,6 @@ namespace talvoro {
 namespace {
 
 const QString kTitle = QStringLiteral("Importar banco de preguntas");
-constexpr int kShownNotes = 15;
-
-// The report as a message box shows it: the first notes, how many more, then the summary.
-QString reportMessage(const ImportOutcome& outcome) {
-    QStringList shown = outcome.notes.mid(0, kShownNotes);
-    if (outcome.notes.size() > kShownNotes) {
-        shown.append(QStringLiteral("… y %1 más.")
-                         .arg(countedNoun(outcome.notes.size() - kShownNotes,
-                                          QStringLiteral("línea"), QStringLiteral("líneas"))));
-    }
-    return (shown + outcome.summary).join(u'\n');
-}
 
 MessageIcon iconFor(ImportStatus status) {
     switch (status) {
@@ -88,11 +76,17 @@ bool importQuestionBanks(BankFileChooser& chooser, MessagePort& messages,
         }
         request.replace = true;
     }
-    QString report;
+    QStringList summary;
+    QStringList notes;
     ImportStatus status = ImportStatus::Failed;
     {
         const ImportOutcome outcome = importOffTheInterface(request, progress);
-        report = reportMessage(outcome);
+        for (const QString& line : outcome.summary) {
+            summary.append(visibleControls(line));
+        }
+        for (const QString& note : outcome.notes) {
+            notes.append(visibleControls(note));
+        }
         status = outcome.status;
     }
     // A large bank's questions and report lines are gone now; their memory goes back too.
@@ -100,7 +94,7 @@ bool importQuestionBanks(BankFileChooser& chooser, MessagePort& messages,
     if (status == ImportStatus::Cancelled) {
         return false;
     }
-    messages.inform(report, kTitle, iconFor(status));
+    messages.report(summary.join(u'\n'), notes, kTitle, iconFor(status));
     return status == ImportStatus::Complete || status == ImportStatus::Changed;
 }
 
