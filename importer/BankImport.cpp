@@ -66,14 +66,20 @@ void readInput(const QString& path, BankReading& reading, BankPictures& pictures
         reading.fileError = QStringLiteral("no se puede abrir");
         return;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     file.close();
-    const QString text = decodeBankText(bytes);
+    QString text = decodeBankText(bytes);
     const std::optional<BankFormat> format = detectBankFormat(path, text);
     if (!format) {
         reading.fileError = QStringLiteral("no es Aiken, GIFT, Moodle XML ni una hoja de cálculo "
                                            "en CSV con las columnas de una guía");
         return;
+    }
+    // Only one of the two is read on, so a large bank is not held twice meanwhile.
+    if (*format == BankFormat::MoodleXml) {
+        text = QString();
+    } else {
+        bytes = QByteArray();
     }
     const QString shown = QDir::toNativeSeparators(path);
     switch (*format) {
@@ -125,6 +131,7 @@ QStringList readInputs(const ImportRequest& request, const ImportProgress& progr
     QStringList unreadable;
     for (const QString& input : request.inputs) {
         BankReading one;
+        one.fieldLimit = request.fieldLimit;
         if (progress) {
             one.stopRequested = [&] { return !progress(0, 0); };
         }
@@ -229,7 +236,7 @@ ImportOutcome importBanks(const ImportRequest& request, const ImportProgress& pr
     }
 
     BankReading reading;
-    BankPictures pictures;
+    BankPictures pictures(request.fieldLimit);
     if (progress && !progress(0, 0)) {
         return cancelled();
     }

@@ -3,6 +3,8 @@
 // Making one guide folder from question bank files: the import the command and the program's
 // menu both run.
 
+#include "importer/BankQuestion.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,6 +23,7 @@ struct ImportRequest {
     QString destination; // the folder that receives the guide folder
     bool replace = false;
     UncategorizedSection uncategorized = UncategorizedSection::General;
+    qsizetype fieldLimit = kMaxBankField; // the largest text field or picture taken
 };
 
 enum class ImportStatus {

@@ -61,6 +61,11 @@ QString notShown(const QString& source) {
         .arg(source);
 }
 
+QString tooLarge(const QString& source, const BankPictures& pictures) {
+    return QStringLiteral("la imagen «%1» pasa de %2, el tamaño máximo, y no se incluyó")
+        .arg(source, sizeText(pictures.maxBytes()));
+}
+
 QString decodedPath(const QString& source) {
     return QUrl::fromPercentEncoding(source.toUtf8());
 }
@@ -141,6 +146,10 @@ QString takeFolderPictures(const QString& html, PictureFolder& folder, BankPictu
                 QStringLiteral("no se encontró la imagen «%1» junto al archivo").arg(source));
             return QString();
         }
+        if (file.size() > pictures.maxBytes()) {
+            problems.append(tooLarge(source, pictures));
+            return QString();
+        }
         const QString name = pictures.add(path, file.readAll());
         if (name.isEmpty()) {
             problems.append(notShown(source));
@@ -149,7 +158,7 @@ QString takeFolderPictures(const QString& html, PictureFolder& folder, BankPictu
     });
 }
 
-QString takeEmbeddedPictures(const QString& html, const QHash<QString, QByteArray>& files,
+QString takeEmbeddedPictures(const QString& html, const QHash<QString, CarriedPicture>& files,
                              BankPictures& pictures, QStringList& problems) {
     static const QString kPrefix = QStringLiteral("@@PLUGINFILE@@/");
     return replacePictureSources(html, [&](const QString& source) {
@@ -163,7 +172,11 @@ QString takeEmbeddedPictures(const QString& html, const QHash<QString, QByteArra
                 QStringLiteral("la imagen «%1» no viene incluida en el archivo").arg(path));
             return QString();
         }
-        const QString name = pictures.add(path, *file);
+        if (file->tooLarge || file->bytes.size() > pictures.maxBytes()) {
+            problems.append(tooLarge(path, pictures));
+            return QString();
+        }
+        const QString name = pictures.add(path, file->bytes);
         if (name.isEmpty()) {
             problems.append(notShown(path));
         }
@@ -171,12 +184,17 @@ QString takeEmbeddedPictures(const QString& html, const QHash<QString, QByteArra
     });
 }
 
-QString attachedPictureHtml(const QString& name, const QByteArray& bytes, BankPictures& pictures,
-                            QStringList& problems) {
+QString attachedPictureHtml(const QString& name, const CarriedPicture& picture,
+                            BankPictures& pictures, QStringList& problems) {
     const QString shownName = name.isEmpty() ? QStringLiteral("imagen") : name;
-    if (bytes.isEmpty()) {
+    const QByteArray& bytes = picture.bytes;
+    if (bytes.isEmpty() && !picture.tooLarge) {
         problems.append(
             QStringLiteral("la imagen «%1» no viene incluida en el archivo").arg(shownName));
+        return QString();
+    }
+    if (picture.tooLarge || bytes.size() > pictures.maxBytes()) {
+        problems.append(tooLarge(shownName, pictures));
         return QString();
     }
     const QString fileName = pictures.add(shownName, bytes);

@@ -1,5 +1,6 @@
 #include "importer/BankQuestion.h"
 
+#include <QLocale>
 #include <algorithm>
 
 namespace talvoro {
@@ -85,6 +86,16 @@ void BankReading::offer(BankQuestion question, const QVector<BankOption>& option
 void BankReading::skip(const QString& file, int line, const QString& why) {
     counted();
     skipped.append({file, line, why});
+}
+
+void BankReading::skipOversized(const QString& file, int line) {
+    skip(file, line,
+         QStringLiteral("tiene un texto de más de %1, el tamaño máximo").arg(sizeText(fieldLimit)));
+}
+
+QString sizeText(qsizetype bytes) {
+    return QLocale(QLocale::Spanish, QLocale::Spain)
+        .formattedDataSize(bytes, 0, QLocale::DataSizeTraditionalFormat);
 }
 
 void BankReading::warn(const QString& file, int line, const QString& what) {

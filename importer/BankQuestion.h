@@ -48,11 +48,20 @@ struct ImportNote {
 
 inline constexpr int kMinOptions = 2;
 
+// The largest text field (in characters) or picture (in bytes) an import takes from a bank:
+// 20 MB. A question with a larger one is skipped and a larger picture left out, so that one
+// oversized field cannot make the import take many times its size in memory.
+inline constexpr qsizetype kMaxBankField = 20 * 1024 * 1024;
+
+// "20 MB", "100 bytes": a size as the report gives it.
+QString sizeText(qsizetype bytes);
+
 struct BankReading {
     QVector<BankQuestion> questions;
     QVector<ImportNote> skipped;
     QVector<ImportNote> warnings;
     QString fileError; // set when the file as a whole could not be read; nothing else counts then
+    qsizetype fieldLimit = kMaxBankField; // the longest text field a question may have
     // Asked after every thousand questions read; true stops the reading, which then sets
     // `stopped` (readers check it between questions and end).
     std::function<bool()> stopRequested;
@@ -63,6 +72,8 @@ struct BankReading {
     void offer(BankQuestion question, const QVector<BankOption>& options);
     void skip(const QString& file, int line, const QString& why);
     void warn(const QString& file, int line, const QString& what);
+    // Skips the question at that line for a field longer than fieldLimit.
+    void skipOversized(const QString& file, int line);
 
 private:
     void counted();

@@ -242,20 +242,34 @@ private:
 void readGift(const QString& text, const QString& file, const QString& folder, BankReading& reading,
               BankPictures& pictures) {
     GiftChunkReader reader(file, folder, reading, pictures);
-    const QStringList lines = bankLines(text);
+    const QList<QStringView> lines = bankLines(text);
+    // A question is the lines up to a blank one; one longer than a field may be is skipped
+    // without being gathered.
     QString chunk;
     int chunkLine = 0;
+    bool oversized = false;
     for (int i = 0; i <= lines.size() && !reading.stopped; ++i) {
-        const QString line = i < lines.size() ? lines.at(i) : QString();
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QStringLiteral("//"))) {
+        const QStringView line = i < lines.size() ? lines.at(i) : QStringView();
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.startsWith(u"//")) {
             continue;
         }
         if (!trimmed.isEmpty()) {
-            if (chunk.isEmpty()) {
+            if (chunk.isEmpty() && !oversized) {
                 chunkLine = i + 1;
             }
-            chunk += (chunk.isEmpty() ? QString() : QStringLiteral("\n")) + line;
+            if (oversized || chunk.size() + line.size() >= reading.fieldLimit) {
+                oversized = true;
+                chunk.clear();
+            } else {
+                if (!chunk.isEmpty()) {
+                    chunk += u'\n';
+                }
+                chunk += line;
+            }
+        } else if (oversized) {
+            reading.skipOversized(file, chunkLine);
+            oversized = false;
         } else if (!chunk.isEmpty()) {
             reader.read(chunk.trimmed(), chunkLine);
             chunk.clear();

@@ -31,7 +31,12 @@ struct SmallBank {
     QStringList shown = {};  // pieces of the guide's pages and explanations
     QStringList absent = {}; // pieces no written file holds
     QStringList report = {}; // pieces of the report
+    qsizetype fieldLimit = kMaxBankField;
 };
+
+// Longer than the field limit the oversized cases give.
+const char* const kLong =
+    "Una pregunta de mucho más de sesenta y cuatro caracteres, que pasa del límite";
 
 QString u8(const char* text) {
     return QString::fromUtf8(text);
@@ -112,6 +117,46 @@ const SmallBank kBanks[] = {
      u8s({"General"}),
      u8s({"<p>¿Sí?</p>", "<b>sí</b>", "bien"}),
      u8s({"robar", "<object", "<embed", "refresh", "javascript:"})},
+    // Each format with a field over a small limit: that question is skipped, the rest kept.
+    {"campos demasiado largos",
+     {{"a.csv", "pregunta;A;B;correcta\n¿Sí?;sí;no;A\n\"%L\";sí;no;A\n"},
+      {"b.gift", "¿Sí?{=sí ~no}\n\n%L{=sí ~no}\n\n¿No?{=sí ~no}\n"},
+      {"c.txt", "%L\nA) sí\nB) no\nANSWER: A\n\n¿Sí?\nA) sí\nB) no\nANSWER: A\n"},
+      {"d.xml", "<?xml version=\"1.0\"?><quiz><question type=\"multichoice\">"
+                "<questiontext><text>¿Sí?</text></questiontext>"
+                "<answer fraction=\"100\"><text>%L</text></answer>"
+                "<answer fraction=\"0\"><text>no</text></answer></question></quiz>\n"}},
+     ImportStatus::Changed,
+     u8s({"General"}),
+     {},
+     u8s({"mucho más"}),
+     u8s({"a.csv», línea 3: se omitió la pregunta: tiene un texto de más de 64 bytes, el "
+          "tamaño máximo.",
+          "b.gift», línea 3: se omitió la pregunta: tiene un texto de más de 64 bytes",
+          "c.txt», línea 1: se omitió la pregunta: tiene un texto de más de 64 bytes",
+          "d.xml», línea 1: se omitió la pregunta: tiene un texto de más de 64 bytes",
+          "Se creó la guía «guia» en", "con 4 preguntas en 1 sección.",
+          "Se omitieron 4 preguntas."}),
+     64},
+    {"imagenes demasiado grandes",
+     {{"fig.png", "\x89PNG\r\n\x1a\n%L"},
+      {"b.gift", "[html]<img src=\"fig.png\">¿Sí?{=sí ~no}\n"},
+      {"c.xml",
+       "<?xml version=\"1.0\"?><quiz><question type=\"multichoice\">"
+       "<questiontext format=\"html\"><text>&lt;img src=\"@@PLUGINFILE@@/g.png\"&gt;"
+       "¿No?</text><file name=\"g.png\" path=\"/\" encoding=\"base64\">"
+       "iVBORw0KGgoAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+       "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA</file>"
+       "</questiontext><answer fraction=\"100\"><text>sí</text></answer>"
+       "<answer fraction=\"0\"><text>no</text></answer></question></quiz>\n"}},
+     ImportStatus::Changed,
+     u8s({"General"}),
+     u8s({"¿Sí?", "¿No?"}),
+     {},
+     u8s({"aviso: la imagen «fig.png» pasa de 64 bytes, el tamaño máximo, y no se incluyó.",
+          "aviso: la imagen «g.png» pasa de 64 bytes, el tamaño máximo, y no se incluyó.",
+          "con 2 preguntas"}),
+     64},
 };
 
 void PrintTo(const SmallBank& bank, std::ostream* out) {
@@ -139,11 +184,15 @@ TEST_P(SmallBankImport, WritesWhatTheBankMeansAndReportsWhatChanged) {
     QTemporaryDir destination;
     ImportRequest request;
     for (const BankFile& file : bank.files) {
-        QFile written(inputs.filePath(QString::fromUtf8(file.name)));
+        const QString name = QString::fromUtf8(file.name);
+        QFile written(inputs.filePath(name));
         ASSERT_TRUE(written.open(QIODevice::WriteOnly));
-        written.write(file.text);
-        request.inputs.append(written.fileName());
+        written.write(QByteArray(file.text).replace("%L", kLong));
+        if (!name.endsWith(QLatin1String(".png"))) {
+            request.inputs.append(written.fileName());
+        }
     }
+    request.fieldLimit = bank.fieldLimit;
     request.guideName = QStringLiteral("guia");
     request.destination = destination.path();
     const ImportOutcome outcome = importBanks(request);
