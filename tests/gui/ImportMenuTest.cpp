@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -141,13 +142,17 @@ TEST(ImportMenu, TheProgressDialogStopsByItsButtonAndByEscape) {
         QWidget window;
         window.show();
         ImportProgressDialog progress(&window);
-        progress.start(QStringLiteral("banco"));
+        progress.start(QStringLiteral("<b>banco</b>"));
         auto* dialog = qobject_cast<QProgressDialog*>(shownWindow("dlgProgresoImportacion"));
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isModal());
         EXPECT_TRUE(progress.update(0, 0));
         EXPECT_TRUE(progress.update(10, 300));
         EXPECT_EQ(dialog->value(), 10);
+        auto* label = dialog->findChild<QLabel*>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << "the bank's name shows as written";
+        EXPECT_TRUE(label->text().contains(QStringLiteral("«<b>banco</b>»")));
         if (byEscape) {
             QTest::keyClick(dialog, Qt::Key_Escape);
         } else {
