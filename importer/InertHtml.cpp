@@ -105,6 +105,7 @@ Tag readTag(QStringView html, qsizetype start) {
             ++i;
         }
         const QStringView name = html.mid(attributeName, i - attributeName);
+        bool unclosed = false;
         qsizetype j = i;
         while (j < html.size() && html.at(j).isSpace()) {
             ++j;
@@ -121,6 +122,8 @@ Tag readTag(QStringView html, qsizetype start) {
                 const qsizetype valueEnd = close < 0 ? html.size() : close;
                 value = html.mid(j + 1, valueEnd - j - 1);
                 j = close < 0 ? html.size() : close + 1;
+                // A quote left open would take in the page around the field.
+                unclosed = close < 0;
             } else {
                 const qsizetype valueStart = j;
                 while (j < html.size() && !html.at(j).isSpace() && html.at(j) != u'>') {
@@ -134,7 +137,7 @@ Tag readTag(QStringView html, qsizetype start) {
             ++i; // a stray character the loops above do not take, such as '=' alone
         }
         const bool event = name.startsWith(QLatin1String("on"), Qt::CaseInsensitive);
-        if (!event && !isScriptAddress(value)) {
+        if (!event && !unclosed && !isScriptAddress(value)) {
             tag.kept += html.mid(attributeStart, i - attributeStart);
         }
     }
@@ -184,8 +187,18 @@ QString inertHtml(const QString& html) {
     qsizetype done = 0;
     for (qsizetype i = text.indexOf(u'<'); i >= 0 && i < text.size(); i = text.indexOf(u'<', i)) {
         if (text.mid(i).startsWith(u"<!--")) {
-            const qsizetype close = text.indexOf(QLatin1String("-->"), i + 4);
-            i = close < 0 ? text.size() : close + 3;
+            // Comments go: where one ends is subtle ("<!-->", "--!>"), and whatever of it is
+            // left is read as HTML like the rest, so ending it early or late is harmless.
+            qsizetype close = text.indexOf(QLatin1String("-->"), i + 2);
+            qsizetype closeLength = 3;
+            const qsizetype bang = text.indexOf(QLatin1String("--!>"), i + 2);
+            if (bang >= 0 && (close < 0 || bang < close)) {
+                close = bang;
+                closeLength = 4;
+            }
+            out += text.mid(done, i - done);
+            done = close < 0 ? text.size() : close + closeLength;
+            i = done;
             continue;
         }
         if (!startsTag(text, i)) {

@@ -9,8 +9,9 @@ namespace talvoro {
 
 // The HTML without <script>, <iframe>, <frame>, <frameset>, <object>, <embed>, <applet>, <base>
 // and <meta> elements (with their content where they have one), without event attributes (on…)
-// and without attributes whose value is a javascript: or vbscript: address. Everything else is
-// kept as written.
+// and without attributes whose value is a javascript: or vbscript: address, without comments
+// and without an attribute whose quote is never closed (it would take in the page around the
+// field). Everything else is kept as written, and the result ends no tag or quote open.
 QString inertHtml(const QString& html);
 
 } // namespace talvoro

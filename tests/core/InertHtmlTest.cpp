@@ -16,7 +16,11 @@ TEST(InertHtml, TakesOutWhatRunsOrLoadsAndKeepsTheRest) {
         const char* html;
         const char* kept;
     } cases[] = {
-        {"3 < 5 y <b>x</b> <!-- <script> --><br/>", "3 < 5 y <b>x</b> <!-- <script> --><br/>"},
+        {"3 < 5 y <b>x</b><br/>", "3 < 5 y <b>x</b><br/>"},
+        // However a comment is ended, what follows is read as HTML and cleaned like the rest.
+        {"a<!-- <b> -->b<!--><script>x()</script>c<!-- --!><script>y()</script>d", "abcd"},
+        {"<p title=\"x><script>z()</script>", "<p>"},
+        {"<p class=c", "<p class=c>"},
         {"<script>alert(1)</script><b>x</b>", "<b>x</b>"},
         {"a<SCRIPT type=x>if (a<b) f('</p>')</SCRIPT >y", "ay"},
         {"<script>sin cerrar <b>", ""},
