@@ -258,7 +258,7 @@ void readGift(const QString& text, const QString& file, const QString& folder, B
             if (chunk.isEmpty() && !oversized) {
                 chunkLine = i + 1;
             }
-            if (oversized || chunk.size() + line.size() >= reading.fieldLimit) {
+            if (oversized || chunk.size() + line.size() > reading.fieldLimit) {
                 oversized = true;
                 chunk.clear();
             } else {
