@@ -22,7 +22,7 @@ int runInput(const uint8_t* data, size_t size) {
     request.destination = fuzzFolder().filePath(QStringLiteral("MisGuias"));
     request.replace = true;
     const ImportOutcome outcome = importBanks(request);
-    if (outcome.status == ImportStatus::Failed) {
+    if (outcome.guideFolder.isEmpty()) {
         return 0;
     }
     const std::optional<ByteLines> lines = readByteLines(outcome.guideFolder + outcome.guideFile);

@@ -11,9 +11,10 @@ namespace talvoro {
 
 namespace {
 
-// An option is an upper-case letter, '.' or ')' and a blank before its text. "ANSWER:" ends the
-// question whatever follows it; in other cases it must be followed by a single letter.
-const QRegularExpression kOption(QStringLiteral("^([A-Z])[.)](?:\\s+(.*))?$"));
+// An option is an upper-case letter, '.' or ')', optional blanks and its text ("A)uno" as well
+// as "A) uno"). "ANSWER:" ends the question whatever follows it; in other cases it must be
+// followed by a single letter.
+const QRegularExpression kOption(QStringLiteral("^([A-Z])[.)]\\s*(.*)$"));
 const QRegularExpression kAnswer(QStringLiteral("^ANSWER\\s*:(.*)$"));
 const QRegularExpression kLetterAnswer(QStringLiteral("^ANSWER\\s*:\\s*([A-Z])$"),
                                        QRegularExpression::CaseInsensitiveOption);
@@ -38,6 +39,8 @@ struct AikenOption {
 // One question as its lines come.
 class AikenQuestion {
 public:
+    explicit AikenQuestion(qsizetype fieldLimit) : m_fieldLimit(fieldLimit) {}
+
     bool isEmpty() const { return m_firstLine == 0; }
     bool hasOptions() const { return !m_options.isEmpty(); }
 
@@ -51,10 +54,18 @@ public:
             m_options.append({option.captured(1).at(0), option.captured(2)});
         } else if (m_options.isEmpty()) {
             const QString separator = afterBlank ? QStringLiteral("\n\n") : QStringLiteral("\n");
-            m_stem += (m_stem.isEmpty() ? QString() : separator) + line;
+            append(m_stem, (m_stem.isEmpty() ? QString() : separator) + line);
         } else {
-            m_options.last().text += QLatin1Char('\n') + line;
+            append(m_options.last().text, QLatin1Char('\n') + line);
         }
+    }
+
+    // A line longer than any field may be: the question is skipped, its lines still read.
+    void addOversizedLine(int lineNumber) {
+        if (isEmpty()) {
+            m_firstLine = lineNumber;
+        }
+        m_oversized = true;
     }
 
     // Offers the question with the answer given on line `answerLine` (none when the ANSWER line
@@ -62,7 +73,9 @@ public:
     void finish(const std::optional<QString>& given, int answerLine, const QString& file,
                 BankReading& reading) {
         const QString answer = given.value_or(QString());
-        if (m_options.isEmpty()) {
+        if (m_oversized) {
+            reading.skipOversized(file, m_firstLine);
+        } else if (m_options.isEmpty()) {
             reading.skip(file, m_firstLine, QStringLiteral("no tiene opciones «A)» ni «A.»"));
         } else if (!given) {
             reading.skip(file, m_firstLine, QStringLiteral("no tiene línea «ANSWER:»"));
@@ -89,10 +102,19 @@ public:
             }
             reading.offer(std::move(question), options);
         }
-        *this = AikenQuestion();
+        *this = AikenQuestion(m_fieldLimit);
     }
 
 private:
+    // Adds to a field of the question, unless that makes it longer than a field may be.
+    void append(QString& field, const QString& more) {
+        if (field.size() + more.size() > m_fieldLimit) {
+            m_oversized = true;
+        } else if (!m_oversized) {
+            field += more;
+        }
+    }
+
     bool isOptionLetter(const QString& answer) const {
         return answer.size() == 1 &&
                std::any_of(m_options.begin(), m_options.end(), [&](const AikenOption& o) {
@@ -103,16 +125,24 @@ private:
     QString m_stem;
     QVector<AikenOption> m_options;
     int m_firstLine = 0;
+    qsizetype m_fieldLimit;
+    bool m_oversized = false;
 };
 
 } // namespace
 
 void readAiken(const QString& text, const QString& file, BankReading& reading) {
-    const QStringList lines = bankLines(text);
-    AikenQuestion question;
+    const QList<QStringView> lines = bankLines(text);
+    AikenQuestion question(reading.fieldLimit);
     bool afterBlank = false;
     for (int i = 0; i < lines.size() && !reading.stopped; ++i) {
-        const QString line = lines.at(i).trimmed();
+        const QStringView view = lines.at(i).trimmed();
+        if (view.size() > reading.fieldLimit) {
+            question.addOversizedLine(i + 1);
+            afterBlank = false;
+            continue;
+        }
+        const QString line = view.toString();
         const std::optional<QString> answer = answerOf(line);
         if (line.isEmpty()) {
             afterBlank = true;

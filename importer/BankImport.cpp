@@ -7,14 +7,13 @@
 #include "importer/GuideWriter.h"
 #include "importer/HtmlText.h"
 #include "importer/MoodleXmlReader.h"
+#include "importer/SectionNames.h"
 #include "importer/SpreadsheetReader.h"
 #include "platform/FileReading.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <limits>
 
@@ -44,23 +43,6 @@ ImportOutcome cancelled() {
             QString()};
 }
 
-// The name with its control characters written as escapes, so a message shows every one.
-QString visibleName(const QString& name) {
-    QString shown;
-    for (const QChar c : name) {
-        if (c == u'\n') {
-            shown += QStringLiteral("\\n");
-        } else if (c == u'\t') {
-            shown += QStringLiteral("\\t");
-        } else if (c.category() == QChar::Other_Control) {
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
 // Why the name cannot name a guide folder, or empty.
 QString guideNameProblem(const QString& name) {
     if (name.trimmed().isEmpty()) {
@@ -72,14 +54,14 @@ QString guideNameProblem(const QString& name) {
         return QStringLiteral("El nombre de guía «%1» no vale como nombre de carpeta: no puede "
                               "empezar con un punto ni llevar «/», «\\», tabuladores, saltos de "
                               "línea ni otros caracteres de control.")
-            .arg(visibleName(name));
+            .arg(visibleControls(name));
     }
     return QString();
 }
 
 // Reads one input into the reading; a file it cannot read at all sets fileError.
 void readInput(const QString& path, BankReading& reading, BankPictures& pictures) {
-    const FileBytes read = readPlainFile(path);
+    FileBytes read = readPlainFile(path);
     if (!read.ok()) {
         reading.fileError = isRefusal(read.failure)
                                 ? QStringLiteral("no es un archivo común sino un enlace, una "
@@ -87,13 +69,19 @@ void readInput(const QString& path, BankReading& reading, BankPictures& pictures
                                 : QStringLiteral("no se puede abrir");
         return;
     }
-    const QByteArray& bytes = read.bytes;
-    const QString text = decodeBankText(bytes);
+    QByteArray bytes = std::move(read.bytes);
+    QString text = decodeBankText(bytes);
     const std::optional<BankFormat> format = detectBankFormat(path, text);
     if (!format) {
         reading.fileError = QStringLiteral("no es Aiken, GIFT, Moodle XML ni una hoja de cálculo "
                                            "en CSV con las columnas de una guía");
         return;
+    }
+    // Only one of the two is read on, so a large bank is not held twice meanwhile.
+    if (*format == BankFormat::MoodleXml) {
+        text = QString();
+    } else {
+        bytes = QByteArray();
     }
     const QString shown = QDir::toNativeSeparators(path);
     switch (*format) {
@@ -107,44 +95,6 @@ void readInput(const QString& path, BankReading& reading, BankPictures& pictures
         return readSpreadsheet(text, shown, reading);
     }
 }
-
-// Gives each section of the banks a name the guide file can hold. A name that had to change is
-// reported once, and two different names never end up as one section.
-class SectionNames {
-public:
-    explicit SectionNames(BankReading& reading) : m_reading(reading) {}
-
-    QString guideName(const BankQuestion& question) {
-        const QString bankName = question.section.simplified();
-        const auto known = m_byBankName.constFind(bankName);
-        if (known != m_byBankName.constEnd()) {
-            return *known;
-        }
-        const QString field = guideFileField(bankName);
-        QString name = field.isEmpty() ? kGeneralSection : field;
-        for (int n = 2; m_taken.contains(name); ++n) {
-            name = QStringLiteral("%1 (%2)").arg(field).arg(n);
-        }
-        if (!bankName.isEmpty() && name != bankName) {
-            m_reading.warn(question.file, question.line,
-                           QStringLiteral("la sección «%1» se llama «%2» en la guía, %3")
-                               .arg(bankName, name,
-                                    field == bankName
-                                        ? QStringLiteral("para no juntarse con otra del mismo "
-                                                         "nombre")
-                                        : QStringLiteral("porque el archivo de la guía no puede "
-                                                         "guardar algunas de sus letras")));
-        }
-        m_byBankName.insert(bankName, name);
-        m_taken.insert(name);
-        return name;
-    }
-
-private:
-    BankReading& m_reading;
-    QHash<QString, QString> m_byBankName;
-    QSet<QString> m_taken;
-};
 
 // The questions in section order (sections in the order they first appear), every section
 // named, and those that would carry the guide past its points limit moved to the skipped.
@@ -183,6 +133,7 @@ QStringList readInputs(const ImportRequest& request, const ImportProgress& progr
     QStringList unreadable;
     for (const QString& input : request.inputs) {
         BankReading one;
+        one.fieldLimit = request.fieldLimit;
         if (progress) {
             one.stopRequested = [&] { return !progress(0, 0); };
         }
@@ -200,8 +151,8 @@ QStringList readInputs(const ImportRequest& request, const ImportProgress& progr
                                           ? QFileInfo(input).completeBaseName()
                                           : kGeneralSection;
         for (BankQuestion& question : one.questions) {
-            if (question.section.trimmed().isEmpty()) {
-                question.section = uncategorized;
+            if (question.category.isEmpty()) {
+                question.category = {uncategorized};
             }
         }
         reading.questions += std::move(one.questions);
@@ -240,6 +191,26 @@ QStringList summaryOf(const QString& name, const QString& target,
 
 } // namespace
 
+QString visibleControls(const QString& text) {
+    const auto isControl = [](QChar c) { return c.category() == QChar::Other_Control; };
+    if (std::none_of(text.begin(), text.end(), isControl)) {
+        return text;
+    }
+    QString shown;
+    for (const QChar c : text) {
+        if (c == u'\n') {
+            shown += QStringLiteral("\\n");
+        } else if (c == u'\t') {
+            shown += QStringLiteral("\\t");
+        } else if (isControl(c)) {
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 QString countedNoun(qsizetype n, const QString& one, const QString& many) {
     return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
 }
@@ -267,7 +238,7 @@ ImportOutcome importBanks(const ImportRequest& request, const ImportProgress& pr
     }
 
     BankReading reading;
-    BankPictures pictures;
+    BankPictures pictures(request.fieldLimit);
     if (progress && !progress(0, 0)) {
         return cancelled();
     }
@@ -282,16 +253,20 @@ ImportOutcome importBanks(const ImportRequest& request, const ImportProgress& pr
     reading.questions.clear();
     QStringList notes;
     notes.reserve(reading.skipped.size() + reading.warnings.size());
-    for (const ImportNote& note : reading.skipped) {
-        notes.append(noteLine(note, QStringLiteral("se omitió la pregunta: ")));
-    }
+    // Warnings first: they name the questions the guide holds in another form than the bank.
     for (const ImportNote& note : reading.warnings) {
         notes.append(noteLine(note, QStringLiteral("aviso: ")));
     }
+    for (const ImportNote& note : reading.skipped) {
+        notes.append(noteLine(note, QStringLiteral("se omitió la pregunta: ")));
+    }
     if (questions.isEmpty()) {
-        return failed(notes, QStringLiteral("No se creó la guía «%1»: ninguna pregunta cabe en "
-                                            "una guía de opción múltiple.")
-                                 .arg(name));
+        ImportOutcome nothing = failed(notes, QStringLiteral("No se creó la guía «%1»: ninguna "
+                                                             "pregunta cabe en una guía de "
+                                                             "opción múltiple.")
+                                                  .arg(name));
+        nothing.status = ImportStatus::NothingFits;
+        return nothing;
     }
     GuideWriteOptions options;
     options.replace = request.replace;

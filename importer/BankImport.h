@@ -3,6 +3,8 @@
 // Making one guide folder from question bank files: the import the command and the program's
 // menu both run.
 
+#include "importer/BankQuestion.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,13 +23,15 @@ struct ImportRequest {
     QString destination; // the folder that receives the guide folder
     bool replace = false;
     UncategorizedSection uncategorized = UncategorizedSection::General;
+    qsizetype fieldLimit = kMaxBankField; // the largest text field or picture taken
 };
 
 enum class ImportStatus {
-    Complete,  // every question was taken as the bank holds it
-    Changed,   // the guide was written without some questions or with changes the report names
-    Failed,    // nothing was written: a usage or file error
-    Cancelled, // stopped on request; nothing was written
+    Complete,    // every question was taken as the bank holds it
+    Changed,     // the guide was written without some questions or with changes the report names
+    Failed,      // nothing was written: a usage or file error
+    NothingFits, // nothing was written: the banks were read but none of their questions fits
+    Cancelled,   // stopped on request; nothing was written
 };
 
 // Told the questions written so far of all of them (0 of 0 while the banks are read); false
@@ -39,7 +43,7 @@ inline const QString kGeneralSection = QStringLiteral("General");
 
 struct ImportOutcome {
     ImportStatus status = ImportStatus::Failed;
-    QStringList notes;   // one line per unreadable file, skipped question or warning
+    QStringList notes; // one line per unreadable file, warning or skipped question (in that order)
     QStringList summary; // what was written, or why nothing was
     QString guideFolder; // the folder written, when something was
     QString guideFile;   // the guide file inside it
@@ -49,6 +53,10 @@ struct ImportOutcome {
 
 // The name of the guide the request makes: its own, else the first input's.
 QString importedGuideName(const ImportRequest& request);
+
+// The text with its control characters written as escapes ("\\n", "\\x1b"), so a bank's text
+// shows every one of them and sends no terminal a control sequence.
+QString visibleControls(const QString& text);
 
 // "1 pregunta", "3 preguntas": the count with the noun in its number.
 QString countedNoun(qsizetype n, const QString& one, const QString& many);

@@ -5,7 +5,6 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -60,6 +59,11 @@ QString plainBaseName(const QString& originalName) {
 QString notShown(const QString& source) {
     return QStringLiteral("la imagen «%1» no es PNG, JPEG, GIF, BMP, WebP ni SVG y no se incluyó")
         .arg(source);
+}
+
+QString tooLarge(const QString& source, const BankPictures& pictures) {
+    return QStringLiteral("la imagen «%1» pasa de %2, el tamaño máximo, y no se incluyó")
+        .arg(source, sizeText(pictures.maxBytes()));
 }
 
 QString decodedPath(const QString& source) {
@@ -136,6 +140,10 @@ QString takeFolderPictures(const QString& html, PictureFolder& folder, BankPictu
             return QString(); // a web address or an absolute path stays as it is
         }
         const QString path = folder.fileOf(source);
+        if (!path.isEmpty() && QFileInfo(path).size() > pictures.maxBytes()) {
+            problems.append(tooLarge(source, pictures));
+            return QString();
+        }
         const FileBytes read =
             path.isEmpty() ? FileBytes{{}, ReadFailure::Missing} : readPlainFile(path);
         if (!read.ok()) {
@@ -151,7 +159,7 @@ QString takeFolderPictures(const QString& html, PictureFolder& folder, BankPictu
     });
 }
 
-QString takeEmbeddedPictures(const QString& html, const QHash<QString, QByteArray>& files,
+QString takeEmbeddedPictures(const QString& html, const QHash<QString, CarriedPicture>& files,
                              BankPictures& pictures, QStringList& problems) {
     static const QString kPrefix = QStringLiteral("@@PLUGINFILE@@/");
     return replacePictureSources(html, [&](const QString& source) {
@@ -165,7 +173,11 @@ QString takeEmbeddedPictures(const QString& html, const QHash<QString, QByteArra
                 QStringLiteral("la imagen «%1» no viene incluida en el archivo").arg(path));
             return QString();
         }
-        const QString name = pictures.add(path, *file);
+        if (file->tooLarge || file->bytes.size() > pictures.maxBytes()) {
+            problems.append(tooLarge(path, pictures));
+            return QString();
+        }
+        const QString name = pictures.add(path, file->bytes);
         if (name.isEmpty()) {
             problems.append(notShown(path));
         }
@@ -173,12 +185,17 @@ QString takeEmbeddedPictures(const QString& html, const QHash<QString, QByteArra
     });
 }
 
-QString attachedPictureHtml(const QString& name, const QByteArray& bytes, BankPictures& pictures,
-                            QStringList& problems) {
+QString attachedPictureHtml(const QString& name, const CarriedPicture& picture,
+                            BankPictures& pictures, QStringList& problems) {
     const QString shownName = name.isEmpty() ? QStringLiteral("imagen") : name;
-    if (bytes.isEmpty()) {
+    const QByteArray& bytes = picture.bytes;
+    if (bytes.isEmpty() && !picture.tooLarge) {
         problems.append(
             QStringLiteral("la imagen «%1» no viene incluida en el archivo").arg(shownName));
+        return QString();
+    }
+    if (picture.tooLarge || bytes.size() > pictures.maxBytes()) {
+        problems.append(tooLarge(shownName, pictures));
         return QString();
     }
     const QString fileName = pictures.add(shownName, bytes);

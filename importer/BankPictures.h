@@ -2,6 +2,8 @@
 
 // The pictures a bank's questions show, gathered under the names they get in the guide folder.
 
+#include "importer/BankQuestion.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -21,12 +23,17 @@ struct BankPicture {
 // (removable media do not tell case apart).
 class BankPictures {
 public:
+    // Pictures larger than maxBytes are left out.
+    explicit BankPictures(qsizetype maxBytes = kMaxBankField) : m_maxBytes(maxBytes) {}
+    qsizetype maxBytes() const { return m_maxBytes; }
+
     // The guide-folder name of the picture, adding it when new; empty when the bytes are not a
     // PNG, JPEG, GIF, BMP, WebP or SVG picture.
     QString add(const QString& originalName, const QByteArray& bytes);
     const QVector<BankPicture>& pictures() const { return m_pictures; }
 
 private:
+    qsizetype m_maxBytes;
     QVector<BankPicture> m_pictures;
     QHash<QByteArray, QString> m_nameByContent;
     QHash<QString, bool> m_takenNames; // lower case
@@ -58,14 +65,20 @@ private:
 QString takeFolderPictures(const QString& html, PictureFolder& folder, BankPictures& pictures,
                            QStringList& problems);
 
+// A picture a bank file carries inside it; one found larger than the import takes is not read.
+struct CarriedPicture {
+    QByteArray bytes;
+    bool tooLarge = false;
+};
+
 // The same for pictures named "@@PLUGINFILE@@/path" and carried in `files` by that path
 // (percent-decoded, no leading '/').
-QString takeEmbeddedPictures(const QString& html, const QHash<QString, QByteArray>& files,
+QString takeEmbeddedPictures(const QString& html, const QHash<QString, CarriedPicture>& files,
                              BankPictures& pictures, QStringList& problems);
 
 // A picture carried beside a question's text, as a paragraph of its own; empty, with a line in
-// `problems`, when its bytes are missing or no picture.
-QString attachedPictureHtml(const QString& name, const QByteArray& bytes, BankPictures& pictures,
-                            QStringList& problems);
+// `problems`, when its bytes are missing, too large or no picture.
+QString attachedPictureHtml(const QString& name, const CarriedPicture& picture,
+                            BankPictures& pictures, QStringList& problems);
 
 } // namespace talvoro

@@ -1,5 +1,6 @@
 #include "importer/BankQuestion.h"
 
+#include <QLocale>
 #include <algorithm>
 
 namespace talvoro {
@@ -87,16 +88,36 @@ void BankReading::skip(const QString& file, int line, const QString& why) {
     skipped.append({file, line, why});
 }
 
+void BankReading::skipOversized(const QString& file, int line) {
+    skip(file, line,
+         QStringLiteral("tiene un texto de más de %1, el tamaño máximo").arg(sizeText(fieldLimit)));
+}
+
+QString sizeText(qsizetype bytes) {
+    return QLocale(QLocale::Spanish, QLocale::Spain)
+        .formattedDataSize(bytes, 0, QLocale::DataSizeTraditionalFormat);
+}
+
 void BankReading::warn(const QString& file, int line, const QString& what) {
     warnings.append({file, line, what});
 }
 
-QString categorySection(const QString& path) {
+QStringList categoryPath(const QString& path) {
     const QString slashInName = QStringLiteral("\x01");
-    QString element =
-        QString(path).replace(QStringLiteral("//"), slashInName).section(u'/', -1).trimmed();
-    element.replace(slashInName, QStringLiteral("/"));
-    return element == QStringLiteral("top") || element.startsWith(u'$') ? QString() : element;
+    QStringList elements;
+    for (const QString& element :
+         QString(path).replace(QStringLiteral("//"), slashInName).split(u'/')) {
+        const QString name = element.trimmed().replace(slashInName, QStringLiteral("/"));
+        // The context the path starts from ("$course$", "$system$"…) and its top category.
+        const bool context = elements.isEmpty() && name.startsWith(u'$') && name.endsWith(u'$');
+        if (!name.isEmpty() && !context) {
+            elements.append(name);
+        }
+    }
+    if (!elements.isEmpty() && elements.first() == u"top") {
+        elements.removeFirst();
+    }
+    return elements;
 }
 
 QString unfitReason(UnfitKind kind) {

@@ -15,7 +15,10 @@ namespace talvoro {
 
 // A question ready for its guide page.
 struct BankQuestion {
-    QString section;         // plain text; empty puts it in the file's own section
+    // The bank's category path below the course, outermost first, plain text; empty puts the
+    // question in the file's own section. Two questions share a section when their paths match.
+    QStringList category;
+    QString section;         // the section's name in the guide, given when the guide is ordered
     QString title;           // plain text, may be empty
     QString stemHtml;        // HTML
     QStringList optionsHtml; // HTML, two to five
@@ -45,11 +48,20 @@ struct ImportNote {
 
 inline constexpr int kMinOptions = 2;
 
+// The largest text field (in characters) or picture (in bytes) an import takes from a bank:
+// 20 MB. A question with a larger one is skipped and a larger picture left out, so that one
+// oversized field cannot make the import take many times its size in memory.
+inline constexpr qsizetype kMaxBankField = 20 * 1024 * 1024;
+
+// "20 MB", "100 bytes": a size as the report gives it.
+QString sizeText(qsizetype bytes);
+
 struct BankReading {
     QVector<BankQuestion> questions;
     QVector<ImportNote> skipped;
     QVector<ImportNote> warnings;
     QString fileError; // set when the file as a whole could not be read; nothing else counts then
+    qsizetype fieldLimit = kMaxBankField; // the longest text field a question may have
     // Asked after every thousand questions read; true stops the reading, which then sets
     // `stopped` (readers check it between questions and end).
     std::function<bool()> stopRequested;
@@ -60,6 +72,8 @@ struct BankReading {
     void offer(BankQuestion question, const QVector<BankOption>& options);
     void skip(const QString& file, int line, const QString& why);
     void warn(const QString& file, int line, const QString& what);
+    // Skips the question at that line for a field longer than fieldLimit.
+    void skipOversized(const QString& file, int line);
 
 private:
     void counted();
@@ -72,8 +86,9 @@ enum class UnfitKind { ShortAnswer, Numerical, Matching, Essay, Description };
 // The report's reason for skipping a question of that kind.
 QString unfitReason(UnfitKind kind);
 
-// The section of a category path: its last element ("//" stands for a "/" inside a name); empty
-// for the bank's top category.
-QString categorySection(const QString& path);
+// The elements of a category path as a bank writes it ("$course$/top/Física/Básicos", where "//"
+// stands for a "/" inside a name) below the course and its top category: {"Física", "Básicos"};
+// empty for the top category itself.
+QStringList categoryPath(const QString& path);
 
 } // namespace talvoro

@@ -2,7 +2,6 @@
 
 #include "platform/TextFile.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <utility>
 
@@ -29,9 +28,20 @@ QString decodeBankText(const QByteArray& bytes) {
     return text;
 }
 
-QStringList bankLines(const QString& text) {
-    static const QRegularExpression kLineEnd(QStringLiteral("\r\n|\r|\n"));
-    return text.split(kLineEnd);
+QList<QStringView> bankLines(const QString& text) {
+    QList<QStringView> lines;
+    const QStringView all(text);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QChar c = all.at(i);
+        if (c == u'\n' || c == u'\r') {
+            lines.append(all.mid(start, i - start));
+            i += c == u'\r' && i + 1 < all.size() && all.at(i + 1) == u'\n';
+            start = i + 1;
+        }
+    }
+    lines.append(all.mid(start));
+    return lines;
 }
 
 } // namespace talvoro

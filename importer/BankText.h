@@ -11,7 +11,8 @@ namespace talvoro {
 
 QString decodeBankText(const QByteArray& bytes);
 
-// The text cut into lines at CR LF, CR or LF.
-QStringList bankLines(const QString& text);
+// The text cut into lines at CR LF, CR or LF; the lines are views into the text, which must
+// outlive them.
+QList<QStringView> bankLines(const QString& text);
 
 } // namespace talvoro

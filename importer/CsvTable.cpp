@@ -7,7 +7,7 @@ namespace talvoro {
 namespace {
 
 // The separator the first row uses most outside quotes; a comma when it uses none.
-QChar separatorOf(const QString& text) {
+QChar separatorOf(QStringView text) {
     int counts[3] = {};
     const QChar candidates[3] = {u',', u';', u'\t'};
     bool quoted = false;
@@ -32,12 +32,12 @@ QChar separatorOf(const QString& text) {
 
 // A first line "sep=;" (spreadsheets write one for other spreadsheets) names the separator and
 // is no row; `body` is set where the rows start.
-std::optional<QChar> declaredSeparator(const QString& text, qsizetype& body) {
+std::optional<QChar> declaredSeparator(QStringView text, qsizetype& body) {
     constexpr qsizetype kEnd = 5; // "sep=" and the separator
     if (text.size() < kEnd || !text.startsWith(QLatin1String("sep="), Qt::CaseInsensitive)) {
         return std::nullopt;
     }
-    const QStringView rest = QStringView(text).sliced(kEnd);
+    const QStringView rest = text.sliced(kEnd);
     const qsizetype lineEnd =
         rest.startsWith(u"\r\n") ? 2 : (rest.startsWith(u'\n') || rest.startsWith(u'\r') ? 1 : 0);
     if (lineEnd == 0 && !rest.isEmpty()) {
@@ -49,7 +49,7 @@ std::optional<QChar> declaredSeparator(const QString& text, qsizetype& body) {
 
 } // namespace
 
-CsvTable parseCsv(const QString& text) {
+CsvTable parseCsv(QStringView text, qsizetype fieldLimit) {
     qsizetype start = 0;
     const std::optional<QChar> declared = declaredSeparator(text, start);
     const QChar separator = declared ? *declared : separatorOf(text);
@@ -60,17 +60,25 @@ CsvTable parseCsv(const QString& text) {
     bool quoted = false;
     int quoteLine = 0;
     const qsizetype n = text.size();
+    // Adds to the field, or marks the row once the field has reached the limit.
+    const auto add = [&](QChar c) {
+        if (field.size() < fieldLimit) {
+            field += c;
+        } else {
+            row.oversized = true;
+        }
+    };
     for (qsizetype i = start; i < n; ++i) {
         const QChar c = text.at(i);
         const bool lineEnd = c == u'\n' || (c == u'\r' && (i + 1 == n || text.at(i + 1) != u'\n'));
         if (quoted) {
             if (c == u'"' && i + 1 < n && text.at(i + 1) == u'"') {
-                field += c;
+                add(c);
                 ++i;
             } else if (c == u'"') {
                 quoted = false;
             } else if (c != u'\r') {
-                field += c;
+                add(c);
             }
         } else if (c == u'"') {
             quoted = true;
@@ -84,7 +92,7 @@ CsvTable parseCsv(const QString& text) {
             table.rows.append(row);
             row = CsvRow{line + 1, {}};
         } else if (c != u'\r') {
-            field += c;
+            add(c);
         }
         line += lineEnd;
     }

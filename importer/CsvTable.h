@@ -13,6 +13,7 @@ namespace talvoro {
 struct CsvRow {
     int line = 0; // where the row starts, 1-based
     QStringList fields;
+    bool oversized = false; // a field was longer than the limit; it holds only its start
 };
 
 struct CsvTable {
@@ -20,6 +21,8 @@ struct CsvTable {
     int unclosedQuoteLine = 0; // set when a quoted field runs to the end of the text
 };
 
-CsvTable parseCsv(const QString& text);
+// The rows of the text. A field stops growing at fieldLimit characters, so an oversized one
+// takes no more memory than that; its row says so.
+CsvTable parseCsv(QStringView text, qsizetype fieldLimit);
 
 } // namespace talvoro

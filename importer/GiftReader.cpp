@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace talvoro {
@@ -87,6 +88,24 @@ QVector<GiftAnswer> answersOf(const QString& block) {
     return answers;
 }
 
+// The format a "[html]"-like marker at the start of the text names, taking the marker off.
+std::optional<TextFormat> takeFormatMarker(QString& text) {
+    static const QRegularExpression kFormat(QStringLiteral("^\\[(html|markdown|plain|moodle)\\]"));
+    const QRegularExpressionMatch format = kFormat.match(text);
+    if (!format.hasMatch()) {
+        return std::nullopt;
+    }
+    const QString name = format.captured(1);
+    text.remove(0, format.capturedLength(0));
+    if (name == u"html") {
+        return TextFormat::Html;
+    }
+    if (name == u"markdown") {
+        return TextFormat::Markdown;
+    }
+    return name == u"plain" ? TextFormat::Plain : TextFormat::AutoFormat;
+}
+
 class GiftChunkReader {
 public:
     GiftChunkReader(const QString& file, const QString& folder, BankReading& reading,
@@ -98,7 +117,7 @@ public:
         m_line = line;
         if (chunk.startsWith(QStringLiteral("$CATEGORY:"))) {
             const qsizetype end = chunk.indexOf(u'\n');
-            m_section = categorySection(chunk.mid(10, end < 0 ? -1 : end - 10));
+            m_category = categoryPath(chunk.mid(10, end < 0 ? -1 : end - 10));
             if (end < 0) {
                 return;
             }
@@ -106,7 +125,7 @@ public:
             ++m_line;
         }
         BankQuestion question;
-        question.section = m_section;
+        question.category = m_category;
         question.file = m_file;
         question.line = m_line;
         if (chunk.startsWith(QStringLiteral("::"))) {
@@ -117,7 +136,8 @@ public:
             question.title = unescaped(chunk.mid(2, end - 2)).trimmed();
             chunk = chunk.mid(end + 2).trimmed();
         }
-        m_format = takeFormatMarker(chunk);
+        // Unmarked text is the platform's automatic format, HTML with its line breaks kept.
+        m_format = takeFormatMarker(chunk).value_or(TextFormat::AutoFormat);
         const qsizetype open = findUnescaped(chunk, QStringLiteral("{"));
         if (open < 0) {
             return skip(unfitReason(UnfitKind::Description));
@@ -140,40 +160,23 @@ public:
     }
 
 private:
-    // The format a "[html]"-like marker at the start of the text names, taking the marker off;
-    // unmarked text is the platform's automatic format, HTML with its line breaks kept.
-    static TextFormat takeFormatMarker(QString& text) {
-        static const QRegularExpression kFormat(
-            QStringLiteral("^\\[(html|markdown|plain|moodle)\\]"));
-        const QRegularExpressionMatch format = kFormat.match(text);
-        if (!format.hasMatch()) {
-            return TextFormat::AutoFormat;
-        }
-        const QString name = format.captured(1);
-        text.remove(0, format.capturedLength(0));
-        if (name == u"html") {
-            return TextFormat::Html;
-        }
-        if (name == u"markdown") {
-            return TextFormat::Markdown;
-        }
-        return name == u"plain" ? TextFormat::Plain : TextFormat::AutoFormat;
-    }
-
     void skip(const QString& why) { m_reading.skip(m_file, m_line, why); }
 
-    // The HTML of a piece of the question's text, in the question's format; empty stays empty.
+    // The HTML of a piece of the question (its text, an answer, a feedback) in the format its own
+    // marker names, else in the question's; empty stays empty.
     QString html(const QString& giftText) {
-        const QString text = unescaped(giftText).trimmed();
+        QString marked = giftText.trimmed();
+        const TextFormat format = takeFormatMarker(marked).value_or(m_format);
+        const QString text = unescaped(marked).trimmed();
         if (text.isEmpty()) {
             return QString();
         }
-        if (m_format == TextFormat::Plain) {
+        if (format == TextFormat::Plain) {
             return plainTextToHtml(text);
         }
         QStringList problems;
         const QString taken =
-            takeFolderPictures(formattedHtml(text, m_format), m_folder, m_pictures, problems);
+            takeFolderPictures(formattedHtml(text, format), m_folder, m_pictures, problems);
         for (const QString& problem : problems) {
             m_reading.warn(m_file, m_line, problem);
         }
@@ -229,7 +232,7 @@ private:
     PictureFolder m_folder;
     BankReading& m_reading;
     BankPictures& m_pictures;
-    QString m_section;
+    QStringList m_category;
     TextFormat m_format = TextFormat::AutoFormat;
     int m_line = 0;
 };
@@ -239,20 +242,34 @@ private:
 void readGift(const QString& text, const QString& file, const QString& folder, BankReading& reading,
               BankPictures& pictures) {
     GiftChunkReader reader(file, folder, reading, pictures);
-    const QStringList lines = bankLines(text);
+    const QList<QStringView> lines = bankLines(text);
+    // A question is the lines up to a blank one; one longer than a field may be is skipped
+    // without being gathered.
     QString chunk;
     int chunkLine = 0;
+    bool oversized = false;
     for (int i = 0; i <= lines.size() && !reading.stopped; ++i) {
-        const QString line = i < lines.size() ? lines.at(i) : QString();
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QStringLiteral("//"))) {
+        const QStringView line = i < lines.size() ? lines.at(i) : QStringView();
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.startsWith(u"//")) {
             continue;
         }
         if (!trimmed.isEmpty()) {
-            if (chunk.isEmpty()) {
+            if (chunk.isEmpty() && !oversized) {
                 chunkLine = i + 1;
             }
-            chunk += (chunk.isEmpty() ? QString() : QStringLiteral("\n")) + line;
+            if (oversized || chunk.size() + line.size() > reading.fieldLimit) {
+                oversized = true;
+                chunk.clear();
+            } else {
+                if (!chunk.isEmpty()) {
+                    chunk += u'\n';
+                }
+                chunk += line;
+            }
+        } else if (oversized) {
+            reading.skipOversized(file, chunkLine);
+            oversized = false;
         } else if (!chunk.isEmpty()) {
             reader.read(chunk.trimmed(), chunkLine);
             chunk.clear();

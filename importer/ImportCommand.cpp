@@ -37,8 +37,8 @@ const QString kHelp = QStringLiteral(
     "pasan al archivo explicaciones.txt de la guía.\n"
     "\n"
     "Estado de salida: 0 si se importaron todas las preguntas tal como están, 1 si se omitió\n"
-    "alguna o se cambió algo que el informe dice, 2 si hubo un error de uso o de archivo\n"
-    "(entonces no se escribe nada).\n");
+    "alguna o se cambió algo que el informe dice, 2 si hubo un error de uso o de archivo y 3\n"
+    "si ninguna pregunta de los bancos cabe en una guía (con 2 y 3 no se escribe nada).\n");
 
 struct ParsedArguments {
     ImportRequest request;
@@ -153,22 +153,27 @@ int runImportCommand(const QStringList& arguments, const ImportCommandSetting& s
         parsed.error = destinationProblem(parsed.request.destination);
     }
     if (!parsed.error.isEmpty()) {
-        err << parsed.error << '\n' << kUsage << "Más información: talvoro-importar --help\n";
+        err << visibleControls(parsed.error) << '\n'
+            << kUsage << "Más información: talvoro-importar --help\n";
         return kImportFailed;
     }
     if (parsed.request.destination.isEmpty()) {
         parsed.request.destination = setting.defaultDestination;
     }
     const ImportOutcome outcome = importBanks(parsed.request);
-    QTextStream& stream = outcome.status == ImportStatus::Failed ? err : out;
+    const bool written =
+        outcome.status == ImportStatus::Complete || outcome.status == ImportStatus::Changed;
+    QTextStream& stream = written ? out : err;
     for (const QString& line : shownNotes(outcome.notes, parsed.everyLine) + outcome.summary) {
-        stream << line << '\n';
+        stream << visibleControls(line) << '\n';
     }
     switch (outcome.status) {
     case ImportStatus::Complete:
         return kImportComplete;
     case ImportStatus::Changed:
         return kImportChanged;
+    case ImportStatus::NothingFits:
+        return kImportNothingFits;
     case ImportStatus::Failed:
     case ImportStatus::Cancelled:
         break;

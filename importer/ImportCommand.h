@@ -14,6 +14,8 @@ inline constexpr int kImportComplete = 0;
 inline constexpr int kImportChanged = 1;
 // Exit status: a usage or file error; nothing was written.
 inline constexpr int kImportFailed = 2;
+// Exit status: the banks were read, but none of their questions fits a guide; nothing was written.
+inline constexpr int kImportNothingFits = 3;
 
 // Report lines printed unless --todas asks for every one.
 inline constexpr int kShownReportLines = 40;

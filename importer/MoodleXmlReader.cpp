@@ -4,6 +4,7 @@
 #include "importer/TextFormats.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace talvoro {
 
@@ -12,8 +13,9 @@ namespace {
 // A text element of the quiz with the files it carries.
 struct MoodleText {
     QString text;
+    bool oversized = false; // the text was longer than a field may be and is not kept
     TextFormat format = TextFormat::AutoFormat;
-    QHash<QString, QByteArray> files; // by path, no leading '/'
+    QHash<QString, CarriedPicture> files; // by path, no leading '/'
 };
 
 struct MoodleAnswer {
@@ -25,7 +27,7 @@ struct MoodleAnswer {
 // A picture shown above the question, as older exports carry it.
 struct MoodleImage {
     QString name;
-    QByteArray bytes;
+    CarriedPicture picture;
 };
 
 struct MoodleQuestion {
@@ -98,7 +100,7 @@ private:
             } else if (name == u"image") {
                 question.image.name = m_xml.readElementText().trimmed();
             } else if (name == u"image_base64") {
-                question.image.bytes = QByteArray::fromBase64(m_xml.readElementText().toLatin1());
+                question.image.picture = readPicture();
             } else if (name == u"category") {
                 question.category = readText().text;
             } else if (name == u"single") {
@@ -124,18 +126,53 @@ private:
             if (feedback && m_xml.name() == u"feedback") {
                 *feedback = readText();
             } else if (m_xml.name() == u"text") {
-                content.text = m_xml.readElementText();
+                content.text = readLimitedText(m_reading.fieldLimit, content.oversized);
             } else if (m_xml.name() == u"file") {
                 const QString path = m_xml.attributes().value(QLatin1String("path")).toString() +
                                      m_xml.attributes().value(QLatin1String("name")).toString();
-                const QByteArray data = m_xml.readElementText().toLatin1();
-                content.files.insert(path.mid(path.startsWith(u'/') ? 1 : 0),
-                                     QByteArray::fromBase64(data));
+                content.files.insert(path.mid(path.startsWith(u'/') ? 1 : 0), readPicture());
             } else {
                 m_xml.skipCurrentElement();
             }
         }
         return content;
+    }
+
+    // The character data of the element being read, up to `limit` characters; `oversized` is set
+    // when it holds more, which is read past without being kept. As with readElementText, an
+    // element inside it damages the file.
+    QString readLimitedText(qsizetype limit, bool& oversized) {
+        QString text;
+        while (!m_xml.atEnd()) {
+            switch (m_xml.readNext()) {
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                if (oversized || text.size() + m_xml.text().size() > limit) {
+                    oversized = true;
+                    text = QString();
+                } else {
+                    text += m_xml.text();
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                return text;
+            case QXmlStreamReader::StartElement:
+                m_xml.raiseError(QStringLiteral("se esperaba texto"));
+                return QString();
+            default:
+                break;
+            }
+        }
+        return text;
+    }
+
+    // A picture carried in base64; one whose text is too long for a picture the import takes
+    // (base64 with its line breaks is well under twice the picture's bytes) is not decoded.
+    CarriedPicture readPicture() {
+        CarriedPicture picture;
+        const QString base64 = readLimitedText(2 * m_pictures.maxBytes(), picture.tooLarge);
+        picture.bytes = QByteArray::fromBase64(base64.toLatin1());
+        return picture;
     }
 
     QString html(const MoodleText& content, int line) {
@@ -156,11 +193,11 @@ private:
 
     // The question's own picture as a paragraph above its text; empty without one.
     QString imageHtml(const MoodleImage& image, int line) {
-        if (image.bytes.isEmpty() && image.name.isEmpty()) {
+        if (image.picture.bytes.isEmpty() && !image.picture.tooLarge && image.name.isEmpty()) {
             return QString();
         }
         QStringList problems;
-        const QString taken = attachedPictureHtml(image.name, image.bytes, m_pictures, problems);
+        const QString taken = attachedPictureHtml(image.name, image.picture, m_pictures, problems);
         for (const QString& problem : problems) {
             m_reading.warn(m_file, line, problem);
         }
@@ -175,7 +212,7 @@ private:
             {QStringLiteral("essay"), UnfitKind::Essay},
             {QStringLiteral("description"), UnfitKind::Description}};
         if (question.type == u"category") {
-            m_section = categorySection(question.category);
+            m_category = categoryPath(question.category);
             return;
         }
         if (kUnfit.contains(question.type)) {
@@ -191,8 +228,17 @@ private:
             return m_reading.skip(m_file, question.line,
                                   QStringLiteral("admite varias respuestas correctas"));
         }
+        const bool oversized = question.questionText.oversized ||
+                               question.generalFeedback.oversized ||
+                               std::any_of(question.answers.begin(), question.answers.end(),
+                                           [](const MoodleAnswer& a) {
+                                               return a.content.oversized || a.feedback.oversized;
+                                           });
+        if (oversized) {
+            return m_reading.skipOversized(m_file, question.line);
+        }
         BankQuestion taken;
-        taken.section = m_section;
+        taken.category = m_category;
         taken.title = question.name;
         taken.stemHtml =
             imageHtml(question.image, question.line) + html(question.questionText, question.line);
@@ -222,7 +268,7 @@ private:
     const QString m_file;
     BankReading& m_reading;
     BankPictures& m_pictures;
-    QString m_section;
+    QStringList m_category;
 };
 
 } // namespace

@@ -69,8 +69,14 @@ bool isBlankRow(const CsvRow& row) {
 }
 
 void readRow(const CsvRow& row, const Columns& columns, const QString& file, BankReading& reading) {
+    if (row.oversized) {
+        return reading.skipOversized(file, row.line);
+    }
     BankQuestion question;
-    question.section = cell(row, columns.section);
+    const QString section = cell(row, columns.section);
+    if (!section.isEmpty()) {
+        question.category = {section};
+    }
     question.file = file;
     question.line = row.line;
     const QString text = cell(row, columns.question);
@@ -116,12 +122,14 @@ void readRow(const CsvRow& row, const Columns& columns, const QString& file, Ban
 
 bool looksLikeSpreadsheet(const QString& text) {
     // The header row, after the line naming the separator where there is one.
-    const CsvTable table = parseCsv(text.section(u'\n', 0, 1));
+    const qsizetype firstEnd = text.indexOf(u'\n');
+    const qsizetype secondEnd = firstEnd < 0 ? -1 : text.indexOf(u'\n', firstEnd + 1);
+    const CsvTable table = parseCsv(QStringView(text).left(secondEnd), kMaxBankField);
     return !table.rows.isEmpty() && columnsOf(table.rows.first().fields).missing.isEmpty();
 }
 
 void readSpreadsheet(const QString& text, const QString& file, BankReading& reading) {
-    const CsvTable table = parseCsv(text);
+    const CsvTable table = parseCsv(text, reading.fieldLimit);
     if (table.unclosedQuoteLine > 0) {
         reading.fileError = QStringLiteral("las comillas abiertas en la línea %1 no se cierran")
                                 .arg(table.unclosedQuoteLine);

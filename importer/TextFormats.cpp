@@ -1,6 +1,7 @@
 #include "importer/TextFormats.h"
 
 #include "importer/HtmlText.h"
+#include "importer/InertHtml.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
@@ -43,11 +44,11 @@ QString autoFormatHtml(const QString& text) {
 QString formattedHtml(const QString& text, TextFormat format) {
     switch (format) {
     case TextFormat::Html:
-        return text.trimmed();
+        return inertHtml(text.trimmed());
     case TextFormat::AutoFormat:
-        return autoFormatHtml(text);
+        return inertHtml(autoFormatHtml(text));
     case TextFormat::Markdown:
-        return markdownHtml(text);
+        return inertHtml(markdownHtml(text));
     case TextFormat::Plain:
         break;
     }

@@ -13,7 +13,8 @@ enum class TextFormat {
     Plain,      // plain text: every character shown as written
 };
 
-// The HTML the text shows as in its format.
+// The HTML the text shows as in its format, with nothing in it that runs or loads a document
+// (see inertHtml).
 QString formattedHtml(const QString& text, TextFormat format);
 
 } // namespace talvoro

@@ -18,18 +18,6 @@ namespace talvoro {
 namespace {
 
 const QString kTitle = QStringLiteral("Importar banco de preguntas");
-constexpr int kShownNotes = 15;
-
-// The report as a message box shows it: the first notes, how many more, then the summary.
-QString reportMessage(const ImportOutcome& outcome) {
-    QStringList shown = outcome.notes.mid(0, kShownNotes);
-    if (outcome.notes.size() > kShownNotes) {
-        shown.append(QStringLiteral("… y %1 más.")
-                         .arg(countedNoun(outcome.notes.size() - kShownNotes,
-                                          QStringLiteral("línea"), QStringLiteral("líneas"))));
-    }
-    return (shown + outcome.summary).join(u'\n');
-}
 
 MessageIcon iconFor(ImportStatus status) {
     switch (status) {
@@ -38,6 +26,7 @@ MessageIcon iconFor(ImportStatus status) {
     case ImportStatus::Changed:
         return MessageIcon::Warning;
     case ImportStatus::Failed:
+    case ImportStatus::NothingFits:
     case ImportStatus::Cancelled:
         break;
     }
@@ -88,11 +77,17 @@ bool importQuestionBanks(BankFileChooser& chooser, MessagePort& messages,
         }
         request.replace = true;
     }
-    QString report;
+    QStringList summary;
+    QStringList notes;
     ImportStatus status = ImportStatus::Failed;
     {
         const ImportOutcome outcome = importOffTheInterface(request, progress);
-        report = reportMessage(outcome);
+        for (const QString& line : outcome.summary) {
+            summary.append(visibleControls(line));
+        }
+        for (const QString& note : outcome.notes) {
+            notes.append(visibleControls(note));
+        }
         status = outcome.status;
     }
     // A large bank's questions and report lines are gone now; their memory goes back too.
@@ -100,8 +95,8 @@ bool importQuestionBanks(BankFileChooser& chooser, MessagePort& messages,
     if (status == ImportStatus::Cancelled) {
         return false;
     }
-    messages.inform(report, kTitle, iconFor(status));
-    return status != ImportStatus::Failed;
+    messages.report(summary.join(u'\n'), notes, kTitle, iconFor(status));
+    return status == ImportStatus::Complete || status == ImportStatus::Changed;
 }
 
 } // namespace talvoro

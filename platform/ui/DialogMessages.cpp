@@ -1,5 +1,7 @@
 #include "platform/ui/DialogMessages.h"
 
+#include "platform/ui/ReportDialog.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,6 +35,14 @@ void DialogMessages::inform(const QString& text, const QString& title, MessageIc
                     QApplication::activeWindow());
     box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
     box.exec();
+}
+
+void DialogMessages::report(const QString& text, const QStringList& lines, const QString& title,
+                            MessageIcon icon) {
+    ReportDialog dialog(text, lines, QApplication::activeWindow());
+    dialog.setWindowTitle(titleOrDefault(title));
+    dialog.setIcon(boxIcon(icon));
+    dialog.exec();
 }
 
 bool DialogMessages::confirm(const QString& text, const QString& title) {

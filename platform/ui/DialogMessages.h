@@ -11,6 +11,8 @@ namespace talvoro {
 class DialogMessages : public MessagePort {
 public:
     void inform(const QString& text, const QString& title, MessageIcon icon) override;
+    void report(const QString& text, const QStringList& lines, const QString& title,
+                MessageIcon icon) override;
     bool confirm(const QString& text, const QString& title) override;
     int choose(const QString& text, const QString& title, const QStringList& buttons,
                int defaultButton, int escapeButton) override;

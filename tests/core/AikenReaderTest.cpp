@@ -6,9 +6,10 @@
 
 using namespace talvoro;
 
-// Aiken as its documented rules have it: a question line, options "A." or "A)" followed by a
-// blank, then "ANSWER:" and the letter; a blank line between questions. Whatever an answer line
-// holds, it ends its own question and nothing of it reaches the next.
+// Aiken as its documented rules have it: a question line, options "A." or "A)" and their text
+// (blanks after the letter are optional), then "ANSWER:" and the letter; a blank line between
+// questions. Whatever an answer line holds, it ends its own question and nothing of it reaches the
+// next.
 
 namespace {
 
@@ -60,9 +61,9 @@ const AikenCase kCases[] = {
      {{"<p>¿Otra?</p>", 2, 0}},
      {{1, "no tiene línea «ANSWER:»"}}},
     {"opcion sin blanco tras la letra",
-     "¿Una?\nA)sí\nB)no\nANSWER: A\n",
-     {},
-     {{1, "no tiene opciones"}}},
+     "¿Una?\nA)sí\nB)no\nANSWER: B\n\n¿Otra?\nA.sí\nB.  no\nANSWER: A\n",
+     {{"<p>¿Una?</p>", 2, 1}, {"<p>¿Otra?</p>", 2, 0}}},
+    {"sin opciones", "¿Una?\nsí\nno\nANSWER: A\n", {}, {{1, "no tiene opciones"}}},
     {"respuesta suelta",
      "ANSWER: A\n\n¿Otra?\nA) sí\nB) no\nANSWER: A\n",
      {{"<p>¿Otra?</p>", 2, 0}},

@@ -72,7 +72,8 @@ TEST_F(BankImportStepTest, ShowsTheReportAndAsksBeforeReplacing) {
     ASSERT_TRUE(run());
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown.at(0).icon, MessageIcon::Warning);
-    EXPECT_EQ(messages.shown.at(0).text.count(u'\n'), 4) << "three skipped, two summary lines";
+    EXPECT_EQ(messages.shown.at(0).lines.size(), 3) << "three skipped";
+    EXPECT_EQ(messages.shown.at(0).text.count(u'\n'), 1) << "two summary lines";
     EXPECT_TRUE(QFile::exists(guides() + QStringLiteral("/banco/banco.kgu")));
 
     const QString session = guides() + QStringLiteral("/banco/repaso.kse");
@@ -92,7 +93,9 @@ TEST_F(BankImportStepTest, ShowsTheReportAndAsksBeforeReplacing) {
     EXPECT_EQ(messages.shown.last().icon, MessageIcon::Warning);
 }
 
-TEST_F(BankImportStepTest, ALongReportIsCutToItsFirstLines) {
+// However long, the report keeps every line, the warnings (questions the guide holds changed)
+// before the skipped questions, and its summary apart.
+TEST_F(BankImportStepTest, ALongReportKeepsEveryLineWarningsFirst) {
     QTemporaryDir banks;
     const QString path = banks.filePath(QStringLiteral("cortas.gift"));
     QFile file(path);
@@ -100,14 +103,19 @@ TEST_F(BankImportStepTest, ALongReportIsCutToItsFirstLines) {
     for (int i = 0; i < 20; ++i) {
         file.write("Corta {=si}\n\n");
     }
-    file.write("Buena {=si ~no}\n");
+    file.write("Parcial {=si ~%50%casi ~no}\n\nBuena {=si ~no}\n");
     file.close();
     chooser.files = {path};
     ASSERT_TRUE(run());
-    const QStringList lines = messages.shown.last().text.split(u'\n');
-    ASSERT_EQ(lines.size(), 15 + 1 + 2);
-    EXPECT_EQ(lines.at(15), QString::fromUtf8("… y 5 líneas más."));
-    EXPECT_TRUE(lines.at(16).startsWith(QString::fromUtf8("Se creó la guía «cortas»")));
+    const RecordedMessage& report = messages.shown.last();
+    ASSERT_EQ(report.lines.size(), 21);
+    EXPECT_TRUE(report.lines.first().contains(QStringLiteral("línea 41: aviso: se tomó")))
+        << report.lines.first().toStdString();
+    EXPECT_TRUE(report.lines.last().contains(QStringLiteral("línea 39: se omitió la pregunta")))
+        << report.lines.last().toStdString();
+    EXPECT_TRUE(report.text.startsWith(QString::fromUtf8("Se creó la guía «cortas»")))
+        << report.text.toStdString();
+    EXPECT_TRUE(report.text.endsWith(QStringLiteral("Hay 1 aviso."))) << report.text.toStdString();
 }
 
 QString writtenBank(const QTemporaryDir& folder, int questions) {

@@ -99,26 +99,28 @@ TEST(BankText, ReadsUtf8WithOrWithoutMarkAndWindows1252) {
 }
 
 TEST(CsvTable, CutsQuotedFieldsWithSeparatorsBreaksAndQuotes) {
-    const CsvTable table =
-        parseCsv(u8("a;b;c\r\n\"x;y\";\"dijo \"\"sí\"\"\";\"dos\r\nlíneas\"\r\nfin;;\r\n"));
+    const CsvTable table = parseCsv(
+        u8("a;b;c\r\n\"x;y\";\"dijo \"\"sí\"\"\";\"dos\r\nlíneas\"\r\nfin;;\r\n"), kMaxBankField);
     ASSERT_EQ(table.rows.size(), 3);
     EXPECT_EQ(table.rows.at(0).fields, QStringList({u8("a"), u8("b"), u8("c")}));
     EXPECT_EQ(table.rows.at(1).fields,
               QStringList({u8("x;y"), u8("dijo \"sí\""), u8("dos\nlíneas")}));
     EXPECT_EQ(table.rows.at(2).fields, QStringList({u8("fin"), QString(), QString()}));
     EXPECT_EQ(table.rows.at(2).line, 4);
-    EXPECT_EQ(parseCsv(u8("a,b;c\n1,2;3")).rows.at(1).fields.size(), 2) << "comma wins 2 to 1";
-    EXPECT_EQ(parseCsv(u8("a,b\n1,\"2\n3,4\n")).unclosedQuoteLine, 2);
+    EXPECT_EQ(parseCsv(u8("a,b;c\n1,2;3"), kMaxBankField).rows.at(1).fields.size(), 2)
+        << "comma wins 2 to 1";
+    EXPECT_EQ(parseCsv(u8("a,b\n1,\"2\n3,4\n"), kMaxBankField).unclosedQuoteLine, 2);
 }
 
 // A first line "sep=;" names the separator, even against the first row's count, and is no row.
 TEST(CsvTable, TakesTheSeparatorALeadingSepLineNames) {
-    const CsvTable table = parseCsv(u8("sep=;\r\na,b;c\r\n1,5;2\r\n"));
+    const CsvTable table = parseCsv(u8("sep=;\r\na,b;c\r\n1,5;2\r\n"), kMaxBankField);
     ASSERT_EQ(table.rows.size(), 2);
     EXPECT_EQ(table.rows.at(0).fields, QStringList({u8("a,b"), u8("c")}));
     EXPECT_EQ(table.rows.at(0).line, 2);
     EXPECT_EQ(table.rows.at(1).line, 3);
-    EXPECT_EQ(parseCsv(u8("sep=;x\n1;2")).rows.at(0).fields, QStringList({u8("sep="), u8("x")}))
+    EXPECT_EQ(parseCsv(u8("sep=;x\n1;2"), kMaxBankField).rows.at(0).fields,
+              QStringList({u8("sep="), u8("x")}))
         << "more on the line: an ordinary row";
 }
 
@@ -128,7 +130,7 @@ TEST(Spreadsheet, TakesTheHeaderInAnyOrderCaseAndAccents) {
                     reading);
     ASSERT_EQ(reading.questions.size(), 1) << reading.fileError.toStdString();
     const BankQuestion& question = reading.questions.first();
-    EXPECT_EQ(question.section, u8("Uno"));
+    EXPECT_EQ(question.category, QStringList{u8("Uno")});
     EXPECT_EQ(question.optionsHtml, QStringList({u8("<p>sí</p>"), u8("<p>no</p>")}));
     EXPECT_EQ(question.correctOption, 1);
 }

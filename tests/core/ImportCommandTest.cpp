@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -77,8 +78,6 @@ TEST_F(ImportCommandTest, UsageErrorsExitWithTwoAndWriteNothing) {
         {{kBanks + QStringLiteral("banco-danado.xml")}, "el XML está dañado en la línea 6"},
         {{bank(QStringLiteral("nada.txt"), QStringLiteral("texto suelto\n"))},
          "no es Aiken, GIFT, Moodle XML ni una hoja de cálculo"},
-        {{bank(QStringLiteral("ensayo.gift"), QStringLiteral("Escribe.{}\n"))},
-         "ninguna pregunta cabe"},
         {{QStringLiteral("--destino"), inputs.filePath(QStringLiteral("falta/MisGuias")), aiken},
          "No existe la carpeta"},
         {{QStringLiteral("--destino"), aiken, aiken}, "no es una carpeta"},
@@ -105,6 +104,34 @@ TEST_F(ImportCommandTest, ExitStatusSaysWhetherEveryQuestionWasTaken) {
     EXPECT_TRUE(QFile::exists(guideFolder(QStringLiteral("limpio/limpio.kgu"))));
     EXPECT_EQ(run({kBanks + QStringLiteral("aiken.txt")}), kImportChanged) << errText.toStdString();
     EXPECT_TRUE(outText.contains(QStringLiteral("Se omitieron 3 preguntas.")));
+
+    // Read whole, yet nothing in it fits: a status of its own, apart from usage and file errors.
+    const QString essays =
+        bank(QStringLiteral("ensayos.gift"), QStringLiteral("Escribe.{}\n\nCorta {=sí}\n"));
+    EXPECT_EQ(run({essays}), kImportNothingFits);
+    EXPECT_TRUE(errText.contains(QStringLiteral("ninguna pregunta cabe"))) << errText.toStdString();
+    EXPECT_TRUE(errText.contains(QStringLiteral("línea 3: se omitió la pregunta")));
+    EXPECT_FALSE(QFileInfo::exists(guideFolder(QStringLiteral("ensayos"))));
+}
+
+// A bank's names and texts reach the terminal with their control characters as escapes, so a
+// bank cannot send it a control sequence.
+TEST_F(ImportCommandTest, PrintsNoControlCharacterOfABank) {
+    const QStringList banks = {
+        bank(QString::fromUtf8("t\x1b]0;título\x07.gift"),
+             QString::fromUtf8("<img src=\"a\x1b[2J.png\"> ¿Sí?{=sí ~no}\n")),
+        bank(QStringLiteral("r.txt"), QString::fromUtf8("¿Una?\nA) sí\nB) no\nANSWER: \xc2\x9b"
+                                                        "31m\x1b[5m\n"))};
+    EXPECT_EQ(run(QStringList{QStringLiteral("--nombre"), QStringLiteral("g")} + banks),
+              kImportChanged);
+    const QString printed = outText + errText;
+    EXPECT_TRUE(printed.contains(QStringLiteral("t\\x1b]0;título\\x07.gift")))
+        << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("«a\\x1b[2J.png»"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("«\\x9b31m\\x1b[5m»"))) << printed.toStdString();
+    for (const QChar c : printed) {
+        EXPECT_TRUE(c == u'\n' || c.category() != QChar::Other_Control) << int(c.unicode());
+    }
 }
 
 // Questions outside any category go to "General", or to a section per file when asked.

@@ -1,14 +1,18 @@
 // "&Importar banco de preguntas…" in the start window: the chosen bank becomes a guide that
 // "Iniciar nueva sesión" lists at once and the exam window opens.
 
+#include "platform/ui/ReportDialog.h"
 #include "shell/ui/AppFlow.h"
 #include "shell/ui/ImportProgressDialog.h"
 #include "tests/support/Fakes.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -105,7 +109,8 @@ TEST(ImportMenu, RealBanksComeThroughTheStartWindowWhole) {
 
     QTest::keyClick(selector, Qt::Key_I, Qt::AltModifier);
     ASSERT_EQ(messages.shown.size(), 1);
-    const QString report = messages.shown.first().text;
+    const QString report =
+        (messages.shown.first().lines + QStringList{messages.shown.first().text}).join(u'\n');
     EXPECT_EQ(messages.shown.first().icon, MessageIcon::Warning);
     for (const char* piece :
          {"la sección «Χημεία» se llama «?????? (2)» en la guía",
@@ -137,13 +142,17 @@ TEST(ImportMenu, TheProgressDialogStopsByItsButtonAndByEscape) {
         QWidget window;
         window.show();
         ImportProgressDialog progress(&window);
-        progress.start(QStringLiteral("banco"));
+        progress.start(QStringLiteral("<b>banco</b>"));
         auto* dialog = qobject_cast<QProgressDialog*>(shownWindow("dlgProgresoImportacion"));
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isModal());
         EXPECT_TRUE(progress.update(0, 0));
         EXPECT_TRUE(progress.update(10, 300));
         EXPECT_EQ(dialog->value(), 10);
+        auto* label = dialog->findChild<QLabel*>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << "the bank's name shows as written";
+        EXPECT_TRUE(label->text().contains(QStringLiteral("«<b>banco</b>»")));
         if (byEscape) {
             QTest::keyClick(dialog, Qt::Key_Escape);
         } else {
@@ -156,4 +165,41 @@ TEST(ImportMenu, TheProgressDialogStopsByItsButtonAndByEscape) {
         progress.finish();
         EXPECT_EQ(shownWindow("dlgProgresoImportacion"), nullptr);
     }
+}
+
+// The report's dialog: every line, as plain text, in a view the keyboard reaches and scrolls and
+// a screen reader names; Enter closes it.
+TEST(ImportMenu, TheReportDialogShowsEveryLineToTheKeyboard) {
+    QStringList lines;
+    for (int i = 1; i <= 60; ++i) {
+        lines.append(QStringLiteral("«b.gift», línea %1: aviso: <img src=x> <b>%1</b>.").arg(i));
+    }
+    ReportDialog dialog(QStringLiteral("Se creó la guía «b» con 60 preguntas en 1 sección."),
+                        lines);
+    dialog.setIcon(QMessageBox::Warning);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+
+    auto* view = dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtLineasInforme"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isReadOnly());
+    EXPECT_EQ(view->toPlainText(), lines.join(u'\n')) << "every line, markup as written";
+    EXPECT_EQ(view->accessibleName(), QStringLiteral("Líneas del informe"));
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("cmdAceptar"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(dialog.focusWidget(), ok);
+
+    QTest::keyClick(&dialog, Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(dialog.focusWidget(), view);
+    QScrollBar* scroll = view->verticalScrollBar();
+    EXPECT_GT(scroll->maximum(), 0) << "sixty lines do not fit: the view scrolls";
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_GT(scroll->value(), 0);
+    EXPECT_TRUE(view->viewport()->rect().contains(view->cursorRect())) << "the last line shows";
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_EQ(dialog.focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }

@@ -22,15 +22,20 @@ struct RecordedMessage {
     MessageIcon icon = MessageIcon::None;
     bool question = false;
     QStringList buttons; // of a question with buttons of its own
+    QStringList lines;   // of a report
 };
 
 class RecordingMessages : public MessagePort {
 public:
     void inform(const QString& text, const QString& title, MessageIcon icon) override {
-        record({text, title, icon, false, {}});
+        record({text, title, icon, false, {}, {}});
+    }
+    void report(const QString& text, const QStringList& lines, const QString& title,
+                MessageIcon icon) override {
+        record({text, title, icon, false, {}, lines});
     }
     bool confirm(const QString& text, const QString& title) override {
-        record({text, title, MessageIcon::None, true, {}});
+        record({text, title, MessageIcon::None, true, {}, {}});
         if (answers.empty()) {
             return true;
         }
@@ -40,7 +45,7 @@ public:
     }
     int choose(const QString& text, const QString& title, const QStringList& buttons,
                int defaultButton, int) override {
-        record({text, title, MessageIcon::None, true, buttons});
+        record({text, title, MessageIcon::None, true, buttons, {}});
         if (choices.empty()) {
             return defaultButton;
         }
