@@ -1,12 +1,13 @@
 // A guide's words in the program's own widgets. Its sections are named with a picture outside
 // the folder and with a named pipe, its pages' text reads as markup, and an explanation names
-// pictures of every kind. The status line, the history (legend, weakest section, times), the
-// review's notice line and the explanation show the words as written: the outside picture is
-// never opened, the pipe never waited on, and every window answers.
+// pictures of every kind. The status line, the progress by section, the history (legend, weakest
+// section, times), the review's notice line and the explanation show the words as written: the
+// outside picture is never opened, the pipe never waited on, and every window answers.
 
 #include "exam/Explanations.h"
 #include "pages/ScriptHost.h"
 #include "platform/TextFile.h"
+#include "progress/ui/SectionProgressWindow.h"
 #include "results/ui/HistoryWindow.h"
 #include "results/ui/ReviewWindow.h"
 #include "shell/GuideCatalog.h"
@@ -158,6 +159,16 @@ TEST_F(PlainGuideText, SectionsPagesAndExplanationsOpenNothingOutsideTheFolder) 
             << notice->text().toStdString();
         showsAsWritten(notice, section);
     }
+    // The progress by section: its bars' axis names each section as written.
+    QTest::keySequence(window, QKeySequence(QStringLiteral("Ctrl+R")));
+    auto* progress = topLevel<SectionProgressWindow>(QStringLiteral("frmAvanceSeccion"));
+    ASSERT_TRUE(progress);
+    progress->grab();
+    const QStringList bars = chartTexts(child<QChartView>(progress, "chtAvance"));
+    EXPECT_EQ(bars.filter(QRegularExpression(QStringLiteral("^<img src='"))).size(), 2)
+        << bars.join('|').toStdString();
+    progress->close();
+
     const int wrong = answerWrongAndMoveOn();
     answerWrongAndMoveOn();
     QMap<int, Explanation> explanations;
