@@ -102,6 +102,7 @@ public:
     bool writePages() const;
     // Removes them again, once the review is over.
     void removePages() const;
+    const QString& guideFolder() const { return m_guideFolder; }
     QString stemPagePath() const { return m_guideFolder + kReviewStemPageFile; }
     QString answerPagePath() const { return m_guideFolder + kReviewAnswerPageFile; }
 

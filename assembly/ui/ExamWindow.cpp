@@ -163,6 +163,7 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     // The guide on show, seen and heard on arrival; beside it the confirmation of each action.
     m_guideName = new QLabel(this);
     m_guideName->setObjectName(QStringLiteral("lblGuia"));
+    m_guideName->setTextFormat(Qt::PlainText);
     m_notice = new SpokenNotice(this);
     statusBar()->addWidget(m_guideName);
     statusBar()->addWidget(m_notice, 1);

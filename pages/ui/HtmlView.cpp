@@ -74,6 +74,9 @@ HtmlView::HtmlView(const QString& objectName, MessagePort* messages, QWidget* pa
     settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     // The engine's error page is in English; the view shows its own notice instead.
     settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    // An address the engine does not handle itself (mail, a scheme of another program) is
+    // never handed to the desktop, whatever the page does to get it followed.
+    settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     page()->profile()->setHttpCacheType(QWebEngineProfile::NoCache);
     page()->setUrlRequestInterceptor(m_requests);
     // The engine's own menu offers browser commands, in English, that mean nothing here.
@@ -188,9 +191,15 @@ void HtmlView::loadingChanged(const QWebEngineLoadingInfo& info) {
     switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
         m_loadRequest = m_watchdog.expect();
+        m_awaitedUrl = info.url();
         return;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
-        // Given up for the next load, which is under way: the curtain stays.
+        // A navigation the page refused (its link, form or refresh) stops as soon as it
+        // starts: the renderer has answered and the page on show stays. A load given up for
+        // the next one leaves the wait to that one, which is under way: the curtain stays.
+        if (info.url() == m_awaitedUrl) {
+            m_watchdog.answered(m_loadRequest);
+        }
         return;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
         m_watchdog.answered(m_loadRequest);

@@ -5,6 +5,7 @@
 #include "pages/ScriptHost.h"
 #include "pages/ui/ComponentProvisioning.h"
 
+#include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <optional>
@@ -23,6 +24,7 @@ class RequestFilter;
 // not run. For an answer page it installs the component the page names when needed and, when
 // the user clicks one of the page's options, runs the page's WriteToFile through the script
 // host for that option's letter; whenever the answer cannot be saved the messages say so.
+// The view navigates nowhere: a page's link, form or refresh leaves it on show as it is.
 //
 // A page that has not loaded within a moment is covered by a blank curtain until it has, so a
 // slow or stuck page never leaves the page before it on show. A page that cannot be
@@ -85,6 +87,8 @@ private:
     QTimer* m_beat;
     RendererWatchdog m_watchdog{kRendererPatienceBeats};
     quint64 m_loadRequest = 0;
+    // The address of the load the watchdog waits for.
+    QUrl m_awaitedUrl;
     // The page on show, and the one being loaded: a click that reaches the view while the next
     // page loads still belongs to the page the user clicked in.
     AnswerPage m_shown;

@@ -28,11 +28,18 @@ QString titleOrDefault(const QString& title) {
     return title.isEmpty() ? kDefaultTitle : title;
 }
 
+// A message often names a guide's section, file or page: its text is shown as written, never
+// read as markup.
+void showAsWritten(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+}
+
 } // namespace
 
 void DialogMessages::inform(const QString& text, const QString& title, MessageIcon icon) {
     QMessageBox box(boxIcon(icon), titleOrDefault(title), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
+    showAsWritten(box);
     box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
     box.exec();
 }
@@ -53,6 +60,7 @@ int DialogMessages::choose(const QString& text, const QString& title, const QStr
                            int defaultButton, int escapeButton) {
     QMessageBox box(QMessageBox::Question, titleOrDefault(title), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
+    showAsWritten(box);
     QList<QPushButton*> pushButtons;
     for (const QString& caption : buttons) {
         pushButtons.append(box.addButton(caption, QMessageBox::ActionRole));

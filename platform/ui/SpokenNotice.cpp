@@ -25,6 +25,8 @@ SpokenNotice::SpokenNotice(QWidget* parent) : QLabel(parent) {
     }();
     Q_UNUSED(installed);
     setObjectName(QStringLiteral("lblAviso"));
+    // What it says often holds a guide's words (a section, a page's text): shown as written.
+    setTextFormat(Qt::PlainText);
     setWordWrap(true);
 }
 

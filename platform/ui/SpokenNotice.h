@@ -8,7 +8,7 @@ namespace talvoro {
 
 // A line that confirms what the student just did ("marcada", the section chosen) and that a
 // screen reader speaks as it changes, wherever the focus is: it is exposed as a notification,
-// which readers announce each time one shows.
+// which readers announce each time one shows. Its text is plain text, never markup.
 class SpokenNotice : public QLabel {
     Q_OBJECT
 public:

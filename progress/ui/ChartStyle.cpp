@@ -44,6 +44,10 @@ void followPalette(QChart& chart, const QPalette& palette) {
     }
 }
 
+QString chartLabel(const QString& name) {
+    return name.toHtmlEscaped();
+}
+
 QColor standingOut(const QColor& color, const QPalette& palette) {
     return readableOn(color, palette.color(QPalette::Base), 3.0);
 }

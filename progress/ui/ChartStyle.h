@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 class QChart;
 class QPalette;
@@ -15,6 +16,10 @@ void setWholeNumberTicks(QValueAxis& axis, int low, int high);
 // The chart's background, texts and lines in the palette's colours (a dark desktop gets a
 // dark chart); the series keep their own.
 void followPalette(QChart& chart, const QPalette& palette);
+
+// A chart draws its legend and axis labels as rich text: a name from a guide goes in through
+// this, so it shows as written and loads nothing.
+QString chartLabel(const QString& name);
 
 // A series colour that stands out from the chart's background: the colour itself where it
 // does, else the same hue made lighter or darker until it does.

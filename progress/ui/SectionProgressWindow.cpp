@@ -75,7 +75,7 @@ const QColor kOpenColor(160, 160, 160);
 QStringList barCategories(const QVector<SectionProgressRow>& rows) {
     QStringList categories;
     for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
-        QString category = row->name;
+        QString category = chartLabel(row->name);
         while (categories.contains(category)) {
             category += QLatin1Char(' ');
         }

@@ -62,12 +62,15 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     m_weakest->setObjectName(QStringLiteral("lblSeccionDebil"));
+    m_weakest->setTextFormat(Qt::PlainText);
     m_weakest->setWordWrap(true);
     m_retake->setObjectName(QStringLiteral("cmdRepasar"));
     auto* close = new QPushButton(QStringLiteral("Cerrar"), this);
     close->setObjectName(QStringLiteral("cmdCerrar"));
     m_study->setObjectName(QStringLiteral("lblRepasoDelDia"));
+    m_study->setTextFormat(Qt::PlainText);
     m_sectionTimes->setObjectName(QStringLiteral("lblTiempoPorSeccion"));
+    m_sectionTimes->setTextFormat(Qt::PlainText);
     m_sectionTimes->setWordWrap(true);
     m_dayReview->setObjectName(QStringLiteral("cmdRepasoDelDia"));
     m_dayReview->setAccessibleDescription(
@@ -217,7 +220,7 @@ void HistoryWindow::fillChart(const QVector<Attempt>& attempts) {
     const QStringList parts = QStringList{kOverall} + sectionNamesOf(attempts);
     for (int i = 0; i < parts.size(); ++i) {
         QLineSeries* series = line(i);
-        series->setName(parts[i]);
+        series->setName(chartLabel(parts[i]));
         series->replace(linePoints(attempts, i == 0 ? QString() : parts[i]));
         series->setPointsVisible(attempts.size() <= kMarkedAttempts);
         series->setVisible(true);

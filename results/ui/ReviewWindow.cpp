@@ -4,6 +4,7 @@
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/QuestionReading.h"
 #include "platform/ui/SpokenNotice.h"
+#include "results/ui/ExplanationBrowser.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -15,7 +16,6 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableWidget>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace talvoro {
@@ -58,7 +58,8 @@ ReviewWindow::ReviewWindow(std::unique_ptr<ReviewBrowser> browser, MessagePort* 
       m_answerView(new HtmlView(QStringLiteral("webRevisionOpciones"), messages, this)),
       m_answer(new QLabel(this)), m_pointsAndTime(new QLabel(this)),
       m_explanationTitle(new QLabel(QStringLiteral("Explicación:"), this)),
-      m_explanation(new QTextBrowser(this)), m_back(new QPushButton(QStringLiteral("Atrás"), this)),
+      m_explanation(new ExplanationBrowser(m_browser->guideFolder(), this)),
+      m_back(new QPushButton(QStringLiteral("Atrás"), this)),
       m_next(new QPushButton(QStringLiteral("Siguiente"), this)) {
     setObjectName(QStringLiteral("frmRevisarIntento"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,6 +69,7 @@ ReviewWindow::ReviewWindow(std::unique_ptr<ReviewBrowser> browser, MessagePort* 
             .arg(review.guideName, QLocale().toString(review.finishedAt, QLocale::ShortFormat)));
 
     m_position->setObjectName(QStringLiteral("lblPosicion"));
+    m_position->setTextFormat(Qt::PlainText);
     m_filter->setObjectName(QStringLiteral("cmbFiltro"));
     m_filter->setAccessibleName(QStringLiteral("Mostrar"));
     for (const auto& filter : kFilters) {
@@ -100,13 +102,14 @@ ReviewWindow::ReviewWindow(std::unique_ptr<ReviewBrowser> browser, MessagePort* 
                 sayArrival(stem, answers);
             });
     m_answer->setObjectName(QStringLiteral("lblRespuesta"));
+    m_answer->setTextFormat(Qt::PlainText);
     m_answer->setWordWrap(true);
     m_answer->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_answer->setFocusPolicy(Qt::StrongFocus);
     m_pointsAndTime->setObjectName(QStringLiteral("lblPuntosTiempo"));
+    m_pointsAndTime->setTextFormat(Qt::PlainText);
     m_explanation->setObjectName(QStringLiteral("txtExplicacion"));
     m_explanation->setAccessibleName(QStringLiteral("Explicación"));
-    m_explanation->setOpenLinks(false);
     m_explanation->setMaximumHeight(120);
     m_explanationTitle->setBuddy(m_explanation);
 

@@ -28,6 +28,7 @@ CopyFilesWindow::CopyFilesWindow(ExamModel& model, QWidget* parent)
     setWindowTitle(QStringLiteral("Copiando archivos"));
     setWindowModality(Qt::ApplicationModal);
     m_file->setObjectName(QStringLiteral("lblArchivo"));
+    m_file->setTextFormat(Qt::PlainText);
     m_progress->setObjectName(QStringLiteral("pbCopy"));
     auto* cancel = new QPushButton(QStringLiteral("Cancelar"), this);
     cancel->setObjectName(QStringLiteral("cmdCancelar"));

@@ -26,6 +26,7 @@ LoadSessionWindow::LoadSessionWindow(ExamContext& context)
     m_sessions->setEditable(false);
     m_floppy->setObjectName(QStringLiteral("chkLoadFiles"));
     m_summary->setObjectName(QStringLiteral("lblResumenSesion"));
+    m_summary->setTextFormat(Qt::PlainText);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_summary->setFocusPolicy(Qt::StrongFocus);
     m_summary->setAccessibleName(QStringLiteral("Sesión seleccionada"));

@@ -59,6 +59,7 @@ SessionDialogWindow::SessionDialogWindow(ExamContext& context, QWidget* examWind
     layout->addLayout(buttons);
     m_accept->setDefault(true);
     m_summary->setMinimumWidth(200);
+    m_summary->setTextFormat(Qt::PlainText);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_summary->setFocusPolicy(Qt::StrongFocus);
     m_summary->setAccessibleName(QStringLiteral("Sesión seleccionada"));

@@ -23,11 +23,11 @@ void ImportProgressDialog::start(const QString& guideName) {
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
     m_dialog->setMinimumWidth(420); // the label grows as the counts do
-    m_dialog->setRange(0, 0);
-    // The label names the guide after the bank's file: plain text, whatever that name holds.
+    // The label names the guide, a bank's words: shown as written.
     auto* label = new QLabel(m_dialog);
     label->setTextFormat(Qt::PlainText);
     m_dialog->setLabel(label);
+    m_dialog->setRange(0, 0);
     m_dialog->setLabelText(QStringLiteral("Leyendo los bancos de preguntas…"));
     // Escape only hides a dialog; here it stops the import like "Cancelar".
     QObject::connect(m_dialog, &QDialog::rejected, m_dialog, &QProgressDialog::cancel);

@@ -10,6 +10,7 @@
 #include "tests/support/TestFiles.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -61,6 +64,27 @@ QString bodyText(HtmlView* view) {
     return inspect(*view, QStringLiteral("document.body ? document.body.innerText : ''"))
         .toString();
 }
+
+// Records every address handed to the desktop to open with another program, in place of
+// opening it.
+class DesktopHandOffs : public QObject {
+    Q_OBJECT
+public:
+    DesktopHandOffs() {
+        for (const char* scheme : {"mailto", "talvoroevil"}) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "record");
+        }
+    }
+    ~DesktopHandOffs() override {
+        for (const char* scheme : {"mailto", "talvoroevil"}) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+    }
+    QList<QUrl> urls;
+
+public slots:
+    void record(const QUrl& url) { urls << url; }
+};
 
 bool anyDialogShown() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -233,11 +257,70 @@ TEST_F(HostileGuide, DialogStormsEndlessLoopsAndMemoryBombsLeaveTheExamWorking) 
         << program.messages->texts().join(QLatin1Char('\n')).toStdString();
 }
 
-// A page that sends its view to the guide file: the view says in Spanish that it cannot show
-// it, with no trace of the engine's English error page.
-TEST_F(HostileGuide, ARefusedPageIsReplacedByASpanishNotice) {
-    makeEveryPage(QStringLiteral("salida.htm"));
+// A page's links, its form and its refreshes go nowhere: no address reaches the desktop (so no
+// other program starts), the question on show stays as it is, and the watchdog, beaten past its
+// patience, finds nothing hung.
+TEST_F(HostileGuide, LinksFormsAndRefreshesGoNowhereAndStartNoProgram) {
+    DesktopHandOffs handOffs;
+    makeEveryPage(QStringLiteral("enlaces.htm"));
     open();
+    stem->setRendererBeatInterval(0);
+    QList<QUrl> stopped;
+    QObject::connect(stem->page(), &QWebEnginePage::loadingChanged, stem,
+                     [&](const QWebEngineLoadingInfo& info) {
+                         if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus) {
+                             stopped << info.url();
+                         }
+                     });
+    qint16 question = program.model().currentQuestion;
+    const auto untouched = [&](const QString& text) {
+        for (int beat = 0; beat <= HtmlView::kRendererPatienceBeats; ++beat) {
+            stem->checkRenderer();
+            inspect(*stem, QStringLiteral("0")); // the renderer answers the beat's ping
+        }
+        EXPECT_TRUE(handOffs.urls.isEmpty());
+        EXPECT_EQ(program.model().currentQuestion, question);
+        EXPECT_FALSE(showsNotice(stem));
+        EXPECT_TRUE(bodyText(stem).startsWith(text)) << bodyText(stem).toStdString();
+        EXPECT_TRUE(bodyText(answers).contains(QStringLiteral("Opción hostil")));
+    };
+
+    for (const char* id : {"correo", "esquema", "pagina", "enviar"}) {
+        SCOPED_TRACE(id);
+        stopped.clear();
+        ASSERT_TRUE(clickElement(*stem, QLatin1Char('#') + QLatin1String(id)));
+        ASSERT_TRUE(waitUntil([&] { return !stopped.isEmpty(); }));
+        untouched(QStringLiteral("Pregunta con enlaces"));
+    }
+
+    // Refreshes to the guide file and to another program's scheme, as the next pages load.
+    const struct {
+        const char* fixture;
+        const char* text;
+    } refreshes[] = {
+        {"salida.htm", "Pregunta que se va"},
+        {"refresco.htm", "Pregunta que llama a otro programa"},
+    };
+    for (const auto& refresh : refreshes) {
+        SCOPED_TRACE(refresh.fixture);
+        makeEveryPage(QString::fromLatin1(refresh.fixture));
+        stopped.clear();
+        program.flow->examWindow()->findChild<QPushButton*>(QStringLiteral("cmbAdelante"))->click();
+        ASSERT_NE(program.model().currentQuestion, question);
+        waitForBothViews();
+        ASSERT_TRUE(waitUntil([&] { return !stopped.isEmpty(); }));
+        question = program.model().currentQuestion;
+        untouched(QString::fromUtf8(refresh.text));
+    }
+    EXPECT_FALSE(anyDialogShown());
+    nextQuestionShowsNormally();
+}
+
+// A page the view may not show (here the guide file itself) gives way to a Spanish notice,
+// with no trace of the engine's English error page.
+TEST_F(HostileGuide, ARefusedPageIsReplacedByASpanishNotice) {
+    open();
+    stem->loadFile(guideFolder() + kGuide + QStringLiteral(".kgu"));
     QString shown;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -331,3 +414,5 @@ TEST_F(HostileGuide, APageSwappedForALinkOrPipeDuringTheExamIsToldAndShowsNothin
         nextQuestionShowsNormally();
     }
 }
+
+#include "HostileGuideTest.moc"
