@@ -48,22 +48,31 @@ bool fileHolds(const QString& path, const QByteArray& bytes) {
     return waitUntil([&] { return fileBytes(path) == bytes; });
 }
 
+// Opens the basic guide as a new session in the active exam window and gives its answer view
+// once the first question has arrived and its options hold the focus; null when it does not.
+HtmlView* openWithOptionsFocused(SampleProgram& program) {
+    if (!program.openGuide(QStringLiteral("Ejemplo basico.kgu"))) {
+        return nullptr;
+    }
+    HtmlView* answers = program.loadedAnswerView();
+    QWidget* window = program.flow->examWindow();
+    window->activateWindow();
+    const bool arrived = answers && QTest::qWaitForWindowActive(window) &&
+                         QTest::qWaitFor([&] { return focusIn(answers); }, kPageTimeout);
+    return arrived ? answers : nullptr;
+}
+
 } // namespace
 
 TEST(ExamKeyboard, AWholeQuestionByKeyboardWritesTheAnswerFile) {
     SampleProgram program({0.3, 0.7, 0.1, 0.9});
-    ASSERT_TRUE(program.openGuide(QStringLiteral("Ejemplo basico.kgu")));
-    HtmlView* answers = program.loadedAnswerView();
-    ASSERT_TRUE(answers);
+    HtmlView* answers = openWithOptionsFocused(program);
+    ASSERT_TRUE(answers) << "the first question takes the focus as it arrives";
     QWidget* window = program.flow->examWindow();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     auto* sections = window->findChild<QComboBox*>(QStringLiteral("cmbSecciones"));
     auto* grid = window->findChild<QTableView*>(QStringLiteral("grdPreguntas"));
     auto* stem = window->findChild<HtmlView*>(QStringLiteral("webExplorador"));
     ExamModel& model = program.model();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return focusIn(answers); }, kPageTimeout))
-        << "the first question takes the focus as it arrives";
 
     // The arrows in the section list pick the sections after the whole guide in turn; the
     // first question of the one chosen shows.
@@ -105,16 +114,12 @@ TEST(ExamKeyboard, AWholeQuestionByKeyboardWritesTheAnswerFile) {
 // section stays; in the list's drop-down a letter closes it and answers as well.
 TEST(ExamKeyboard, AnswerLettersInTheSectionListAnswerTheQuestionOnShow) {
     SampleProgram program({0.3, 0.7, 0.1, 0.9});
-    ASSERT_TRUE(program.openGuide(QStringLiteral("Ejemplo basico.kgu")));
-    HtmlView* answers = program.loadedAnswerView();
+    HtmlView* answers = openWithOptionsFocused(program);
     ASSERT_TRUE(answers);
     QWidget* window = program.flow->examWindow();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     auto* sections = window->findChild<QComboBox*>(QStringLiteral("cmbSecciones"));
     auto* mark = window->findChild<QCheckBox*>(QStringLiteral("chkMarcar"));
     ExamModel& model = program.model();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIn(answers); }, kPageTimeout));
 
     mark->setFocus(); // the last stop: Tab goes round to the section list
     press(Qt::Key_Tab);
@@ -143,6 +148,8 @@ TEST(ExamKeyboard, AnswerLettersInTheSectionListAnswerTheQuestionOnShow) {
     EXPECT_FALSE(sections->view()->isVisible());
     EXPECT_EQ(sections->currentText(), section);
     EXPECT_EQ(model.currentQuestion, shown);
+    // The drop-down gives the keyboard back to the window, its chosen option in focus.
+    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow() && focusIn(answers); }));
 
     press(Qt::Key_Right, Qt::AltModifier);
     EXPECT_TRUE(model.answers[shown].answered);
