@@ -80,7 +80,8 @@ TEST(ExamKeyboard, AWholeQuestionByKeyboardWritesTheAnswerFile) {
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     EXPECT_EQ(sections->currentText(), QStringLiteral("Ciencias naturales"));
-    ASSERT_TRUE(pageShown(answers));
+    // Both pages of the question, for a Tab into a page that is still loading is lost.
+    ASSERT_TRUE(pageShown(stem) && pageShown(answers));
     const qint16 first = model.currentQuestion;
     const QString answerFile = program.answerFilePath();
     ASSERT_FALSE(QFile::exists(answerFile));
@@ -91,7 +92,10 @@ TEST(ExamKeyboard, AWholeQuestionByKeyboardWritesTheAnswerFile) {
     EXPECT_TRUE(focusIn(stem)) << "Tab leaves the grid";
     // The page on show decides when Tab leaves it: the stem page has nothing to stop at.
     press(Qt::Key_Tab);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIn(answers); }, kPageTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIn(answers); }, kPageTimeout))
+        << "the focus is in "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                        : "no widget");
 
     press(Qt::Key_C);
     ASSERT_TRUE(fileHolds(answerFile, "C\r\n")) << fileBytes(answerFile).toStdString();
@@ -260,11 +264,15 @@ TEST(ExamKeyboard, ArrivingAtAReadingTextSaysItsText) {
     auto* stem = window->findChild<HtmlView*>(QStringLiteral("webExplorador"));
     auto* notice = window->findChild<QLabel*>(QStringLiteral("lblAviso"));
     ASSERT_TRUE(grid && stem && notice);
+    // A reading text other than the item on show, whose own arrival may still be under way and
+    // would say the same text.
     QModelIndex reading;
+    const ExamModel& model = program.model();
     for (int row = 0; row < grid->model()->rowCount() && !reading.isValid(); ++row) {
         for (int column = 0; column < grid->model()->columnCount(); ++column) {
             const QModelIndex cell = grid->model()->index(row, column);
-            if (cell.data().toString() == QStringLiteral("P")) {
+            const bool onShow = row == model.currentRow && column == model.currentColumn;
+            if (cell.data().toString() == QStringLiteral("P") && !onShow) {
                 reading = cell;
                 break;
             }
