@@ -50,6 +50,11 @@ private:
     int m_line = 1;
 };
 
+// The small guide and the large one, the same ten sections in each.
+void progressSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1000)->Arg(kStudyQuestions);
+}
+
 // The figures of an answer: what the window is given to show.
 void BM_FloorSectionProgress(benchmark::State& state) {
     AnswerSequence answers(int(state.range(0)));
@@ -57,12 +62,7 @@ void BM_FloorSectionProgress(benchmark::State& state) {
         benchmark::DoNotOptimize(answers.next());
     }
 }
-BENCHMARK(BM_FloorSectionProgress)->Arg(kStudyQuestions)->Unit(benchmark::kMillisecond);
-
-// The small guide and the large one, the same ten sections in each.
-void progressSizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(1000)->Arg(kStudyQuestions);
-}
+BENCHMARK(BM_FloorSectionProgress)->Apply(progressSizes)->Unit(benchmark::kMillisecond);
 
 // What the student waits for after "Avance por sección": the window made, given the figures,
 // shown and painted.
