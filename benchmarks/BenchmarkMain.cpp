@@ -39,6 +39,14 @@ constexpr FloorPair kFloors[] = {
 // Work whose growth per doubling of the guide is printed.
 constexpr const char* kGrowth[] = {"BM_FillGridWithoutParents", "BM_FillGridWithParents",
                                    "BM_NewSessionWithoutParents", "BM_NewSessionWithParents"};
+// Work on a large guide against the same work on a small one with the same sections.
+struct SizePair {
+    const char* work;
+    const char* smaller;
+    const char* larger;
+};
+constexpr SizePair kScaling[] = {{"BM_OpenProgressWindow", "1000", "30000"},
+                                 {"BM_ProgressWindowAnswer", "1000", "30000"}};
 
 // The console output as usual, with every successful run's real time kept in milliseconds.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -47,10 +55,14 @@ public:
         for (const Run& run : runs) {
             // With repetitions the median stands for the benchmark.
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) {
+            const std::string name = run.run_name.str();
+            if (run.error_occurred) {
+                m_unfinished.push_back(name + ": " + run.error_message);
                 continue;
             }
-            const std::string name = run.run_name.str();
+            if (run.run_type != Run::RT_Iteration && !median) {
+                continue;
+            }
             if (!m_milliseconds.count(name)) {
                 m_order.push_back(name);
             }
@@ -83,21 +95,32 @@ public:
         const char* const sizes[] = {"8000", "16000", "32000"};
         for (const char* work : kGrowth) {
             for (int step = 1; step < 3; ++step) {
-                const auto smaller = m_milliseconds.find(std::string(work) + '/' + sizes[step - 1]);
-                const auto larger = m_milliseconds.find(std::string(work) + '/' + sizes[step]);
-                if (smaller != m_milliseconds.end() && larger != m_milliseconds.end() &&
-                    smaller->second > 0) {
-                    std::printf("%-56s %11.2fx\n",
-                                (larger->first + " / " + sizes[step - 1]).c_str(),
-                                larger->second / smaller->second);
-                }
+                printSizeRatio({work, sizes[step - 1], sizes[step]});
             }
+        }
+        std::printf("\n%-56s %12s\n", "large guide / small guide", "ratio");
+        for (const SizePair& pair : kScaling) {
+            printSizeRatio(pair);
         }
     }
 
+    // The runs that stopped with an error, each with its message.
+    const std::vector<std::string>& unfinished() const { return m_unfinished; }
+
 private:
+    void printSizeRatio(const SizePair& pair) const {
+        const auto smaller = m_milliseconds.find(std::string(pair.work) + '/' + pair.smaller);
+        const auto larger = m_milliseconds.find(std::string(pair.work) + '/' + pair.larger);
+        if (smaller != m_milliseconds.end() && larger != m_milliseconds.end() &&
+            smaller->second > 0) {
+            std::printf("%-56s %11.2fx\n", (larger->first + " / " + pair.smaller).c_str(),
+                        larger->second / smaller->second);
+        }
+    }
+
     std::map<std::string, double> m_milliseconds;
     std::vector<std::string> m_order; // names in the order they ran
+    std::vector<std::string> m_unfinished;
 };
 
 #ifdef TALVORO_BENCHMARK_WINDOWS
@@ -135,5 +158,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();
-    return 0;
+    // A figure missing from the tables must not pass for a run that went well.
+    for (const std::string& run : reporter.unfinished()) {
+        std::fprintf(stderr, "Sin terminar: %s\n", run.c_str());
+    }
+    return reporter.unfinished().empty() ? 0 : 1;
 }

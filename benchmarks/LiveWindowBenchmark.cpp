@@ -1,6 +1,7 @@
 // The windows that follow the exam and the history, shown on the offscreen platform and painted:
-// the progress window following one answer at 30,000 questions against the figures it shows, and
-// the history window opened on many attempts against reading and splitting the history file.
+// the progress window opened and following one answer, at 30,000 questions against the figures it
+// shows and against the same ten sections at 1,000 questions, and the history window opened on
+// many attempts against reading and splitting the history file.
 
 #include "Floors.h"
 #include "StudyExam.h"
@@ -31,8 +32,10 @@ void paintPending() {
 // figures the window is given.
 class AnswerSequence {
 public:
+    explicit AnswerSequence(int questions) : m_model(answeredStudyExam(questions)) {}
+
     SectionProgress next() {
-        m_line = (m_line + 16) % kStudyLines; // a question of another group each time
+        m_line = (m_line + 16) % m_model.questionLineCount; // a question of another group each time
         if (m_model.questions[m_line].kind != kKindQuestion) {
             ++m_line;
         }
@@ -43,22 +46,40 @@ public:
     }
 
 private:
-    ExamModel m_model = answeredStudyExam();
+    ExamModel m_model;
     int m_line = 1;
 };
 
+// The small guide and the large one, the same ten sections in each.
+void progressSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1000)->Arg(kStudyQuestions);
+}
+
 // The figures of an answer: what the window is given to show.
 void BM_FloorSectionProgress(benchmark::State& state) {
-    AnswerSequence answers;
+    AnswerSequence answers(int(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(answers.next());
     }
 }
-BENCHMARK(BM_FloorSectionProgress)->Arg(kStudyQuestions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorSectionProgress)->Apply(progressSizes)->Unit(benchmark::kMillisecond);
+
+// What the student waits for after "Avance por sección": the window made, given the figures,
+// shown and painted.
+void BM_OpenProgressWindow(benchmark::State& state) {
+    AnswerSequence answers(int(state.range(0)));
+    for (auto _ : state) {
+        SectionProgressWindow window;
+        window.showProgress(answers.next());
+        window.show();
+        paintPending();
+    }
+}
+BENCHMARK(BM_OpenProgressWindow)->Apply(progressSizes)->Unit(benchmark::kMillisecond);
 
 // The same with "Avance por sección" open: the figures shown and painted.
 void BM_ProgressWindowAnswer(benchmark::State& state) {
-    AnswerSequence answers;
+    AnswerSequence answers(int(state.range(0)));
     SectionProgressWindow window;
     window.showProgress(answers.next());
     window.show();
@@ -68,7 +89,7 @@ void BM_ProgressWindowAnswer(benchmark::State& state) {
         paintPending();
     }
 }
-BENCHMARK(BM_ProgressWindowAnswer)->Arg(kStudyQuestions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgressWindowAnswer)->Apply(progressSizes)->Unit(benchmark::kMillisecond);
 
 // A guide folder's history of the given number of attempts at one guide, each with ten
 // sections and the given number of questions to go over again. Made once per size.

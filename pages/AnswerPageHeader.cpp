@@ -7,9 +7,9 @@
 namespace talvoro {
 
 qint16 answerFileNumber(const ExamModel& model, qint16 row, qint16 column) {
-    // Both lookups lead to the same index: the line is 1-based, the son's entry already 0-based.
-    return model.hasParents ? qint16(findCellWithParents(model, row, column).line - 1)
-                            : findCellWithSons(model, row, column);
+    const qint16 found = model.hasParents ? findCellWithParents(model, row, column).line
+                                          : findCellWithSons(model, row, column);
+    return qint16(found - 1);
 }
 
 QString answerFileName(qint16 number) {

@@ -4,10 +4,10 @@
 
 namespace talvoro {
 
-// The number N of the answer file "answer<N>.dat" of the item in grid cell (row, column): its
-// index in the questions table (its 1-based line minus 1), with or without parent items, so the
-// first question writes answer0.dat. A cell that holds nothing gives -1 in a guide without
-// parent items.
+// The number N of the answer file "answer<N>.dat" of the item in grid cell (row, column): the
+// cell's lookup minus 1, that is its 1-based line minus 1 (its questions index) in a guide with
+// parent items and its questions index minus 1 otherwise, so there the question at index 0
+// writes answer-1.dat. A cell without an item gives -2. The page and the recorder both call it.
 qint16 answerFileNumber(const ExamModel& model, qint16 row, qint16 column);
 // "answer" + N + ".dat".
 QString answerFileName(qint16 number);

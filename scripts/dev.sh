@@ -11,7 +11,8 @@
 #   scripts/dev.sh package   build the Debian packages build/package/talvoro_<version>_<arch>.deb
 #                            and talvoro-calc_<version>_<arch>.deb (the Calc backend)
 #   scripts/dev.sh bench  build and run the benchmarks (arguments go to the benchmark program),
-#                         then print each piece of work against its floor from the same run
+#                         then print each piece of work against its floor from the same run;
+#                         fails naming each benchmark that did not run to the end
 #   scripts/dev.sh orca-check   build the program folder and take one question with the Orca
 #                               screen reader on, checking what it said (scripts/orca-check.sh)
 # Each installs whatever Debian packages are missing first and is safe to run again.
@@ -91,6 +92,32 @@ run_fuzzers() { # seconds
     (cd build-fuzz && ctest --output-on-failure)
 }
 
+# Runs the benchmark program and fails, naming them, when any benchmark it lists for these
+# arguments has no figure of its own in the run's results: it stopped with an error, or the
+# program ended before it (a crash or an abort) and no earlier table can stand in for it.
+run_benchmarks() { # program, arguments...
+    local program=$1
+    shift
+    local listed results status=0
+    listed=$("$program" --benchmark_list_tests=true "$@")
+    results=$(mktemp)
+    "$program" "$@" --benchmark_out="$results" --benchmark_out_format=csv || status=$?
+    local unfinished=()
+    while IFS= read -r name; do
+        # A finished run's line gives its iterations right after the quoted name.
+        if [ -n "$name" ] && ! awk -F, -v name="\"$name\"" \
+            '$1 == name && $2 ~ /^[0-9]+$/ { found = 1 } END { exit !found }' "$results"; then
+            unfinished+=("$name")
+        fi
+    done <<<"$listed"
+    rm -f "$results"
+    if [ ${#unfinished[@]} -gt 0 ]; then
+        printf 'Benchmarks sin terminar: %s\n' "${unfinished[*]}" >&2
+        return 1
+    fi
+    return "$status"
+}
+
 case "${1:-}" in
 run)
     install_missing_packages "${PACKAGES[@]}"
@@ -122,7 +149,7 @@ bench)
     shift
     install_missing_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     configure_and_build build-bench -DBUILD_TESTING=OFF
-    exec build-bench/benchmarks/talvoro_benchmarks "$@"
+    run_benchmarks build-bench/benchmarks/talvoro_benchmarks "$@"
     ;;
 orca-check)
     install_missing_packages "${PACKAGES[@]}" "${ORCA_CHECK_PACKAGES[@]}"

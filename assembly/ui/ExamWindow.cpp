@@ -16,6 +16,7 @@
 #include "progress/ui/MonitorWindow.h"
 #include "progress/ui/SectionProgressWindow.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -289,8 +290,7 @@ bool ExamWindow::openExam() {
     m_clockTimer->setInterval(1000);
     talvoro::openExam(m_context);
     // The exam opens with the focus on the grid, whose current cell is the question on show,
-    // until the first question arrives and takes it: the section list, first in the tab order,
-    // would take the letters meant for the options.
+    // until the first question arrives and takes it.
     m_grid->setFocus(Qt::OtherFocusReason);
     nameGuideOnShow();
     return m_context.model.guideLoaded;
@@ -424,8 +424,12 @@ bool ExamWindow::focusNextPrevChild(bool next) {
     return false;
 }
 
-// Letters choose the option of the question on show, except where the section list takes
-// letters to find an entry; Alt+arrows step through the questions from anywhere in the window.
+// The letters A to E, in either case, choose the option of the question on show whatever
+// control of the window has the focus; only one where text is typed claims them first, as a
+// text field does with every shortcut of a printable key. The section list's type-ahead never
+// gets them, open or closed: its drop-down is a window of its own, which the window's shortcuts
+// do not reach, so its letters come here through the filter. Alt+arrows step through the
+// questions from anywhere in the window.
 void ExamWindow::buildKeys() {
     for (QChar letter : QStringLiteral("ABCDE")) {
         for (const QString& keys : {QString(letter), QStringLiteral("Shift+") + letter}) {
@@ -433,7 +437,7 @@ void ExamWindow::buildKeys() {
                     [this, letter] { chooseOptionByKey(letter); });
         }
     }
-    m_sections->installEventFilter(this);
+    m_sections->view()->installEventFilter(this);
     connect(new QShortcut(QKeySequence(QStringLiteral("Alt+Right")), this), &QShortcut::activated,
             this, [this] { stepForward(m_context); });
     connect(new QShortcut(QKeySequence(QStringLiteral("Alt+Left")), this), &QShortcut::activated,
@@ -515,12 +519,13 @@ bool ExamWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_parentWindow && event->type() == QEvent::Show) {
         placeSideWindow(*m_parentWindow, Side::Left);
     }
-    // The section list claims typed letters, so the option keys leave them to it.
-    if (watched == m_sections && event->type() == QEvent::ShortcutOverride) {
+    // An answer letter in the section list's drop-down closes it and answers, as anywhere else.
+    if (watched == m_sections->view() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier && !key->text().isEmpty() &&
-            key->text().at(0).isLetter()) {
-            event->accept();
+        if ((key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier && key->key() >= Qt::Key_A &&
+            key->key() <= Qt::Key_E) {
+            m_sections->hidePopup();
+            chooseOptionByKey(QChar(u'A' + (key->key() - Qt::Key_A)));
             return true;
         }
     }

@@ -22,11 +22,19 @@ void setWholeNumberTicks(QValueAxis& axis, int low, int high) {
             }
         }
     }
-    axis.setRange(low, high);
-    axis.setTickType(QValueAxis::TicksDynamic);
-    axis.setTickAnchor(low);
-    axis.setTickInterval(step);
+    // The chart lays out a tick for every step of the range each time the range or the step
+    // changes, so the two change in the order that never puts many steps on the axis on the
+    // way: a coarser step before a wider range, a narrower range before a finer step.
     axis.setMinorTickCount(0);
+    axis.setTickAnchor(low);
+    if (step >= axis.tickInterval()) {
+        axis.setTickInterval(step);
+        axis.setRange(low, high);
+    } else {
+        axis.setRange(low, high);
+        axis.setTickInterval(step);
+    }
+    axis.setTickType(QValueAxis::TicksDynamic);
     axis.setLabelFormat(QStringLiteral("%d"));
 }
 

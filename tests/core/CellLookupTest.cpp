@@ -2,6 +2,7 @@
 
 #include "exam/QuestionOrders.h"
 #include "grid/GridFill.h"
+#include "pages/AnswerPageHeader.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/OrderFixtures.h"
 
@@ -62,6 +63,48 @@ TEST_F(LookupGuide, CellsWithoutAnItemGiveMinusOneAndKeepTheParentIndex) {
     fillSectionWithParents(exam.context.model, exam.context.grid, 1);
     EXPECT_EQ(findCellWithParents(model(), 0, 0).line, -1);
     EXPECT_EQ(model().currentParentIndex, 1);
+}
+
+// The answer file the page of a cell names, and the recorder reads: the cell's lookup minus
+// one, so with parent items the item's questions index, without them its index minus one.
+TEST_F(LookupGuide, WithParentItemsTheAnswerFileIsNumberedByTheItemsIndex) {
+    const struct {
+        qint16 row;
+        qint16 column;
+        const char* file;
+    } cases[] = {
+        {0, 0, "answer0.dat"}, // the first line
+        {0, 1, "answer1.dat"}, // a parent item
+        {0, 2, "answer2.dat"},  {1, 1, "answer5.dat"},
+        {1, 2, "answer-2.dat"}, // no item: the lookup's -1, minus one
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(answerFileName(answerFileNumber(model(), c.row, c.column)),
+                  QString::fromLatin1(c.file))
+            << "cell " << c.row << "," << c.column;
+    }
+}
+
+TEST(AnswerFileWithoutParentItems, IsNumberedByTheQuestionsIndexMinusOne) {
+    FakeExam exam;
+    ExamModel& model = exam.context.model;
+    setQuestionLines(model, {questionLine("S"), questionLine("S"), questionLine("S")});
+    setSections(model, {{"S", 3}});
+    buildOrderWithSons(model.questions, model.orderWithSons, false, exam.random);
+    fillGridWithSons(exam.context.model, exam.context.grid, exam.context.monitor);
+    const struct {
+        qint16 column;
+        const char* file;
+    } cases[] = {
+        {0, "answer-1.dat"}, // the question at index 0
+        {1, "answer0.dat"},
+        {2, "answer1.dat"},
+        {3, "answer-2.dat"}, // no item
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(answerFileName(answerFileNumber(model, 0, c.column)), QString::fromLatin1(c.file))
+            << "column " << c.column;
+    }
 }
 
 TEST(FindCellWithSons, FindsTheEntryIndexButNeverVisitsTheSpareEntry) {

@@ -1,12 +1,15 @@
 // A question worked by keyboard alone in the real exam window: Tab out of the grid to the
-// answer view, a letter key, Alt+Right; the page's own button writes the answer file.
+// answer view, a letter key, Alt+Right; the page's own button writes the answer file. The
+// letters of the options answer from the section list too, whose arrows still pick sections.
 
 #include "pages/ui/HtmlView.h"
 #include "tests/gui/PageInput.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -35,29 +38,50 @@ bool focusIn(const QWidget* area) {
     return focus && (focus == area || area->isAncestorOf(focus));
 }
 
+// Waits until the view shows the page last asked of it, whose options a letter then chooses.
+bool pageShown(const HtmlView* view) {
+    return waitUntil([view] { return !view->betweenPages(); });
+}
+
+// Waits until the file holds exactly those bytes: it is written by the page's click.
+bool fileHolds(const QString& path, const QByteArray& bytes) {
+    return waitUntil([&] { return fileBytes(path) == bytes; });
+}
+
+// Opens the basic guide as a new session in the active exam window and gives its answer view
+// once the first question has arrived and its options hold the focus; null when it does not.
+HtmlView* openWithOptionsFocused(SampleProgram& program) {
+    if (!program.openGuide(QStringLiteral("Ejemplo basico.kgu"))) {
+        return nullptr;
+    }
+    HtmlView* answers = program.loadedAnswerView();
+    QWidget* window = program.flow->examWindow();
+    window->activateWindow();
+    const bool arrived = answers && QTest::qWaitForWindowActive(window) &&
+                         QTest::qWaitFor([&] { return focusIn(answers); }, kPageTimeout);
+    return arrived ? answers : nullptr;
+}
+
 } // namespace
 
 TEST(ExamKeyboard, AWholeQuestionByKeyboardWritesTheAnswerFile) {
     SampleProgram program({0.3, 0.7, 0.1, 0.9});
-    ASSERT_TRUE(program.openGuide(QStringLiteral("Ejemplo basico.kgu")));
-    HtmlView* answers = program.loadedAnswerView();
-    ASSERT_TRUE(answers);
+    HtmlView* answers = openWithOptionsFocused(program);
+    ASSERT_TRUE(answers) << "the first question takes the focus as it arrives";
     QWidget* window = program.flow->examWindow();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     auto* sections = window->findChild<QComboBox*>(QStringLiteral("cmbSecciones"));
     auto* grid = window->findChild<QTableView*>(QStringLiteral("grdPreguntas"));
     auto* stem = window->findChild<HtmlView*>(QStringLiteral("webExplorador"));
     ExamModel& model = program.model();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return focusIn(answers); }, kPageTimeout))
-        << "the first question takes the focus as it arrives";
 
-    // A letter while the section list has the focus belongs to the list: it picks the section
-    // of that initial, whose first question then shows.
+    // The arrows in the section list pick the sections after the whole guide in turn; the
+    // first question of the one chosen shows.
     sections->setFocus();
-    press(Qt::Key_C);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
     EXPECT_EQ(sections->currentText(), QStringLiteral("Ciencias naturales"));
-    ASSERT_TRUE(program.loadedAnswerView());
+    // Both pages of the question, for a Tab into a page that is still loading is lost.
+    ASSERT_TRUE(pageShown(stem) && pageShown(answers));
     const qint16 first = model.currentQuestion;
     const QString answerFile = program.answerFilePath();
     ASSERT_FALSE(QFile::exists(answerFile));
@@ -68,11 +92,13 @@ TEST(ExamKeyboard, AWholeQuestionByKeyboardWritesTheAnswerFile) {
     EXPECT_TRUE(focusIn(stem)) << "Tab leaves the grid";
     // The page on show decides when Tab leaves it: the stem page has nothing to stop at.
     press(Qt::Key_Tab);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIn(answers); }, kPageTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIn(answers); }, kPageTimeout))
+        << "the focus is in "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                        : "no widget");
 
     press(Qt::Key_C);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kPageTimeout));
-    EXPECT_EQ(fileBytes(answerFile), QByteArray("C\r\n"));
+    ASSERT_TRUE(fileHolds(answerFile, "C\r\n")) << fileBytes(answerFile).toStdString();
 
     press(Qt::Key_Right, Qt::AltModifier);
     EXPECT_TRUE(model.answers[first].answered);
@@ -84,6 +110,55 @@ TEST(ExamKeyboard, AWholeQuestionByKeyboardWritesTheAnswerFile) {
 
     press(Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(model.currentQuestion, first);
+    EXPECT_TRUE(program.messages->shown.isEmpty())
+        << program.messages->texts().join('\n').toStdString();
+}
+
+// Tab to "Subáreas", Down, Alt+Right, then C: the letter answers the question on show and the
+// section stays; in the list's drop-down a letter closes it and answers as well.
+TEST(ExamKeyboard, AnswerLettersInTheSectionListAnswerTheQuestionOnShow) {
+    SampleProgram program({0.3, 0.7, 0.1, 0.9});
+    HtmlView* answers = openWithOptionsFocused(program);
+    ASSERT_TRUE(answers);
+    QWidget* window = program.flow->examWindow();
+    auto* sections = window->findChild<QComboBox*>(QStringLiteral("cmbSecciones"));
+    auto* mark = window->findChild<QCheckBox*>(QStringLiteral("chkMarcar"));
+    ExamModel& model = program.model();
+
+    mark->setFocus(); // the last stop: Tab goes round to the section list
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(focusIn(sections));
+    const int firstSection = sections->currentIndex();
+    press(Qt::Key_Down);
+    ASSERT_EQ(sections->currentIndex(), firstSection + 1);
+    const QString section = sections->currentText();
+    ASSERT_TRUE(pageShown(answers));
+    press(Qt::Key_Right, Qt::AltModifier);
+    ASSERT_TRUE(pageShown(answers));
+    ASSERT_TRUE(focusIn(sections)) << "the list keeps the keyboard";
+    const qint16 shown = model.currentQuestion;
+    const QString answerFile = program.answerFilePath();
+
+    press(Qt::Key_C); // lower case: no Shift
+    ASSERT_TRUE(fileHolds(answerFile, "C\r\n")) << fileBytes(answerFile).toStdString();
+    EXPECT_EQ(sections->currentText(), section);
+    EXPECT_EQ(model.currentQuestion, shown);
+
+    sections->setFocus();
+    sections->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sections->view()->window()));
+    QTest::keyClick(sections->view(), Qt::Key_D, Qt::ShiftModifier);
+    ASSERT_TRUE(fileHolds(answerFile, "D\r\n")) << fileBytes(answerFile).toStdString();
+    EXPECT_FALSE(sections->view()->isVisible());
+    EXPECT_EQ(sections->currentText(), section);
+    EXPECT_EQ(model.currentQuestion, shown);
+    // The drop-down gives the keyboard back to the window, its chosen option in focus.
+    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow() && focusIn(answers); }));
+
+    press(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_TRUE(model.answers[shown].answered);
+    EXPECT_EQ(model.answers[shown].lastAnswer, QStringLiteral("D"));
+    EXPECT_EQ(sections->currentText(), section);
     EXPECT_TRUE(program.messages->shown.isEmpty())
         << program.messages->texts().join('\n').toStdString();
 }
@@ -165,7 +240,8 @@ TEST(ExamKeyboard, ArrivingAtAQuestionReadsItAndFocusesItsOptions) {
 
     // Browsing the section list keeps the focus there; the question is named all the same.
     sections->setFocus();
-    press(Qt::Key_C);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
     ASSERT_EQ(sections->currentText(), QStringLiteral("Ciencias naturales"));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -188,11 +264,15 @@ TEST(ExamKeyboard, ArrivingAtAReadingTextSaysItsText) {
     auto* stem = window->findChild<HtmlView*>(QStringLiteral("webExplorador"));
     auto* notice = window->findChild<QLabel*>(QStringLiteral("lblAviso"));
     ASSERT_TRUE(grid && stem && notice);
+    // A reading text other than the item on show, whose own arrival may still be under way and
+    // would say the same text.
     QModelIndex reading;
+    const ExamModel& model = program.model();
     for (int row = 0; row < grid->model()->rowCount() && !reading.isValid(); ++row) {
         for (int column = 0; column < grid->model()->columnCount(); ++column) {
             const QModelIndex cell = grid->model()->index(row, column);
-            if (cell.data().toString() == QStringLiteral("P")) {
+            const bool onShow = row == model.currentRow && column == model.currentColumn;
+            if (cell.data().toString() == QStringLiteral("P") && !onShow) {
                 reading = cell;
                 break;
             }

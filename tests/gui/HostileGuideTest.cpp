@@ -316,6 +316,37 @@ TEST_F(HostileGuide, LinksFormsAndRefreshesGoNowhereAndStartNoProgram) {
     nextQuestionShowsNormally();
 }
 
+// A page with a text field: the letters typed into it stay there, so a C names no option and
+// writes no answer file; the same key answers once the field has no focus.
+TEST_F(HostileGuide, LettersTypedIntoAPagesTextFieldAnswerNothing) {
+    makeEveryPage(QStringLiteral("campo.htm"));
+    open();
+    QWidget* window = program.flow->examWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QString answerFile = program.answerFilePath();
+    ASSERT_TRUE(clickElement(*stem, QStringLiteral("#campo")));
+    const auto typed = [&] {
+        return inspect(*stem, QStringLiteral("document.getElementById('campo').value")).toString();
+    };
+    // The field takes text once the engine has told the view that it has the focus.
+    ASSERT_TRUE(waitUntil([] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && focus->inputMethodQuery(Qt::ImEnabled).toBool();
+    }));
+    for (const Qt::Key key : {Qt::Key_C, Qt::Key_A}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    ASSERT_TRUE(waitUntil([&] { return typed() == QStringLiteral("ca"); }))
+        << typed().toStdString();
+    EXPECT_FALSE(QFile::exists(answerFile));
+
+    window->findChild<QWidget*>(QStringLiteral("grdPreguntas"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(answerFile); }));
+    EXPECT_EQ(typed(), QStringLiteral("ca"));
+}
+
 // A page the view may not show (here the guide file itself) gives way to a Spanish notice,
 // with no trace of the engine's English error page.
 TEST_F(HostileGuide, ARefusedPageIsReplacedByASpanishNotice) {

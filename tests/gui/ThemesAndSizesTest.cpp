@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QValueAxis>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace talvoro;
 
@@ -99,6 +100,29 @@ TEST(ThemesAndSizes, CountAxesShowWholeNumbersAtRoundSteps) {
         EXPECT_LE((axis.max() - axis.min()) / axis.tickInterval(), 10.0);
         EXPECT_EQ(axis.labelFormat(), QStringLiteral("%d"));
     }
+}
+
+// The chart lays out a tick for every step of the axis whenever its range or its step changes,
+// so at no moment between a few questions and 30,000, either way, may the axis hold thousands.
+TEST(ThemesAndSizes, CountAxesHoldAHandfulOfTicksWhileTheirRangeChanges) {
+    QValueAxis axis;
+    double most = 0;
+    const auto countTicks = [&] {
+        if (axis.tickType() == QValueAxis::TicksDynamic && axis.tickInterval() > 0) {
+            most = qMax(most, (axis.max() - axis.min()) / axis.tickInterval());
+        }
+    };
+    QObject::connect(&axis, &QValueAxis::rangeChanged, countTicks);
+    QObject::connect(&axis, &QValueAxis::tickIntervalChanged, countTicks);
+    QObject::connect(&axis, &QValueAxis::tickAnchorChanged, countTicks);
+    QObject::connect(&axis, &QValueAxis::tickTypeChanged, countTicks);
+    const std::pair<int, int> ranges[] = {{0, 1}, {0, 30000}, {0, 3}, {1, 25}, {1, 30000}, {0, 10}};
+    for (const auto& [low, high] : ranges) {
+        setWholeNumberTicks(axis, low, high);
+    }
+    EXPECT_LE(most, 10.0);
+    EXPECT_EQ(axis.max(), 10.0);
+    EXPECT_EQ(axis.tickInterval(), 1.0);
 }
 
 // At a large font every column and name stays in view; on a dark desktop the chart is dark

@@ -153,7 +153,8 @@ void NavigationExam::start(bool hasParents) {
 }
 
 QString NavigationExam::answerFilePath(qint16 index) const {
-    return folder() + QStringLiteral("answer%1.dat").arg(index);
+    const qint16 number = context.model.hasParents ? index : qint16(index - 1);
+    return folder() + QStringLiteral("answer%1.dat").arg(number);
 }
 
 void NavigationExam::writeAnswer(qint16 index, const QStringList& lines) const {
