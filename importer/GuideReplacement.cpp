@@ -2,6 +2,7 @@
 
 #include "exam/GuideParser.h"
 #include "importer/ImportLeftovers.h"
+#include "platform/FileReading.h"
 #include "platform/NoFollowOpen.h"
 
 #include <QDir>
@@ -78,37 +79,7 @@ QList<QByteArray> entryNames(int folder) {
 }
 
 // Far more than any page, session or history holds; a larger file is not read.
-constexpr off_t kMaxReadBytes = off_t(256) << 20;
-
-// The bytes of a plain file, read without following a link or opening a pipe or device.
-std::optional<QByteArray> readPlainFile(int folder, const QByteArray& name) {
-    const int fd =
-        ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    struct stat status {};
-    std::optional<QByteArray> bytes;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kMaxReadBytes) {
-        QByteArray read(qsizetype(status.st_size), Qt::Uninitialized);
-        qsizetype at = 0;
-        while (at < read.size()) {
-            const ssize_t n = ::read(fd, read.data() + at, size_t(read.size() - at));
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                break;
-            }
-            at += n;
-        }
-        if (at == read.size()) {
-            bytes = std::move(read);
-        }
-    }
-    ::close(fd);
-    return bytes;
-}
+constexpr qint64 kMaxReadBytes = qint64(256) << 20;
 
 // Gives the file a second name in the other folder, or where the file system has no second
 // names, a copy forced to the disk (the old folder is removed right after).
@@ -127,8 +98,8 @@ bool carryFile(int from, const QByteArray& name, int to, const GuideStepCheck& c
         ::unlinkat(to, name.constData(), 0);
         return false;
     }
-    const std::optional<QByteArray> bytes = readPlainFile(from, name);
-    if (!bytes) {
+    const FileBytes read = readPlainFileAt(from, name, kMaxReadBytes);
+    if (!read.ok()) {
         return false;
     }
     const int fd =
@@ -137,7 +108,8 @@ bool carryFile(int from, const QByteArray& name, int to, const GuideStepCheck& c
         return false;
     }
     const bool written =
-        nofollow::writeAll(fd, bytes->constData(), size_t(bytes->size())) && ::fsync(fd) == 0;
+        nofollow::writeAll(fd, read.bytes.constData(), size_t(read.bytes.size())) &&
+        ::fsync(fd) == 0;
     return ::close(fd) == 0 && written;
 }
 
@@ -199,11 +171,11 @@ OldWork oldWork(int folder) {
 
 // The guide's lines as the loader reads them; nothing when the file is not a guide.
 std::optional<GuideContents> guideAt(int folder, const QString& guideFileName) {
-    std::optional<QByteArray> bytes = readPlainFile(folder, QFile::encodeName(guideFileName));
-    if (!bytes) {
+    FileBytes read = readPlainFileAt(folder, QFile::encodeName(guideFileName), kMaxReadBytes);
+    if (!read.ok()) {
         return std::nullopt;
     }
-    return readGuideLines(ByteLines(std::move(*bytes)), false).contents;
+    return readGuideLines(ByteLines(std::move(read.bytes)), false).contents;
 }
 
 // True when the new guide asks, at every line the old one has, the same question: the same
@@ -228,8 +200,9 @@ bool sameQuestionsAtSameNumbers(int oldFolder, int newFolder, const QString& gui
             continue;
         }
         const QByteArray page = QFile::encodeName(a.pageFile);
-        const std::optional<QByteArray> oldPage = readPlainFile(oldFolder, page);
-        if (!oldPage || *oldPage != readPlainFile(newFolder, page)) {
+        const FileBytes oldPage = readPlainFileAt(oldFolder, page, kMaxReadBytes);
+        const FileBytes newPage = readPlainFileAt(newFolder, page, kMaxReadBytes);
+        if (!oldPage.ok() || !newPage.ok() || oldPage.bytes != newPage.bytes) {
             return false;
         }
     }

@@ -5,37 +5,78 @@
 #include <QDir>
 #include <QFile>
 
+#include <limits>
+
 namespace talvoro {
 
 namespace {
 
-// Opens the plain file at path, or tells why not.
-int openPlain(const QString& path, ReadFailure& failure) {
-    int fd = -1;
-    // A NUL would cut the path short and name another file.
-    if (path.contains(QChar(u'\0'))) {
-        errno = ENOENT;
-    } else {
-        fd = nofollow::openForReading(QFile::encodeName(path).constData());
+// Why the last open failed, from errno.
+ReadFailure openFailure() {
+    if (errno == ELOOP) {
+        return ReadFailure::Link;
     }
-    if (fd >= 0) {
-        failure = ReadFailure::None;
-    } else if (errno == ELOOP) {
-        failure = ReadFailure::Link;
-    } else if (errno == ENODEV) {
-        failure = ReadFailure::NotPlainFile;
-    } else if (errno == ENOENT || errno == ENOTDIR) {
+    if (errno == ENODEV) {
+        return ReadFailure::NotPlainFile;
+    }
+    if (errno == ENOENT || errno == ENOTDIR) {
+        return ReadFailure::Missing;
+    }
+    return ReadFailure::Unreadable;
+}
+
+// Opens the plain file `name` in the folder open as `folder`, or tells why not.
+int openPlain(int folder, const QByteArray& name, ReadFailure& failure) {
+    // A NUL would cut the name short and name another file.
+    if (name.contains('\0')) {
         failure = ReadFailure::Missing;
-    } else {
-        failure = ReadFailure::Unreadable;
+        return -1;
     }
+    const int fd = nofollow::openForReadingAt(folder, name.constData());
+    failure = fd >= 0 ? ReadFailure::None : openFailure();
     return fd;
+}
+
+// The whole of the file the reader has open, or why not; a file over maxBytes is Unreadable.
+FileBytes readWhole(PlainFileReader& reader, qint64 maxBytes) {
+    FileBytes result{{}, reader.failure()};
+    if (!result.ok()) {
+        return result;
+    }
+    if (reader.size() > maxBytes) {
+        result.failure = ReadFailure::Unreadable;
+        return result;
+    }
+    // Read into room for the whole file and one byte more, so the end shows without growing it;
+    // a file that grows meanwhile gets more room.
+    constexpr qint64 kChunk = 1 << 16;
+    QByteArray bytes(reader.size() + 1, Qt::Uninitialized);
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            bytes.resize(filled + kChunk);
+        }
+        const qint64 count = reader.read(bytes.data() + filled, bytes.size() - filled);
+        if (count <= 0) {
+            break;
+        }
+        filled += count;
+    }
+    result.failure = reader.failure();
+    if (result.ok()) {
+        bytes.truncate(filled);
+        result.bytes = std::move(bytes);
+    }
+    return result;
 }
 
 } // namespace
 
-PlainFileReader::PlainFileReader(const QString& path) {
-    m_fd = openPlain(path, m_failure);
+PlainFileReader::PlainFileReader(const QString& path)
+    : PlainFileReader(AT_FDCWD, QFile::encodeName(path)) {}
+
+PlainFileReader::PlainFileReader(int folder, const QByteArray& name) {
+    m_fd = openPlain(folder, name, m_failure);
 }
 
 PlainFileReader::~PlainFileReader() {
@@ -65,31 +106,31 @@ qint64 PlainFileReader::read(char* into, qint64 maximum) {
 
 FileBytes readPlainFile(const QString& path) {
     PlainFileReader reader(path);
-    FileBytes result{{}, reader.failure()};
-    if (!result.ok()) {
-        return result;
+    return readWhole(reader, std::numeric_limits<qint64>::max());
+}
+
+FileBytes readPlainFileAt(int folder, const QByteArray& name, qint64 maxBytes) {
+    PlainFileReader reader(folder, name);
+    return readWhole(reader, maxBytes);
+}
+
+FileBytes readPlainFileBelow(const QString& folder, const QStringList& names, qint64 maxBytes) {
+    if (names.isEmpty()) {
+        return {{}, ReadFailure::Missing};
     }
-    // Read into room for the whole file and one byte more, so the end shows without growing it;
-    // a file that grows meanwhile gets more room.
-    constexpr qint64 kChunk = 1 << 16;
-    QByteArray bytes(reader.size() + 1, Qt::Uninitialized);
-    qint64 filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            bytes.resize(filled + kChunk);
-        }
-        const qint64 count = reader.read(bytes.data() + filled, bytes.size() - filled);
-        if (count <= 0) {
-            break;
-        }
-        filled += count;
+    int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (qsizetype i = 0; dir >= 0 && i + 1 < names.size(); ++i) {
+        const int next = ::openat(dir, QFile::encodeName(names[i]).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(dir);
+        dir = next;
     }
-    result.failure = reader.failure();
-    if (result.ok()) {
-        bytes.truncate(filled);
-        result.bytes = std::move(bytes);
+    if (dir < 0) {
+        return {{}, openFailure()};
     }
-    return result;
+    FileBytes read = readPlainFileAt(dir, QFile::encodeName(names.last()), maxBytes);
+    ::close(dir);
+    return read;
 }
 
 ReadFailure nameStatus(const QString& path) {

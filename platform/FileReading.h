@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace talvoro {
 
@@ -35,10 +36,21 @@ struct [[nodiscard]] FileBytes {
 // The bytes of the plain file at path.
 FileBytes readPlainFile(const QString& path);
 
+// The bytes of the plain file `name` in the folder open as the descriptor `folder`; a file over
+// maxBytes is not read (Unreadable).
+FileBytes readPlainFileAt(int folder, const QByteArray& name, qint64 maxBytes);
+
+// The bytes of the plain file reached from `folder` down `names` (its sub-folders, then the
+// file): no folder on the way and not the file itself is followed as a link, so nothing outside
+// the folder is read whatever the names hold. A file over maxBytes is not read (Unreadable).
+FileBytes readPlainFileBelow(const QString& folder, const QStringList& names, qint64 maxBytes);
+
 // A plain file opened for reading piece by piece, as a copy reads it; closed when this ends.
 class PlainFileReader {
 public:
     explicit PlainFileReader(const QString& path);
+    // The file `name` in the folder open as the descriptor `folder`.
+    PlainFileReader(int folder, const QByteArray& name);
     ~PlainFileReader();
     PlainFileReader(const PlainFileReader&) = delete;
     PlainFileReader& operator=(const PlainFileReader&) = delete;

@@ -41,14 +41,15 @@ inline int createExclusive(const char* path, mode_t mode = 0666) {
     return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 
-// Opens `path` for reading only when a plain file has that name: a symbolic link is refused as a
-// link (errno ELOOP), a pipe, device, socket or folder as not a plain file (errno ENODEV),
-// so no link is followed, nothing waits on a pipe and no device is opened. The name is
-// looked at before the open and the descriptor after it, so a swap in between is refused too.
-// Returns the descriptor, or -1 with errno set.
-inline int openForReading(const char* path) {
+// Opens `name` in the folder open as `folder` (AT_FDCWD: the current one, or `name` absolute)
+// for reading only when a plain file has that name: a symbolic link is refused as a link (errno
+// ELOOP), a pipe, device, socket or folder as not a plain file (errno ENODEV), so no link is
+// followed, nothing waits on a pipe and no device is opened. The name is looked at before the
+// open and the descriptor after it, so a swap in between is refused too. Returns the
+// descriptor, or -1 with errno set.
+inline int openForReadingAt(int folder, const char* name) {
     struct stat named {};
-    if (::lstat(path, &named) != 0) {
+    if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0) {
         return -1;
     }
     if (S_ISLNK(named.st_mode)) {
@@ -59,7 +60,7 @@ inline int openForReading(const char* path) {
         errno = ENODEV;
         return -1;
     }
-    const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return -1;
     }
@@ -71,6 +72,11 @@ inline int openForReading(const char* path) {
         return -1;
     }
     return fd;
+}
+
+// openForReadingAt for a path.
+inline int openForReading(const char* path) {
+    return openForReadingAt(AT_FDCWD, path);
 }
 
 // Writes all the bytes, through interrupted and partial writes. False with errno set on failure.

@@ -1,15 +1,12 @@
 #include "results/ui/ExplanationBrowser.h"
 
+#include "platform/FileReading.h"
+
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QTextDocument>
 #include <QUrl>
-#include <cerrno>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace talvoro {
 
@@ -39,53 +36,6 @@ std::optional<QStringList> pathInsideFolder(const QString& folder, const QUrl& n
     return parts;
 }
 
-// Closes the descriptor when it goes out of scope.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-};
-
-// The bytes of the regular file reached from the folder down those names, each opened without
-// following a link; nothing for a link, a pipe, a device, a folder or a file over the limit.
-QByteArray readRegularFileBelow(const QString& folder, const QStringList& parts, qint64 maxBytes) {
-    Descriptor dir{
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    for (qsizetype i = 0; dir.fd >= 0 && i + 1 < parts.size(); ++i) {
-        const int next = ::openat(dir.fd, QFile::encodeName(parts[i]).constData(),
-                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        ::close(dir.fd);
-        dir.fd = next;
-    }
-    if (dir.fd < 0) {
-        return {};
-    }
-    const Descriptor file{::openat(dir.fd, QFile::encodeName(parts.last()).constData(),
-                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
-    struct stat status {};
-    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size > maxBytes) {
-        return {};
-    }
-    QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(file.fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            break;
-        }
-        done += got;
-    }
-    bytes.truncate(done);
-    return bytes;
-}
-
 } // namespace
 
 ExplanationBrowser::ExplanationBrowser(QString guideFolder, QWidget* parent)
@@ -101,7 +51,7 @@ QVariant ExplanationBrowser::loadResource(int type, const QUrl& name) {
     }
     QImage picture;
     if (const std::optional<QStringList> parts = pathInsideFolder(m_folder, name)) {
-        picture = QImage::fromData(readRegularFileBelow(m_folder, *parts, kMaxPictureBytes));
+        picture = QImage::fromData(readPlainFileBelow(m_folder, *parts, kMaxPictureBytes).bytes);
     }
     if (picture.isNull()) {
         picture = QImage(1, 1, QImage::Format_ARGB32);
