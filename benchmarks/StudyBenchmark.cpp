@@ -7,10 +7,10 @@
 #include "StudyExam.h"
 #include "platform/TextFile.h"
 #include "progress/SectionProgress.h"
-#include "results/AttemptAnswersFile.h"
-#include "results/AttemptReview.h"
-#include "results/RetakeGuide.h"
-#include "results/ReviewSchedule.h"
+#include "study/AttemptAnswersFile.h"
+#include "study/AttemptReview.h"
+#include "study/RetakeGuide.h"
+#include "study/ReviewSchedule.h"
 #include "tests/support/Fakes.h"
 
 #include <QTemporaryDir>

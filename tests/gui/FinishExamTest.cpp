@@ -9,8 +9,8 @@
 #include "platform/ui/DesktopEditorLauncher.h"
 #include "progress/ui/MonitorWindow.h"
 #include "results/ExportResults.h"
-#include "results/HistoryFile.h"
 #include "results/TextReports.h"
+#include "study/HistoryFile.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/support/RecordingSpreadsheet.h"
 

@@ -2,8 +2,8 @@
 
 // The time an attempt spent in each section of its guide, from its answers question by question.
 
-#include "results/AttemptAnswers.h"
-#include "results/AttemptRecord.h"
+#include "study/AttemptAnswers.h"
+#include "study/AttemptRecord.h"
 
 #include <QString>
 

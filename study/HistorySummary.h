@@ -2,7 +2,7 @@
 
 // What the history window says about a guide's attempts beyond the figures of each one.
 
-#include "results/AttemptRecord.h"
+#include "study/AttemptRecord.h"
 
 #include <QStringList>
 

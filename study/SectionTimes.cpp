@@ -1,8 +1,8 @@
-#include "results/SectionTimes.h"
+#include "study/SectionTimes.h"
 
-#include "results/AttemptAnswersFile.h"
-#include "results/AttemptAnswersRecord.h"
-#include "results/HistoryFile.h"
+#include "study/AttemptAnswersFile.h"
+#include "study/AttemptAnswersRecord.h"
+#include "study/HistoryFile.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -8,7 +8,7 @@
 // attempt dated after today (a clock set wrong) counts as made today. A day's review moves only
 // the questions answered in it: one left unanswered (stopped early) keeps its box and day.
 
-#include "results/AttemptAnswers.h"
+#include "study/AttemptAnswers.h"
 
 #include <QDate>
 #include <QHash>

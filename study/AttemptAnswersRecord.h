@@ -2,7 +2,7 @@
 
 // Finishing's entry in intentos.txt: the exam's answers, counted for the guide they belong to.
 
-#include "results/AttemptHistory.h"
+#include "study/AttemptHistory.h"
 
 namespace talvoro {
 

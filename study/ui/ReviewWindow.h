@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/AttemptReview.h"
+#include "study/AttemptReview.h"
 
 #include <QWidget>
 #include <memory>

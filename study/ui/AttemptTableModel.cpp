@@ -1,7 +1,7 @@
-#include "results/ui/AttemptTableModel.h"
+#include "study/ui/AttemptTableModel.h"
 
-#include "results/HistoryFile.h"
-#include "results/HistorySummary.h"
+#include "study/HistoryFile.h"
+#include "study/HistorySummary.h"
 
 #include <QLocale>
 

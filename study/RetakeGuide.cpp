@@ -1,8 +1,8 @@
-#include "results/RetakeGuide.h"
+#include "study/RetakeGuide.h"
 
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
-#include "results/GuideNumbers.h"
+#include "study/GuideNumbers.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -1,9 +1,9 @@
-#include "results/AttemptReview.h"
+#include "study/AttemptReview.h"
 
 #include "exam/Letters.h"
 #include "pages/PageSections.h"
 #include "platform/TextFile.h"
-#include "results/GuideNumbers.h"
+#include "study/GuideNumbers.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 // lines of one attempt stand together. A name's tabs, line breaks and backslashes are written as
 // \t, \r, \n and \\. Read line by line: a damaged line costs only that line.
 
-#include "results/AttemptAnswers.h"
+#include "study/AttemptAnswers.h"
 
 #include <QVector>
 

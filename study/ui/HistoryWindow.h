@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/AttemptRecord.h"
+#include "study/AttemptRecord.h"
 
 #include <QPointF>
 #include <QWidget>

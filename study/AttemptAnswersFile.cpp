@@ -1,4 +1,4 @@
-#include "results/AttemptAnswersFile.h"
+#include "study/AttemptAnswersFile.h"
 
 #include "exam/LineColumns.h"
 #include "platform/EscapedField.h"

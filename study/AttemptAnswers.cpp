@@ -1,7 +1,7 @@
-#include "results/AttemptAnswers.h"
+#include "study/AttemptAnswers.h"
 
 #include "exam/Letters.h"
-#include "results/GuideNumbers.h"
+#include "study/GuideNumbers.h"
 
 #include <algorithm>
 

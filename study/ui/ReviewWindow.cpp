@@ -1,4 +1,4 @@
-#include "results/ui/ReviewWindow.h"
+#include "study/ui/ReviewWindow.h"
 
 #include "exam/ui/ColorMapping.h"
 #include "pages/ui/HtmlView.h"

@@ -1,4 +1,4 @@
-#include "results/GuideNumbers.h"
+#include "study/GuideNumbers.h"
 
 #include <QHash>
 

@@ -3,7 +3,7 @@
 // Finishing's entry in the guide folder's history: which guide the exam is an attempt at, and
 // the appended line.
 
-#include "results/HistoryFile.h"
+#include "study/HistoryFile.h"
 
 #include <QDateTime>
 #include <optional>

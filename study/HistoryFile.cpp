@@ -1,4 +1,4 @@
-#include "results/HistoryFile.h"
+#include "study/HistoryFile.h"
 
 #include "platform/EscapedField.h"
 #include "platform/TextFile.h"

@@ -1,4 +1,4 @@
-#include "results/HistorySummary.h"
+#include "study/HistorySummary.h"
 
 #include <QLocale>
 #include <limits>

@@ -1,10 +1,10 @@
-#include "results/DayReview.h"
+#include "study/DayReview.h"
 
 #include "platform/MessagePort.h"
-#include "results/AttemptAnswersFile.h"
-#include "results/AttemptAnswersRecord.h"
-#include "results/AttemptHistory.h"
-#include "results/RetakeGuide.h"
+#include "study/AttemptAnswersFile.h"
+#include "study/AttemptAnswersRecord.h"
+#include "study/AttemptHistory.h"
+#include "study/RetakeGuide.h"
 
 #include <QFileInfo>
 

@@ -5,7 +5,7 @@
 // recounted. Its question lines name the original's pages, so pages and pictures are shared.
 
 #include "exam/GuideParser.h"
-#include "results/AttemptRecord.h"
+#include "study/AttemptRecord.h"
 
 #include <QString>
 #include <QVector>

@@ -1,6 +1,6 @@
-#include "results/AttemptRecord.h"
+#include "study/AttemptRecord.h"
 
-#include "results/GuideNumbers.h"
+#include "study/GuideNumbers.h"
 
 #include <algorithm>
 

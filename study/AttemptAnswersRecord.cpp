@@ -1,7 +1,7 @@
-#include "results/AttemptAnswersRecord.h"
+#include "study/AttemptAnswersRecord.h"
 
-#include "results/AttemptAnswersFile.h"
-#include "results/RetakeGuide.h"
+#include "study/AttemptAnswersFile.h"
+#include "study/RetakeGuide.h"
 
 #include <QFileInfo>
 

@@ -6,7 +6,7 @@
 
 #include "exam/Explanations.h"
 #include "exam/GuideParser.h"
-#include "results/AttemptAnswers.h"
+#include "study/AttemptAnswers.h"
 
 #include <QVector>
 

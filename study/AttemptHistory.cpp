@@ -1,9 +1,9 @@
-#include "results/AttemptHistory.h"
+#include "study/AttemptHistory.h"
 
 #include "exam/GuideParser.h"
 #include "platform/TextFile.h"
-#include "results/AttemptAnswersRecord.h"
-#include "results/RetakeGuide.h"
+#include "study/AttemptAnswersRecord.h"
+#include "study/RetakeGuide.h"
 
 #include <QDir>
 #include <QFileInfo>

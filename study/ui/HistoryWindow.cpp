@@ -1,9 +1,9 @@
-#include "results/ui/HistoryWindow.h"
+#include "study/ui/HistoryWindow.h"
 
 #include "progress/ui/ChartStyle.h"
-#include "results/HistoryFile.h"
-#include "results/HistorySummary.h"
-#include "results/ui/AttemptTableModel.h"
+#include "study/HistoryFile.h"
+#include "study/HistorySummary.h"
+#include "study/ui/AttemptTableModel.h"
 
 #include <QChartView>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 // points) and last the guide numbers to go over again, separated by commas. Tabs, line breaks
 // and backslashes inside a name are written as \t, \r, \n and \\.
 
-#include "results/AttemptRecord.h"
+#include "study/AttemptRecord.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,8 @@
 // "Repaso del día": what the history window says of a guide's schedule, and the guide of the
 // questions due today, made like a retake (parents kept, pages shared) and started as one.
 
-#include "results/AttemptAnswers.h"
-#include "results/ReviewSchedule.h"
+#include "study/AttemptAnswers.h"
+#include "study/ReviewSchedule.h"
 
 #include <QDate>
 #include <optional>
