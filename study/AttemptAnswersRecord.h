@@ -2,7 +2,9 @@
 
 // Finishing's entry in intentos.txt: the exam's answers, counted for the guide they belong to.
 
-#include "study/AttemptHistory.h"
+#include "study/ExamGuide.h"
+
+#include <QDateTime>
 
 namespace talvoro {
 

@@ -1,7 +1,5 @@
 #include "study/AttemptHistory.h"
 
-#include "exam/GuideParser.h"
-#include "platform/TextFile.h"
 #include "study/AttemptAnswersRecord.h"
 #include "study/RetakeGuide.h"
 
@@ -42,18 +40,6 @@ void fillPointsPossible(QVector<Attempt>& attempts, const QVector<QuestionRecord
 }
 
 } // namespace
-
-std::optional<ExamGuide> readExamGuide(const QString& folder, const QString& fileName) {
-    const std::optional<ByteLines> lines = readByteLines(folder + fileName);
-    if (!lines) {
-        return std::nullopt;
-    }
-    GuideReadResult read = readGuideLines(*lines, false);
-    if (!read.contents) {
-        return std::nullopt;
-    }
-    return ExamGuide{fileName, std::move(read.contents->questions)};
-}
 
 std::optional<ExamGuide> guideOfExam(const ExamModel& model) {
     if (!model.resumingSession) {

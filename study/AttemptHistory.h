@@ -3,20 +3,13 @@
 // Finishing's entry in the guide folder's history: which guide the exam is an attempt at, and
 // the appended line.
 
+#include "study/ExamGuide.h"
 #include "study/HistoryFile.h"
 
 #include <QDateTime>
 #include <optional>
 
 namespace talvoro {
-
-struct ExamGuide {
-    QString fileName;                  // the guide file inside the guide folder
-    QVector<QuestionRecord> questions; // its question lines, in guide order
-};
-
-// The guide file's question lines; empty when it cannot be read as a guide.
-std::optional<ExamGuide> readExamGuide(const QString& folder, const QString& fileName);
 
 // The guide of the exam: for a new session the file it was started from; for a resumed one
 // the guide file of its folder with exactly the session's questions (a retake only when its
