@@ -6,8 +6,8 @@
 #include "Floors.h"
 #include "StudyExam.h"
 #include "progress/ui/SectionProgressWindow.h"
-#include "results/AttemptHistory.h"
-#include "results/ui/HistoryWindow.h"
+#include "study/AttemptHistory.h"
+#include "study/ui/HistoryWindow.h"
 
 #include <QApplication>
 #include <QFile>

@@ -8,12 +8,12 @@
 #include "platform/TextFile.h"
 #include "progress/MonitorStats.h"
 #include "progress/SectionProgress.h"
-#include "results/AttemptAnswersFile.h"
-#include "results/AttemptReview.h"
 #include "results/ReportFigures.h"
-#include "results/RetakeGuide.h"
-#include "results/ReviewSchedule.h"
 #include "results/TextReports.h"
+#include "study/AttemptAnswersFile.h"
+#include "study/AttemptReview.h"
+#include "study/RetakeGuide.h"
+#include "study/ReviewSchedule.h"
 #include "tests/support/Fakes.h"
 
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 
 #include "fuzz/FuzzFolder.h"
 #include "platform/TextFile.h"
-#include "results/AttemptAnswersFile.h"
-#include "results/ReviewSchedule.h"
+#include "study/AttemptAnswersFile.h"
+#include "study/ReviewSchedule.h"
 
 namespace talvoro {
 namespace {

@@ -3,7 +3,7 @@
 // and appending an attempt keeps every attempt read before.
 
 #include "fuzz/FuzzFolder.h"
-#include "results/HistoryFile.h"
+#include "study/HistoryFile.h"
 
 namespace talvoro {
 namespace {

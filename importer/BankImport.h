@@ -38,9 +38,6 @@ enum class ImportStatus {
 // stops the import.
 using ImportProgress = std::function<bool(qsizetype done, qsizetype total)>;
 
-// The section of the guide for questions outside any category.
-inline const QString kGeneralSection = QStringLiteral("General");
-
 struct ImportOutcome {
     ImportStatus status = ImportStatus::Failed;
     QStringList notes; // one line per unreadable file, warning or skipped question (in that order)

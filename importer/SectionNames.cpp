@@ -1,6 +1,5 @@
 #include "importer/SectionNames.h"
 
-#include "importer/BankImport.h"
 #include "importer/HtmlText.h"
 
 namespace talvoro {

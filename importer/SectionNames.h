@@ -11,6 +11,9 @@
 
 namespace talvoro {
 
+// The section of the guide for questions outside any category.
+inline const QString kGeneralSection = QStringLiteral("General");
+
 // The longest section name a guide gets from a bank: the section list, the history's legend and
 // the results' "Subárea:" lines show it whole.
 inline constexpr qsizetype kMaxSectionName = 60;

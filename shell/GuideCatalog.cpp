@@ -1,7 +1,7 @@
 #include "shell/GuideCatalog.h"
 
 #include "platform/MessagePort.h"
-#include "results/RetakeGuide.h"
+#include "study/RetakeGuide.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "exam/LineColumns.h"
 #include "platform/EscapedField.h"
 #include "platform/TextFile.h"
-#include "results/RetakeGuide.h"
+#include "study/RetakeGuide.h"
 
 #include <QDir>
 

@@ -4,10 +4,10 @@
 #include "assembly/ui/ExamWindow.h"
 #include "exam/RandomSource.h"
 #include "platform/MessagePort.h"
-#include "results/AttemptRecord.h"
 #include "sessions/ui/SessionDialogWindow.h"
 #include "shell/BankFileChooser.h"
 #include "shell/ProgramFolders.h"
+#include "study/AttemptRecord.h"
 
 #include <QDateTime>
 #include <QObject>

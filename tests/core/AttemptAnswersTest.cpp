@@ -1,6 +1,6 @@
-#include "results/AttemptAnswersFile.h"
-#include "results/AttemptAnswersRecord.h"
-#include "results/RetakeGuide.h"
+#include "study/AttemptAnswersFile.h"
+#include "study/AttemptAnswersRecord.h"
+#include "study/RetakeGuide.h"
 
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"

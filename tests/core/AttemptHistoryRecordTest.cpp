@@ -1,10 +1,10 @@
 // Finishing's line in the history, from a real guide through a saved and resumed session.
 
-#include "results/AttemptHistory.h"
+#include "study/AttemptHistory.h"
 
 #include "exam/SessionWriter.h"
 #include "platform/TextFile.h"
-#include "results/RetakeGuide.h"
+#include "study/RetakeGuide.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/StartedExam.h"

@@ -1,6 +1,6 @@
-#include "results/AttemptRecord.h"
-#include "results/HistoryFile.h"
-#include "results/HistorySummary.h"
+#include "study/AttemptRecord.h"
+#include "study/HistoryFile.h"
+#include "study/HistorySummary.h"
 
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"

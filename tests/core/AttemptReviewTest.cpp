@@ -1,4 +1,4 @@
-#include "results/AttemptReview.h"
+#include "study/AttemptReview.h"
 
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"

@@ -1,8 +1,8 @@
-#include "results/DayReview.h"
-#include "results/AttemptAnswersFile.h"
-#include "results/AttemptHistory.h"
-#include "results/RetakeGuide.h"
-#include "results/SectionTimes.h"
+#include "study/DayReview.h"
+#include "study/AttemptAnswersFile.h"
+#include "study/AttemptHistory.h"
+#include "study/RetakeGuide.h"
+#include "study/SectionTimes.h"
 
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"

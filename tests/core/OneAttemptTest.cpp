@@ -3,12 +3,12 @@
 // and an attempt that could not be written waits beside them until it can be.
 
 #include "exam/SessionWriter.h"
-#include "results/AttemptAnswersFile.h"
-#include "results/AttemptHistory.h"
-#include "results/DayReview.h"
-#include "results/HistoryFile.h"
-#include "results/PendingAttempts.h"
 #include "sessions/SessionAttempt.h"
+#include "study/AttemptAnswersFile.h"
+#include "study/AttemptHistory.h"
+#include "study/DayReview.h"
+#include "study/HistoryFile.h"
+#include "study/PendingAttempts.h"
 
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"

@@ -1,8 +1,8 @@
 #include "progress/MonitorStats.h"
 #include "progress/SectionProgress.h"
-#include "results/AttemptRecord.h"
-#include "results/HistoryFile.h"
-#include "results/HistorySummary.h"
+#include "study/AttemptRecord.h"
+#include "study/HistoryFile.h"
+#include "study/HistorySummary.h"
 
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"

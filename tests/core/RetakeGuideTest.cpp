@@ -1,4 +1,4 @@
-#include "results/RetakeGuide.h"
+#include "study/RetakeGuide.h"
 
 #include "assembly/GuideLoader.h"
 #include "tests/support/Fakes.h"

@@ -1,4 +1,4 @@
-#include "results/ReviewSchedule.h"
+#include "study/ReviewSchedule.h"
 
 #include "tests/support/QStringPrinter.h"
 

@@ -5,9 +5,9 @@
 
 #include "assembly/ui/ExamWindow.h"
 #include "results/ExportResults.h"
-#include "results/HistoryFile.h"
 #include "results/TextReports.h"
 #include "sessions/SessionMessages.h"
+#include "study/HistoryFile.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/support/QStringPrinter.h"
 

@@ -10,8 +10,8 @@
 #include "progress/MonitorStats.h"
 #include "progress/ui/MonitorWindow.h"
 #include "results/ExportResults.h"
-#include "results/HistoryFile.h"
 #include "results/TextReports.h"
+#include "study/HistoryFile.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/support/RecordingSpreadsheet.h"
 

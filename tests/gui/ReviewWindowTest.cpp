@@ -2,13 +2,13 @@
 // answer, reviewed from the history with both answers in words, the explanation and the filter;
 // then the next day's "Repaso del día".
 
-#include "results/ui/ReviewWindow.h"
+#include "study/ui/ReviewWindow.h"
 #include "assembly/ui/ExamWindow.h"
 #include "exam/Explanations.h"
 #include "pages/ScriptHost.h"
 #include "pages/ui/HtmlView.h"
-#include "results/ui/HistoryWindow.h"
 #include "shell/GuideCatalog.h"
+#include "study/ui/HistoryWindow.h"
 #include "tests/gui/PageInput.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/gui/WindowLookup.h"

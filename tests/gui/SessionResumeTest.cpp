@@ -2,10 +2,10 @@
 // starts afresh on the same program folder; finished each time it is resumed, it stays one
 // attempt, and an attempt the disk refuses is written on "Reintentar".
 
-#include "results/AttemptAnswersFile.h"
-#include "results/HistoryFile.h"
-#include "results/PendingAttempts.h"
 #include "shell/ui/AppFlow.h"
+#include "study/AttemptAnswersFile.h"
+#include "study/HistoryFile.h"
+#include "study/PendingAttempts.h"
 #include "tests/gui/RunningProgram.h"
 #include "tests/gui/WindowLookup.h"
 #include "tests/support/Fakes.h"

@@ -1,0 +1,223 @@
+#include "study/AttemptAnswersFile.h"
+
+#include "exam/AttemptIdentity.h"
+#include "exam/LineColumns.h"
+#include "platform/EscapedField.h"
+#include "platform/FileReading.h"
+#include "platform/TextFile.h"
+#include "study/RecordLines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <array>
+#include <optional>
+
+namespace talvoro {
+
+namespace {
+
+constexpr char kTab = '\t';
+constexpr int kColumns = 8; // in lines of earlier versions; later ones add the identity
+const QString kLineEnd = QStringLiteral("\r\n");
+const QString kIdentityColumn = QStringLiteral("Intento");
+
+// The identity a line ends with; empty for a line of an earlier version, nothing for a line of
+// neither shape.
+std::optional<QByteArrayView> identityOf(const LineColumns& fields) {
+    if (fields.size() == kColumns) {
+        return QByteArrayView();
+    }
+    if (fields.size() == kColumns + 1 && isAttemptIdentity(fields.at(kColumns))) {
+        return fields.at(kColumns);
+    }
+    return std::nullopt;
+}
+
+QString dateText(const QDateTime& moment) {
+    return moment.toString(Qt::ISODate);
+}
+
+std::optional<int> number(QByteArrayView field, int lowest) {
+    bool ok = false;
+    const int value = field.toInt(&ok);
+    return ok && value >= lowest && !field.startsWith('+') ? std::optional<int>(value)
+                                                           : std::nullopt;
+}
+
+// An option letter A to E, or "" where allowed. The five letters are made once and shared, so a
+// file of many thousand lines makes no text per letter.
+std::optional<QString> letter(QByteArrayView field, bool emptyAllowed) {
+    static const std::array<QString, kMaxOptions> letters = {
+        QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+        QStringLiteral("E")};
+    if (field.isEmpty()) {
+        return emptyAllowed ? std::optional<QString>(QString()) : std::nullopt;
+    }
+    const int index = field.size() == 1 ? field.front() - 'A' : -1;
+    return index >= 0 && index < kMaxOptions ? std::optional<QString>(letters[index])
+                                             : std::nullopt;
+}
+
+// Reads the columns after guide and date into the question; false for a damaged line.
+bool readQuestion(const LineColumns& fields, AnsweredQuestion& question) {
+    const auto guideNumber = number(fields.at(2), 1);
+    const auto chosen = letter(fields.at(3), true);
+    const auto correct = letter(fields.at(4), true);
+    const auto points = number(fields.at(5), -32768);
+    const auto seconds = number(fields.at(6), 0);
+    const bool marked = fields.at(7) == "1";
+    if (!guideNumber || !chosen || !correct || !points || !seconds ||
+        !(marked || fields.at(7) == "0") || (chosen->isEmpty() && *points != 0)) {
+        return false;
+    }
+    question = {*guideNumber, *chosen, *correct, *points, *seconds, marked};
+    return true;
+}
+
+} // namespace
+
+QString attemptAnswersHeader() {
+    return QStringLiteral("Guía\tFecha y hora\tPregunta\tRespuesta\tCorrecta\tPuntos\tSegundos\t"
+                          "Marcada\t") +
+           kIdentityColumn;
+}
+
+QString attemptAnswersLines(const AttemptAnswers& attempt) {
+    const QString lead = escapedField(attempt.guide) + QLatin1Char(kTab) +
+                         dateText(attempt.finishedAt) + QLatin1Char(kTab);
+    const QString identityColumn =
+        attempt.identity.isEmpty() ? QString() : QLatin1Char(kTab) + attempt.identity;
+    QString text;
+    for (const AnsweredQuestion& question : attempt.questions) {
+        text += lead + QString::number(question.guideNumber) + QLatin1Char(kTab) + question.chosen +
+                QLatin1Char(kTab) + question.correct + QLatin1Char(kTab) +
+                QString::number(question.points) + QLatin1Char(kTab) +
+                QString::number(question.seconds) + QLatin1Char(kTab) +
+                QLatin1Char(question.marked ? '1' : '0') + identityColumn + kLineEnd;
+    }
+    return text;
+}
+
+AttemptAnswersRead readAttemptAnswers(const QString& path) {
+    AttemptAnswersRead read;
+    if (!QFileInfo::exists(path)) {
+        return read;
+    }
+    const std::optional<ByteLines> lines = readByteLines(path);
+    if (!lines) {
+        read.unreadable = true;
+        return read;
+    }
+    const QByteArray header = encodeWindows1252(attemptAnswersHeader());
+    const QByteArray earlierHeader = header.first(header.size() - kIdentityColumn.size() - 1);
+    QByteArrayView lastLead;     // guide and date of the attempt being read, as bytes
+    QByteArrayView lastIdentity; // and its identity
+    const auto damaged = [&](qsizetype index) {
+        ++read.damagedLines;
+        if (read.firstDamagedLine == 0) {
+            read.firstDamagedLine = int(index + 1);
+        }
+    };
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        const QByteArrayView line = lines->at(i);
+        if (i == 0 && (line == header || line == earlierHeader)) {
+            continue;
+        }
+        if (line.trimmed().isEmpty()) {
+            continue;
+        }
+        const LineColumns fields(line);
+        const std::optional<QByteArrayView> identity = identityOf(fields);
+        AnsweredQuestion question;
+        if (!identity || !readQuestion(fields, question)) {
+            damaged(i);
+            continue;
+        }
+        // The guide and date end where the third field starts.
+        const QByteArrayView lead = line.first(fields.at(2).data() - line.data());
+        if (read.attempts.isEmpty() || lead != lastLead || *identity != lastIdentity) {
+            const std::optional<QString> guide = unescapedField(fields.at(0));
+            const QDateTime finishedAt =
+                QDateTime::fromString(QString::fromLatin1(fields.at(1)), Qt::ISODate);
+            if (!guide || !finishedAt.isValid()) {
+                damaged(i);
+                continue;
+            }
+            read.attempts.append({*guide, finishedAt, {}, QString::fromLatin1(*identity)});
+            lastLead = lead;
+            lastIdentity = *identity;
+        }
+        read.attempts.last().questions.append(question);
+    }
+    return read;
+}
+
+bool appendAttemptAnswers(const QString& path, const AttemptAnswers& attempt) {
+    // A link or other special file at the name holds no records: the write replaces it.
+    FileBytes old = readPlainFile(path);
+    if (old.failure == ReadFailure::Unreadable) {
+        return false;
+    }
+    QByteArray bytes = std::move(old.bytes);
+    if (!attempt.identity.isEmpty()) {
+        const QByteArray identity = attempt.identity.toLatin1();
+        bytes = withoutLines(bytes, [&](QByteArrayView line) {
+            const LineColumns fields(line);
+            return identityOf(fields) == QByteArrayView(identity);
+        });
+    }
+    if (bytes.isEmpty()) {
+        bytes = encodeWindows1252(attemptAnswersHeader() + kLineEnd);
+    } else if (!bytes.endsWith('\n') && !bytes.endsWith('\r')) {
+        bytes += "\r\n"; // a last line cut short stays a line of its own
+    }
+    return writeBytesAtomically(path, bytes + encodeWindows1252(attemptAnswersLines(attempt)));
+}
+
+QString attemptAnswersProblem(const AttemptAnswersRead& read, const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    if (read.unreadable) {
+        return QStringLiteral("Las respuestas de los intentos «%1» no se pudieron leer; no se "
+                              "tendrán en cuenta.")
+            .arg(shown);
+    }
+    if (read.damagedLines == 0) {
+        return QString();
+    }
+    if (read.damagedLines == 1) {
+        return QStringLiteral("La línea %1 de las respuestas de los intentos «%2» está dañada; "
+                              "no se tendrá en cuenta.")
+            .arg(read.firstDamagedLine)
+            .arg(shown);
+    }
+    return QStringLiteral("Las respuestas de los intentos «%1» tienen %2 líneas dañadas (la "
+                          "primera es la %3); no se tendrán en cuenta.")
+        .arg(shown)
+        .arg(read.damagedLines)
+        .arg(read.firstDamagedLine);
+}
+
+QVector<AttemptAnswers> attemptAnswersAt(const QVector<AttemptAnswers>& attempts,
+                                         const QString& guide) {
+    QVector<AttemptAnswers> at;
+    for (const AttemptAnswers& attempt : attempts) {
+        if (attempt.guide == guide) {
+            at.append(attempt);
+        }
+    }
+    return at;
+}
+
+const AttemptAnswers* findAttemptAnswers(const QVector<AttemptAnswers>& attempts,
+                                         const QString& guide, const QDateTime& finishedAt) {
+    for (const AttemptAnswers& attempt : attempts) {
+        if (attempt.guide == guide &&
+            attempt.finishedAt.toSecsSinceEpoch() == finishedAt.toSecsSinceEpoch()) {
+            return &attempt;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace talvoro

@@ -1,0 +1,53 @@
+#pragma once
+
+// The attempts question by question, kept in a guide folder as "intentos.txt": a first line
+// naming the columns, then one line per question of each finished attempt, tab-separated,
+// Windows-1252, CR LF: the guide's name, the attempt's date and time (ISO 8601, as in the
+// history), the guide number, the letter chosen (empty when not answered), the correct letter,
+// the points earned, the seconds spent on it, 1 when it was marked for review, else 0, and the
+// attempt's identity (see AttemptIdentity.h; lines written by earlier versions end before it).
+// The lines of one attempt stand together. A name's tabs, line breaks and backslashes are
+// written as \t, \r, \n and \\. Read line by line: a damaged line costs only that line.
+
+#include "study/AttemptAnswers.h"
+
+#include <QVector>
+
+namespace talvoro {
+
+inline const QString kAttemptAnswersFileName = QStringLiteral("intentos.txt");
+
+// The first line of the file.
+QString attemptAnswersHeader();
+// The lines of one attempt, each ended by CR LF.
+QString attemptAnswersLines(const AttemptAnswers& attempt);
+
+struct AttemptAnswersRead {
+    QVector<AttemptAnswers> attempts; // in file order, every guide of the folder
+    bool unreadable = false;          // the file is there but could not be opened
+    int damagedLines = 0;             // lines passed over
+    int firstDamagedLine = 0;         // 1-based; 0: none
+};
+
+// An absent file holds no attempts and is no fault.
+AttemptAnswersRead readAttemptAnswers(const QString& path);
+
+// Adds the attempt's lines at the end of the file, creating it with its header when missing. An
+// attempt with an identity stands once: lines of it already there (the same work finished
+// before) are taken out. The whole new file is written beside the old one and renamed over it,
+// so the other lines already there are never lost, damaged ones included. False when nothing
+// could be written.
+bool appendAttemptAnswers(const QString& path, const AttemptAnswers& attempt);
+
+// What to tell the user about a file with damaged lines or that cannot be read; else empty.
+QString attemptAnswersProblem(const AttemptAnswersRead& read, const QString& path);
+
+// The attempts at one guide, oldest first.
+QVector<AttemptAnswers> attemptAnswersAt(const QVector<AttemptAnswers>& attempts,
+                                         const QString& guide);
+
+// The attempt of the guide finished at that moment (to the second), or null.
+const AttemptAnswers* findAttemptAnswers(const QVector<AttemptAnswers>& attempts,
+                                         const QString& guide, const QDateTime& finishedAt);
+
+} // namespace talvoro

@@ -1,0 +1,29 @@
+#pragma once
+
+// Finishing's entry in intentos.txt: the exam's answers, counted for the guide they belong to.
+
+#include "study/AttemptAnswers.h"
+#include "study/ExamGuide.h"
+
+#include <QDateTime>
+
+namespace talvoro {
+
+// The guide file whose numbers the answers of an exam at the guide file carry: for a retake or a
+// day's review the guide it was made from, when that guide is still in the folder; else itself.
+QString answersGuideFileName(const QString& guideFolder, const QString& guideFileName);
+
+// The guide whose numbers the answers of an exam at examGuide carry: for a retake or a day's
+// review the guide it was made from, when that guide is still in the folder; else examGuide.
+ExamGuide answersGuideOf(const QString& guideFolder, const ExamGuide& examGuide);
+
+// The exam's answers as intentos.txt keeps them, counted for the guide they belong to and
+// carrying the exam's identity.
+AttemptAnswers examAnswers(const ExamModel& model, const ExamGuide& examGuide,
+                           const QDateTime& finishedAt);
+
+inline const QString kAttemptAnswersNotRecordedMessage =
+    QStringLiteral("Las respuestas de este intento no se pudieron guardar. Compruebe que la "
+                   "carpeta de la guía admite escritura y que el disco tiene espacio libre.");
+
+} // namespace talvoro

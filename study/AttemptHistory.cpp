@@ -1,0 +1,151 @@
+#include "study/AttemptHistory.h"
+
+#include "exam/AttemptIdentity.h"
+#include "exam/GuideParser.h"
+#include "platform/TextFile.h"
+#include "study/AttemptAnswersFile.h"
+#include "study/AttemptAnswersRecord.h"
+#include "study/PendingAttempts.h"
+#include "study/RetakeGuide.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+
+namespace talvoro {
+
+namespace {
+
+// The page files of the answerable lines, sorted: the fingerprint of a set of questions.
+QStringList questionPages(const QVector<QuestionRecord>& questions, int lineCount) {
+    QStringList pages;
+    for (int i = 0; i < qMin(lineCount, int(questions.size())); ++i) {
+        if (questions[i].kind == kKindQuestion) {
+            pages.append(questions[i].pageFile);
+        }
+    }
+    pages.sort();
+    return pages;
+}
+
+// The history keeps no section's points possible: they are the guide's own.
+void fillPointsPossible(QVector<Attempt>& attempts, const QVector<QuestionRecord>& questions) {
+    QHash<QString, int> possible;
+    for (int i = 0; i < tableCount(questions); ++i) {
+        if (questions[i].kind == kKindQuestion) {
+            possible[questions[i].section] += questions[i].points;
+        }
+    }
+    for (Attempt& attempt : attempts) {
+        for (SectionAttempt& section : attempt.sections) {
+            section.pointsPossible = possible.value(section.name);
+        }
+    }
+}
+
+} // namespace
+
+std::optional<ExamGuide> guideOfExam(const ExamModel& model) {
+    if (!model.resumingSession) {
+        return ExamGuide{model.guideFileName, model.questions};
+    }
+    const QStringList sessionPages = questionPages(model.questions, storedQuestionLines(model));
+    QStringList guides =
+        QDir(model.guideFolder).entryList({QStringLiteral("*.kgu")}, QDir::Files, QDir::Name);
+    // A retake of every question has its guide's questions too; the guide comes first.
+    std::stable_partition(guides.begin(), guides.end(),
+                          [](const QString& name) { return !isRetakeGuideFileName(name); });
+    for (const QString& fileName : guides) {
+        std::optional<ExamGuide> guide = readExamGuide(model.guideFolder, fileName);
+        if (guide &&
+            questionPages(guide->questions, tableCount(guide->questions)) == sessionPages) {
+            return guide;
+        }
+    }
+    return std::nullopt;
+}
+
+RecordResult recordAttempt(ExamModel& model, const QDateTime& finishedAt) {
+    RecordResult result;
+    const std::optional<ExamGuide> guide = guideOfExam(model);
+    if (!guide) {
+        result.status = RecordStatus::NoGuide;
+        result.message = QStringLiteral("Este intento no se anotó en el historial: ninguna guía "
+                                        "de la carpeta tiene las preguntas de esta sesión.");
+        return result;
+    }
+    const QString& folder = model.guideFolder;
+    const QString path = folder + kHistoryFileName;
+    Attempt attempt = attemptOf(model, guide->questions,
+                                QFileInfo(guide->fileName).completeBaseName(), finishedAt);
+    attempt.identity = ensureAttemptIdentity(model);
+    const HistoryAppendResult appended = appendToHistory(path, attempt);
+    QStringList told;
+    if (appended.status != HistoryAppendStatus::Appended) {
+        told.append(historyAppendMessage(appended, path));
+    }
+    bool failed = appended.status == HistoryAppendStatus::Failed;
+    bool kept = !failed || keepPendingHistory(folder, attempt);
+    const AttemptAnswers answers = examAnswers(model, *guide, finishedAt);
+    if (!appendAttemptAnswers(folder + kAttemptAnswersFileName, answers)) {
+        if (!failed) {
+            told.append(kAttemptAnswersNotRecordedMessage);
+        }
+        failed = true;
+        kept = keepPendingAnswers(folder, answers) && kept;
+    }
+    if (failed) {
+        result.status = RecordStatus::Failed;
+        told.append(kept ? kAttemptKeptMessage : kAttemptNotKeptMessage);
+    } else {
+        result.status = appended.status == HistoryAppendStatus::StartedAfresh
+                            ? RecordStatus::StartedAfresh
+                            : RecordStatus::Recorded;
+        // What waited, this attempt's earlier try included, goes where it belongs too.
+        if (!recordPendingAttempts(folder)) {
+            told.append(pendingAttemptsMessage({QDir::toNativeSeparators(folder)}));
+        }
+    }
+    result.message = told.join(QLatin1Char(' '));
+    return result;
+}
+
+GuideHistory guideHistory(const QString& guideFolder, const QString& guideFileName) {
+    GuideHistory history;
+    history.guideName = QFileInfo(guideFileName).completeBaseName();
+    const QString path = guideFolder + kHistoryFileName;
+    HistoryReadResult read = readGuideHistory(path, history.guideName);
+    history.attempts = std::move(read.attempts);
+    if (const std::optional<ExamGuide> guide = readExamGuide(guideFolder, guideFileName)) {
+        fillPointsPossible(history.attempts, guide->questions);
+    }
+    const QString where = QDir::toNativeSeparators(path);
+    switch (read.status) {
+    case HistoryStatus::Missing:
+    case HistoryStatus::Read:
+        break;
+    case HistoryStatus::Damaged:
+        history.problem =
+            (read.damagedLines == 1
+                 ? QStringLiteral("La línea %1 del historial «%2» está dañada y no se muestra.")
+                       .arg(read.firstDamagedLine)
+                       .arg(where)
+                 : QStringLiteral("%1 líneas del historial «%2» están dañadas (la primera, la "
+                                  "línea %3) y no se muestran.")
+                       .arg(read.damagedLines)
+                       .arg(where)
+                       .arg(read.firstDamagedLine)) +
+            QStringLiteral(" Los demás intentos se muestran, y el archivo se conserva tal como "
+                           "está.");
+        break;
+    case HistoryStatus::Unreadable:
+        history.problem = QStringLiteral("El historial «%1» no se pudo abrir. Compruebe que el "
+                                         "archivo admite lectura.")
+                              .arg(where);
+        break;
+    }
+    return history;
+}
+
+} // namespace talvoro

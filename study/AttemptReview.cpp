@@ -1,0 +1,315 @@
+#include "study/AttemptReview.h"
+
+#include "exam/Letters.h"
+#include "pages/PageSections.h"
+#include "platform/TextFile.h"
+#include "study/GuideNumbers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace talvoro {
+
+namespace {
+
+const QString kPageHead =
+    QStringLiteral("<html><head><meta http-equiv='Content-Type' content='text/html; "
+                   "charset=windows-1252'></head><body style='font-family: Arial, sans-serif'>");
+const QString kPageEnd = QStringLiteral("</body></html>");
+const QString kRightColour = QStringLiteral("#c6efce");
+const QString kWrongColour = QStringLiteral("#ffc7ce");
+constexpr int kOptionBlocks = 6;
+
+ReviewOutcome outcomeOf(const AnsweredQuestion& answer) {
+    return !answer.isAnswered() ? ReviewOutcome::Unanswered
+           : answer.isRight()   ? ReviewOutcome::Right
+                                : ReviewOutcome::Wrong;
+}
+
+QString explanationOf(const Explanation& explanation, const QString& chosen) {
+    QString html;
+    if (!explanation.general.trimmed().isEmpty()) {
+        html += QStringLiteral("<p>") + explanation.general + QStringLiteral("</p>");
+    }
+    const QString ofChosen = explanation.ofOption(letterIndex(chosen)).trimmed();
+    if (!chosen.isEmpty() && !ofChosen.isEmpty()) {
+        html += QStringLiteral("<p><b>Sobre su respuesta (%1):</b> ").arg(chosen) + ofChosen +
+                QStringLiteral("</p>");
+    }
+    return html;
+}
+
+QString durationInWords(int seconds) {
+    const int hours = seconds / 3600;
+    const int minutes = seconds % 3600 / 60;
+    const int rest = seconds % 60;
+    QStringList parts;
+    if (hours > 0) {
+        parts << QStringLiteral("%1 h").arg(hours);
+    }
+    if (minutes > 0) {
+        parts << QStringLiteral("%1 min").arg(minutes);
+    }
+    if (rest > 0 || parts.isEmpty()) {
+        parts << QStringLiteral("%1 s").arg(rest);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QString missingPage(const QString& pageFile) {
+    return QStringLiteral("<p><i>No se encontró la página «%1» de esta pregunta.</i></p>")
+        .arg(pageFile.toHtmlEscaped());
+}
+
+// Option block b's letter label made the guide letter of the option, and the row coloured and
+// named when it is the right answer or the student's wrong one.
+QString optionRow(const QString& block, int blockIndex, const QString& letter,
+                  const ReviewItem& item) {
+    QString row = block;
+    const QString label = QLatin1Char('>') + indexLetter(qint16(blockIndex)) + QLatin1Char('<');
+    row.replace(label, QLatin1Char('>') + letter + QStringLiteral(") <"));
+    const bool right = letter == item.answer.correct;
+    const bool chosenWrong = letter == item.answer.chosen && !right;
+    if (!right && !chosenWrong) {
+        return row;
+    }
+    const QString colour = right ? kRightColour : kWrongColour;
+    QString words = right ? QStringLiteral("Respuesta correcta") : QString();
+    if (letter == item.answer.chosen) {
+        words = right ? QStringLiteral("Su respuesta, correcta")
+                      : QStringLiteral("Su respuesta, incorrecta");
+    }
+    const qsizetype open = row.indexOf(QStringLiteral("<tr"), 0, Qt::CaseInsensitive);
+    if (open >= 0) {
+        row.insert(open + 3, QStringLiteral(" style='background-color: %1'").arg(colour));
+    }
+    const qsizetype close = row.lastIndexOf(QStringLiteral("</tr>"), -1, Qt::CaseInsensitive);
+    const QString cell = QStringLiteral("<td nowrap><b>%1</b></td>").arg(words);
+    return close >= 0 ? row.insert(close, cell) : row + cell;
+}
+
+} // namespace
+
+AttemptReview buildAttemptReview(const GuideContents& guide, const AttemptAnswers& attempt,
+                                 const ExplanationsFile& explanations) {
+    const QVector<int> lineOfNumber = linesOfGuideNumbers(guide);
+    const QVector<int> parentLine = parentLinesOf(guide);
+    AttemptReview review;
+    review.guideName = attempt.guide;
+    review.finishedAt = attempt.finishedAt;
+    review.items.reserve(attempt.questions.size());
+    for (const AnsweredQuestion& answer : attempt.questions) {
+        ReviewItem item;
+        item.answer = answer;
+        item.outcome = outcomeOf(answer);
+        const int line = lineOfNumber.value(answer.guideNumber, -1);
+        if (line >= 0) {
+            const QuestionRecord& question = guide.questions[line];
+            item.section = question.section;
+            item.pageFile = question.pageFile;
+            if (parentLine[line] >= 0) {
+                item.parentPageFile = guide.questions[parentLine[line]].pageFile;
+            }
+            item.optionLetters = question.optionLetters.trimmed().left(question.optionCount);
+            item.pointsPossible = question.points;
+        }
+        item.explanation = explanations.byGuideNumber.value(answer.guideNumber);
+        review.items.append(item);
+    }
+    return review;
+}
+
+ReviewLoad loadAttemptReview(const QString& guideFolder, const QString& guideFileName,
+                             const AttemptAnswers& attempt) {
+    ReviewLoad load;
+    const std::optional<ByteLines> lines = readByteLines(guideFolder + guideFileName);
+    GuideReadResult guide = lines ? readGuideLines(*lines, false) : GuideReadResult{};
+    if (!guide.contents) {
+        load.problem = QStringLiteral("No se pudo leer la guía «%1» para revisar el intento.")
+                           .arg(guideFileName);
+        return load;
+    }
+    const ExplanationsFile explanations = readExplanations(guideFolder);
+    if (explanations.damagedLines > 0) {
+        load.problem = explanationsDamagedMessage(explanations);
+    }
+    load.review = buildAttemptReview(*guide.contents, attempt, explanations);
+    return load;
+}
+
+bool passesFilter(const ReviewItem& item, ReviewFilter filter) {
+    switch (filter) {
+    case ReviewFilter::All:
+        return true;
+    case ReviewFilter::Wrong:
+        return item.outcome == ReviewOutcome::Wrong;
+    case ReviewFilter::Unanswered:
+        return item.outcome == ReviewOutcome::Unanswered;
+    case ReviewFilter::Marked:
+        return item.answer.marked;
+    }
+    return false;
+}
+
+QString answerInWords(const ReviewItem& item) {
+    const QString correct = QStringLiteral("Respuesta correcta: %1.").arg(item.answer.correct);
+    switch (item.outcome) {
+    case ReviewOutcome::Right:
+        return QStringLiteral("Su respuesta: %1 (correcta).").arg(item.answer.chosen);
+    case ReviewOutcome::Wrong:
+        return QStringLiteral("Su respuesta: %1 (incorrecta). ").arg(item.answer.chosen) + correct;
+    case ReviewOutcome::Unanswered:
+        break;
+    }
+    return QStringLiteral("Sin contestar. ") + correct;
+}
+
+QString pointsAndTimeInWords(const ReviewItem& item) {
+    return QStringLiteral("Puntos: %1 de %2. Tiempo: %3.")
+        .arg(item.answer.points)
+        .arg(item.pointsPossible)
+        .arg(durationInWords(item.answer.seconds));
+}
+
+QString explanationHtml(const ReviewItem& item) {
+    return explanationOf(item.explanation, item.answer.chosen);
+}
+
+QString plainExplanation(const ReviewItem& item) {
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression numeric(QStringLiteral("&#(\\d+);"));
+    QString text = explanationHtml(item);
+    text.replace(QStringLiteral("</p>"), QStringLiteral(" ")).remove(tags);
+    QRegularExpressionMatch match;
+    while ((match = numeric.match(text)).hasMatch()) {
+        text.replace(match.capturedStart(), match.capturedLength(),
+                     QString::fromUcs4(
+                         std::array<char32_t, 1>{char32_t(match.captured(1).toUInt())}.data(), 1));
+    }
+    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text.simplified();
+}
+
+QString reviewStemPage(MessagePort& messages, const QString& guideFolder, const ReviewItem& item) {
+    QString html = kPageHead;
+    if (!item.parentPageFile.isEmpty()) {
+        const QString parentPath = guideFolder + item.parentPageFile;
+        html += QFileInfo(parentPath).isFile()
+                    ? stemPageText(messages, PageFileText(parentPath)) + QStringLiteral("</table>")
+                    : missingPage(item.parentPageFile);
+        html += QStringLiteral("<hr>");
+    }
+    const QString pagePath = guideFolder + item.pageFile;
+    html += !item.pageFile.isEmpty() && QFileInfo(pagePath).isFile()
+                ? stemPageText(messages, PageFileText(pagePath)) + QStringLiteral("</table>")
+                : missingPage(item.pageFile);
+    return html + kPageEnd;
+}
+
+QString reviewAnswerPage(MessagePort& messages, const QString& guideFolder,
+                         const ReviewItem& item) {
+    QString html = kPageHead + QStringLiteral("<p><b>") + answerInWords(item).toHtmlEscaped() +
+                   QStringLiteral("</b></p>");
+    const QString pagePath = guideFolder + item.pageFile;
+    if (item.pageFile.isEmpty() || !QFileInfo(pagePath).isFile()) {
+        return html + kPageEnd;
+    }
+    const PageFileText page(pagePath);
+    html += QStringLiteral("<table border='0' width='100%'>");
+    for (int j = 0; j < item.optionLetters.size() && j < kMaxOptions; ++j) {
+        const int block = letterIndex(item.optionLetters.mid(j, 1));
+        if (block < 0 || block >= kOptionBlocks) {
+            continue;
+        }
+        const QString number = QString::number(block + 1);
+        QString text = page.section(
+            messages, QStringLiteral("<!3opcion") + number + QStringLiteral("-inicio>"),
+            QStringLiteral("<!3opcion") + number + QStringLiteral("-final>"));
+        if (text.contains(QLatin1String("<img"))) {
+            text = flattenImagePaths(text);
+        }
+        html += optionRow(text, block, indexLetter(qint16(j)), item);
+    }
+    return html + QStringLiteral("</table>") + kPageEnd;
+}
+
+ReviewBrowser::ReviewBrowser(AttemptReview review, QString guideFolder, MessagePort& messages)
+    : m_review(std::move(review)), m_guideFolder(std::move(guideFolder)), m_messages(messages) {
+    setFilter(ReviewFilter::All);
+}
+
+const ReviewItem* ReviewBrowser::current() const {
+    return m_position < 0 ? nullptr : &m_review.items[m_shown[m_position]];
+}
+
+void ReviewBrowser::setFilter(ReviewFilter filter) {
+    m_filter = filter;
+    m_shown.clear();
+    for (int i = 0; i < m_review.items.size(); ++i) {
+        if (passesFilter(m_review.items[i], filter)) {
+            m_shown.append(i);
+        }
+    }
+    m_position = m_shown.isEmpty() ? -1 : 0;
+}
+
+bool ReviewBrowser::next() {
+    if (m_position < 0 || m_position + 1 >= m_shown.size()) {
+        return false;
+    }
+    ++m_position;
+    return true;
+}
+
+bool ReviewBrowser::back() {
+    if (m_position <= 0) {
+        return false;
+    }
+    --m_position;
+    return true;
+}
+
+void ReviewBrowser::showItem(int item) {
+    if (item < 0 || item >= m_review.items.size()) {
+        return;
+    }
+    if (!m_shown.contains(item)) {
+        setFilter(ReviewFilter::All);
+    }
+    m_position = int(m_shown.indexOf(item));
+}
+
+QString ReviewBrowser::positionInWords() const {
+    const ReviewItem* item = current();
+    if (!item) {
+        return QString();
+    }
+    return QStringLiteral("Pregunta %1 de %2 (número %3 de la guía)")
+        .arg(m_position + 1)
+        .arg(m_shown.size())
+        .arg(item->answer.guideNumber);
+}
+
+bool ReviewBrowser::writePages() const {
+    const ReviewItem* item = current();
+    if (!item) {
+        return false;
+    }
+    return writePageFile(m_messages, m_guideFolder, kReviewStemPageFile,
+                         reviewStemPage(m_messages, m_guideFolder, *item)) &&
+           writePageFile(m_messages, m_guideFolder, kReviewAnswerPageFile,
+                         reviewAnswerPage(m_messages, m_guideFolder, *item));
+}
+
+void ReviewBrowser::removePages() const {
+    QFile::remove(stemPagePath());
+    QFile::remove(answerPagePath());
+}
+
+} // namespace talvoro

@@ -1,0 +1,118 @@
+#pragma once
+
+// "Revisar intento": one finished attempt question by question, with the student's answer and
+// the right one in words, the points, the time spent and the guide's explanation, browsed with
+// "Siguiente"/"Atrás" under a filter. Display-free: the window shows what this holds.
+
+#include "exam/Explanations.h"
+#include "exam/GuideParser.h"
+#include "study/AttemptAnswers.h"
+
+#include <QVector>
+
+namespace talvoro {
+
+class MessagePort;
+
+enum class ReviewOutcome { Right, Wrong, Unanswered };
+enum class ReviewFilter { All, Wrong, Unanswered, Marked };
+
+struct ReviewItem {
+    AnsweredQuestion answer;
+    ReviewOutcome outcome = ReviewOutcome::Unanswered;
+    QString section;
+    QString pageFile;       // empty when the guide no longer has the question
+    QString parentPageFile; // the parent item's page; empty without one
+    QString optionLetters;  // the guide line's raw option blocks, by option
+    int pointsPossible = 0;
+    Explanation explanation; // the guide's for the question; empty when it has none
+};
+
+struct AttemptReview {
+    QString guideName;
+    QDateTime finishedAt;
+    QVector<ReviewItem> items; // by guide number
+};
+
+// The review of the attempt at the guide.
+AttemptReview buildAttemptReview(const GuideContents& guide, const AttemptAnswers& attempt,
+                                 const ExplanationsFile& explanations);
+
+struct ReviewLoad {
+    std::optional<AttemptReview> review; // empty when the guide cannot be read
+    QString problem; // what to tell the user: an unreadable guide, damaged explanations
+};
+
+// Reads the guide and its folder's explanations for the review of the attempt.
+ReviewLoad loadAttemptReview(const QString& guideFolder, const QString& guideFileName,
+                             const AttemptAnswers& attempt);
+
+// Told for an attempt of the history without its answers question by question (finished by an
+// earlier version of the program, or their file could not be written then).
+inline const QString kNoAnswersToReviewMessage =
+    QStringLiteral("De este intento no se guardaron las respuestas pregunta por pregunta, así que "
+                   "no se puede revisar.");
+
+bool passesFilter(const ReviewItem& item, ReviewFilter filter);
+
+// "Su respuesta: B (incorrecta). Respuesta correcta: D." and the like.
+QString answerInWords(const ReviewItem& item);
+// "Puntos: 0 de 2. Tiempo: 1 min 15 s."
+QString pointsAndTimeInWords(const ReviewItem& item);
+// The explanation shown, HTML: the general one, then the chosen option's; empty without one.
+QString explanationHtml(const ReviewItem& item);
+// The same as plain text, for a screen reader.
+QString plainExplanation(const ReviewItem& item);
+
+// The pages the review writes beside the guide's for its two views.
+inline const QString kReviewStemPageFile = QStringLiteral("temporaryReviewHeader.htm");
+inline const QString kReviewAnswerPageFile = QStringLiteral("temporaryReviewBody.htm");
+
+// The stem page of the item: its parent's text first, when it has one, then its own.
+QString reviewStemPage(MessagePort& messages, const QString& guideFolder, const ReviewItem& item);
+// The answer page: every option in guide order under its guide letter, no button to click, the
+// right one and a wrong choice coloured and named in words.
+QString reviewAnswerPage(MessagePort& messages, const QString& guideFolder, const ReviewItem& item);
+
+// Where the review stands: the items the filter lets through and the one on show.
+class ReviewBrowser {
+public:
+    ReviewBrowser(AttemptReview review, QString guideFolder, MessagePort& messages);
+
+    const AttemptReview& review() const { return m_review; }
+    ReviewFilter filter() const { return m_filter; }
+    // The items under the filter, as indexes into review().items.
+    const QVector<int>& shown() const { return m_shown; }
+    // The index of the item on show in shown(); -1 when the filter lets none through.
+    int position() const { return m_position; }
+    const ReviewItem* current() const;
+
+    // Moves to the first item of the filter.
+    void setFilter(ReviewFilter filter);
+    // False, and nothing changes, at the end.
+    bool next();
+    bool back();
+    // Shows review().items[item]; a filter that hides it becomes "Todas".
+    void showItem(int item);
+
+    // "Pregunta 3 de 10 (número 12 de la guía)"; empty when nothing is on show.
+    QString positionInWords() const;
+
+    // Writes the pages of the item on show into the guide folder; false when it could not.
+    bool writePages() const;
+    // Removes them again, once the review is over.
+    void removePages() const;
+    const QString& guideFolder() const { return m_guideFolder; }
+    QString stemPagePath() const { return m_guideFolder + kReviewStemPageFile; }
+    QString answerPagePath() const { return m_guideFolder + kReviewAnswerPageFile; }
+
+private:
+    AttemptReview m_review;
+    QString m_guideFolder;
+    MessagePort& m_messages;
+    ReviewFilter m_filter = ReviewFilter::All;
+    QVector<int> m_shown;
+    int m_position = -1;
+};
+
+} // namespace talvoro

@@ -1,0 +1,90 @@
+#include "study/DayReview.h"
+
+#include "platform/MessagePort.h"
+#include "study/AttemptAnswersFile.h"
+#include "study/AttemptAnswersRecord.h"
+#include "study/AttemptHistory.h"
+#include "study/RetakeGuide.h"
+
+#include <QFileInfo>
+
+namespace talvoro {
+
+namespace {
+
+// The moments the history holds attempts at the guide's day's review.
+QSet<QDateTime> dayReviewMoments(const QString& guideFolder, const QString& guideName) {
+    const QString reviewName = QFileInfo(dayReviewGuideFileName(guideName)).completeBaseName();
+    QSet<QDateTime> moments;
+    for (const Attempt& attempt :
+         readGuideHistory(guideFolder + kHistoryFileName, reviewName).attempts) {
+        moments.insert(attempt.finishedAt);
+    }
+    return moments;
+}
+
+} // namespace
+
+GuideStudy guideStudy(const QString& guideFolder, const QString& historyGuideFileName,
+                      const QDate& today) {
+    const QString guideFileName = answersGuideFileName(guideFolder, historyGuideFileName);
+    GuideStudy study;
+    const QString path = guideFolder + kAttemptAnswersFileName;
+    const AttemptAnswersRead read = readAttemptAnswers(path);
+    study.problem = attemptAnswersProblem(read, path);
+    const QString guideName = QFileInfo(guideFileName).completeBaseName();
+    study.attempts = attemptAnswersAt(read.attempts, guideName);
+    study.schedule =
+        reviewSchedule(study.attempts, today, dayReviewMoments(guideFolder, guideName));
+    if (const std::optional<ExamGuide> guide = readExamGuide(guideFolder, guideFileName)) {
+        for (int i = 0; i < tableCount(guide->questions); ++i) {
+            study.guideQuestions += guide->questions[i].kind == kKindQuestion ? 1 : 0;
+        }
+    }
+    return study;
+}
+
+std::optional<DayReviewGuide> prepareDayReview(const QString& guideFolder,
+                                               const QString& historyGuideFileName,
+                                               const ReviewSchedule& schedule,
+                                               MessagePort& messages) {
+    const QString guideFileName = answersGuideFileName(guideFolder, historyGuideFileName);
+    if (schedule.dueToday.isEmpty()) {
+        messages.inform(kNothingDueMessage);
+        return std::nullopt;
+    }
+    const RetakeResult result =
+        writeRetakeGuide(guideFolder, guideFileName, schedule.dueToday,
+                         dayReviewGuideFileName(QFileInfo(guideFileName).completeBaseName()));
+    if (result.status == RetakeStatus::NothingToRetake) {
+        messages.inform(kNothingDueMessage); // the guide no longer has those questions
+        return std::nullopt;
+    }
+    if (result.status != RetakeStatus::Written) {
+        messages.inform(retakeMessage(result), QString(), MessageIcon::Warning);
+        return std::nullopt;
+    }
+    return DayReviewGuide{result.fileName, result.questionCount};
+}
+
+QString dayReviewStartSentence(int questionCount) {
+    return QStringLiteral("Comienza el repaso del día: ") + questionsForTodayText(questionCount);
+}
+
+std::optional<QString> finishedDayReviewSummary(const ExamModel& model, const QDateTime& finishedAt,
+                                                const QDate& today) {
+    const std::optional<ExamGuide> exam = guideOfExam(model);
+    if (!exam || !isDayReviewGuideFileName(exam->fileName)) {
+        return std::nullopt;
+    }
+    const GuideStudy study = guideStudy(model.guideFolder, exam->fileName, today);
+    const QString answersGuide = answersGuideFileName(model.guideFolder, exam->fileName);
+    const AttemptAnswers* review =
+        findAttemptAnswers(study.attempts, QFileInfo(answersGuide).completeBaseName(), finishedAt);
+    if (!review) {
+        return std::nullopt;
+    }
+    return dayReviewSummary(dayReviewOutcome(*review, study.schedule, today, study.guideQuestions));
+}
+
+} // namespace talvoro

@@ -1,0 +1,20 @@
+#include "study/ExamGuide.h"
+
+#include "exam/GuideParser.h"
+#include "platform/TextFile.h"
+
+namespace talvoro {
+
+std::optional<ExamGuide> readExamGuide(const QString& folder, const QString& fileName) {
+    const std::optional<ByteLines> lines = readByteLines(folder + fileName);
+    if (!lines) {
+        return std::nullopt;
+    }
+    GuideReadResult read = readGuideLines(*lines, false);
+    if (!read.contents) {
+        return std::nullopt;
+    }
+    return ExamGuide{fileName, std::move(read.contents->questions)};
+}
+
+} // namespace talvoro

@@ -1,0 +1,119 @@
+#include "study/PendingAttempts.h"
+
+#include "study/AttemptAnswersFile.h"
+#include "study/HistoryFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+
+namespace talvoro {
+
+namespace {
+
+// Whether the same work was recorded at the record's moment or later.
+template <class Record> bool supersededIn(const QVector<Record>& recorded, const Record& record) {
+    return !record.identity.isEmpty() &&
+           std::any_of(recorded.begin(), recorded.end(), [&](const Record& other) {
+               return other.identity == record.identity && other.finishedAt >= record.finishedAt;
+           });
+}
+
+// Writes each waiting record that nothing recorded supersedes, then removes the waiting file.
+// False when something still waits.
+template <class Record, class Write>
+bool writeWaiting(const QString& pendingPath, const std::optional<QVector<Record>>& waiting,
+                  const QVector<Record>& recorded, Write write) {
+    if (!waiting) {
+        return false;
+    }
+    bool written = true;
+    for (const Record& record : *waiting) {
+        if (!supersededIn(recorded, record)) {
+            written = write(record) && written;
+        }
+    }
+    return written && QFile::remove(pendingPath);
+}
+
+// Whether a waiting file of this program stands at the path: a link or anything but a regular
+// file at that name holds nothing of it and is left alone.
+bool isThere(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+}
+
+bool recordPendingHistory(const QString& guideFolder) {
+    const QString pending = guideFolder + kPendingHistoryFileName;
+    if (!isThere(pending)) {
+        return true;
+    }
+    const QString path = guideFolder + kHistoryFileName;
+    HistoryReadResult waiting = readHistory(pending);
+    for (Attempt& attempt : waiting.attempts) {
+        attempt.finishedAt = attempt.finishedAt.toLocalTime(); // written as finishing writes it
+    }
+    return writeWaiting(pending,
+                        waiting.status == HistoryStatus::Unreadable
+                            ? std::nullopt
+                            : std::optional<QVector<Attempt>>(std::move(waiting.attempts)),
+                        readHistory(path).attempts, [&](const Attempt& attempt) {
+                            return appendToHistory(path, attempt).status !=
+                                   HistoryAppendStatus::Failed;
+                        });
+}
+
+bool recordPendingAnswers(const QString& guideFolder) {
+    const QString pending = guideFolder + kPendingAnswersFileName;
+    if (!isThere(pending)) {
+        return true;
+    }
+    const QString path = guideFolder + kAttemptAnswersFileName;
+    AttemptAnswersRead waiting = readAttemptAnswers(pending);
+    return writeWaiting(
+        pending,
+        waiting.unreadable ? std::nullopt
+                           : std::optional<QVector<AttemptAnswers>>(std::move(waiting.attempts)),
+        readAttemptAnswers(path).attempts,
+        [&](const AttemptAnswers& answers) { return appendAttemptAnswers(path, answers); });
+}
+
+} // namespace
+
+bool keepPendingHistory(const QString& guideFolder, const Attempt& attempt) {
+    return appendToHistory(guideFolder + kPendingHistoryFileName, attempt).status !=
+           HistoryAppendStatus::Failed;
+}
+
+bool keepPendingAnswers(const QString& guideFolder, const AttemptAnswers& answers) {
+    return appendAttemptAnswers(guideFolder + kPendingAnswersFileName, answers);
+}
+
+bool recordPendingAttempts(const QString& guideFolder) {
+    const bool history = recordPendingHistory(guideFolder);
+    return recordPendingAnswers(guideFolder) && history;
+}
+
+QStringList recordAllPendingAttempts(const QString& guidesFolder) {
+    QStringList waiting;
+    const QDir root(guidesFolder);
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString folder = root.filePath(name) + QLatin1Char('/');
+        if (!recordPendingAttempts(folder)) {
+            waiting.append(QDir::toNativeSeparators(folder));
+        }
+    }
+    return waiting;
+}
+
+QString pendingAttemptsMessage(const QStringList& folders) {
+    return QStringLiteral("Hay intentos terminados que todavía no se pudieron anotar en el "
+                          "historial de estas carpetas:\n%1\nSiguen guardados aparte y se "
+                          "anotarán la próxima vez que se abra el programa. Compruebe que el "
+                          "disco tiene espacio libre.")
+        .arg(folders.join(QLatin1Char('\n')));
+}
+
+} // namespace talvoro

@@ -1,0 +1,3 @@
+#include "loop/Second.h"
+
+#include "loop/Leaf.h"
