@@ -48,7 +48,7 @@ TEST_P(Scoring, LastLineIsStoredAndScoredAgainstTheCorrectPosition) {
 
     recordAnswer(exam.context);
 
-    EXPECT_EQ(model().answerFileNumber, 0); // the first question of the table
+    EXPECT_EQ(model().answerFileNumber, -1); // the first question of the table
     EXPECT_TRUE(first().answered);
     EXPECT_EQ(first().lastAnswer, c.lastAnswer);
     EXPECT_EQ(first().history, QString::fromUtf8(c.lastAnswer) + ",");
@@ -111,7 +111,7 @@ TEST_F(Recording, AnythingButALetterOfTheOptionsIsDroppedWithItsFile) {
         EXPECT_EQ(first().history, "");
         EXPECT_EQ(first().lastAnswer, "");
         EXPECT_EQ(caption(MonitorState::TotalAnswered), "0");
-        EXPECT_FALSE(QFile::exists(exam.folder() + "answer0.dat"));
+        EXPECT_FALSE(QFile::exists(exam.answerFilePath(0)));
     }
 }
 

@@ -22,7 +22,7 @@ protected:
         setSections(model(), {{"S", 6}});
         setGroups(model(), {{1, 1, 1}, {2, 3, 4}, {5, 5, 6}});
         buildOrderWithParents(model().groups, model().orderWithParents, false, exam.random);
-        fillGridWithParents(exam.context.model, exam.context.grid, exam.context.monitor);
+        fillGridWithParents(exam.context.model, exam.context.grid);
     }
     ExamModel& model() { return exam.context.model; }
 
@@ -71,7 +71,7 @@ TEST(FindCellWithSons, FindsTheEntryIndexButNeverVisitsTheSpareEntry) {
     setSections(model, {{"S", 3}});
     exam.random.values = {0.67, 0.0, 0.0}; // question 0 goes to slot 2
     buildOrderWithSons(model.questions, model.orderWithSons, true, exam.random);
-    fillGridWithSons(exam.context.model, exam.context.grid, exam.context.monitor);
+    fillGridWithSons(exam.context.model, exam.context.grid);
 
     EXPECT_EQ(findCellWithSons(model, 0, 0), model.orderWithSons[0].index);
     EXPECT_EQ(findCellWithSons(model, 0, 2), 0);

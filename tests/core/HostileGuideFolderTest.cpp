@@ -2,6 +2,7 @@
 // leading to a file of the student's outside it: the folder is refused at load, and should the
 // links appear once the exam is open, every writer replaces them and the file stays as it was.
 
+#include "assembly/AnswerFileNumber.h"
 #include "assembly/AnswerRecording.h"
 #include "assembly/GuideFolderCheck.h"
 #include "assembly/Navigation.h"

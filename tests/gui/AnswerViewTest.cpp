@@ -287,16 +287,15 @@ TEST_F(AnswerView, EveryClickIsSavedOrSaysAtOnceThatItWasNot) {
         ASSERT_TRUE(QDir().mkpath(guideFolder));
         pagePath = guideFolder + QStringLiteral("temporaryOutputBody.htm");
         ASSERT_TRUE(QFile::copy(kShippedCabinet, guideFolder + QStringLiteral("Respolt.cab")));
-        ExamModel model;
         QString page = answerPage(guideFolder, QStringLiteral("answer-1.dat"));
         page.replace(page.left(page.indexOf(QStringLiteral("<form"))),
-                     buildPageHeader(model, guideFolder, 0, 0));
+                     buildPageHeader(guideFolder, -1));
         ASSERT_TRUE(writeTextBytes(pagePath, page));
         QSignalSpy loaded(&view, &HtmlView::loadFinished);
         view.loadFile(pagePath);
         ASSERT_TRUE(loaded.wait(kPageTimeout));
         click(QStringLiteral("B"));
-        const QString answerFile = guideFolder + answerFileName(answerFileNumber(model, 0, 0));
+        const QString answerFile = guideFolder + answerFileName(-1);
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return fileBytes(answerFile) == "B\r\n"; }, kPageTimeout));
     }

@@ -153,7 +153,9 @@ void NavigationExam::start(bool hasParents) {
 }
 
 QString NavigationExam::answerFilePath(qint16 index) const {
-    return folder() + QStringLiteral("answer%1.dat").arg(index);
+    // The line minus one with parent items, the index minus one without.
+    const int number = context.model.hasParents ? index : index - 1;
+    return folder() + QStringLiteral("answer%1.dat").arg(number);
 }
 
 void NavigationExam::writeAnswer(qint16 index, const QStringList& lines) const {
