@@ -5,6 +5,7 @@
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 #include "sessions/SessionMarks.h"
+#include "sessions/SessionNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,11 +27,7 @@ QString filterOnShow(const SectionList& sections) {
 } // namespace
 
 QString placePath(const QString& sessionPath) {
-    QString path = sessionPath;
-    if (path.endsWith(QStringLiteral(".kse"), Qt::CaseInsensitive)) {
-        path.chop(4);
-    }
-    return path + QStringLiteral(".lugar");
+    return sessionSidePath(sessionPath, QStringLiteral(".lugar"));
 }
 
 bool savePlace(const ExamContext& context, const QString& sessionPath) {
