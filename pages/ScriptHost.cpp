@@ -2,6 +2,7 @@
 
 #include "exam/Spaces.h"
 #include "pages/PageSections.h"
+#include "platform/Backslashes.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -148,15 +149,7 @@ ComponentResult runAnswerScript(const AnswerScript& script, const QString& lette
 }
 
 QString answerFilePath(const AnswerScript& script) {
-    QString folder;
-    for (qsizetype i = 0; i < script.folder.size(); ++i) {
-        folder += script.folder.at(i);
-        if (script.folder.at(i) == QLatin1Char('\\') &&
-            script.folder.mid(i + 1, 1) == QLatin1String("\\")) {
-            ++i;
-        }
-    }
-    return folder + script.fileName;
+    return collapseDoubledBackslashes(script.folder) + script.fileName;
 }
 
 QString locateCodebase(const QString& folder, const QString& codebase) {
