@@ -1,7 +1,6 @@
 #include "pages/ScriptHost.h"
 
 #include "exam/Spaces.h"
-#include "pages/PageSections.h"
 #include "platform/Backslashes.h"
 #include "platform/TextFile.h"
 
@@ -115,17 +114,6 @@ std::optional<AnswerScript> readAnswerScript(const QString& pageText) {
     }
     return AnswerScript{literalValue(creationMatch.captured(2)), callMatch.captured(2), *folder,
                         literalValue(callMatch.captured(4))};
-}
-
-QString answerLettersOf(const QString& pageText) {
-    QString letters;
-    for (const QChar letter : QStringLiteral("ABCDE")) {
-        // Without its closing '>': the button of the last answer carries a style after it.
-        if (pageText.contains(radioButtonTag(letter).chopped(1))) {
-            letters += letter;
-        }
-    }
-    return letters;
 }
 
 ComponentResult runAnswerScript(const AnswerScript& script, const QString& letter) {

@@ -1,6 +1,7 @@
 // The answer page in a real HTML view: the component is installed from the cabinet into an
 // empty temporary registry, and a genuine DOM click on a radio button writes the answer file.
 
+#include "pages/AnswerOptions.h"
 #include "pages/AnswerPageHeader.h"
 #include "pages/ui/ClickBridge.h"
 #include "pages/ui/HtmlView.h"
@@ -11,6 +12,7 @@
 #include "tests/support/ComponentSandbox.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestFiles.h"
 
 #include "RespoltIdentity.h"
 
@@ -169,6 +171,30 @@ TEST_F(AnswerView, ScreenReadersFindTheOptionsByTheirText) {
         },
         kPageTimeout))
         << found.join(QLatin1Char('|')).toStdString();
+}
+
+// The page's scripts and the program's reading of the page text take the same controls for
+// answer options; a look-alike is neither read out as one nor recorded when clicked.
+TEST_F(AnswerView, TheViewAndTheProgramAgreeOnWhatIsAnAnswerOption) {
+    const QString lookAlikes =
+        QStringLiteral("<input id='small' type='radio' onclick=WriteToFile('d')>"
+                       "<input type='checkbox' onclick=WriteToFile('E')>"
+                       "<INPUT TYPE=RADIO title=\"1 > 0\" onclick=\"WriteToFile('E')\">");
+    load(kShippedCabinet, lookAlikes);
+    const QString inPage =
+        inspect(view, answerOptionScript() +
+                          QStringLiteral("Array.prototype.map.call(document.querySelectorAll("
+                                         "'input'), talvoroOptionLetter).filter(Boolean).join('')"))
+            .toString();
+    EXPECT_EQ(inPage, QStringLiteral("ABCE"));
+    EXPECT_EQ(answerLettersOf(readWhole(pagePath)), inPage);
+
+    const QString answerFile = guideFolder + QStringLiteral("answer-1.dat");
+    ASSERT_TRUE(clickElement(view, QStringLiteral("#small")));
+    click(QStringLiteral("C"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kPageTimeout));
+    EXPECT_EQ(fileBytes(answerFile), QByteArray("C\r\n"));
+    EXPECT_TRUE(messages.shown.isEmpty()); // the small letter was never taken for an answer
 }
 
 // The student is told once, when the page shows; the clicks that follow say no more.
