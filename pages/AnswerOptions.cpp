@@ -1,6 +1,7 @@
 #include "pages/AnswerOptions.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 namespace talvoro {
 
@@ -14,22 +15,78 @@ QString optionCallPattern() {
         .arg(QLatin1String(R"re([ \t\n\f\r]*)re"));
 }
 
-// An attribute of a tag: its name, then its value quoted either way or bare.
-QString attributeValue(const QString& attributes, const QString& name) {
-    static const QRegularExpression attribute(
-        QStringLiteral(R"re(([^\s"'>/=]+)(?:\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))?)re"));
-    // The first attribute of a name counts, as in the page.
-    for (const QRegularExpressionMatch& match : attribute.globalMatch(attributes)) {
-        if (match.captured(1).compare(name, Qt::CaseInsensitive) == 0) {
-            for (int value = 2; value <= 4; ++value) {
-                if (match.capturedStart(value) >= 0) {
-                    return match.captured(value);
-                }
-            }
-            return QString();
+bool isTagBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
+}
+
+// The two attributes of an input tag the rule looks at; the first of a name counts, as in the
+// page.
+struct InputAttributes {
+    std::optional<QString> type;
+    std::optional<QString> onclick;
+
+    void take(QStringView name, QStringView value) {
+        std::optional<QString>& kept = name.compare(u"type", Qt::CaseInsensitive) == 0 ? type
+                                       : name.compare(u"onclick", Qt::CaseInsensitive) == 0
+                                           ? onclick
+                                           : ignored;
+        if (!kept) {
+            kept = value.toString();
         }
     }
-    return QString();
+
+private:
+    std::optional<QString> ignored;
+};
+
+// Reads the attributes of a tag from `at`, just after its name, as the page's parser does: a
+// name up to a blank, '/', '=' or '>', then after '=' a value quoted either way or bare up to a
+// blank or '>'. Returns the index after the tag's '>', or -1 when the text ends inside the tag.
+// Each character is read once, so no page text costs more than its length.
+qsizetype readAttributes(QStringView text, qsizetype at, InputAttributes& attributes) {
+    const qsizetype end = text.size();
+    const auto skipBlanks = [&] {
+        while (at < end && isTagBlank(text[at])) {
+            ++at;
+        }
+    };
+    while (at < end) {
+        if (text[at] == u'>') {
+            return at + 1;
+        }
+        if (isTagBlank(text[at]) || text[at] == u'/') {
+            ++at;
+            continue;
+        }
+        const qsizetype nameStart = at;
+        do {
+            ++at;
+        } while (at < end && !isTagBlank(text[at]) && text[at] != u'/' && text[at] != u'>' &&
+                 text[at] != u'=');
+        const QStringView name = text.mid(nameStart, at - nameStart);
+        skipBlanks();
+        QStringView value;
+        if (at < end && text[at] == u'=') {
+            ++at;
+            skipBlanks();
+            if (at < end && (text[at] == u'"' || text[at] == u'\'')) {
+                const qsizetype close = text.indexOf(text[at], at + 1);
+                if (close < 0) {
+                    return -1;
+                }
+                value = text.mid(at + 1, close - at - 1);
+                at = close + 1;
+            } else {
+                const qsizetype valueStart = at;
+                while (at < end && !isTagBlank(text[at]) && text[at] != u'>') {
+                    ++at;
+                }
+                value = text.mid(valueStart, at - valueStart);
+            }
+        }
+        attributes.take(name, value);
+    }
+    return -1;
 }
 
 } // namespace
@@ -41,21 +98,26 @@ QChar answerOptionLetter(const QString& onclick) {
 }
 
 QString answerLettersOf(const QString& pageText) {
-    // An input tag up to its closing '>', quoted values read whole.
-    static const QRegularExpression inputTag(
-        QStringLiteral(R"re(<input\b((?:"[^"]*"|'[^']*'|[^'">])*)>)re"),
-        QRegularExpression::CaseInsensitiveOption);
+    const QLatin1String tagStart("<input");
     bool found[5] = {};
-    for (const QRegularExpressionMatch& tag : inputTag.globalMatch(pageText)) {
-        const QString attributes = tag.captured(1);
-        if (attributeValue(attributes, QStringLiteral("type"))
-                .compare(QLatin1String("radio"), Qt::CaseInsensitive) != 0) {
-            continue;
+    qsizetype at = 0;
+    while ((at = pageText.indexOf(tagStart, at, Qt::CaseInsensitive)) >= 0) {
+        at += tagStart.size();
+        if (at < pageText.size() && !isTagBlank(pageText[at]) && pageText[at] != u'/' &&
+            pageText[at] != u'>') {
+            continue; // the name of another tag, such as <inputs
         }
-        const QChar letter =
-            answerOptionLetter(attributeValue(attributes, QStringLiteral("onclick")));
-        if (!letter.isNull()) {
-            found[letter.unicode() - u'A'] = true;
+        InputAttributes attributes;
+        at = readAttributes(pageText, at, attributes);
+        if (at < 0) {
+            break; // the text ends inside the tag: the page shows no such control
+        }
+        if (attributes.type && attributes.type->compare(u"radio", Qt::CaseInsensitive) == 0 &&
+            attributes.onclick) {
+            const QChar letter = answerOptionLetter(*attributes.onclick);
+            if (!letter.isNull()) {
+                found[letter.unicode() - u'A'] = true;
+            }
         }
     }
     QString letters;

@@ -45,6 +45,15 @@ TEST(AnswerLettersOf, FindsTheRadioButtonsWithTheCallInOrderAndOnce) {
                        "<input type='radio' onclick=\"alert('E')\">");
     EXPECT_EQ(answerLettersOf(page), "ABCDE");
     EXPECT_EQ(answerLettersOf(radioButtonTag(QString())), ""); // a button without a letter
+    // Attributes are read as the page reads them; another tag's name or a tag the text ends in
+    // holds no option.
+    EXPECT_EQ(answerLettersOf(QStringLiteral("<input/type='radio'/onclick=WriteToFile('A')>"
+                                             "<input type = 'radio' onclick = WriteToFile('B')>"
+                                             "<inputs type=radio onclick=WriteToFile('C')>"
+                                             "<input type=radio onclick=WriteToFile('D')")),
+              "AB");
+    EXPECT_EQ(answerLettersOf(QStringLiteral("<input type='radio' onclick=\"WriteToFile('E')")),
+              "");
     EXPECT_EQ(answerLettersOf(QStringLiteral("<p>WriteToFile('A')</p>")), "");
 }
 

@@ -179,14 +179,16 @@ TEST_F(AnswerView, TheViewAndTheProgramAgreeOnWhatIsAnAnswerOption) {
     const QString lookAlikes =
         QStringLiteral("<input id='small' type='radio' onclick=WriteToFile('d')>"
                        "<input type='checkbox' onclick=WriteToFile('E')>"
-                       "<INPUT TYPE=RADIO title=\"1 > 0\" onclick=\"WriteToFile('E')\">");
+                       "<inputs type=radio onclick=WriteToFile('D')>"
+                       "<input/type='radio'/onclick=WriteToFile('D')>"
+                       "<INPUT TYPE=RADIO title=\"1 > 0\" onclick = \"WriteToFile('E')\">");
     load(kShippedCabinet, lookAlikes);
     const QString inPage =
         inspect(view, answerOptionScript() +
                           QStringLiteral("Array.prototype.map.call(document.querySelectorAll("
                                          "'input'), talvoroOptionLetter).filter(Boolean).join('')"))
             .toString();
-    EXPECT_EQ(inPage, QStringLiteral("ABCE"));
+    EXPECT_EQ(inPage, QStringLiteral("ABCDE"));
     EXPECT_EQ(answerLettersOf(readWhole(pagePath)), inPage);
 
     const QString answerFile = guideFolder + QStringLiteral("answer-1.dat");
