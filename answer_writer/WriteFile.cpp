@@ -1,27 +1,16 @@
 #include "answer_writer/WriteFile.h"
 
 #include "answer_writer/Windows1252.h"
+#include "platform/Backslashes.h"
 #include "platform/NoFollowOpen.h"
 
 #include <unistd.h>
 
 namespace respolt {
 
-std::string collapseDoubledBackslashes(const std::string& path) {
-    std::string collapsed;
-    collapsed.reserve(path.size());
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        collapsed += path[i];
-        if (path[i] == '\\' && i + 1 < path.size() && path[i + 1] == '\\') {
-            ++i;
-        }
-    }
-    return collapsed;
-}
-
 bool WriteFile::createAnswerFile(std::string& currentLocalPath, const std::string& currentFileName,
                                  const std::string& currentAnswer, MethodError& error) {
-    currentLocalPath = collapseDoubledBackslashes(currentLocalPath);
+    currentLocalPath = talvoro::collapseDoubledBackslashes(currentLocalPath);
     const std::string fullName = currentLocalPath + currentFileName;
     // A guide folder may hold a link at the answer file's name: it is replaced, never followed.
     const int file = fullName.find('\0') == std::string::npos

@@ -20,7 +20,4 @@ public:
                                  const std::string& currentAnswer, MethodError& error);
 };
 
-// Replaces every pair of backslashes by one, left to right without overlap.
-std::string collapseDoubledBackslashes(const std::string& path);
-
 } // namespace respolt

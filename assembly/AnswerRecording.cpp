@@ -1,5 +1,6 @@
 #include "assembly/AnswerRecording.h"
 
+#include "assembly/AnswerFileNumber.h"
 #include "exam/Letters.h"
 #include "exam/Spaces.h"
 #include "pages/AnswerPageHeader.h"

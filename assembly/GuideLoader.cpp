@@ -7,7 +7,6 @@
 #include "exam/OptionPlacement.h"
 #include "exam/QuestionOrders.h"
 #include "exam/SessionWriter.h"
-#include "grid/GridFill.h"
 #include "platform/FileReading.h"
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
@@ -76,11 +75,11 @@ void installGuide(ExamContext& context, GuideContents&& guide, bool resuming,
     context.monitor.setTotalPoints(model.totalPoints);
     if (model.hasParents) {
         buildOrderWithParents(model.groups, model.orderWithParents, model.shuffleQuestions, random);
-        fillGridWithParents(model, context.grid, context.monitor);
+        fillWholeGrid(context);
         showQuestionWithParents(context, model.currentRow, model.currentColumn);
     } else {
         buildOrderWithSons(model.questions, model.orderWithSons, model.shuffleQuestions, random);
-        fillGridWithSons(model, context.grid, context.monitor);
+        fillWholeGrid(context);
         showQuestionWithSons(context, model.currentRow, model.currentColumn);
     }
     showClock(model, context.monitor);

@@ -1,5 +1,6 @@
 #include "assembly/Navigation.h"
 
+#include "assembly/AnswerFileNumber.h"
 #include "assembly/AnswerRecording.h"
 #include "grid/CellLookup.h"
 #include "grid/GridFill.h"
@@ -12,6 +13,10 @@
 namespace talvoro {
 
 namespace {
+
+void showQuestionTotal(MonitorState& monitor, int total) {
+    monitor.setQuestionTotal(qint16(total));
+}
 
 // True when index names an item of questions and its answer record.
 bool isItem(const ExamModel& model, qint16 index) {
@@ -42,8 +47,8 @@ void showItem(ExamContext& context, qint16 index, qint16 row, qint16 column) {
     const QString pageFile = model.questions[index].pageFile;
     const QString kind = model.questions[index].kind;
     model.currentKind = kind;
-    if (!buildQuestionPage(model, *context.messages, model.guideFolder + pageFile, kind, index, row,
-                           column)) {
+    if (!buildQuestionPage(model, *context.messages, model.guideFolder + pageFile, kind, index,
+                           answerFileNumber(model, row, column))) {
         clearView(context.stemView);
         clearView(context.answerView);
         return;
@@ -235,13 +240,22 @@ void closeParentWindow(ExamContext& context) {
     setParentChecked(context, false);
 }
 
+void fillWholeGrid(ExamContext& context) {
+    ExamModel& model = context.model;
+    showQuestionTotal(context.monitor, model.hasParents ? fillGridWithParents(model, context.grid)
+                                                        : fillGridWithSons(model, context.grid));
+}
+
 void chooseSection(ExamContext& context, int item) {
     ExamModel& model = context.model;
     const bool refills = model.guideLoaded && item >= 0;
     if (refills) {
         recordAnswerOnShow(context);
     }
-    selectSection(model, context.grid, context.sectionList, context.monitor, item);
+    if (const std::optional<int> total =
+            selectSection(model, context.grid, context.sectionList, item)) {
+        showQuestionTotal(context.monitor, *total);
+    }
     if (!refills || !holdsItem(model, 0, 0)) {
         return;
     }

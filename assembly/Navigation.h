@@ -6,6 +6,10 @@ namespace talvoro {
 
 // Showing an item and moving between grid cells.
 
+// Fills the grid with all questions of the guide, with or without parent items as the guide
+// has them, and shows their number on the monitor.
+void fillWholeGrid(ExamContext& context);
+
 // Show the item of a grid cell: its pages in the two views and, for a question under a parent
 // item, chkMuestraPadre with the parent's caption and the parent page in webPadre. A cell
 // without an item is reported with the procedure's name as title.

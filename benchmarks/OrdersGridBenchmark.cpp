@@ -66,10 +66,10 @@ void newSession(benchmark::State& state, bool withParents) {
         shuffleOptionOrders(model, true, random);
         if (withParents) {
             buildOrderWithParents(model.groups, model.orderWithParents, true, random);
-            fillGridWithParents(context.model, context.grid, context.monitor);
+            fillGridWithParents(context.model, context.grid);
         } else {
             buildOrderWithSons(model.questions, model.orderWithSons, true, random);
-            fillGridWithSons(context.model, context.grid, context.monitor);
+            fillGridWithSons(context.model, context.grid);
         }
         benchmark::DoNotOptimize(context.grid.cell(0, 0));
     }
@@ -122,8 +122,8 @@ void fillGrid(benchmark::State& state, bool withParents) {
         buildOrderWithSons(model.questions, model.orderWithSons, true, random);
     }
     for (auto _ : state) {
-        withParents ? fillGridWithParents(context.model, context.grid, context.monitor)
-                    : fillGridWithSons(context.model, context.grid, context.monitor);
+        withParents ? fillGridWithParents(context.model, context.grid)
+                    : fillGridWithSons(context.model, context.grid);
         benchmark::DoNotOptimize(context.grid.cell(0, 0));
     }
 }

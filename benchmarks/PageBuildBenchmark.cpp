@@ -1,5 +1,10 @@
 #include "PageFixture.h"
 
+#include "pages/AnswerOptions.h"
+#include "pages/PageFiles.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 using namespace talvoro;
@@ -25,5 +30,21 @@ void BM_LaterPageBuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LaterPageBuild);
+
+// What the answer view reads of each page it loads: the letters of its answer options.
+void BM_AnswerLettersOfPage(benchmark::State& state) {
+    PageFixture fixture;
+    fixture.build();
+    QFile file(fixture.context.model.guideFolder + kAnswerPageFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the answer page was not written");
+        return;
+    }
+    const QString page = decodeWindows1252(file.readAll());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(answerLettersOf(page));
+    }
+}
+BENCHMARK(BM_AnswerLettersOfPage);
 
 } // namespace

@@ -44,7 +44,7 @@ PageFixture::PageFixture() {
 void PageFixture::build() {
     buildQuestionPage(context.model, *context.messages,
                       context.model.guideFolder + QStringLiteral("q.htm"), QStringLiteral("Hijo"),
-                      0, 0, 0);
+                      0, 0);
 }
 
 } // namespace talvoro

@@ -52,3 +52,21 @@ function(talvoro_library name)
     target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC ${arg_LINKS} PRIVATE ${arg_PRIVATE_LINKS})
 endfunction()
+
+# talvoro_check_unseen(<library> <folder>...): the build fails when <library> can include a
+# header of any of the folders, so a link that would let a subsystem see one beside it or above
+# it does not go unnoticed.
+function(talvoro_check_unseen library)
+    set(text "// Written by the build: compiles only while ${library} sees none of these.\n")
+    foreach(folder ${ARGN})
+        file(GLOB headers RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+        list(GET headers 0 header)
+        string(APPEND text "#if __has_include(\"${header}\")\n"
+                           "#error \"${library} sees ${folder}/\"\n#endif\n")
+    endforeach()
+    set(source ${CMAKE_BINARY_DIR}/unseen/${library}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "${text}")
+    add_library(${library}_unseen OBJECT ${source})
+    set_target_properties(${library}_unseen PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${library}_unseen PRIVATE ${library})
+endfunction()

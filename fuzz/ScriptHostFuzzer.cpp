@@ -1,5 +1,6 @@
 // The script host's reading of a page: its object tag, its WriteToFile and its option letters.
 
+#include "pages/AnswerOptions.h"
 #include "pages/ScriptHost.h"
 #include "platform/TextFile.h"
 

@@ -123,10 +123,6 @@ QVector<int> allSections(const ExamModel& model) {
     return indexes;
 }
 
-void showQuestionTotal(MonitorState& monitor, int total) {
-    monitor.setQuestionTotal(qint16(total));
-}
-
 bool isSection(const ExamModel& model, int sectionIndex) {
     return sectionIndex >= 0 && sectionIndex < tableCount(model.sections);
 }
@@ -143,16 +139,15 @@ void sizeQuestionGrid(QuestionGrid& grid, int itemCount) {
     grid.setRowCount(rows);
 }
 
-void fillGridWithParents(ExamModel& model, QuestionGrid& grid, MonitorState& monitor) {
-    const int questions = fillSections(model, grid, model.orderWithParents, model.questionLineCount,
-                                       allSections(model), withParents);
-    showQuestionTotal(monitor, questions);
+int fillGridWithParents(ExamModel& model, QuestionGrid& grid) {
+    return fillSections(model, grid, model.orderWithParents, model.questionLineCount,
+                        allSections(model), withParents);
 }
 
-void fillGridWithSons(ExamModel& model, QuestionGrid& grid, MonitorState& monitor) {
+int fillGridWithSons(ExamModel& model, QuestionGrid& grid) {
     fillSections(model, grid, model.orderWithSons, model.questionLineCount, allSections(model),
                  withSons);
-    showQuestionTotal(monitor, model.questionLineCount);
+    return model.questionLineCount;
 }
 
 void fillSectionWithParents(ExamModel& model, QuestionGrid& grid, int sectionIndex) {
@@ -169,20 +164,18 @@ void fillSectionWithSons(ExamModel& model, QuestionGrid& grid, int sectionIndex)
     }
 }
 
-void selectSection(ExamModel& model, QuestionGrid& grid, SectionList& sectionList,
-                   MonitorState& monitor, int item) {
+std::optional<int> selectSection(ExamModel& model, QuestionGrid& grid, SectionList& sectionList,
+                                 int item) {
     sectionList.select(item);
     if (!model.guideLoaded || item < 0) {
-        return;
+        return std::nullopt;
     }
     if (item == 0) {
-        model.hasParents ? fillGridWithParents(model, grid, monitor)
-                         : fillGridWithSons(model, grid, monitor);
-    } else if (model.hasParents) {
-        fillSectionWithParents(model, grid, item - 1);
-    } else {
-        fillSectionWithSons(model, grid, item - 1);
+        return model.hasParents ? fillGridWithParents(model, grid) : fillGridWithSons(model, grid);
     }
+    model.hasParents ? fillSectionWithParents(model, grid, item - 1)
+                     : fillSectionWithSons(model, grid, item - 1);
+    return std::nullopt;
 }
 
 } // namespace talvoro

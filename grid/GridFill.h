@@ -3,7 +3,8 @@
 #include "exam/ExamModel.h"
 #include "grid/QuestionGrid.h"
 #include "grid/SectionList.h"
-#include "progress/MonitorState.h"
+
+#include <optional>
 
 namespace talvoro {
 
@@ -14,16 +15,17 @@ namespace talvoro {
 
 // Four columns and the rows for itemCount items, with one or two empty rows after the last.
 void sizeQuestionGrid(QuestionGrid& grid, int itemCount);
-// Full fills; they also give the monitor the number of questions placed (lblTotalreactivos).
-void fillGridWithParents(ExamModel& model, QuestionGrid& grid, MonitorState& monitor);
-void fillGridWithSons(ExamModel& model, QuestionGrid& grid, MonitorState& monitor);
+// Full fills. Each returns the number of questions of the guide, the total the monitor shows.
+int fillGridWithParents(ExamModel& model, QuestionGrid& grid);
+int fillGridWithSons(ExamModel& model, QuestionGrid& grid);
 // One-section fills; sectionIndex is the 0-based index into sections.
 void fillSectionWithParents(ExamModel& model, QuestionGrid& grid, int sectionIndex);
 void fillSectionWithSons(ExamModel& model, QuestionGrid& grid, int sectionIndex);
 
 // The section filter: the user picked entry `item` of cmbSecciones (0 = all questions). Does
-// nothing while a guide is loading.
-void selectSection(ExamModel& model, QuestionGrid& grid, SectionList& sectionList,
-                   MonitorState& monitor, int item);
+// nothing while a guide is loading. Returns the full fill's number of questions when it refilled
+// the grid with all questions, and nothing otherwise.
+std::optional<int> selectSection(ExamModel& model, QuestionGrid& grid, SectionList& sectionList,
+                                 int item);
 
 } // namespace talvoro

@@ -1,16 +1,9 @@
 #include "pages/AnswerPageHeader.h"
 
 #include "RespoltIdentity.h"
-#include "grid/CellLookup.h"
 #include "platform/Windows1252Table.h"
 
 namespace talvoro {
-
-qint16 answerFileNumber(const ExamModel& model, qint16 row, qint16 column) {
-    const qint16 found = model.hasParents ? findCellWithParents(model, row, column).line
-                                          : findCellWithSons(model, row, column);
-    return qint16(found - 1);
-}
 
 QString answerFileName(qint16 number) {
     return QStringLiteral("answer") + QString::number(number) + QStringLiteral(".dat");
@@ -60,8 +53,8 @@ QString scriptFolderLiteral(const QString& folder) {
     return literal;
 }
 
-QString buildPageHeader(const ExamModel& model, const QString& folder, qint16 row, qint16 column) {
-    const QString fileName = answerFileName(answerFileNumber(model, row, column));
+QString buildPageHeader(const QString& folder, qint16 answerFileNumber) {
+    const QString fileName = answerFileName(answerFileNumber);
     return QStringLiteral("<HTML><HEAD><TITLE></TITLE></HEAD><BODY>"
                           "<OBJECT ID=\"WriteFile\""
                           " classid =\"CLSID:") +

@@ -104,7 +104,7 @@ QString markLastAnswer(Places& places, const QString& lastAnswer) {
 } // namespace
 
 bool buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& pagePath,
-                       const QString& kind, qint16 index, qint16 row, qint16 column) {
+                       const QString& kind, qint16 index, qint16 answerFileNumber) {
     if (index < 0 || index >= model.questions.size() || index >= model.questionPages.size() ||
         index >= model.answers.size()) {
         return false;
@@ -112,7 +112,7 @@ bool buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& p
     QuestionPageRecord& page = model.questionPages[index];
     // The answer page's object tag installs the component from a copy beside the pages.
     makePackagingCopy(model, model.guideFolder);
-    QString body = buildPageHeader(model, model.guideFolder, row, column) +
+    QString body = buildPageHeader(model.guideFolder, answerFileNumber) +
                    QStringLiteral("<form name='frmPregunta' method='post' action=''>");
     if (!page.built) {
         auto built = std::make_shared<BuiltPage>();

@@ -7,12 +7,13 @@ namespace talvoro {
 class MessagePort;
 
 // Writes "temporaryOutputHeader.htm" (stem) and "temporaryOutputBody.htm" (answer page) into
-// the guide folder for the item at `index` of questions, shown in grid cell (row, column).
+// the guide folder for the item at `index` of questions, whose answer page names the answer file
+// of number answerFileNumber.
 // The first build of a question reads its page file and keeps stem and option rows in
 // questionPages; later builds of the same question reuse them, so its options keep their order
 // and letters for the whole session. Makes the packaging copy when the session has none yet and
 // sets currentQuestion. False when there is no such item or a page could not be written.
 bool buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& pagePath,
-                       const QString& kind, qint16 index, qint16 row, qint16 column);
+                       const QString& kind, qint16 index, qint16 answerFileNumber);
 
 } // namespace talvoro

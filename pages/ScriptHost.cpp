@@ -1,7 +1,7 @@
 #include "pages/ScriptHost.h"
 
 #include "exam/Spaces.h"
-#include "pages/PageSections.h"
+#include "platform/Backslashes.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -116,17 +116,6 @@ std::optional<AnswerScript> readAnswerScript(const QString& pageText) {
                         literalValue(callMatch.captured(4))};
 }
 
-QString answerLettersOf(const QString& pageText) {
-    QString letters;
-    for (const QChar letter : QStringLiteral("ABCDE")) {
-        // Without its closing '>': the button of the last answer carries a style after it.
-        if (pageText.contains(radioButtonTag(letter).chopped(1))) {
-            letters += letter;
-        }
-    }
-    return letters;
-}
-
 ComponentResult runAnswerScript(const AnswerScript& script, const QString& letter) {
     CreatedComponent created = createComponent(script.programmaticId);
     if (!created.object) {
@@ -148,15 +137,7 @@ ComponentResult runAnswerScript(const AnswerScript& script, const QString& lette
 }
 
 QString answerFilePath(const AnswerScript& script) {
-    QString folder;
-    for (qsizetype i = 0; i < script.folder.size(); ++i) {
-        folder += script.folder.at(i);
-        if (script.folder.at(i) == QLatin1Char('\\') &&
-            script.folder.mid(i + 1, 1) == QLatin1String("\\")) {
-            ++i;
-        }
-    }
-    return folder + script.fileName;
+    return collapseDoubledBackslashes(script.folder) + script.fileName;
 }
 
 QString locateCodebase(const QString& folder, const QString& codebase) {

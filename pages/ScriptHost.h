@@ -33,9 +33,6 @@ std::optional<PageObject> readPageObject(const QString& pageText);
 // o.Method "...","...",trim(p). The folder argument may join literals and ChrW(code) with &.
 std::optional<AnswerScript> readAnswerScript(const QString& pageText);
 
-// The letters A to E, in order, of the option buttons the page generator wrote into the page.
-QString answerLettersOf(const QString& pageText);
-
 // Runs WriteToFile for the clicked letter: creates the object and calls its method with the
 // folder, the file name and the letter without leading and trailing blanks. Succeeds only when
 // the answer file then holds that letter, so no answer is lost without a word.

@@ -1,6 +1,7 @@
 #include "sessions/SessionMarks.h"
 
 #include "platform/TextFile.h"
+#include "sessions/SessionNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,11 +22,7 @@ void setLine(QVector<int>& lines, int index, int line) {
 } // namespace
 
 QString marksPath(const QString& sessionPath) {
-    QString path = sessionPath;
-    if (path.endsWith(QStringLiteral(".kse"), Qt::CaseInsensitive)) {
-        path.chop(4);
-    }
-    return path + QStringLiteral(".marcas");
+    return sessionSidePath(sessionPath, QStringLiteral(".marcas"));
 }
 
 QVector<int> sessionLines(const ExamModel& model) {

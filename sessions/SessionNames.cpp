@@ -31,4 +31,12 @@ bool isStorableSessionName(const QString& name) {
     return QFile::encodeName(name + QStringLiteral(".kse")).size() <= kMaxFileNameBytes;
 }
 
+QString sessionSidePath(const QString& sessionPath, const QString& extension) {
+    QString path = sessionPath;
+    if (path.endsWith(QStringLiteral(".kse"), Qt::CaseInsensitive)) {
+        path.chop(4);
+    }
+    return path + extension;
+}
+
 } // namespace talvoro

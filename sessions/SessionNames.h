@@ -12,4 +12,8 @@ bool isValidSessionName(const QString& name);
 // name longer than the file system allows. Such names get the same refusal as forbidden ones.
 bool isStorableSessionName(const QString& name);
 
+// The path of a file kept beside a session: sessionPath with its ".kse" (in any case) replaced
+// by extension, or with extension added when it has none.
+QString sessionSidePath(const QString& sessionPath, const QString& extension);
+
 } // namespace talvoro

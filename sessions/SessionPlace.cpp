@@ -7,6 +7,7 @@
 #include "platform/TextFile.h"
 #include "sessions/SessionDigest.h"
 #include "sessions/SessionMarks.h"
+#include "sessions/SessionNames.h"
 
 namespace talvoro {
 
@@ -33,11 +34,7 @@ QString sessionLine(const QString& sessionPath) {
 } // namespace
 
 QString placePath(const QString& sessionPath) {
-    QString path = sessionPath;
-    if (path.endsWith(QStringLiteral(".kse"), Qt::CaseInsensitive)) {
-        path.chop(4);
-    }
-    return path + QStringLiteral(".lugar");
+    return sessionSidePath(sessionPath, QStringLiteral(".lugar"));
 }
 
 bool savePlace(const ExamContext& context, const QString& sessionPath) {

@@ -1,5 +1,7 @@
 #include "pages/ui/ClickBridge.h"
 
+#include "pages/AnswerOptions.h"
+
 #include <QFile>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -32,19 +34,10 @@ const char kListener[] = R"js(
         bridge = channel.objects.clickBridge;
         pending.splice(0).forEach(send);
     });
-    var call = /^\s*WriteToFile\s*\(\s*'([^']*)'\s*\)\s*;?\s*$/i;
-    function optionLetter(control) {
-        if (!control || control.tagName !== 'INPUT' ||
-            String(control.type).toLowerCase() !== 'radio') {
-            return null;
-        }
-        var match = call.exec(control.getAttribute('onclick') || '');
-        return match && /^[A-E]$/.test(match[1]) ? match[1] : null;
-    }
     document.addEventListener('click', function (event) {
         var fromProgram = chosen !== null && event.target === chosen;
         chosen = null;
-        var letter = optionLetter(event.target);
+        var letter = talvoroOptionLetter(event.target);
         if (letter && (event.isTrusted || fromProgram)) {
             send(letter);
         }
@@ -52,7 +45,7 @@ const char kListener[] = R"js(
     window.talvoroChooseOption = function (letter) {
         var controls = document.querySelectorAll('input');
         for (var i = 0; i < controls.length; ++i) {
-            if (optionLetter(controls[i]) === letter) {
+            if (talvoroOptionLetter(controls[i]) === letter) {
                 chosen = controls[i];
                 controls[i].click();
                 chosen = null;
@@ -81,7 +74,7 @@ ClickBridge::ClickBridge(QWebEnginePage* page) : QObject(page) {
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setRunsOnSubFrames(false);
-    script.setSourceCode(channelLibrary() + QString::fromUtf8(kListener));
+    script.setSourceCode(channelLibrary() + answerOptionScript() + QString::fromUtf8(kListener));
     page->scripts().insert(script);
 }
 

@@ -7,8 +7,9 @@ class QWebEnginePage;
 namespace talvoro {
 
 // Catches clicks on the page's answer buttons: a script in an isolated world watches for the
-// user's own clicks on radio buttons whose onclick calls WriteToFile('X'), X a letter A to E,
-// and hands the letter over a web channel registered in that world only. The page's own scripts
+// user's own clicks on answer options (pages/AnswerOptions.h: radio buttons whose onclick calls
+// WriteToFile('X'), X a capital A to E), and hands the letter over a web channel registered in
+// that world only. The page's own scripts
 // run in the main world: they can neither reach the channel nor pass a click of theirs off as
 // the user's. The script is self-contained, so other isolated-world scripts can sit beside it.
 class ClickBridge : public QObject {

@@ -1,5 +1,7 @@
 #include "pages/ui/HtmlView.h"
 
+#include "pages/AnswerOptions.h"
+
 #include "pages/ui/ClickBridge.h"
 #include "pages/ui/GuidePage.h"
 #include "pages/ui/IsolatedScript.h"

@@ -1,5 +1,7 @@
 #include "pages/ui/OptionLabels.h"
 
+#include "pages/AnswerOptions.h"
+
 #include "pages/ui/IsolatedScript.h"
 
 namespace talvoro {
@@ -10,7 +12,6 @@ namespace {
 // other controls stay outside the labels.
 const char kLabeller[] = R"js(
 (function () {
-    var call = /^\s*WriteToFile\s*\(\s*'([^']*)'\s*\)\s*;?\s*$/i;
     var tableParts = /^(TABLE|THEAD|TBODY|TFOOT|TR)$/;
     var cells = /^(TBODY|TR|TD|TH)$/;
     var controls = /^(A|BUTTON|INPUT|LABEL|SELECT|TEXTAREA)$/;
@@ -55,7 +56,7 @@ const char kLabeller[] = R"js(
     var radios = document.querySelectorAll('input[type=radio]');
     Array.prototype.forEach.call(radios, function (input, n) {
         var row = input.closest('tr') || input.parentElement;
-        if (!row || !call.test(input.getAttribute('onclick') || '')) {
+        if (!row || talvoroOptionLetter(input) === null) {
             return;
         }
         if (!input.id) {
@@ -71,7 +72,8 @@ const char kLabeller[] = R"js(
 
 void labelAnswerOptions(QWebEnginePage* page) {
     insertIsolatedScript(page, QStringLiteral("talvoro-option-labels"),
-                         QWebEngineScript::DocumentReady, QString::fromUtf8(kLabeller));
+                         QWebEngineScript::DocumentReady,
+                         answerOptionScript() + QString::fromUtf8(kLabeller));
 }
 
 } // namespace talvoro

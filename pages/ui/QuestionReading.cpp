@@ -1,5 +1,6 @@
 #include "pages/ui/QuestionReading.h"
 
+#include "pages/AnswerOptions.h"
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/IsolatedScript.h"
 
@@ -17,10 +18,9 @@ namespace {
 // the body. talvoroFocusOption focuses the option of a letter.
 const char kReader[] = R"js(
 (function () {
-    var call = /^\s*WriteToFile\s*\(\s*'([A-E])'\s*\)\s*;?\s*$/i;
     function options() {
-        return Array.prototype.filter.call(document.querySelectorAll('input[type=radio]'),
-            function (input) { return call.test(input.getAttribute('onclick') || ''); });
+        return Array.prototype.filter.call(document.querySelectorAll('input'),
+            function (input) { return talvoroOptionLetter(input) !== null; });
     }
     function optionName(input) {
         return (input.getAttribute('aria-label') || input.value || '').replace(/\s+/g, ' ').trim();
@@ -64,7 +64,7 @@ const char kReader[] = R"js(
     };
     window.talvoroFocusOption = function (letter) {
         var inputs = options().filter(function (input) {
-            return call.exec(input.getAttribute('onclick'))[1].toUpperCase() === letter;
+            return talvoroOptionLetter(input) === letter;
         });
         if (inputs.length) {
             inputs[0].focus();
@@ -82,7 +82,8 @@ QString jsString(const QString& text) {
 
 void installQuestionReading(QWebEnginePage* page) {
     insertIsolatedScript(page, QStringLiteral("talvoro-question-reading"),
-                         QWebEngineScript::DocumentReady, QString::fromUtf8(kReader));
+                         QWebEngineScript::DocumentReady,
+                         answerOptionScript() + QString::fromUtf8(kReader));
 }
 
 QuestionReading::QuestionReading(HtmlView* stem, HtmlView* answers)

@@ -111,7 +111,7 @@ TEST_F(Recording, AnythingButALetterOfTheOptionsIsDroppedWithItsFile) {
         EXPECT_EQ(first().history, "");
         EXPECT_EQ(first().lastAnswer, "");
         EXPECT_EQ(caption(MonitorState::TotalAnswered), "0");
-        EXPECT_FALSE(QFile::exists(exam.folder() + "answer-1.dat"));
+        EXPECT_FALSE(QFile::exists(exam.answerFilePath(0)));
     }
 }
 

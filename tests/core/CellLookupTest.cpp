@@ -2,7 +2,6 @@
 
 #include "exam/QuestionOrders.h"
 #include "grid/GridFill.h"
-#include "pages/AnswerPageHeader.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/OrderFixtures.h"
 
@@ -23,7 +22,7 @@ protected:
         setSections(model(), {{"S", 6}});
         setGroups(model(), {{1, 1, 1}, {2, 3, 4}, {5, 5, 6}});
         buildOrderWithParents(model().groups, model().orderWithParents, false, exam.random);
-        fillGridWithParents(exam.context.model, exam.context.grid, exam.context.monitor);
+        fillGridWithParents(exam.context.model, exam.context.grid);
     }
     ExamModel& model() { return exam.context.model; }
 
@@ -65,48 +64,6 @@ TEST_F(LookupGuide, CellsWithoutAnItemGiveMinusOneAndKeepTheParentIndex) {
     EXPECT_EQ(model().currentParentIndex, 1);
 }
 
-// The answer file the page of a cell names, and the recorder reads: the cell's lookup minus
-// one, so with parent items the item's questions index, without them its index minus one.
-TEST_F(LookupGuide, WithParentItemsTheAnswerFileIsNumberedByTheItemsIndex) {
-    const struct {
-        qint16 row;
-        qint16 column;
-        const char* file;
-    } cases[] = {
-        {0, 0, "answer0.dat"}, // the first line
-        {0, 1, "answer1.dat"}, // a parent item
-        {0, 2, "answer2.dat"},  {1, 1, "answer5.dat"},
-        {1, 2, "answer-2.dat"}, // no item: the lookup's -1, minus one
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(answerFileName(answerFileNumber(model(), c.row, c.column)),
-                  QString::fromLatin1(c.file))
-            << "cell " << c.row << "," << c.column;
-    }
-}
-
-TEST(AnswerFileWithoutParentItems, IsNumberedByTheQuestionsIndexMinusOne) {
-    FakeExam exam;
-    ExamModel& model = exam.context.model;
-    setQuestionLines(model, {questionLine("S"), questionLine("S"), questionLine("S")});
-    setSections(model, {{"S", 3}});
-    buildOrderWithSons(model.questions, model.orderWithSons, false, exam.random);
-    fillGridWithSons(exam.context.model, exam.context.grid, exam.context.monitor);
-    const struct {
-        qint16 column;
-        const char* file;
-    } cases[] = {
-        {0, "answer-1.dat"}, // the question at index 0
-        {1, "answer0.dat"},
-        {2, "answer1.dat"},
-        {3, "answer-2.dat"}, // no item
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(answerFileName(answerFileNumber(model, 0, c.column)), QString::fromLatin1(c.file))
-            << "column " << c.column;
-    }
-}
-
 TEST(FindCellWithSons, FindsTheEntryIndexButNeverVisitsTheSpareEntry) {
     FakeExam exam;
     ExamModel& model = exam.context.model;
@@ -114,7 +71,7 @@ TEST(FindCellWithSons, FindsTheEntryIndexButNeverVisitsTheSpareEntry) {
     setSections(model, {{"S", 3}});
     exam.random.values = {0.67, 0.0, 0.0}; // question 0 goes to slot 2
     buildOrderWithSons(model.questions, model.orderWithSons, true, exam.random);
-    fillGridWithSons(exam.context.model, exam.context.grid, exam.context.monitor);
+    fillGridWithSons(exam.context.model, exam.context.grid);
 
     EXPECT_EQ(findCellWithSons(model, 0, 0), model.orderWithSons[0].index);
     EXPECT_EQ(findCellWithSons(model, 0, 2), 0);

@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(ParentGuide, FullFillGroupsBySectionAndNumbersQuestionsOverTheWholeOrder) {
-    fillGridWithParents(exam.context.model, exam.context.grid, exam.context.monitor);
+    const int total = fillGridWithParents(exam.context.model, exam.context.grid);
 
     EXPECT_EQ(grid().rowCount(), 3);
     expectCell(grid(), 0, 0, kSelected1);
@@ -90,13 +90,12 @@ TEST_F(ParentGuide, FullFillGroupsBySectionAndNumbersQuestionsOverTheWholeOrder)
     EXPECT_EQ(model().currentColumn, 0);
     EXPECT_EQ(grid().currentRow(), 0);
     EXPECT_EQ(grid().currentColumn(), 0);
-    EXPECT_EQ(exam.context.monitor.caption(MonitorState::TotalQuestions), "4");
+    EXPECT_EQ(total, 4);
 }
 
 TEST_F(ParentGuide, OneSectionShowsItsOwnChildWithoutTheParentAndMarksTheRest) {
-    exam.context.monitor.setQuestionTotal(99);
-    selectSection(exam.context.model, exam.context.grid, exam.context.sectionList,
-                  exam.context.monitor, 2); // S2
+    const std::optional<int> sectionTotal =
+        selectSection(exam.context.model, exam.context.grid, exam.context.sectionList, 2); // S2
 
     EXPECT_EQ(grid().rowCount(), 3);
     expectCell(grid(), 0, 0, {"3", Colors::white, Colors::black});
@@ -109,31 +108,30 @@ TEST_F(ParentGuide, OneSectionShowsItsOwnChildWithoutTheParentAndMarksTheRest) {
     expectStoredCell(slot(2), 0, 1);
     EXPECT_EQ(model().gridEndRow, 0);
     EXPECT_EQ(model().gridEndColumn, 2);
-    EXPECT_EQ(exam.context.monitor.caption(MonitorState::TotalQuestions), "99");
+    EXPECT_EQ(sectionTotal, std::nullopt); // one section leaves the guide's total as it is
     EXPECT_EQ(exam.context.sectionList.selectedIndex(), 2);
 
-    selectSection(exam.context.model, exam.context.grid, exam.context.sectionList,
-                  exam.context.monitor, 0);
+    const std::optional<int> allTotal =
+        selectSection(exam.context.model, exam.context.grid, exam.context.sectionList, 0);
     expectStoredCell(slot(0), 0, 0);
     expectStoredCell(slot(1).children[0], 0, 2);
     expectCell(grid(), 0, 0, kSelected1);
-    EXPECT_EQ(exam.context.monitor.caption(MonitorState::TotalQuestions), "4");
+    EXPECT_EQ(allTotal, 4);
 }
 
 TEST_F(ParentGuide, NothingIsFilledWhileTheGuideIsLoading) {
     model().guideLoaded = false;
-    selectSection(exam.context.model, exam.context.grid, exam.context.sectionList,
-                  exam.context.monitor, 0);
-    selectSection(exam.context.model, exam.context.grid, exam.context.sectionList,
-                  exam.context.monitor, 1);
+    EXPECT_EQ(selectSection(exam.context.model, exam.context.grid, exam.context.sectionList, 0),
+              std::nullopt);
+    EXPECT_EQ(selectSection(exam.context.model, exam.context.grid, exam.context.sectionList, 1),
+              std::nullopt);
     EXPECT_EQ(grid().rowCount(), 0);
     EXPECT_EQ(exam.context.sectionList.selectedIndex(), 1);
 }
 
 TEST_F(ParentGuide, WithoutSectionsTheTotalStillCountsEveryQuestion) {
     setSections(model(), {});
-    fillGridWithParents(exam.context.model, exam.context.grid, exam.context.monitor);
-    EXPECT_EQ(exam.context.monitor.caption(MonitorState::TotalQuestions), "4");
+    EXPECT_EQ(fillGridWithParents(exam.context.model, exam.context.grid), 4);
     EXPECT_EQ(model().gridEndRow, 0);
     EXPECT_EQ(model().gridEndColumn, 0);
 }
@@ -162,7 +160,7 @@ protected:
 };
 
 TEST_F(SonsGuide, FullFillNumbersByPositionInTheOrder) {
-    fillGridWithSons(exam.context.model, exam.context.grid, exam.context.monitor);
+    const int total = fillGridWithSons(exam.context.model, exam.context.grid);
 
     expectCell(grid(), 0, 0, kSelected1);                          // q2
     expectCell(grid(), 0, 1, {"2", Colors::black, Colors::white}); // q0
@@ -174,7 +172,7 @@ TEST_F(SonsGuide, FullFillNumbersByPositionInTheOrder) {
     expectStoredCell(entry(2), -1, -1);
     EXPECT_EQ(findCellWithSons(model(), 0, 0), 2);
     EXPECT_EQ(model().gridEndColumn, 3);
-    EXPECT_EQ(exam.context.monitor.caption(MonitorState::TotalQuestions), "4");
+    EXPECT_EQ(total, 4);
 }
 
 TEST_F(SonsGuide, OneSectionMarksTheOthersAndAnEmptySectionShowsOneSelectedEmptyCell) {
@@ -197,7 +195,7 @@ TEST_F(SonsGuide, OneSectionMarksTheOthersAndAnEmptySectionShowsOneSelectedEmpty
 
 TEST_F(SonsGuide, ASectionNamedTwiceShowsItsItemsInBothPlacesAndStoresTheLaterCell) {
     setSections(model(), {{"A", 2}, {"B", 1}, {"A", 2}});
-    fillGridWithSons(exam.context.model, exam.context.grid, exam.context.monitor);
+    fillGridWithSons(exam.context.model, exam.context.grid);
 
     // A's q2 and q0, B's q1, then A's again.
     const QStringList texts = {"1", "2", "4", "1", "2"};

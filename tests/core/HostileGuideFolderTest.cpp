@@ -4,6 +4,7 @@
 // Links and pipes at the names the program reads or copies give nothing of the outside file to
 // a page, a copy, a session or a report.
 
+#include "assembly/AnswerFileNumber.h"
 #include "assembly/AnswerRecording.h"
 #include "assembly/GuideFolderCheck.h"
 #include "assembly/Navigation.h"

@@ -1,6 +1,7 @@
 #include "assembly/Navigation.h"
 
 #include "tests/support/NavigationExam.h"
+#include "tests/support/OrderFixtures.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
 
@@ -191,6 +192,21 @@ TEST_F(SixQuestions, CellWithoutAnItemIsReportedByTheShowProcedure) {
         EXPECT_EQ(exam.messages.shown[0].title, c.title);
         EXPECT_EQ(exam.stemView.loads.size(), 1) << c.title; // only the start's load
     }
+}
+
+// The monitor's question total is the guide's: one section's fill leaves it, all questions
+// set it again.
+TEST_F(SixQuestions, ChoosingASectionKeepsTheGuidesQuestionTotal) {
+    for (int q = 0; q < 6; ++q) {
+        model().questions[q].section = q < 2 ? QStringLiteral("A") : QStringLiteral("B");
+    }
+    setSections(model(), {{"A", 2}, {"B", 4}});
+    model().guideLoaded = true;
+    exam.context.monitor.setQuestionTotal(99);
+    chooseSection(exam.context, 1);
+    EXPECT_EQ(exam.context.monitor.caption(MonitorState::TotalQuestions), "99");
+    chooseSection(exam.context, 0);
+    EXPECT_EQ(exam.context.monitor.caption(MonitorState::TotalQuestions), "6");
 }
 
 TEST_F(SixQuestions, RestoreOfACellWithoutAnItemLeavesItAlone) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace talvoro;
 
@@ -104,11 +105,13 @@ protected:
         writeLines(guide.filePath(QStringLiteral("q.htm")), lines);
     }
 
-    void build(qint16 index) {
+    // The page of the item at index, naming the answer file answerFileNumber (unless told
+    // otherwise, the one of a guide without parent items: the index minus one).
+    void build(qint16 index, std::optional<qint16> answerFileNumber = std::nullopt) {
         const QuestionRecord& q = model().questions[index];
         buildQuestionPage(exam.context.model, *exam.context.messages,
-                          model().guideFolder + q.pageFile, q.kind, index, qint16(index / 4),
-                          qint16(index % 4));
+                          model().guideFolder + q.pageFile, q.kind, index,
+                          answerFileNumber.value_or(qint16(index - 1)));
     }
 
     QString stemPage() const { return readWhole(guide.filePath("temporaryOutputHeader.htm")); }
@@ -241,28 +244,14 @@ TEST_F(QuestionPage, OptionRowsFollowTheirDisplayPositions) {
     }
 }
 
-TEST_F(QuestionPage, AnswerFileIsNamedAfterTheItemInTheCell) {
+// The page names the answer file of the number it is handed, negative numbers too.
+TEST_F(QuestionPage, AnswerFileIsTheOneOfTheNumberHandedIn) {
     setItems({item("Hijo", "AB"), item("Hijo", "AB")});
-    build(0);
-    EXPECT_TRUE(answerPage().contains(QLatin1String("\",\"answer-1.dat\",trim(body)")));
-
-    // With parent items the number is the 1-based line of the cell's item minus one.
-    model().hasParents = true;
-    sizeTable(model().orderWithParents, 1);
-    GroupSlot& group = model().orderWithParents[0];
-    group.headLine = 1;
-    group.firstQuestionLine = 1;
-    group.childCount = 1;
-    group.gridRow = 0;
-    group.gridColumn = 0;
-    group.children = QVector<QuestionSlot>(2);
-    group.children[0].line = 2;
-    group.children[0].gridRow = 0;
-    group.children[0].gridColumn = 1;
-    model().orderWithParents[1].gridRow = -1;
-    model().orderWithParents[1].gridColumn = -1;
-    build(1);
-    EXPECT_TRUE(answerPage().contains(QLatin1String("\",\"answer1.dat\",trim(body)")));
+    for (const qint16 number : {qint16(-1), qint16(0), qint16(17)}) {
+        build(1, number);
+        EXPECT_TRUE(
+            answerPage().contains(QStringLiteral("\",\"answer%1.dat\",trim(body)").arg(number)));
+    }
 }
 
 TEST_F(QuestionPage, PackagingCopyIsMadeOncePerSession) {

@@ -97,9 +97,8 @@ TEST(ScriptHost, ReadsTheScriptLiteralsWithDoubledQuotesReadBack) {
 }
 
 TEST(ScriptHost, ReadsTheObjectTagOfTheGeneratedHeader) {
-    ExamModel model;
     const QString folder = QStringLiteral("/guias/Bio \"uno\"/");
-    const QString header = buildPageHeader(model, folder, 0, 0);
+    const QString header = buildPageHeader(folder, 0);
 
     const std::optional<PageObject> object = readPageObject(header);
     ASSERT_TRUE(object);
@@ -118,13 +117,12 @@ TEST(ScriptHost, ReadsTheObjectTagOfTheGeneratedHeader) {
     for (const QString& other :
          {QStringLiteral(u"/home/\u674E/\u4E2D\u6587 \"q\"/Gu\u00EDa\u20AC/\U0001F600/"),
           QStringLiteral(u"/g/Gu\u00EDas \u20AC/")}) {
-        const QString stored =
-            decodeWindows1252(encodeWindows1252(buildPageHeader(model, other, 0, 0)));
+        const QString stored = decodeWindows1252(encodeWindows1252(buildPageHeader(other, 0)));
         const std::optional<AnswerScript> read = readAnswerScript(stored);
         ASSERT_TRUE(read) << other.toStdString();
         EXPECT_EQ(read->folder, other);
     }
-    EXPECT_TRUE(buildPageHeader(model, QStringLiteral(u"C:\\Gu\u00EDas\\"), 0, 0)
+    EXPECT_TRUE(buildPageHeader(QStringLiteral(u"C:\\Gu\u00EDas\\"), 0)
                     .contains(QStringLiteral(u"\"C:\\\\Gu\u00EDas\\\\\",")));
 }
 
@@ -141,9 +139,7 @@ TEST(ScriptHost, RunsTheScriptThroughTheComponentWithTheTrimmedLetter) {
     ComponentSandbox sandbox;
     const QString folder = sandbox.dataFolder() + QStringLiteral("/Guía \"B\"/");
     ASSERT_TRUE(QDir().mkpath(folder));
-    ExamModel model;
-    const std::optional<AnswerScript> script =
-        readAnswerScript(buildPageHeader(model, folder, 0, 0));
+    const std::optional<AnswerScript> script = readAnswerScript(buildPageHeader(folder, 0));
     ASSERT_TRUE(script);
 
     // Not registered yet: the click reports that the answer could not be written.
@@ -161,17 +157,15 @@ TEST(ScriptHost, RunsTheScriptThroughTheComponentWithTheTrimmedLetter) {
 TEST(ScriptHost, AnswersReachFoldersWithLineBreaksTabsAndBackslashes) {
     ComponentSandbox sandbox;
     ASSERT_TRUE(registerComponentLibrary(QStringLiteral(TALVORO_RESPOLT_LIBRARY)).ok());
-    ExamModel model;
     for (const QString& name :
          {QStringLiteral("Salto\nde l\u00EDnea"), QStringLiteral("Retorno\r\ny\ttab"),
           QStringLiteral("Barra\\inversa"), QStringLiteral("Dos\\\\barras\\"),
           QStringLiteral("\u4E2D\n\"q\"")}) {
         const QString folder = sandbox.dataFolder() + QLatin1Char('/') + name + QLatin1Char('/');
         ASSERT_TRUE(QDir().mkpath(folder));
-        const QString stored =
-            decodeWindows1252(encodeWindows1252(buildPageHeader(model, folder, 0, 0)));
+        const QString stored = decodeWindows1252(encodeWindows1252(buildPageHeader(folder, 0)));
         EXPECT_EQ(stored.count(QLatin1Char('\n')),
-                  buildPageHeader(model, QStringLiteral("/g/"), 0, 0).count(QLatin1Char('\n')))
+                  buildPageHeader(QStringLiteral("/g/"), 0).count(QLatin1Char('\n')))
             << "the script keeps to its lines";
         const std::optional<AnswerScript> script = readAnswerScript(stored);
         ASSERT_TRUE(script) << name.toStdString();

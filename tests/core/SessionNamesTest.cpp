@@ -39,4 +39,14 @@ TEST(SessionNameStorage, RefusesWhatTheFileSystemCannotHold) {
     EXPECT_FALSE(isStorableSessionName(QStringLiteral("a\nb")));
 }
 
+// Marks and place files sit beside their session under its name.
+TEST(SessionSidePath, ReplacesTheSessionExtensionInAnyCase) {
+    const QString marcas = QStringLiteral(".marcas");
+    EXPECT_EQ(sessionSidePath(QStringLiteral("/g/uno.kse"), marcas), "/g/uno.marcas");
+    EXPECT_EQ(sessionSidePath(QStringLiteral("/g/uno.KSE"), marcas), "/g/uno.marcas");
+    EXPECT_EQ(sessionSidePath(QStringLiteral("/g/uno"), marcas), "/g/uno.marcas");
+    EXPECT_EQ(sessionSidePath(QStringLiteral("/g/uno.kse.kse"), QStringLiteral(".lugar")),
+              "/g/uno.kse.lugar");
+}
+
 } // namespace

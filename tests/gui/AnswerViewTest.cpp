@@ -1,6 +1,7 @@
 // The answer page in a real HTML view: the component is installed from the cabinet into an
 // empty temporary registry, and a genuine DOM click on a radio button writes the answer file.
 
+#include "pages/AnswerOptions.h"
 #include "pages/AnswerPageHeader.h"
 #include "pages/ui/ClickBridge.h"
 #include "pages/ui/HtmlView.h"
@@ -11,6 +12,7 @@
 #include "tests/support/ComponentSandbox.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestFiles.h"
 
 #include "RespoltIdentity.h"
 
@@ -171,6 +173,32 @@ TEST_F(AnswerView, ScreenReadersFindTheOptionsByTheirText) {
         << found.join(QLatin1Char('|')).toStdString();
 }
 
+// The page's scripts and the program's reading of the page text take the same controls for
+// answer options; a look-alike is neither read out as one nor recorded when clicked.
+TEST_F(AnswerView, TheViewAndTheProgramAgreeOnWhatIsAnAnswerOption) {
+    const QString lookAlikes =
+        QStringLiteral("<input id='small' type='radio' onclick=WriteToFile('d')>"
+                       "<input type='checkbox' onclick=WriteToFile('E')>"
+                       "<inputs type=radio onclick=WriteToFile('D')>"
+                       "<input/type='radio'/onclick=WriteToFile('D')>"
+                       "<INPUT TYPE=RADIO title=\"1 > 0\" onclick = \"WriteToFile('E')\">");
+    load(kShippedCabinet, lookAlikes);
+    const QString inPage =
+        inspect(view, answerOptionScript() +
+                          QStringLiteral("Array.prototype.map.call(document.querySelectorAll("
+                                         "'input'), talvoroOptionLetter).filter(Boolean).join('')"))
+            .toString();
+    EXPECT_EQ(inPage, QStringLiteral("ABCDE"));
+    EXPECT_EQ(answerLettersOf(readWhole(pagePath)), inPage);
+
+    const QString answerFile = guideFolder + QStringLiteral("answer-1.dat");
+    ASSERT_TRUE(clickElement(view, QStringLiteral("#small")));
+    click(QStringLiteral("C"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kPageTimeout));
+    EXPECT_EQ(fileBytes(answerFile), QByteArray("C\r\n"));
+    EXPECT_TRUE(messages.shown.isEmpty()); // the small letter was never taken for an answer
+}
+
 // The student is told once, when the page shows; the clicks that follow say no more.
 TEST_F(AnswerView, ForeignCabinetIsRefusedOnceAndTheClicksStayQuiet) {
     QTemporaryDir other;
@@ -287,16 +315,15 @@ TEST_F(AnswerView, EveryClickIsSavedOrSaysAtOnceThatItWasNot) {
         ASSERT_TRUE(QDir().mkpath(guideFolder));
         pagePath = guideFolder + QStringLiteral("temporaryOutputBody.htm");
         ASSERT_TRUE(QFile::copy(kShippedCabinet, guideFolder + QStringLiteral("Respolt.cab")));
-        ExamModel model;
         QString page = answerPage(guideFolder, QStringLiteral("answer-1.dat"));
         page.replace(page.left(page.indexOf(QStringLiteral("<form"))),
-                     buildPageHeader(model, guideFolder, 0, 0));
+                     buildPageHeader(guideFolder, -1));
         ASSERT_TRUE(writeTextBytes(pagePath, page));
         QSignalSpy loaded(&view, &HtmlView::loadFinished);
         view.loadFile(pagePath);
         ASSERT_TRUE(loaded.wait(kPageTimeout));
         click(QStringLiteral("B"));
-        const QString answerFile = guideFolder + answerFileName(answerFileNumber(model, 0, 0));
+        const QString answerFile = guideFolder + answerFileName(-1);
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return fileBytes(answerFile) == "B\r\n"; }, kPageTimeout));
     }

@@ -3,6 +3,7 @@
 // exported the window shows its status and takes no input, except while a message waits for
 // the student.
 
+#include "assembly/AnswerFileNumber.h"
 #include "assembly/ui/ExamWindow.h"
 #include "pages/AnswerPageHeader.h"
 #include "platform/TextFile.h"

@@ -40,7 +40,7 @@ TEST(QuestionGridModel, ALargeFillReachesTheViewAsOneResetWithTheCellColours) {
     QuestionGridModel gridModel(exam.context.grid, model);
     QSignalSpy resets(&gridModel, &QAbstractItemModel::modelReset);
     QSignalSpy changes(&gridModel, &QAbstractItemModel::dataChanged);
-    fillGridWithParents(exam.context.model, exam.context.grid, exam.context.monitor);
+    fillGridWithParents(exam.context.model, exam.context.grid);
 
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(changes.count(), 0);
@@ -72,7 +72,7 @@ TEST(QuestionGridModel, EachCellDescribesItsStateInWords) {
     parents.answers[2].lastAnswer = QStringLiteral("C");
     buildOrderWithParents(parents.groups, parents.orderWithParents, false, withParents.random);
     QuestionGridModel parentsGrid(withParents.context.grid, parents);
-    fillGridWithParents(parents, withParents.context.grid, withParents.context.monitor);
+    fillGridWithParents(parents, withParents.context.grid);
     EXPECT_EQ(description(parentsGrid, 0, 0), "no contestada, seleccionada");
     EXPECT_EQ(description(parentsGrid, 0, 1), "texto o instrucción");
     EXPECT_EQ(description(parentsGrid, 0, 2), "contestada, C");
@@ -88,7 +88,7 @@ TEST(QuestionGridModel, EachCellDescribesItsStateInWords) {
     sons.answers[0].answered = true;
     buildOrderWithSons(sons.questions, sons.orderWithSons, false, withSons.random);
     QuestionGridModel sonsGrid(withSons.context.grid, sons);
-    fillGridWithSons(sons, withSons.context.grid, withSons.context.monitor);
+    fillGridWithSons(sons, withSons.context.grid);
     EXPECT_EQ(description(sonsGrid, 0, 0), "contestada, seleccionada");
     EXPECT_EQ(description(sonsGrid, 0, 1), "no contestada");
 }

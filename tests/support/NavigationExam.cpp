@@ -153,7 +153,8 @@ void NavigationExam::start(bool hasParents) {
 }
 
 QString NavigationExam::answerFilePath(qint16 index) const {
-    const qint16 number = context.model.hasParents ? index : qint16(index - 1);
+    // The line minus one with parent items, the index minus one without.
+    const int number = context.model.hasParents ? index : index - 1;
     return folder() + QStringLiteral("answer%1.dat").arg(number);
 }
 
