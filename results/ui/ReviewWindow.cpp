@@ -254,12 +254,12 @@ void ReviewWindow::showCurrent() {
     const QString question = QStringLiteral("Pregunta %1").arg(item->answer.guideNumber);
     m_stemView->setViewName(question);
     m_answerView->setViewName(
-        QStringLiteral("Opciones de la pregunta %1. %2").arg(item->answer.guideNumber).arg(words));
+        QStringLiteral("Opciones de la pregunta %1").arg(item->answer.guideNumber));
     setAccessibleDescription(
         question + QStringLiteral(". ") + words + QLatin1Char(' ') + m_pointsAndTime->text() +
         (explained ? QStringLiteral(" Explicación: ") + plainExplanation(*item) : QString()));
-    // Heard once both pages are in: where it is, the question and its options, both answers,
-    // points and time, and the explanation.
+    // Heard once both pages are in: where it is, the question and its options, both answers
+    // once (the answer page names them for the eye only), points and time, and the explanation.
     m_arrivalLead = m_position->text();
     m_arrivalTail = words;
     m_arrivalEnd =
@@ -276,11 +276,7 @@ void ReviewWindow::showCurrent() {
 }
 
 void ReviewWindow::sayArrival(const QString& stem, const QString& answers) {
-    QStringList parts{stem, answers};
-    if (!answers.contains(m_arrivalTail)) {
-        parts.append(m_arrivalTail);
-    }
-    parts.append(m_arrivalEnd);
+    QStringList parts{stem, answers, m_arrivalTail, m_arrivalEnd};
     parts.removeAll(QString());
     m_notice->say(m_arrivalLead + QStringLiteral(". ") + parts.join(QLatin1Char(' ')));
 }
