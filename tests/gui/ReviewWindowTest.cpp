@@ -132,8 +132,8 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
     EXPECT_EQ(explanation->toPlainText(),
               QStringLiteral("Se suman los numeradores.\nSobre su respuesta (%1): %2 no")
                   .arg(wrong.chosen.left(1), wrong.chosenInGuide));
-    EXPECT_TRUE(review->accessibleDescription().contains(words));
-    EXPECT_TRUE(review->accessibleDescription().contains(QStringLiteral("Explicación: Se suman")));
+    EXPECT_FALSE(review->accessibleDescription().contains(QStringLiteral("Su respuesta")))
+        << "the window's own reading leaves the answer to the notice";
     // Once its pages are in, a screen reader hears where it is, the question with its options,
     // both answers once and the explanation, the focus staying where the student moved from.
     auto* notice = child<QLabel>(review, "lblAviso");
