@@ -42,7 +42,15 @@ const char kWalk[] = R"js(
             return;
         }
         var style = getComputedStyle(node);
-        if (style.display === 'none') {
+        if (style.display === 'none' || style.opacity === '0' || style.fontSize === '0px') {
+            return;
+        }
+        // Of a closed disclosure only its summary is shown.
+        if (name === 'details' && !node.open) {
+            var summary = node.querySelector(':scope > summary');
+            if (summary) {
+                walk(summary, pieces, kind);
+            }
             return;
         }
         var said = pictures.test(name) ? node.getAttribute('alt')

@@ -22,7 +22,9 @@ const QString kStem =
     QStringLiteral("<p>¿Cuánto es 2<sup>3</sup>·2<sup>2</sup>?</p>"
                    "<p>El agua es H<sub>2</sub>O; vea <img src='nada.png' alt='un triángulo'> y "
                    "<math alttext='x al cuadrado'><msup><mi>x</mi><mn>2</mn></msup></math>.</p>"
-                   "<p style='display:none'>texto oculto</p><style>p { color: navy; }</style>");
+                   "<p style='display:none'>texto oculto</p><style>p { color: navy; }</style>"
+                   "<details><summary>Pista</summary>la respuesta es 32</details>"
+                   "<p style='opacity:0'>transparente</p><p style='font-size:0'>diminuto</p>");
 
 // The options' texts; the first two hide code in the option itself.
 const QString kOptions[] = {
@@ -61,7 +63,7 @@ TEST(SpokenQuestion, FormulasAndPicturesAreSaidAndHiddenMarkupIsNot) {
     ASSERT_TRUE(answers);
 
     const QString stem = QStringLiteral("¿Cuánto es 2 elevado a 3 ·2 elevado a 2? El agua es H "
-                                        "sub 2 O; vea un triángulo y x al cuadrado.");
+                                        "sub 2 O; vea un triángulo y x al cuadrado. Pista");
     QVariantList names;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -71,7 +73,7 @@ TEST(SpokenQuestion, FormulasAndPicturesAreSaidAndHiddenMarkupIsNot) {
                                            "'input[type=radio]'))).map(function (e) {"
                                            " return e ? e.getAttribute('aria-label') : ''; })"))
                         .toList();
-            return !names.isEmpty() && names[0].toString().startsWith(stem);
+            return !names.isEmpty() && names[0].toString().startsWith(stem + " Opciones");
         },
         kPageTimeout))
         << (names.isEmpty() ? std::string() : names[0].toString().toStdString());
