@@ -32,7 +32,27 @@ QString guideLetterOf(const ExamModel& model, int i, const QString& displayLette
     return QString();
 }
 
+// The guide letters of question line i in the order shown; "" when that is the guide's order.
+QString shownOrderOf(const ExamModel& model, int i) {
+    const int count = qBound(0, int(model.questions[i].optionCount), kMaxOptions);
+    QString order;
+    for (int shown = 0; shown < count; ++shown) {
+        const QString guideLetter = guideLetterOf(model, i, indexLetter(qint16(shown)));
+        if (guideLetter.isEmpty()) {
+            return QString(); // not a whole order: the guide letters are said alone
+        }
+        order += guideLetter;
+    }
+    const QString guideOrder = QStringLiteral("ABCDE").left(count);
+    return order == guideOrder ? QString() : order;
+}
+
 } // namespace
+
+QString shownLetterOf(const AnsweredQuestion& question, const QString& guideLetter) {
+    const qsizetype shown = guideLetter.isEmpty() ? -1 : question.shownOrder.indexOf(guideLetter);
+    return shown < 0 ? guideLetter : indexLetter(qint16(shown));
+}
 
 AttemptAnswers attemptAnswersOf(const ExamModel& model,
                                 const QVector<QuestionRecord>& guideQuestions,
@@ -54,6 +74,7 @@ AttemptAnswers attemptAnswersOf(const ExamModel& model,
         asked.points = asked.isAnswered() ? answer.pointsEarned : 0;
         asked.seconds = answer.secondsSpent;
         asked.marked = answer.marked;
+        asked.shownOrder = shownOrderOf(model, i);
         attempt.questions.append(asked);
     }
     std::sort(attempt.questions.begin(), attempt.questions.end(),

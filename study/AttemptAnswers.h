@@ -3,7 +3,8 @@
 // What an attempt was, question by question, kept beside the history line of the attempt: the
 // letter chosen and the right one, the points, the time spent on it and its mark for review.
 // Letters are those of the guide file's option order (A its first option), whatever order the
-// options were shown in, so the same question keeps its letters in every attempt.
+// options were shown in, so the same question keeps its letters in every attempt; the order they
+// were shown in is kept beside them, for telling the student the letters seen.
 
 #include "exam/ExamModel.h"
 
@@ -20,13 +21,16 @@ struct AnsweredQuestion {
     int points = 0;  // earned
     int seconds = 0; // on show, over all its visits
     bool marked = false;
+    // The guide letters in the order shown, the first under A ("CAB"); "" when shown in the
+    // guide's order, or by an earlier version of the program.
+    QString shownOrder = {};
 
     bool isAnswered() const { return !chosen.isEmpty(); }
     bool isRight() const { return isAnswered() && points > 0; }
     bool operator==(const AnsweredQuestion& other) const {
         return guideNumber == other.guideNumber && chosen == other.chosen &&
                correct == other.correct && points == other.points && seconds == other.seconds &&
-               marked == other.marked;
+               marked == other.marked && shownOrder == other.shownOrder;
     }
 };
 
@@ -36,6 +40,10 @@ struct AttemptAnswers {
     QVector<AnsweredQuestion> questions; // by guide number
     QString identity = {}; // the piece of work (see AttemptIdentity.h); empty in older lines
 };
+
+// The letter under which the option of that guide letter was shown; the guide letter itself when
+// the order shown is not known.
+QString shownLetterOf(const AnsweredQuestion& question, const QString& guideLetter);
 
 // The attempt of the exam in the model, by guide numbers of guideQuestions (see GuideNumbers.h);
 // a question the guide lacks is left out.

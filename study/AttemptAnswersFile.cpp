@@ -18,20 +18,44 @@ namespace talvoro {
 namespace {
 
 constexpr char kTab = '\t';
-constexpr int kColumns = 8; // in lines of earlier versions; later ones add the identity
+// In lines of earlier versions; later ones add the identity, then the order shown.
+constexpr int kColumns = 8;
 const QString kLineEnd = QStringLiteral("\r\n");
 const QString kIdentityColumn = QStringLiteral("Intento");
+const QString kShownOrderColumn = QStringLiteral("Orden mostrado");
 
-// The identity a line ends with; empty for a line of an earlier version, nothing for a line of
-// neither shape.
+// The identity of a line; empty for a line of an earlier version or one without it, nothing for
+// a line of no known shape.
 std::optional<QByteArrayView> identityOf(const LineColumns& fields) {
     if (fields.size() == kColumns) {
         return QByteArrayView();
     }
-    if (fields.size() == kColumns + 1 && isAttemptIdentity(fields.at(kColumns))) {
-        return fields.at(kColumns);
+    const bool withOrder = fields.size() == kColumns + 2;
+    if (fields.size() != kColumns + 1 && !withOrder) {
+        return std::nullopt;
+    }
+    const QByteArrayView identity = fields.at(kColumns);
+    if (isAttemptIdentity(identity) || (withOrder && identity.isEmpty())) {
+        return identity;
     }
     return std::nullopt;
+}
+
+// The order shown: distinct guide letters, the first under A; "" where the line has none.
+std::optional<QString> shownOrderOf(const LineColumns& fields) {
+    if (fields.size() != kColumns + 2) {
+        return QString();
+    }
+    const QByteArrayView order = fields.at(kColumns + 1);
+    QString letters;
+    for (const char c : order) {
+        const int index = c - 'A';
+        if (index < 0 || index >= kMaxOptions || letters.contains(QLatin1Char(c))) {
+            return std::nullopt;
+        }
+        letters += QLatin1Char(c);
+    }
+    return order.size() <= kMaxOptions ? std::optional<QString>(letters) : std::nullopt;
 }
 
 QString dateText(const QDateTime& moment) {
@@ -67,11 +91,12 @@ bool readQuestion(const LineColumns& fields, AnsweredQuestion& question) {
     const auto points = number(fields.at(5), -32768);
     const auto seconds = number(fields.at(6), 0);
     const bool marked = fields.at(7) == "1";
-    if (!guideNumber || !chosen || !correct || !points || !seconds ||
+    const std::optional<QString> shownOrder = shownOrderOf(fields);
+    if (!guideNumber || !chosen || !correct || !points || !seconds || !shownOrder ||
         !(marked || fields.at(7) == "0") || (chosen->isEmpty() && *points != 0)) {
         return false;
     }
-    question = {*guideNumber, *chosen, *correct, *points, *seconds, marked};
+    question = {*guideNumber, *chosen, *correct, *points, *seconds, marked, *shownOrder};
     return true;
 }
 
@@ -80,16 +105,21 @@ bool readQuestion(const LineColumns& fields, AnsweredQuestion& question) {
 QString attemptAnswersHeader() {
     return QStringLiteral("Guía\tFecha y hora\tPregunta\tRespuesta\tCorrecta\tPuntos\tSegundos\t"
                           "Marcada\t") +
-           kIdentityColumn;
+           kIdentityColumn + QLatin1Char(kTab) + kShownOrderColumn;
 }
 
 QString attemptAnswersLines(const AttemptAnswers& attempt) {
     const QString lead = escapedField(attempt.guide) + QLatin1Char(kTab) +
                          dateText(attempt.finishedAt) + QLatin1Char(kTab);
-    const QString identityColumn =
-        attempt.identity.isEmpty() ? QString() : QLatin1Char(kTab) + attempt.identity;
     QString text;
     for (const AnsweredQuestion& question : attempt.questions) {
+        // A question shown in the guide's order ends where an earlier version's line did.
+        const QString identityColumn =
+            attempt.identity.isEmpty() && question.shownOrder.isEmpty()
+                ? QString()
+                : QLatin1Char(kTab) + attempt.identity +
+                      (question.shownOrder.isEmpty() ? QString()
+                                                     : QLatin1Char(kTab) + question.shownOrder);
         text += lead + QString::number(question.guideNumber) + QLatin1Char(kTab) + question.chosen +
                 QLatin1Char(kTab) + question.correct + QLatin1Char(kTab) +
                 QString::number(question.points) + QLatin1Char(kTab) +
@@ -110,7 +140,9 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
         return read;
     }
     const QByteArray header = encodeWindows1252(attemptAnswersHeader());
-    const QByteArray earlierHeader = header.first(header.size() - kIdentityColumn.size() - 1);
+    const QByteArray identityHeader = header.first(header.size() - kShownOrderColumn.size() - 1);
+    const QByteArray earlierHeader =
+        identityHeader.first(identityHeader.size() - kIdentityColumn.size() - 1);
     QByteArrayView lastLead;     // guide and date of the attempt being read, as bytes
     QByteArrayView lastIdentity; // and its identity
     const auto damaged = [&](qsizetype index) {
@@ -121,7 +153,7 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
     };
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const QByteArrayView line = lines->at(i);
-        if (i == 0 && (line == header || line == earlierHeader)) {
+        if (i == 0 && (line == header || line == identityHeader || line == earlierHeader)) {
             continue;
         }
         if (line.trimmed().isEmpty()) {

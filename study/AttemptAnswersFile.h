@@ -5,7 +5,9 @@
 // Windows-1252, CR LF: the guide's name, the attempt's date and time (ISO 8601, as in the
 // history), the guide number, the letter chosen (empty when not answered), the correct letter,
 // the points earned, the seconds spent on it, 1 when it was marked for review, else 0, and the
-// attempt's identity (see AttemptIdentity.h; lines written by earlier versions end before it).
+// attempt's identity (see AttemptIdentity.h; lines written by earlier versions end before it),
+// then the guide letters in the order they were shown ("CAB", the first under A), only on a line
+// whose options were not shown in the guide's order (its identity may then be empty).
 // The lines of one attempt stand together. A name's tabs, line breaks and backslashes are
 // written as \t, \r, \n and \\. Read line by line: a damaged line costs only that line.
 

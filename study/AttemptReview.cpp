@@ -28,14 +28,17 @@ ReviewOutcome outcomeOf(const AnsweredQuestion& answer) {
                                 : ReviewOutcome::Wrong;
 }
 
-QString explanationOf(const Explanation& explanation, const QString& chosen) {
+// The explanation of the chosen option is the guide's for its guide letter, told under the
+// letter shown.
+QString explanationOf(const Explanation& explanation, const QString& chosen,
+                      const QString& shownChosen) {
     QString html;
     if (!explanation.general.trimmed().isEmpty()) {
         html += QStringLiteral("<p>") + explanation.general + QStringLiteral("</p>");
     }
     const QString ofChosen = explanation.ofOption(letterIndex(chosen)).trimmed();
     if (!chosen.isEmpty() && !ofChosen.isEmpty()) {
-        html += QStringLiteral("<p><b>Sobre su respuesta (%1):</b> ").arg(chosen) + ofChosen +
+        html += QStringLiteral("<p><b>Sobre su respuesta (%1):</b> ").arg(shownChosen) + ofChosen +
                 QStringLiteral("</p>");
     }
     return html;
@@ -63,21 +66,22 @@ QString missingPage(const QString& pageFile) {
         .arg(pageFile.toHtmlEscaped());
 }
 
-// Option block b's letter label made the guide letter of the option, and the row coloured and
-// named when it is the right answer or the student's wrong one.
-QString optionRow(const QString& block, int blockIndex, const QString& letter,
-                  const ReviewItem& item) {
+// Option block b's letter label made the letter the option was shown under, and the row coloured
+// and named when it is the right answer or the student's wrong one. The naming is for the eye:
+// a screen reader hears both answers once, from the answer in words.
+QString optionRow(const QString& block, int blockIndex, const QString& shownLetter,
+                  const QString& guideLetter, const ReviewItem& item) {
     QString row = block;
     const QString label = QLatin1Char('>') + indexLetter(qint16(blockIndex)) + QLatin1Char('<');
-    row.replace(label, QLatin1Char('>') + letter + QStringLiteral(") <"));
-    const bool right = letter == item.answer.correct;
-    const bool chosenWrong = letter == item.answer.chosen && !right;
+    row.replace(label, QLatin1Char('>') + shownLetter + QStringLiteral(") <"));
+    const bool right = guideLetter == item.answer.correct;
+    const bool chosenWrong = guideLetter == item.answer.chosen && !right;
     if (!right && !chosenWrong) {
         return row;
     }
     const QString colour = right ? kRightColour : kWrongColour;
     QString words = right ? QStringLiteral("Respuesta correcta") : QString();
-    if (letter == item.answer.chosen) {
+    if (guideLetter == item.answer.chosen) {
         words = right ? QStringLiteral("Su respuesta, correcta")
                       : QStringLiteral("Su respuesta, incorrecta");
     }
@@ -86,8 +90,16 @@ QString optionRow(const QString& block, int blockIndex, const QString& letter,
         row.insert(open + 3, QStringLiteral(" style='background-color: %1'").arg(colour));
     }
     const qsizetype close = row.lastIndexOf(QStringLiteral("</tr>"), -1, Qt::CaseInsensitive);
-    const QString cell = QStringLiteral("<td nowrap><b>%1</b></td>").arg(words);
+    const QString cell = QStringLiteral("<td nowrap aria-hidden='true'><b>%1</b></td>").arg(words);
     return close >= 0 ? row.insert(close, cell) : row + cell;
+}
+
+// The letter the option of that guide letter was shown under, with the guide's own after it
+// when they differ: "B (A en la guía)".
+QString shownLetterInWords(const AnsweredQuestion& answer, const QString& guideLetter) {
+    const QString shown = shownLetterOf(answer, guideLetter);
+    return shown == guideLetter ? shown
+                                : QStringLiteral("%1 (%2 en la guía)").arg(shown, guideLetter);
 }
 
 } // namespace
@@ -114,6 +126,10 @@ AttemptReview buildAttemptReview(const GuideContents& guide, const AttemptAnswer
             }
             item.optionLetters = question.optionLetters.trimmed().left(question.optionCount);
             item.pointsPossible = question.points;
+        }
+        // An order of another count of options is of a guide changed since: its letters are said.
+        if (item.answer.shownOrder.size() != item.optionLetters.size()) {
+            item.answer.shownOrder.clear();
         }
         item.explanation = explanations.byGuideNumber.value(answer.guideNumber);
         review.items.append(item);
@@ -154,12 +170,14 @@ bool passesFilter(const ReviewItem& item, ReviewFilter filter) {
 }
 
 QString answerInWords(const ReviewItem& item) {
-    const QString correct = QStringLiteral("Respuesta correcta: %1.").arg(item.answer.correct);
+    const QString correct = QStringLiteral("Respuesta correcta: %1.")
+                                .arg(shownLetterInWords(item.answer, item.answer.correct));
+    const QString chosen = shownLetterInWords(item.answer, item.answer.chosen);
     switch (item.outcome) {
     case ReviewOutcome::Right:
-        return QStringLiteral("Su respuesta: %1 (correcta).").arg(item.answer.chosen);
+        return QStringLiteral("Su respuesta: %1, correcta.").arg(chosen);
     case ReviewOutcome::Wrong:
-        return QStringLiteral("Su respuesta: %1 (incorrecta). ").arg(item.answer.chosen) + correct;
+        return QStringLiteral("Su respuesta: %1, incorrecta. ").arg(chosen) + correct;
     case ReviewOutcome::Unanswered:
         break;
     }
@@ -174,7 +192,8 @@ QString pointsAndTimeInWords(const ReviewItem& item) {
 }
 
 QString explanationHtml(const ReviewItem& item) {
-    return explanationOf(item.explanation, item.answer.chosen);
+    return explanationOf(item.explanation, item.answer.chosen,
+                         shownLetterOf(item.answer, item.answer.chosen));
 }
 
 QString plainExplanation(const ReviewItem& item) {
@@ -214,15 +233,16 @@ QString reviewStemPage(MessagePort& messages, const QString& guideFolder, const 
 
 QString reviewAnswerPage(MessagePort& messages, const QString& guideFolder,
                          const ReviewItem& item) {
-    QString html = kPageHead + QStringLiteral("<p><b>") + answerInWords(item).toHtmlEscaped() +
-                   QStringLiteral("</b></p>");
+    QString html = kPageHead;
     const QString pagePath = guideFolder + item.pageFile;
     if (item.pageFile.isEmpty() || !QFileInfo(pagePath).isFile()) {
         return html + kPageEnd;
     }
     const PageFileText page(pagePath);
     html += QStringLiteral("<table border='0' width='100%'>");
-    for (int j = 0; j < item.optionLetters.size() && j < kMaxOptions; ++j) {
+    const QString& shownOrder = item.answer.shownOrder;
+    for (int shown = 0; shown < item.optionLetters.size() && shown < kMaxOptions; ++shown) {
+        const int j = shownOrder.isEmpty() ? shown : letterIndex(shownOrder.mid(shown, 1));
         const int block = letterIndex(item.optionLetters.mid(j, 1));
         if (block < 0 || block >= kOptionBlocks) {
             continue;
@@ -234,7 +254,7 @@ QString reviewAnswerPage(MessagePort& messages, const QString& guideFolder,
         if (text.contains(QLatin1String("<img"))) {
             text = flattenImagePaths(text);
         }
-        html += optionRow(text, block, indexLetter(qint16(j)), item);
+        html += optionRow(text, block, indexLetter(qint16(shown)), indexLetter(qint16(j)), item);
     }
     return html + QStringLiteral("</table>") + kPageEnd;
 }

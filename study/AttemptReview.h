@@ -55,7 +55,8 @@ inline const QString kNoAnswersToReviewMessage =
 
 bool passesFilter(const ReviewItem& item, ReviewFilter filter);
 
-// "Su respuesta: B (incorrecta). Respuesta correcta: D." and the like.
+// "Su respuesta: B, incorrecta. Respuesta correcta: D." and the like, in the letters the options
+// were shown under, the guide's own in brackets where it differs ("B (A en la guía)").
 QString answerInWords(const ReviewItem& item);
 // "Puntos: 0 de 2. Tiempo: 1 min 15 s."
 QString pointsAndTimeInWords(const ReviewItem& item);
@@ -70,8 +71,8 @@ inline const QString kReviewAnswerPageFile = QStringLiteral("temporaryReviewBody
 
 // The stem page of the item: its parent's text first, when it has one, then its own.
 QString reviewStemPage(MessagePort& messages, const QString& guideFolder, const ReviewItem& item);
-// The answer page: every option in guide order under its guide letter, no button to click, the
-// right one and a wrong choice coloured and named in words.
+// The answer page: every option in the order and under the letter shown in the attempt, no button
+// to click, the right one and a wrong choice coloured and named in words.
 QString reviewAnswerPage(MessagePort& messages, const QString& guideFolder, const ReviewItem& item);
 
 // Where the review stands: the items the filter lets through and the one on show.

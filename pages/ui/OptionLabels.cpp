@@ -62,7 +62,7 @@ const char kLabeller[] = R"js(
         if (!input.id) {
             input.id = 'talvoro-opcion-' + n;
         }
-        input.setAttribute('aria-label', row.textContent.replace(/\s+/g, ' ').trim());
+        input.setAttribute('aria-label', row.innerText.replace(/\s+/g, ' ').trim());
         wrap(row, input);
     });
 })();

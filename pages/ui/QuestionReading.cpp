@@ -1,8 +1,10 @@
 #include "pages/ui/QuestionReading.h"
 
 #include "pages/AnswerOptions.h"
+#include "pages/SpokenText.h"
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/IsolatedScript.h"
+#include "pages/ui/SpokenWalk.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,18 +14,16 @@ namespace talvoro {
 
 namespace {
 
-// talvoroPresentQuestion names the group of the page's answer options by the stem and the
-// options' own labels and, when asked, focuses the chosen option or the first one. The group is
-// the options' closest common container, or a wrapper around the page's content when that is
-// the body. talvoroFocusOption focuses the option of a letter.
+// talvoroQuestionPieces hands over the spoken pieces of each option's row and of the whole
+// page; talvoroPresentQuestion then names the options and their group by the words made of
+// them and, when asked, focuses the chosen option or the first one. The group is the options'
+// closest common container, or a wrapper around the page's content when that is the body.
+// talvoroFocusOption focuses the option of a letter.
 const char kReader[] = R"js(
 (function () {
     function options() {
         return Array.prototype.filter.call(document.querySelectorAll('input'),
             function (input) { return talvoroOptionLetter(input) !== null; });
-    }
-    function optionName(input) {
-        return (input.getAttribute('aria-label') || input.value || '').replace(/\s+/g, ' ').trim();
     }
     function groupOf(inputs) {
         var group = inputs[0].parentElement;
@@ -43,24 +43,28 @@ const char kReader[] = R"js(
         }
         return group;
     }
-    window.talvoroPresentQuestion = function (stem, takeFocus) {
+    window.talvoroQuestionPieces = function () {
+        return [options().map(function (input) {
+            return window.talvoroSpokenPieces(input.closest('tr') || input.parentElement);
+        }), window.talvoroSpokenPieces(document.body)];
+    };
+    window.talvoroPresentQuestion = function (label, names, takeFocus) {
         var inputs = options();
-        if (!inputs.length) {
-            return ['', document.body ? document.body.innerText : ''];
+        if (!inputs.length || inputs.length !== names.length) {
+            return;
         }
+        inputs.forEach(function (input, n) {
+            if (names[n]) {
+                input.setAttribute('aria-label', names[n]);
+            }
+        });
         var group = groupOf(inputs);
-        var names = inputs.map(optionName).filter(function (name) { return name; });
-        var label = stem.replace(/\s+/g, ' ').trim();
-        if (names.length) {
-            label += (label ? ' ' : '') + 'Opciones: ' + names.join(', ') + '.';
-        }
         group.setAttribute('role', 'radiogroup');
         group.setAttribute('aria-label', label);
         if (takeFocus) {
             var checked = inputs.filter(function (input) { return input.checked; });
             (checked[0] || inputs[0]).focus();
         }
-        return [label, document.body.innerText];
     };
     window.talvoroFocusOption = function (letter) {
         var inputs = options().filter(function (input) {
@@ -83,7 +87,7 @@ QString jsString(const QString& text) {
 void installQuestionReading(QWebEnginePage* page) {
     insertIsolatedScript(page, QStringLiteral("talvoro-question-reading"),
                          QWebEngineScript::DocumentReady,
-                         answerOptionScript() + QString::fromUtf8(kReader));
+                         answerOptionScript() + spokenWalkScript() + QString::fromUtf8(kReader));
 }
 
 QuestionReading::QuestionReading(HtmlView* stem, HtmlView* answers)
@@ -114,26 +118,45 @@ void QuestionReading::present() {
     }
     const QPointer<QuestionReading> self = this;
     m_stem->page()->runJavaScript(
-        QStringLiteral("document.body ? document.body.innerText : ''"),
-        QWebEngineScript::ApplicationWorld, [self, takeFocus](const QVariant& stemValue) {
+        spokenWalkScript() + QStringLiteral("window.talvoroSpokenPieces(document.body);"),
+        QWebEngineScript::ApplicationWorld, [self, takeFocus](const QVariant& stemPieces) {
             if (!self) {
                 return;
             }
-            const QString stem = stemValue.toString();
+            const QString stem = spokenText(spokenPiecesFrom(stemPieces));
             self->m_answers->page()->runJavaScript(
-                QStringLiteral("window.talvoroPresentQuestion ? "
-                               "window.talvoroPresentQuestion(%1, %2) : ['', ''];")
-                    .arg(jsString(stem),
-                         takeFocus ? QStringLiteral("true") : QStringLiteral("false")),
+                QStringLiteral("window.talvoroQuestionPieces ? window.talvoroQuestionPieces() "
+                               ": [[], []];"),
                 QWebEngineScript::ApplicationWorld,
                 [self, stem, takeFocus](const QVariant& result) {
-                    const QVariantList texts = result.toList();
-                    if (self && texts.size() == 2) {
-                        emit self->presented(texts[0].toString(), stem.simplified(),
-                                             texts[1].toString().simplified(), takeFocus);
+                    const QVariantList pieces = result.toList();
+                    if (self && pieces.size() == 2) {
+                        self->nameOptions(stem, pieces[0].toList(),
+                                          spokenText(spokenPiecesFrom(pieces[1])), takeFocus);
                     }
                 });
         });
+}
+
+void QuestionReading::nameOptions(const QString& stem, const QVariantList& optionPieces,
+                                  const QString& answers, bool takeFocus) {
+    QStringList names;
+    for (const QVariant& pieces : optionPieces) {
+        names.append(spokenText(spokenPiecesFrom(pieces)));
+    }
+    QStringList said = names;
+    said.removeAll(QString());
+    const QString name = optionPieces.isEmpty() ? QString() : questionGroupName(stem, said);
+    if (!optionPieces.isEmpty()) {
+        m_answers->page()->runJavaScript(
+            QStringLiteral("window.talvoroPresentQuestion(%1, %2, %3);")
+                .arg(jsString(name),
+                     QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(names))
+                                           .toJson(QJsonDocument::Compact)),
+                     takeFocus ? QStringLiteral("true") : QStringLiteral("false")),
+            QWebEngineScript::ApplicationWorld);
+    }
+    emit presented(name, stem, answers, takeFocus);
 }
 
 void QuestionReading::focusOption(QWebEnginePage* page, QChar letter) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QVariantList>
 
 class QWebEnginePage;
 
@@ -11,9 +12,10 @@ class HtmlView;
 
 // Lets a screen reader hear a question as it arrives, without the student moving: once both
 // the stem and the answer page on show have loaded, the options become one group named by the
-// stem's text and its letters ("¿…? Opciones: A) 5, B) 7"), and the focus goes onto the chosen
-// option or the first one, so the reader says the question, then the option, and the arrows move
-// between the options at once. Everything runs in the views' isolated world on the page on show.
+// stem's spoken text and its letters ("¿…? Opciones: A) 5, B) 7", superscripts and pictures in
+// words), and the focus goes onto the chosen option or the first one, so the reader says the
+// question, then the option, and the arrows move between the options at once. Everything runs in
+// the views' isolated world on the page on show.
 class QuestionReading : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +37,8 @@ signals:
 private:
     void pageLoaded(HtmlView* view);
     void present();
+    void nameOptions(const QString& stem, const QVariantList& optionPieces, const QString& answers,
+                     bool takeFocus);
 
     HtmlView* m_stem;
     HtmlView* m_answers;

@@ -112,6 +112,11 @@ ReviewWindow::ReviewWindow(std::unique_ptr<ReviewBrowser> browser, MessagePort* 
     m_explanation->setAccessibleName(QStringLiteral("Explicación"));
     m_explanation->setMaximumHeight(120);
     m_explanationTitle->setBuddy(m_explanation);
+    // The labels tell of the question on show; so related, a screen reader presenting the window
+    // leaves them to the notice, which says them once with the question.
+    m_position->setBuddy(m_grid);
+    m_answer->setBuddy(m_answerView);
+    m_pointsAndTime->setBuddy(m_answerView);
 
     m_back->setObjectName(QStringLiteral("cmdAtras"));
     m_next->setObjectName(QStringLiteral("cmdSiguiente"));
@@ -218,7 +223,6 @@ void ReviewWindow::showCurrent() {
         m_pointsAndTime->clear();
         m_explanationTitle->hide();
         m_explanation->hide();
-        setAccessibleDescription(m_position->text());
         m_notice->say(m_position->text());
         return;
     }
@@ -254,12 +258,9 @@ void ReviewWindow::showCurrent() {
     const QString question = QStringLiteral("Pregunta %1").arg(item->answer.guideNumber);
     m_stemView->setViewName(question);
     m_answerView->setViewName(
-        QStringLiteral("Opciones de la pregunta %1. %2").arg(item->answer.guideNumber).arg(words));
-    setAccessibleDescription(
-        question + QStringLiteral(". ") + words + QLatin1Char(' ') + m_pointsAndTime->text() +
-        (explained ? QStringLiteral(" Explicación: ") + plainExplanation(*item) : QString()));
-    // Heard once both pages are in: where it is, the question and its options, both answers,
-    // points and time, and the explanation.
+        QStringLiteral("Opciones de la pregunta %1").arg(item->answer.guideNumber));
+    // Heard once both pages are in: where it is, the question and its options, both answers
+    // once (the answer page names them for the eye only), points and time, and the explanation.
     m_arrivalLead = m_position->text();
     m_arrivalTail = words;
     m_arrivalEnd =
@@ -276,11 +277,7 @@ void ReviewWindow::showCurrent() {
 }
 
 void ReviewWindow::sayArrival(const QString& stem, const QString& answers) {
-    QStringList parts{stem, answers};
-    if (!answers.contains(m_arrivalTail)) {
-        parts.append(m_arrivalTail);
-    }
-    parts.append(m_arrivalEnd);
+    QStringList parts{stem, answers, m_arrivalTail, m_arrivalEnd};
     parts.removeAll(QString());
     m_notice->say(m_arrivalLead + QStringLiteral(". ") + parts.join(QLatin1Char(' ')));
 }

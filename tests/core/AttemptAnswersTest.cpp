@@ -23,7 +23,7 @@ AttemptAnswers sampleAttempt(const QString& guide, int day) {
             QDateTime(QDate(2027, 1, day), QTime(17, 4, 9)),
             {{1, QStringLiteral("B"), QStringLiteral("B"), 2, 75, false},
              {2, QString(), QStringLiteral("D"), 0, 0, true},
-             {4, QStringLiteral("E"), QStringLiteral("A"), 0, 12, false}}};
+             {4, QStringLiteral("E"), QStringLiteral("A"), 0, 12, false, QStringLiteral("CEDAB")}}};
 }
 
 void expectSame(const AttemptAnswers& read, const AttemptAnswers& written) {
@@ -43,10 +43,12 @@ TEST(AttemptAnswersFile, AttemptsAreAppendedAndReadBackWithAccentsAndTabsInNames
     const QByteArray bytes = bytesOf(path);
     EXPECT_TRUE(bytes.startsWith("Gu\xED"
                                  "a\tFecha y hora\tPregunta\tRespuesta\tCorrecta\tPuntos\t"
-                                 "Segundos\tMarcada\tIntento\r\n"))
+                                 "Segundos\tMarcada\tIntento\tOrden mostrado\r\n"))
         << "Windows-1252 with its header";
     EXPECT_TRUE(bytes.contains("F\xEDsica\\tQu\xEDmica \\\\ 1\xBA\t2027-01-02T17:04:09\t2\t\tD\t0"
                                "\t0\t1\r\n"));
+    EXPECT_TRUE(bytes.contains("\t4\tE\tA\t0\t12\t0\t\tCEDAB\r\n"))
+        << "the order shown ends the line, after an identity that may be empty";
     EXPECT_EQ(bytes.count("\r\n"), 7);
 
     const AttemptAnswersRead read = readAttemptAnswers(path);
@@ -70,18 +72,24 @@ TEST(AttemptAnswersFile, ADamagedLineCostsOnlyThatLineAndAppendingKeepsIt) {
                       "g\t2027-01-02T10:00:00\t3\tA\tA\t1\t5",    // a column short
                       "g\tayer\t4\tA\tA\t1\t5\t0",                // no date
                       "",
-                      "g\t2027-01-02T10:00:00\t5\t\tC\t1\t5\t0",   // points without an answer
-                      "g\t2027-01-02T10:00:00\t6\tB\tC\t0\t-3\t0", // negative time
-                      "g\t2027-01-02T10:00:00\t7\tB\tC\t0\t3\t2",  // a mark neither 0 nor 1
-                      "g\t2027-01-02T10:00:00\t0\tB\tC\t0\t3\t0",  // no question 0
-                      "g\t2027-01-02T10:00:00\t8\tB\tC\t0\t3\t1"});
+                      "g\t2027-01-02T10:00:00\t5\t\tC\t1\t5\t0",         // points without an answer
+                      "g\t2027-01-02T10:00:00\t6\tB\tC\t0\t-3\t0",       // negative time
+                      "g\t2027-01-02T10:00:00\t7\tB\tC\t0\t3\t2",        // a mark neither 0 nor 1
+                      "g\t2027-01-02T10:00:00\t0\tB\tC\t0\t3\t0",        // no question 0
+                      "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\tBAB", // a letter twice
+                      "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\tBAF", // no such letter
+                      "g\t2027-01-02T10:00:00\t8\tB\tC\t0\t3\t1\t\tBCA"});
     const AttemptAnswersRead read = readAttemptAnswers(path);
     ASSERT_EQ(read.attempts.size(), 1);
     ASSERT_EQ(read.attempts[0].questions.size(), 2);
     EXPECT_EQ(read.attempts[0].questions[0].guideNumber, 1);
     EXPECT_EQ(read.attempts[0].questions[1].guideNumber, 8);
     EXPECT_TRUE(read.attempts[0].questions[1].marked);
-    EXPECT_EQ(read.damagedLines, 7);
+    EXPECT_EQ(read.attempts[0].questions[1].shownOrder, QStringLiteral("BCA"));
+    EXPECT_EQ(shownLetterOf(read.attempts[0].questions[1], QStringLiteral("A")), "C");
+    EXPECT_EQ(shownLetterOf(read.attempts[0].questions[0], QStringLiteral("A")), "A")
+        << "a line of an earlier version keeps the guide's letters";
+    EXPECT_EQ(read.damagedLines, 9);
     EXPECT_EQ(read.firstDamagedLine, 3);
     EXPECT_TRUE(attemptAnswersProblem(read, path).contains(QStringLiteral("la primera es la 3")));
 
@@ -150,7 +158,7 @@ TEST(AttemptAnswersRecord, ARetakeCountsForTheOriginalGuideByItsNumbersAndLetter
     const AttemptAnswers& answers = read.attempts[0];
     EXPECT_EQ(answers.guide, QStringLiteral("Guía 1")) << "the original's, not the retake's";
     const QVector<AnsweredQuestion> expected = {
-        {3, QStringLiteral("B"), QStringLiteral("B"), 3, 40, true},
+        {3, QStringLiteral("B"), QStringLiteral("B"), 3, 40, true, QStringLiteral("CDBA")},
         {5, QString(), QStringLiteral("D"), 0, 9, false}};
     EXPECT_EQ(answers.questions, expected);
 

@@ -48,8 +48,9 @@ protected:
     AttemptAnswers attempt() const {
         return {QStringLiteral("guía"),
                 QDateTime(QDate(2027, 1, 2), QTime(9, 0)),
-                {{1, QStringLiteral("A"), QStringLiteral("B"), 0, 75, false},
-                 {2, QString(), QStringLiteral("A"), 0, 4, true},
+                {{1, QStringLiteral("A"), QStringLiteral("B"), 0, 75, false, QStringLiteral("BCA")},
+                 // an order of two options: the guide has changed since
+                 {2, QString(), QStringLiteral("A"), 0, 4, true, QStringLiteral("BA")},
                  {3, QStringLiteral("A"), QStringLiteral("A"), 1, 3700, true}}};
     }
 
@@ -65,30 +66,35 @@ TEST_F(Review, EachQuestionSaysBothAnswersInWordsWithPointsTimeAndExplanation) {
     const QVector<ReviewItem>& items = load.review->items;
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(answerInWords(items[0]),
-              QStringLiteral("Su respuesta: A (incorrecta). Respuesta correcta: B."));
+              QStringLiteral("Su respuesta: C (A en la guía), incorrecta. Respuesta correcta: A (B "
+                             "en la guía)."));
     EXPECT_EQ(answerInWords(items[1]), QStringLiteral("Sin contestar. Respuesta correcta: A."));
-    EXPECT_EQ(answerInWords(items[2]), QStringLiteral("Su respuesta: A (correcta)."));
+    EXPECT_EQ(answerInWords(items[2]), QStringLiteral("Su respuesta: A, correcta."));
     EXPECT_EQ(pointsAndTimeInWords(items[0]),
               QStringLiteral("Puntos: 0 de 2. Tiempo: 1 min 15 s."));
     EXPECT_EQ(pointsAndTimeInWords(items[2]),
               QStringLiteral("Puntos: 1 de 1. Tiempo: 1 h 1 min 40 s."));
     // The general explanation and the chosen option's; none where the guide has none.
     EXPECT_EQ(plainExplanation(items[0]), QStringLiteral("Tienen cuatro alas — dos pares. Sobre su "
-                                                         "respuesta (A): No: eso es una mosca."));
+                                                         "respuesta (C): No: eso es una mosca."));
     EXPECT_TRUE(explanationHtml(items[2]).isEmpty());
     EXPECT_EQ(items[0].parentPageFile, QStringLiteral("t.htm"));
     EXPECT_TRUE(items[2].parentPageFile.isEmpty());
 
-    // The pages: the text above the stem; options under their guide letters, none to click.
+    // The pages: the text above the stem; options in the order and under the letters shown,
+    // none to click, the answers named for the eye only (the answer in words is heard).
     const QString stem = reviewStemPage(messages, folder, items[0]);
     EXPECT_LT(stem.indexOf(QStringLiteral("abejas")), stem.indexOf(QStringLiteral("alas")));
     const QString answers = reviewAnswerPage(messages, folder, items[0]);
     EXPECT_FALSE(answers.contains(QStringLiteral("<input")));
-    EXPECT_TRUE(answers.contains(QStringLiteral("Su respuesta: A (incorrecta).")));
-    EXPECT_TRUE(answers.contains(QStringLiteral("<td>A) </td><td>uno</td><td nowrap><b>Su "
-                                                "respuesta, incorrecta</b>")));
-    EXPECT_TRUE(answers.contains(QStringLiteral("<td>B) </td><td>dos</td><td nowrap><b>Respuesta "
-                                                "correcta</b>")));
+    EXPECT_FALSE(answers.contains(QStringLiteral("Su respuesta:")));
+    const QString hidden = QStringLiteral("<td nowrap aria-hidden='true'><b>");
+    const qsizetype right = answers.indexOf(QStringLiteral("<td>A) </td><td>dos</td>") + hidden +
+                                            QStringLiteral("Respuesta correcta</b>"));
+    const qsizetype other = answers.indexOf(QStringLiteral("<td>B) </td><td>tres</td></tr>"));
+    const qsizetype chosen = answers.indexOf(QStringLiteral("<td>C) </td><td>uno</td>") + hidden +
+                                             QStringLiteral("Su respuesta, incorrecta</b>"));
+    EXPECT_TRUE(right >= 0 && right < other && other < chosen) << answers.toStdString();
     const QString shuffled = reviewAnswerPage(messages, folder, items[2]);
     EXPECT_LT(shuffled.indexOf(QStringLiteral("A) </td><td>tres")),
               shuffled.indexOf(QStringLiteral("B) </td><td>uno")))
@@ -124,7 +130,8 @@ TEST_F(Review, TheFilterAndTheStepsKeepToTheQuestionsItLetsThrough) {
     EXPECT_EQ(browser.current()->answer.guideNumber, 3);
 
     ASSERT_TRUE(browser.writePages());
-    EXPECT_TRUE(readWhole(browser.answerPagePath()).contains(QStringLiteral("(correcta)")));
+    EXPECT_TRUE(
+        readWhole(browser.answerPagePath()).contains(QStringLiteral("Su respuesta, correcta")));
     EXPECT_TRUE(readWhole(browser.stemPagePath()).contains(QStringLiteral("¿Dónde viven?")));
 }
 

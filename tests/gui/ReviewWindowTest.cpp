@@ -39,12 +39,20 @@ protected:
     ExamModel& model() { return program.model(); }
 
     // Answers the question on show through its answer file, right or with the option after the
-    // right one in guide order, and moves on. The question's guide number and the letters.
+    // right one in guide order, and moves on. The question's guide number and the letters, each
+    // as it was shown and after it, where it differs, the guide's ("B (A en la guía)").
     struct Given {
         int number;
         QString chosen;
         QString correct;
+        QString chosenInGuide;
     };
+    QString letterSeen(qint16 q, int option) {
+        const QString shown =
+            QString(QChar(u'A' + model().questionPages[q].options[option].position));
+        const QString guide = QString(QChar(u'A' + option));
+        return shown == guide ? shown : shown + QStringLiteral(" (%1 en la guía)").arg(guide);
+    }
     Given answerAndMoveOn(bool right) {
         const std::optional<AnswerScript> script = readAnswerScript(
             readWhole(model().guideFolder + QStringLiteral("temporaryOutputBody.htm")));
@@ -56,8 +64,8 @@ protected:
         const QString shown =
             QString(QChar(u'A' + model().questionPages[q].options[option].position));
         writeLines(model().guideFolder + script->fileName, {shown});
-        const Given given{question.pageFile.mid(8, 2).toInt(), QString(QChar(u'A' + option)),
-                          question.correctLetter};
+        const Given given{question.pageFile.mid(8, 2).toInt(), letterSeen(q, option),
+                          letterSeen(q, correct), QString(QChar(u'A' + option))};
         child<QPushButton>(program.flow->examWindow(), "cmbAdelante")->click();
         QCoreApplication::processEvents();
         return given;
@@ -116,18 +124,18 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
     emit filter->activated(1);
     EXPECT_EQ(position->text(),
               QStringLiteral("Pregunta 1 de 1 (número %1 de la guía)").arg(wrong.number));
-    const QString words = QStringLiteral("Su respuesta: %1 (incorrecta). Respuesta correcta: %2.")
+    const QString words = QStringLiteral("Su respuesta: %1, incorrecta. Respuesta correcta: %2.")
                               .arg(wrong.chosen, wrong.correct);
     EXPECT_EQ(child<QLabel>(review, "lblRespuesta")->text(), words);
     auto* explanation = child<QTextBrowser>(review, "txtExplicacion");
     EXPECT_TRUE(explanation->isVisibleTo(review));
     EXPECT_EQ(explanation->toPlainText(),
-              QStringLiteral("Se suman los numeradores.\nSobre su respuesta (%1): %1 no")
-                  .arg(wrong.chosen));
-    EXPECT_TRUE(review->accessibleDescription().contains(words));
-    EXPECT_TRUE(review->accessibleDescription().contains(QStringLiteral("Explicación: Se suman")));
+              QStringLiteral("Se suman los numeradores.\nSobre su respuesta (%1): %2 no")
+                  .arg(wrong.chosen.left(1), wrong.chosenInGuide));
+    EXPECT_FALSE(review->accessibleDescription().contains(QStringLiteral("Su respuesta")))
+        << "the window's own reading leaves the answer to the notice";
     // Once its pages are in, a screen reader hears where it is, the question with its options,
-    // both answers and the explanation, the focus staying where the student moved from.
+    // both answers once and the explanation, the focus staying where the student moved from.
     auto* notice = child<QLabel>(review, "lblAviso");
     auto* stem = child<HtmlView>(review, "webRevisionPregunta");
     const auto heardInFull = [&] {
@@ -136,19 +144,24 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
             inspect(*stem, QStringLiteral("document.body.innerText")).toString().simplified();
         return !question.isEmpty() && heard.startsWith(position->text() + ". " + question) &&
                heard.contains(QStringLiteral("A) ")) && heard.contains(words) &&
+               heard.count(QStringLiteral("Su respuesta")) == 1 &&
+               heard.count(QStringLiteral("Respuesta correcta")) == 1 &&
                heard.contains(QStringLiteral("Explicación: Se suman los numeradores."));
     };
     EXPECT_TRUE(QTest::qWaitFor(heardInFull, kPageTimeout)) << notice->text().toStdString();
     EXPECT_FALSE(child<QPushButton>(review, "cmdSiguiente")->isEnabled());
     const QString page = readWhole(model().guideFolder + QStringLiteral("temporaryReviewBody.htm"));
-    EXPECT_TRUE(page.contains(words));
+    EXPECT_TRUE(page.contains(wrong.chosen.left(1) + QStringLiteral(") "))) << "the letter seen";
+    EXPECT_FALSE(child<HtmlView>(review, "webRevisionOpciones")
+                     ->accessibleName()
+                     .contains(QStringLiteral("Su respuesta")));
     EXPECT_FALSE(page.contains(QStringLiteral("<input"))) << "nothing to click";
 
     // The right one through the grid, which shows it whatever the filter.
     grid->cellActivated((right.number - 1) / 5, (right.number - 1) % 5);
     EXPECT_EQ(filter->currentText(), QStringLiteral("Todas"));
     EXPECT_EQ(child<QLabel>(review, "lblRespuesta")->text(),
-              QStringLiteral("Su respuesta: %1 (correcta).").arg(right.correct));
+              QStringLiteral("Su respuesta: %1, correcta.").arg(right.correct));
     EXPECT_FALSE(explanation->isVisibleTo(review)) << "the guide explains only the other one";
     filter->setCurrentIndex(2);
     emit filter->activated(2);
