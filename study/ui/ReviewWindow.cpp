@@ -4,6 +4,7 @@
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/QuestionReading.h"
 #include "platform/ui/SpokenNotice.h"
+#include "study/HistorySummary.h"
 #include "study/ui/ExplanationBrowser.h"
 
 #include <QComboBox>
@@ -64,9 +65,8 @@ ReviewWindow::ReviewWindow(std::unique_ptr<ReviewBrowser> browser, MessagePort* 
     setObjectName(QStringLiteral("frmRevisarIntento"));
     setAttribute(Qt::WA_DeleteOnClose);
     const AttemptReview& review = m_browser->review();
-    setWindowTitle(
-        QStringLiteral("Revisar intento: %1, %2")
-            .arg(review.guideName, QLocale().toString(review.finishedAt, QLocale::ShortFormat)));
+    setWindowTitle(QStringLiteral("Revisar intento: %1, %2")
+                       .arg(review.guideName, attemptDateText(review.finishedAt)));
 
     m_position->setObjectName(QStringLiteral("lblPosicion"));
     m_position->setTextFormat(Qt::PlainText);
