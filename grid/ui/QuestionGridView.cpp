@@ -1,5 +1,6 @@
 #include "grid/ui/QuestionGridView.h"
 
+#include "grid/ui/GridAccessible.h"
 #include "grid/ui/QuestionGridModel.h"
 
 #include <QHeaderView>
@@ -9,6 +10,7 @@ namespace talvoro {
 
 QuestionGridView::QuestionGridView(QuestionGrid& grid, const ExamModel& exam, QWidget* parent)
     : QTableView(parent) {
+    installGridAccessibility();
     setObjectName(QStringLiteral("grdPreguntas"));
     setAccessibleName(QStringLiteral("Preguntas"));
     setModel(new QuestionGridModel(grid, exam, this));
@@ -28,6 +30,11 @@ void QuestionGridView::followCell(int row, int column) {
 
 void QuestionGridView::refreshMarks() {
     static_cast<QuestionGridModel*>(model())->refreshMarks();
+}
+
+void QuestionGridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    announceCurrentCell(*this);
 }
 
 void QuestionGridView::keyPressEvent(QKeyEvent* event) {

@@ -14,7 +14,8 @@ namespace {
 // talvoroPresentQuestion names the group of the page's answer options by the stem and the
 // options' own labels and, when asked, focuses the chosen option or the first one. The group is
 // the options' closest common container, or a wrapper around the page's content when that is
-// the body. talvoroFocusOption focuses the option of a letter.
+// the body. talvoroFocusOption focuses the option of a letter and tells whether it had the
+// focus already.
 const char kReader[] = R"js(
 (function () {
     var call = /^\s*WriteToFile\s*\(\s*'([A-E])'\s*\)\s*;?\s*$/i;
@@ -66,9 +67,12 @@ const char kReader[] = R"js(
         var inputs = options().filter(function (input) {
             return call.exec(input.getAttribute('onclick'))[1].toUpperCase() === letter;
         });
-        if (inputs.length) {
-            inputs[0].focus();
+        if (!inputs.length) {
+            return false;
         }
+        var already = document.hasFocus() && document.activeElement === inputs[0];
+        inputs[0].focus();
+        return already;
     };
 })();
 )js";
@@ -91,9 +95,10 @@ QuestionReading::QuestionReading(HtmlView* stem, HtmlView* answers)
     connect(m_answers, &QWebEngineView::loadFinished, this, [this] { pageLoaded(m_answers); });
 }
 
-void QuestionReading::expect(bool takeFocus) {
+void QuestionReading::expect(bool takeFocus, const QString& heading) {
     m_expecting = true;
     m_takeFocus = takeFocus;
+    m_heading = heading;
     m_stemLoaded = false;
     m_answersLoaded = false;
 }
@@ -108,13 +113,14 @@ void QuestionReading::pageLoaded(HtmlView* view) {
 
 void QuestionReading::present() {
     const bool takeFocus = m_takeFocus;
+    const QString heading = m_heading.isEmpty() ? QString() : m_heading + QStringLiteral(". ");
     if (takeFocus) {
         m_answers->setFocus(Qt::OtherFocusReason);
     }
     const QPointer<QuestionReading> self = this;
     m_stem->page()->runJavaScript(
         QStringLiteral("document.body ? document.body.innerText : ''"),
-        QWebEngineScript::ApplicationWorld, [self, takeFocus](const QVariant& stemValue) {
+        QWebEngineScript::ApplicationWorld, [self, heading, takeFocus](const QVariant& stemValue) {
             if (!self) {
                 return;
             }
@@ -122,7 +128,7 @@ void QuestionReading::present() {
             self->m_answers->page()->runJavaScript(
                 QStringLiteral("window.talvoroPresentQuestion ? "
                                "window.talvoroPresentQuestion(%1, %2) : ['', ''];")
-                    .arg(jsString(stem),
+                    .arg(jsString(heading + stem),
                          takeFocus ? QStringLiteral("true") : QStringLiteral("false")),
                 QWebEngineScript::ApplicationWorld,
                 [self, stem, takeFocus](const QVariant& result) {
@@ -135,13 +141,16 @@ void QuestionReading::present() {
         });
 }
 
-void QuestionReading::focusOption(QWebEnginePage* page, QChar letter) {
+void QuestionReading::focusOption(QWebEnginePage* page, QChar letter,
+                                  const std::function<void(bool)>& hadFocus) {
     if (letter < u'A' || letter > u'E') {
         return;
     }
     page->runJavaScript(
-        QStringLiteral("window.talvoroFocusOption && window.talvoroFocusOption('%1');").arg(letter),
-        QWebEngineScript::ApplicationWorld);
+        QStringLiteral("window.talvoroFocusOption ? window.talvoroFocusOption('%1') : false;")
+            .arg(letter),
+        QWebEngineScript::ApplicationWorld,
+        [hadFocus](const QVariant& already) { hadFocus(already.toBool()); });
 }
 
 } // namespace talvoro
