@@ -14,6 +14,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -394,4 +397,49 @@ TEST(ExamKeyboard, ALetterIsConfirmedAlsoWhenItsOptionHasTheFocus) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return notice->text() == QStringLiteral("C, seleccionada"); },
                                 kPageTimeout))
         << notice->text().toStdString();
+}
+
+// A session resumed from the session dialog says so, with where it resumes and the section it
+// is filtered by, before its first question; the next arrival says only where it stands.
+TEST(ExamKeyboard, AResumedSessionSaysWhereItResumes) {
+    SampleProgram program({0.3, 0.7, 0.1, 0.9});
+    HtmlView* answers = openWithOptionsFocused(program);
+    ASSERT_TRUE(answers);
+    QWidget* window = program.flow->examWindow();
+    auto* sections = window->findChild<QComboBox*>(QStringLiteral("cmbSecciones"));
+    sections->setFocus();
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_EQ(sections->currentText(), QStringLiteral("Ciencias naturales"));
+    ASSERT_TRUE(pageShown(answers));
+    press(Qt::Key_Right, Qt::AltModifier);
+    const QString second = QStringLiteral("Pregunta 2 de %1. ").arg(questionCells(*window));
+    ASSERT_TRUE(waitUntil([&] { return heard(*answers).group.startsWith(second); }))
+        << heard(*answers).group.toStdString();
+
+    program.flow->openSessionDialog(SessionDialogMode::Save);
+    auto* dialog = window->findChild<QWidget*>(QStringLiteral("frmSalvarCargar"));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    dialog->findChild<QLineEdit*>(QStringLiteral("txtNombreArchivo"))
+        ->setText(QStringLiteral("tarde"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdAceptar")),
+                      Qt::LeftButton);
+    program.flow->openSessionDialog(SessionDialogMode::Load);
+    auto* saved = dialog->findChild<QListWidget*>(QStringLiteral("lstListaArchivos"));
+    ASSERT_EQ(saved->count(), 1);
+    saved->setCurrentRow(0);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdAceptar")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(program.model().resumingSession);
+
+    ASSERT_TRUE(waitUntil([&] { return heard(*answers).group.startsWith("Sesión reanudada"); }))
+        << heard(*answers).group.toStdString();
+    EXPECT_TRUE(heard(*answers).group.startsWith(
+        QStringLiteral("Sesión reanudada en la pregunta 2, sección: Ciencias naturales. ") +
+        second))
+        << heard(*answers).group.toStdString();
+    press(Qt::Key_Right, Qt::AltModifier);
+    const QString third = QStringLiteral("Pregunta 3 de %1. ").arg(questionCells(*window));
+    ASSERT_TRUE(waitUntil([&] { return heard(*answers).group.startsWith(third); }))
+        << heard(*answers).group.toStdString();
 }
