@@ -12,6 +12,7 @@ GridPosition questionPosition(const QuestionGrid& grid, int row, int column) {
             ++position.count;
             if (r == row && c == column) {
                 position.number = position.count;
+                position.shown = grid.cell(r, c).item;
             }
         }
     }
@@ -22,7 +23,11 @@ QString positionWords(GridPosition position) {
     if (position.number == 0) {
         return QString();
     }
-    return QStringLiteral("Pregunta %1 de %2").arg(position.number).arg(position.count);
+    const QString words =
+        QStringLiteral("Pregunta %1 de %2").arg(position.number).arg(position.count);
+    return position.shown == position.number
+               ? words
+               : words + QStringLiteral(" (número %1)").arg(position.shown);
 }
 
 QString cellWords(const GridCell& cell, const QString& state) {

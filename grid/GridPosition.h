@@ -13,10 +13,12 @@ namespace talvoro {
 struct GridPosition {
     int number = 0;
     int count = 0;
+    int shown = 0; // the number the cell shows, the question's own (1 up)
 };
 GridPosition questionPosition(const QuestionGrid& grid, int row, int column);
 
-// "Pregunta 3 de 20"; empty without a question.
+// "Pregunta 3 de 20", followed by the number the cell shows where that differs (a shuffled
+// order, a section): "Pregunta 3 de 20 (número 17)". Empty without a question.
 QString positionWords(GridPosition position);
 // A cell as a screen reader names it, with the state its colours show (cellDescription):
 // "Pregunta 7, contestada, B", "Texto o instrucción, seleccionada"; empty for an empty cell.

@@ -8,11 +8,12 @@ using namespace talvoro;
 
 namespace {
 
-// Two rows of four: 1 P 2 3 / 4 · · ·  (a reading text in the first row, three empty cells).
+// Two rows of four: 1 P 2 9 / 4 · · ·  (a reading text in the first row, a question out of its
+// order, three empty cells).
 void fillSample(QuestionGrid& grid) {
     grid.setColumnCount(kGridColumns);
     grid.setRowCount(2);
-    const int items[] = {1, GridCell::kParentItem, 2, 3, 4};
+    const int items[] = {1, GridCell::kParentItem, 2, 9, 4};
     for (int i = 0; i < int(std::size(items)); ++i) {
         GridCell cell;
         cell.item = items[i];
@@ -39,6 +40,7 @@ TEST(GridPosition, CountsOnlyTheQuestionsTheGridShows) {
         {0, 0, QStringLiteral("Pregunta 1 de 4")},
         {0, 1, QString()}, // the reading text is no question
         {0, 2, QStringLiteral("Pregunta 2 de 4")},
+        {0, 3, QStringLiteral("Pregunta 3 de 4 (número 9)")}, // the number the student sees
         {1, 0, QStringLiteral("Pregunta 4 de 4")},
         {1, 1, QString()}, // an empty cell
         {5, 0, QString()}, // outside the grid
@@ -76,10 +78,10 @@ TEST(GridPosition, ResumingSaysTheQuestionAndAnActiveSectionFilter) {
     list.addItem(QStringLiteral("Historia"));
     list.select(0);
     EXPECT_EQ(filteredSection(list), QString()) << "all the sections: no filter";
-    EXPECT_EQ(resumeWords({3, 20}, filteredSection(list)),
+    EXPECT_EQ(resumeWords({3, 20, 3}, filteredSection(list)),
               QStringLiteral("Sesión reanudada en la pregunta 3"));
     list.select(1);
-    EXPECT_EQ(resumeWords({3, 20}, filteredSection(list)),
+    EXPECT_EQ(resumeWords({3, 20, 3}, filteredSection(list)),
               QStringLiteral("Sesión reanudada en la pregunta 3, sección: Historia"));
     EXPECT_EQ(resumeWords({}, QString()), QStringLiteral("Sesión reanudada"))
         << "resumed on a reading text";

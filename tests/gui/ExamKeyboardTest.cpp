@@ -191,21 +191,6 @@ Heard heard(HtmlView& answers) {
                : Heard{};
 }
 
-// The cells of the grid that show a question's number.
-int questionCells(const QWidget& window) {
-    const QAbstractItemModel* cells =
-        window.findChild<QTableView*>(QStringLiteral("grdPreguntas"))->model();
-    int count = 0;
-    for (int row = 0; row < cells->rowCount(); ++row) {
-        for (int column = 0; column < cells->columnCount(); ++column) {
-            bool number = false;
-            cells->index(row, column).data().toString().toInt(&number);
-            count += number ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 QString stemText(HtmlView& stem) {
     return inspect(stem, QStringLiteral("document.body.innerText")).toString().simplified();
 }
@@ -270,7 +255,8 @@ TEST(ExamKeyboard, ArrivingAtAQuestionReadsItAndFocusesItsOptions) {
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     ASSERT_EQ(sections->currentText(), QStringLiteral("Ciencias naturales"));
-    const QString inSection = QStringLiteral("Pregunta 1 de %1").arg(questionCells(*window));
+    // The section's questions are the guide's 11th to 21st.
+    const QString inSection = QStringLiteral("Pregunta 1 de 11 (número 11)");
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const QString text = stemText(*stem);
@@ -280,7 +266,6 @@ TEST(ExamKeyboard, ArrivingAtAQuestionReadsItAndFocusesItsOptions) {
         kPageTimeout))
         << heard(*answers).group.toStdString();
     EXPECT_EQ(position->text(), inSection);
-    EXPECT_LT(questionCells(*window), 22);
     EXPECT_TRUE(focusIn(sections));
 }
 
@@ -413,7 +398,7 @@ TEST(ExamKeyboard, AResumedSessionSaysWhereItResumes) {
     ASSERT_EQ(sections->currentText(), QStringLiteral("Ciencias naturales"));
     ASSERT_TRUE(pageShown(answers));
     press(Qt::Key_Right, Qt::AltModifier);
-    const QString second = QStringLiteral("Pregunta 2 de %1. ").arg(questionCells(*window));
+    const QString second = QStringLiteral("Pregunta 2 de 11 (número 12). ");
     ASSERT_TRUE(waitUntil([&] { return heard(*answers).group.startsWith(second); }))
         << heard(*answers).group.toStdString();
 
@@ -439,7 +424,7 @@ TEST(ExamKeyboard, AResumedSessionSaysWhereItResumes) {
         second))
         << heard(*answers).group.toStdString();
     press(Qt::Key_Right, Qt::AltModifier);
-    const QString third = QStringLiteral("Pregunta 3 de %1. ").arg(questionCells(*window));
+    const QString third = QStringLiteral("Pregunta 3 de 11 (número 13). ");
     ASSERT_TRUE(waitUntil([&] { return heard(*answers).group.startsWith(third); }))
         << heard(*answers).group.toStdString();
 }
