@@ -4,6 +4,7 @@
 #include "assembly/Navigation.h"
 #include "assembly/ReviewMarks.h"
 #include "grid/GridFill.h"
+#include "grid/GridPosition.h"
 #include "grid/ui/GridLegend.h"
 #include "grid/ui/QuestionGridView.h"
 #include "pages/ui/HtmlView.h"
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -165,8 +167,11 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     m_guideName = new QLabel(this);
     m_guideName->setObjectName(QStringLiteral("lblGuia"));
     m_guideName->setTextFormat(Qt::PlainText);
+    m_position = new QLabel(this);
+    m_position->setObjectName(QStringLiteral("lblPosicion"));
     m_notice = new SpokenNotice(this);
     statusBar()->addWidget(m_guideName);
+    statusBar()->addWidget(m_position);
     statusBar()->addWidget(m_notice, 1);
     buildMenus();
     buildKeys();
@@ -451,22 +456,37 @@ void ExamWindow::buildKeys() {
 void ExamWindow::sayArrival(const QString& name, const QString& stem, const QString& answers,
                             bool focused) {
     Q_UNUSED(answers); // the options are in the name
+    // A page without options carries no heading: the resumed session is said before its text.
+    const QString resumed = resumeNotSaid();
+    const QString text = resumed.isEmpty() ? stem : resumed + QStringLiteral(". ") + stem;
+    if (!resumed.isEmpty()) {
+        m_resumeSaid = m_context.model.guideFolder + m_context.model.guideFileName;
+    }
     if (!focused) {
         const QString section = m_sections->currentText();
-        m_notice->say(section + QStringLiteral(". ") + (name.isEmpty() ? stem : name));
+        m_notice->say(section + QStringLiteral(". ") + (name.isEmpty() ? text : name));
     } else if (name.isEmpty()) {
         m_grid->setFocus(Qt::OtherFocusReason);
-        m_notice->say(stem);
+        m_notice->say(text);
     }
 }
 
 // The option chosen by its letter takes the focus, so the screen reader says it and its new
-// state, and the arrows go on from there.
+// state, and the arrows go on from there. An option that had the focus already changes no focus
+// a reader would follow: the notice confirms the choice instead.
 void ExamWindow::chooseOptionByKey(QChar letter) {
-    if (m_answerView->chooseOption(letter)) {
-        m_answerView->setFocus(Qt::OtherFocusReason);
-        QuestionReading::focusOption(m_answerView->page(), letter);
+    if (!m_answerView->chooseOption(letter)) {
+        return;
     }
+    const bool viewHadFocus = m_answerView->hasFocus() || m_answerView->isAncestorOf(focusWidget());
+    m_answerView->setFocus(Qt::OtherFocusReason);
+    const QPointer<ExamWindow> self = this;
+    QuestionReading::focusOption(
+        m_answerView->page(), letter, [self, letter, viewHadFocus](bool optionHadFocus) {
+            if (self && viewHadFocus && optionHadFocus) {
+                self->m_notice->say(QString(letter) + QStringLiteral(", seleccionada"));
+            }
+        });
 }
 
 void ExamWindow::mirrorSections() {
@@ -493,11 +513,32 @@ void ExamWindow::mirrorParentControls() {
 }
 
 void ExamWindow::followQuestionOnShow() {
-    m_grid->followCell(m_context.model.currentRow, m_context.model.currentColumn);
+    const int row = m_context.model.currentRow;
+    const int column = m_context.model.currentColumn;
+    m_grid->followCell(row, column);
     mirrorMark();
-    // The question is read on arrival; a student going through the section list keeps the
-    // focus there to go on choosing.
-    m_reading->expect(!m_sections->hasFocus());
+    const GridPosition position = questionPosition(m_context.grid, row, column);
+    m_position->setText(positionWords(position));
+    QString heading = positionWords(position);
+    if (const QString resumed = resumeNotSaid(); !resumed.isEmpty()) {
+        heading = heading.isEmpty() ? resumed : resumed + QStringLiteral(". ") + heading;
+    }
+    // The question is read on arrival, after where it stands; a student going through the
+    // section list keeps the focus there to go on choosing.
+    m_reading->expect(!m_sections->hasFocus(), heading);
+}
+
+// "Sesión reanudada en la pregunta 3" while the session just resumed has not been said yet, at
+// the program's start or from the session dialog; empty otherwise.
+QString ExamWindow::resumeNotSaid() const {
+    const ExamModel& model = m_context.model;
+    if (!model.guideLoaded || !model.resumingSession ||
+        model.guideFolder + model.guideFileName == m_resumeSaid) {
+        return QString();
+    }
+    const GridPosition position =
+        questionPosition(m_context.grid, model.currentRow, model.currentColumn);
+    return resumeWords(position, filteredSection(m_context.sectionList));
 }
 
 // The check box shows the mark of the question on show and is off for a parent item.

@@ -71,6 +71,7 @@ private:
     void sayArrival(const QString& name, const QString& stem, const QString& answers, bool focused);
     void followQuestionOnShow();
     void mirrorMark();
+    QString resumeNotSaid() const;
     void nameGuideOnShow();
     void refreshSectionProgress();
     void mirrorSections();
@@ -86,6 +87,7 @@ private:
     QCheckBox* m_mark;
     SpokenNotice* m_notice;
     QLabel* m_guideName;
+    QLabel* m_position;
     QString m_occasion;
     QTimer* m_clockTimer;
     MonitorWindow* m_monitor;
@@ -95,6 +97,8 @@ private:
     QList<QWidget*> m_tabStops;
     bool m_closing = false;
     bool m_progressRefreshPending = false;
+    // The resumed session whose resumption was said with its first question.
+    QString m_resumeSaid;
 };
 
 } // namespace talvoro

@@ -2,6 +2,7 @@
 
 #include "exam/ui/ColorMapping.h"
 #include "grid/CellDescription.h"
+#include "grid/GridPosition.h"
 #include "grid/MarkedCells.h"
 
 #include <QBrush>
@@ -43,9 +44,8 @@ QVariant QuestionGridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return isMarked(index) ? cell.text() + kMarkSign : cell.text();
     case Qt::AccessibleTextRole:
-        return cell.text();
-    case Qt::AccessibleDescriptionRole:
-        return cellDescription(m_exam, m_grid, index.row(), index.column());
+        // The state is in the name: readers say a cell's name as the keyboard reaches it.
+        return cellWords(cell, cellDescription(m_exam, m_grid, index.row(), index.column()));
     case Qt::FontRole:
         if (isMarked(index)) {
             QFont bold;

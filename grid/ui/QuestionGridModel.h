@@ -9,7 +9,7 @@ struct ExamModel;
 class QuestionGrid;
 
 // Shows the core's question grid in a table view: text, text colour and background per cell,
-// and the state the colours show as the cell's accessible description. A question marked for
+// and a name that says the cell's question and the state its colours show. A question marked for
 // review shows "*" after its number in bold, keeping its colours.
 class QuestionGridModel : public QAbstractTableModel {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "grid/ui/QuestionGridView.h"
 
+#include "grid/ui/GridAccessible.h"
 #include "grid/ui/QuestionGridModel.h"
 
 #include <QHeaderView>
@@ -9,6 +10,7 @@ namespace talvoro {
 
 QuestionGridView::QuestionGridView(QuestionGrid& grid, const ExamModel& exam, QWidget* parent)
     : QTableView(parent) {
+    installGridAccessibility(staticMetaObject);
     setObjectName(QStringLiteral("grdPreguntas"));
     setAccessibleName(QStringLiteral("Preguntas"));
     setModel(new QuestionGridModel(grid, exam, this));
@@ -28,6 +30,20 @@ void QuestionGridView::followCell(int row, int column) {
 
 void QuestionGridView::refreshMarks() {
     static_cast<QuestionGridModel*>(model())->refreshMarks();
+}
+
+// The window tells a reader of the view's own focus after this handler: the cell is told after
+// that, so it is the focus the reader ends on.
+void QuestionGridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                announceCurrentCell(*this);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void QuestionGridView::keyPressEvent(QKeyEvent* event) {

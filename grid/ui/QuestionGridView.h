@@ -24,6 +24,7 @@ signals:
     void cellChosen(int row, int column);
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -18,7 +18,8 @@ namespace {
 // page; talvoroPresentQuestion then names the options and their group by the words made of
 // them and, when asked, focuses the chosen option or the first one. The group is the options'
 // closest common container, or a wrapper around the page's content when that is the body.
-// talvoroFocusOption focuses the option of a letter.
+// talvoroFocusOption focuses the option of a letter and tells whether it had the focus
+// already.
 const char kReader[] = R"js(
 (function () {
     function options() {
@@ -70,9 +71,12 @@ const char kReader[] = R"js(
         var inputs = options().filter(function (input) {
             return talvoroOptionLetter(input) === letter;
         });
-        if (inputs.length) {
-            inputs[0].focus();
+        if (!inputs.length) {
+            return false;
         }
+        var already = document.hasFocus() && document.activeElement === inputs[0];
+        inputs[0].focus();
+        return already;
     };
 })();
 )js";
@@ -96,9 +100,10 @@ QuestionReading::QuestionReading(HtmlView* stem, HtmlView* answers)
     connect(m_answers, &QWebEngineView::loadFinished, this, [this] { pageLoaded(m_answers); });
 }
 
-void QuestionReading::expect(bool takeFocus) {
+void QuestionReading::expect(bool takeFocus, const QString& heading) {
     m_expecting = true;
     m_takeFocus = takeFocus;
+    m_heading = heading;
     m_stemLoaded = false;
     m_answersLoaded = false;
 }
@@ -113,13 +118,14 @@ void QuestionReading::pageLoaded(HtmlView* view) {
 
 void QuestionReading::present() {
     const bool takeFocus = m_takeFocus;
+    const QString heading = m_heading.isEmpty() ? QString() : m_heading + QStringLiteral(". ");
     if (takeFocus) {
         m_answers->setFocus(Qt::OtherFocusReason);
     }
     const QPointer<QuestionReading> self = this;
     m_stem->page()->runJavaScript(
         spokenWalkScript() + QStringLiteral("window.talvoroSpokenPieces(document.body);"),
-        QWebEngineScript::ApplicationWorld, [self, takeFocus](const QVariant& stemPieces) {
+        QWebEngineScript::ApplicationWorld, [self, heading, takeFocus](const QVariant& stemPieces) {
             if (!self) {
                 return;
             }
@@ -128,25 +134,27 @@ void QuestionReading::present() {
                 QStringLiteral("window.talvoroQuestionPieces ? window.talvoroQuestionPieces() "
                                ": [[], []];"),
                 QWebEngineScript::ApplicationWorld,
-                [self, stem, takeFocus](const QVariant& result) {
+                [self, heading, stem, takeFocus](const QVariant& result) {
                     const QVariantList pieces = result.toList();
                     if (self && pieces.size() == 2) {
-                        self->nameOptions(stem, pieces[0].toList(),
+                        self->nameOptions(heading, stem, pieces[0].toList(),
                                           spokenText(spokenPiecesFrom(pieces[1])), takeFocus);
                     }
                 });
         });
 }
 
-void QuestionReading::nameOptions(const QString& stem, const QVariantList& optionPieces,
-                                  const QString& answers, bool takeFocus) {
+void QuestionReading::nameOptions(const QString& heading, const QString& stem,
+                                  const QVariantList& optionPieces, const QString& answers,
+                                  bool takeFocus) {
     QStringList names;
     for (const QVariant& pieces : optionPieces) {
         names.append(spokenText(spokenPiecesFrom(pieces)));
     }
     QStringList said = names;
     said.removeAll(QString());
-    const QString name = optionPieces.isEmpty() ? QString() : questionGroupName(stem, said);
+    const QString name =
+        optionPieces.isEmpty() ? QString() : questionGroupName(heading + stem, said);
     if (!optionPieces.isEmpty()) {
         m_answers->page()->runJavaScript(
             QStringLiteral("window.talvoroPresentQuestion(%1, %2, %3);")
@@ -159,13 +167,16 @@ void QuestionReading::nameOptions(const QString& stem, const QVariantList& optio
     emit presented(name, stem, answers, takeFocus);
 }
 
-void QuestionReading::focusOption(QWebEnginePage* page, QChar letter) {
+void QuestionReading::focusOption(QWebEnginePage* page, QChar letter,
+                                  const std::function<void(bool)>& hadFocus) {
     if (letter < u'A' || letter > u'E') {
         return;
     }
     page->runJavaScript(
-        QStringLiteral("window.talvoroFocusOption && window.talvoroFocusOption('%1');").arg(letter),
-        QWebEngineScript::ApplicationWorld);
+        QStringLiteral("window.talvoroFocusOption ? window.talvoroFocusOption('%1') : false;")
+            .arg(letter),
+        QWebEngineScript::ApplicationWorld,
+        [hadFocus](const QVariant& already) { hadFocus(already.toBool()); });
 }
 
 } // namespace talvoro

@@ -8,11 +8,15 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -193,8 +197,9 @@ QString stemText(HtmlView& stem) {
 
 } // namespace
 
-// Each arrival names the options' group by the stem and the options with their letters and
-// puts the focus on the chosen option, or the first; a letter key moves the focus to its option.
+// Each arrival names the options' group by where the question stands, the stem and the options
+// with their letters, shows where it stands in the status bar, and puts the focus on the chosen
+// option, or the first; a letter key moves the focus to its option.
 TEST(ExamKeyboard, ArrivingAtAQuestionReadsItAndFocusesItsOptions) {
     SampleProgram program({0.3, 0.7, 0.1, 0.9});
     ASSERT_TRUE(program.openGuide(QStringLiteral("Ejemplo basico.kgu")));
@@ -205,27 +210,32 @@ TEST(ExamKeyboard, ArrivingAtAQuestionReadsItAndFocusesItsOptions) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     auto* stem = window->findChild<HtmlView*>(QStringLiteral("webExplorador"));
     auto* sections = window->findChild<QComboBox*>(QStringLiteral("cmbSecciones"));
+    auto* position = window->findChild<QLabel*>(QStringLiteral("lblPosicion"));
+    ASSERT_TRUE(position);
 
     // Waits for the arrival of the question on show and checks what is heard of it.
-    const auto expectArrival = [&](const char* move, QChar focusedLetter, bool checked) {
+    const auto expectArrival = [&](const char* move, const QString& where, QChar focusedLetter,
+                                   bool checked) {
         SCOPED_TRACE(move);
         Heard now;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 now = heard(*answers);
                 const QString text = stemText(*stem);
-                return !text.isEmpty() && now.group.startsWith(text) &&
+                return !text.isEmpty() &&
+                       now.group.startsWith(where + QStringLiteral(". ") + text) &&
                        now.focused.startsWith(QString(focusedLetter) + QLatin1Char(')'));
             },
             kPageTimeout))
             << now.group.toStdString() << " / " << now.focused.toStdString();
+        EXPECT_EQ(position->text(), where);
         EXPECT_TRUE(now.group.contains(QStringLiteral(" Opciones: A) ")));
         EXPECT_TRUE(now.group.contains(QStringLiteral(", B) ")));
         EXPECT_EQ(now.focusedChecked, checked);
         EXPECT_TRUE(focusIn(answers));
     };
 
-    expectArrival("opening", u'A', false);
+    expectArrival("opening", QStringLiteral("Pregunta 1 de 22"), u'A', false);
     const qint16 first = program.model().currentQuestion;
     press(Qt::Key_B);
     ASSERT_TRUE(QTest::qWaitFor([&] { return heard(*answers).focusedChecked; }, kPageTimeout));
@@ -233,22 +243,29 @@ TEST(ExamKeyboard, ArrivingAtAQuestionReadsItAndFocusesItsOptions) {
 
     press(Qt::Key_Right, Qt::AltModifier);
     ASSERT_NE(program.model().currentQuestion, first);
-    expectArrival("Alt+Right", u'A', false);
+    expectArrival("Alt+Right", QStringLiteral("Pregunta 2 de 22"), u'A', false);
     press(Qt::Key_Left, Qt::AltModifier);
     ASSERT_EQ(program.model().currentQuestion, first);
-    expectArrival("Alt+Left, to the answered question", u'B', true);
+    expectArrival("Alt+Left, to the answered question", QStringLiteral("Pregunta 1 de 22"), u'B',
+                  true);
 
-    // Browsing the section list keeps the focus there; the question is named all the same.
+    // Browsing the section list keeps the focus there; the question is named all the same, its
+    // place counted among the section's questions only.
     sections->setFocus();
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     ASSERT_EQ(sections->currentText(), QStringLiteral("Ciencias naturales"));
+    // The section's questions are the guide's 11th to 21st.
+    const QString inSection = QStringLiteral("Pregunta 1 de 11 (número 11)");
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const QString text = stemText(*stem);
-            return !text.isEmpty() && heard(*answers).group.startsWith(text);
+            return !text.isEmpty() &&
+                   heard(*answers).group.startsWith(inSection + QStringLiteral(". ") + text);
         },
-        kPageTimeout));
+        kPageTimeout))
+        << heard(*answers).group.toStdString();
+    EXPECT_EQ(position->text(), inSection);
     EXPECT_TRUE(focusIn(sections));
 }
 
@@ -292,4 +309,122 @@ TEST(ExamKeyboard, ArrivingAtAReadingTextSaysItsText) {
         kPageTimeout))
         << notice->text().toStdString() << " / " << text.toStdString();
     EXPECT_TRUE(focusIn(grid));
+}
+
+// Entering the grid gives a reader its current cell with its state as the one focused; each
+// arrow gives the one cell it lands on with its state, never a bare number.
+TEST(ExamKeyboard, TheGridSaysTheCellItLandsOnWithItsState) {
+    SampleProgram program({0.3, 0.7, 0.1, 0.9});
+    HtmlView* answers = openWithOptionsFocused(program);
+    ASSERT_TRUE(answers);
+    QWidget* window = program.flow->examWindow();
+    auto* grid = window->findChild<QTableView*>(QStringLiteral("grdPreguntas"));
+    press(Qt::Key_B);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard(*answers).focusedChecked; }, kPageTimeout));
+    press(Qt::Key_Right, Qt::AltModifier); // records B for question 1, shows question 2
+    ASSERT_TRUE(pageShown(answers));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->currentIndex().column() == 1; }, 1000));
+
+    // What a reader finds focused in the grid: one cell, by its name.
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_TRUE(readable);
+    const auto focusedCell = [readable]() -> QString {
+        QAccessibleInterface* cell = readable->focusChild();
+        if (!cell || cell->role() != QAccessible::ListItem || !cell->state().focused) {
+            return QStringLiteral("(no cell)");
+        }
+        return cell->text(QAccessible::Name);
+    };
+    grid->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(focusedCell(), QStringLiteral("Pregunta 2, no contestada, seleccionada"));
+    const struct {
+        Qt::Key key;
+        QString said;
+    } moves[] = {
+        {Qt::Key_Left, QStringLiteral("Pregunta 1, contestada, B")},
+        {Qt::Key_Down, QStringLiteral("Pregunta 5, no contestada")},
+        {Qt::Key_Right, QStringLiteral("Pregunta 6, no contestada")},
+        {Qt::Key_Up, QStringLiteral("Pregunta 2, no contestada, seleccionada")},
+    };
+    for (const auto& move : moves) {
+        press(move.key);
+        EXPECT_EQ(focusedCell(), move.said);
+    }
+}
+
+// A letter whose option has the focus already moves no focus a reader would follow: the notice
+// confirms it. A letter that moves the focus is said by its option alone.
+TEST(ExamKeyboard, ALetterIsConfirmedAlsoWhenItsOptionHasTheFocus) {
+    SampleProgram program({0.3, 0.7, 0.1, 0.9});
+    HtmlView* answers = openWithOptionsFocused(program);
+    ASSERT_TRUE(answers);
+    auto* notice = program.flow->examWindow()->findChild<QLabel*>(QStringLiteral("lblAviso"));
+    ASSERT_TRUE(notice);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return heard(*answers).focused.startsWith("A)"); }, kPageTimeout));
+
+    press(Qt::Key_A);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice->text() == QStringLiteral("A, seleccionada"); },
+                                kPageTimeout))
+        << notice->text().toStdString();
+    EXPECT_TRUE(heard(*answers).focusedChecked);
+
+    press(Qt::Key_C);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const Heard now = heard(*answers);
+            return now.focused.startsWith("C)") && now.focusedChecked;
+        },
+        kPageTimeout));
+    EXPECT_EQ(notice->text(), QStringLiteral("A, seleccionada")) << "the option said it";
+
+    press(Qt::Key_C);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice->text() == QStringLiteral("C, seleccionada"); },
+                                kPageTimeout))
+        << notice->text().toStdString();
+}
+
+// A session resumed from the session dialog says so, with where it resumes and the section it
+// is filtered by, before its first question; the next arrival says only where it stands.
+TEST(ExamKeyboard, AResumedSessionSaysWhereItResumes) {
+    SampleProgram program({0.3, 0.7, 0.1, 0.9});
+    HtmlView* answers = openWithOptionsFocused(program);
+    ASSERT_TRUE(answers);
+    QWidget* window = program.flow->examWindow();
+    auto* sections = window->findChild<QComboBox*>(QStringLiteral("cmbSecciones"));
+    sections->setFocus();
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_EQ(sections->currentText(), QStringLiteral("Ciencias naturales"));
+    ASSERT_TRUE(pageShown(answers));
+    press(Qt::Key_Right, Qt::AltModifier);
+    const QString second = QStringLiteral("Pregunta 2 de 11 (número 12). ");
+    ASSERT_TRUE(waitUntil([&] { return heard(*answers).group.startsWith(second); }))
+        << heard(*answers).group.toStdString();
+
+    program.flow->openSessionDialog(SessionDialogMode::Save);
+    auto* dialog = window->findChild<QWidget*>(QStringLiteral("frmSalvarCargar"));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    dialog->findChild<QLineEdit*>(QStringLiteral("txtNombreArchivo"))
+        ->setText(QStringLiteral("tarde"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdAceptar")),
+                      Qt::LeftButton);
+    program.flow->openSessionDialog(SessionDialogMode::Load);
+    auto* saved = dialog->findChild<QListWidget*>(QStringLiteral("lstListaArchivos"));
+    ASSERT_EQ(saved->count(), 1);
+    saved->setCurrentRow(0);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdAceptar")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(program.model().resumingSession);
+
+    ASSERT_TRUE(waitUntil([&] { return heard(*answers).group.startsWith("Sesión reanudada"); }))
+        << heard(*answers).group.toStdString();
+    EXPECT_TRUE(heard(*answers).group.startsWith(
+        QStringLiteral("Sesión reanudada en la pregunta 2, sección: Ciencias naturales. ") +
+        second))
+        << heard(*answers).group.toStdString();
+    press(Qt::Key_Right, Qt::AltModifier);
+    const QString third = QStringLiteral("Pregunta 3 de 11 (número 13). ");
+    ASSERT_TRUE(waitUntil([&] { return heard(*answers).group.startsWith(third); }))
+        << heard(*answers).group.toStdString();
 }

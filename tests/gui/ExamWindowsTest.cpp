@@ -67,14 +67,24 @@ TEST_F(ExamWindows, OptionsCellsAndMonitorValuesAreNamedInWords) {
               QStringLiteral("Respuestas"))
         << "the page, which has no title of its own, is read by the view's name";
 
-    QAccessibleInterface* grid =
-        QAccessible::queryAccessibleInterface(child<QTableView>("grdPreguntas"));
-    ASSERT_TRUE(grid && grid->tableInterface());
+    // The grid is a list of cells to a reader, which says one cell and never a whole row; each
+    // cell's name holds its state, said as the keyboard lands on it.
+    auto* gridView = child<QTableView>("grdPreguntas");
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(gridView);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->role(), QAccessible::List);
+    EXPECT_EQ(grid->tableInterface(), nullptr);
     EXPECT_EQ(grid->text(QAccessible::Name), QStringLiteral("Preguntas"));
-    QAccessibleInterface* cell = grid->tableInterface()->cellAt(0, 0);
+    const QModelIndex first = gridView->model()->index(0, 0);
+    const QPoint centre = gridView->viewport()->mapToGlobal(gridView->visualRect(first).center());
+    QAccessibleInterface* cell = grid->childAt(centre.x(), centre.y());
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("1"));
-    EXPECT_EQ(cell->text(QAccessible::Description), QStringLiteral("no contestada, seleccionada"));
+    EXPECT_EQ(cell->role(), QAccessible::ListItem);
+    EXPECT_EQ(cell->parent(), grid);
+    EXPECT_EQ(grid->child(grid->indexOfChild(cell)), cell);
+    EXPECT_EQ(cell->text(QAccessible::Name),
+              QStringLiteral("Pregunta 1, no contestada, seleccionada"));
+    EXPECT_EQ(cell->text(QAccessible::Description), QString());
 
     auto* value = window->findChild<QLabel*>(QStringLiteral("lblTotalContestadas"));
     auto* title = window->findChild<QLabel*>(QStringLiteral("lblTituloTotalContestadas"));

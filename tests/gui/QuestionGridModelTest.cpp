@@ -22,8 +22,8 @@ QColor background(const QuestionGridModel& model, int row, int column) {
     return model.data(model.index(row, column), Qt::BackgroundRole).value<QBrush>().color();
 }
 
-QString description(const QuestionGridModel& model, int row, int column) {
-    return model.data(model.index(row, column), Qt::AccessibleDescriptionRole).toString();
+QString spokenName(const QuestionGridModel& model, int row, int column) {
+    return model.data(model.index(row, column), Qt::AccessibleTextRole).toString();
 }
 
 TEST(QuestionGridModel, ALargeFillReachesTheViewAsOneResetWithTheCellColours) {
@@ -58,10 +58,10 @@ TEST(QuestionGridModel, ALargeFillReachesTheViewAsOneResetWithTheCellColours) {
     EXPECT_EQ(background(gridModel, 499, 3), QColor(Qt::white));
 }
 
-// What the colours say, in words (with the letter of an answered question, and no header
-// label to read before it), with parent items (each cell found through its group) and
-// without them; a cell with no item says nothing.
-TEST(QuestionGridModel, EachCellDescribesItsStateInWords) {
+// Each cell's name says its question and what the colours say, in words (with the letter of an
+// answered question, and no header label to read before it), with parent items (each cell found
+// through its group) and without them; a cell with no item says nothing.
+TEST(QuestionGridModel, EachCellNamesItsQuestionAndStateInWords) {
     FakeExam withParents;
     ExamModel& parents = withParents.context.model;
     setQuestionLines(parents,
@@ -73,12 +73,11 @@ TEST(QuestionGridModel, EachCellDescribesItsStateInWords) {
     buildOrderWithParents(parents.groups, parents.orderWithParents, false, withParents.random);
     QuestionGridModel parentsGrid(withParents.context.grid, parents);
     fillGridWithParents(parents, withParents.context.grid);
-    EXPECT_EQ(description(parentsGrid, 0, 0), "no contestada, seleccionada");
-    EXPECT_EQ(description(parentsGrid, 0, 1), "texto o instrucción");
-    EXPECT_EQ(description(parentsGrid, 0, 2), "contestada, C");
-    EXPECT_EQ(description(parentsGrid, 0, 3), "no contestada");
-    EXPECT_EQ(description(parentsGrid, 1, 0), "");
-    EXPECT_EQ(parentsGrid.data(parentsGrid.index(0, 1), Qt::AccessibleTextRole).toString(), "P");
+    EXPECT_EQ(spokenName(parentsGrid, 0, 0), "Pregunta 1, no contestada, seleccionada");
+    EXPECT_EQ(spokenName(parentsGrid, 0, 1), "Texto o instrucción");
+    EXPECT_EQ(spokenName(parentsGrid, 0, 2), "Pregunta 2, contestada, C");
+    EXPECT_EQ(spokenName(parentsGrid, 0, 3), "Pregunta 3, no contestada");
+    EXPECT_EQ(spokenName(parentsGrid, 1, 0), "");
     EXPECT_FALSE(parentsGrid.headerData(2, Qt::Horizontal, Qt::DisplayRole).isValid());
 
     FakeExam withSons;
@@ -89,8 +88,8 @@ TEST(QuestionGridModel, EachCellDescribesItsStateInWords) {
     buildOrderWithSons(sons.questions, sons.orderWithSons, false, withSons.random);
     QuestionGridModel sonsGrid(withSons.context.grid, sons);
     fillGridWithSons(sons, withSons.context.grid);
-    EXPECT_EQ(description(sonsGrid, 0, 0), "contestada, seleccionada");
-    EXPECT_EQ(description(sonsGrid, 0, 1), "no contestada");
+    EXPECT_EQ(spokenName(sonsGrid, 0, 0), "Pregunta 1, contestada, seleccionada");
+    EXPECT_EQ(spokenName(sonsGrid, 0, 1), "Pregunta 2, no contestada");
 }
 
 } // namespace

@@ -62,8 +62,10 @@ TEST(SpokenQuestion, FormulasAndPicturesAreSaidAndHiddenMarkupIsNot) {
     HtmlView* answers = program.loadedAnswerView();
     ASSERT_TRUE(answers);
 
-    const QString stem = QStringLiteral("¿Cuánto es 2 elevado a 3 ·2 elevado a 2? El agua es H "
-                                        "sub 2 O; vea un triángulo y x al cuadrado. Pista");
+    // The group is named by the question's position, then its stem.
+    const QString stem = QStringLiteral("Pregunta 1 de 22. ¿Cuánto es 2 elevado a 3 ·2 elevado a "
+                                        "2? El agua es H sub 2 O; vea un triángulo y x al "
+                                        "cuadrado. Pista");
     QVariantList names;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {

@@ -287,15 +287,17 @@ TEST_F(StudyTools, CtrlMMarksTheQuestionOnShowInTheGridKeepingItsColours) {
     EXPECT_TRUE(mark->isChecked());
     EXPECT_TRUE(model().answers[model().currentQuestion].marked);
     EXPECT_EQ(onShow.data(Qt::DisplayRole).toString(), number + QStringLiteral("*"));
-    EXPECT_EQ(onShow.data(Qt::AccessibleTextRole).toString(), number);
-    EXPECT_EQ(onShow.data(Qt::AccessibleDescriptionRole).toString(),
-              QStringLiteral("no contestada, marcada, seleccionada"));
+    const QString spoken = QStringLiteral("Pregunta ") + number +
+                           QStringLiteral(", no contestada, marcada, seleccionada");
+    EXPECT_EQ(onShow.data(Qt::AccessibleTextRole).toString(), spoken);
     QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(grid);
-    ASSERT_TRUE(readable && readable->tableInterface());
-    QAccessibleInterface* cell = readable->tableInterface()->cellAt(onShow.row(), onShow.column());
+    ASSERT_TRUE(readable);
+    // The reader finds one cell where the question on show is drawn.
+    const QPoint centre = grid->viewport()->mapToGlobal(grid->visualRect(onShow).center());
+    QAccessibleInterface* cell = readable->childAt(centre.x(), centre.y());
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->text(QAccessible::Description),
-              QStringLiteral("no contestada, marcada, seleccionada"));
+    EXPECT_EQ(cell->role(), QAccessible::ListItem);
+    EXPECT_EQ(cell->text(QAccessible::Name), spoken);
     EXPECT_TRUE(onShow.data(Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(onShow.data(Qt::ForegroundRole), foreground);
     EXPECT_EQ(onShow.data(Qt::BackgroundRole), background);
