@@ -74,6 +74,11 @@ AppFlow::AppFlow(const ProgramFolders& folders, std::unique_ptr<MessagePort> mes
     m_context.random = m_random.get();
     m_context.model.appFolder = folders.writable;
     m_context.model.shippedFolder = folders.shipped;
+    connect(&m_searchIndex, &SearchIndexBuilder::built, this, [this] {
+        if (m_examWindow) {
+            m_examWindow->setSearchIndex(m_searchIndex.indexFor(m_context.model));
+        }
+    });
 }
 
 // The windows work on the exam this flow owns, so none may outlive it.
@@ -177,6 +182,11 @@ void AppFlow::showExamWindow() {
     connect(window, &ExamWindow::helpRequested, this, &AppFlow::showHelp);
     connect(window, &ExamWindow::dedicationRequested, this, &AppFlow::showDedication);
     connect(window, &ExamWindow::closeRequested, this, &AppFlow::askBeforeClosingExam);
+    // A session loaded from the exam window is another guide load: its index is built then.
+    connect(window, &ExamWindow::findRequested, this, [this, window] {
+        m_searchIndex.buildFor(m_context.model);
+        window->showFindQuestion(m_searchIndex.indexFor(m_context.model));
+    });
     // The exam is loaded before its window shows, so a guide that cannot be read is reported
     // over the window that chose it rather than over an empty exam window.
     if (!window->openExam()) {
@@ -189,6 +199,7 @@ void AppFlow::showExamWindow() {
     }
     replaceCurrent(window);
     ExamModel& model = m_context.model;
+    m_searchIndex.buildFor(model);
     rememberGuideOnShow();
     if (!model.newSession &&
         loadMarks(model, model.guideFolder + model.guideFileName) == MarksStatus::Damaged) {
