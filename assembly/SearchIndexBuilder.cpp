@@ -23,26 +23,35 @@ SearchIndexBuilder::~SearchIndexBuilder() {
     }
 }
 
-void SearchIndexBuilder::buildFor(const ExamModel& model) {
-    if (!model.guideLoaded || guideKey(model) == m_guide) {
+void SearchIndexBuilder::build(const QString& key, SearchSource source) {
+    if (key == m_key) {
         return;
     }
-    waitForBuild(); // a build for the guide before is of no use now, but shares nothing
-    m_guide = guideKey(model);
+    waitForBuild(); // a build for the key before is of no use now, but shares nothing
+    m_key = key;
     m_index.reset();
     auto pending = std::make_shared<std::shared_ptr<const QuestionSearchIndex>>();
     m_pending = pending;
-    m_thread.reset(QThread::create([pending, source = searchSourceOf(model)] {
-        *pending = QuestionSearchIndex::build(source);
-    }));
+    m_thread.reset(QThread::create(
+        [pending, source = std::move(source)] { *pending = QuestionSearchIndex::build(source); }));
     connect(m_thread.get(), &QThread::finished, this, &SearchIndexBuilder::keepBuiltIndex,
             Qt::QueuedConnection);
     m_thread->start(QThread::LowPriority);
 }
 
+std::shared_ptr<const QuestionSearchIndex> SearchIndexBuilder::index(const QString& key) const {
+    return key == m_key ? m_index : nullptr;
+}
+
+void SearchIndexBuilder::buildFor(const ExamModel& model) {
+    if (model.guideLoaded && guideKey(model) != m_key) {
+        build(guideKey(model), searchSourceOf(model));
+    }
+}
+
 std::shared_ptr<const QuestionSearchIndex>
 SearchIndexBuilder::indexFor(const ExamModel& model) const {
-    return guideKey(model) == m_guide ? m_index : nullptr;
+    return model.guideLoaded ? index(guideKey(model)) : nullptr;
 }
 
 void SearchIndexBuilder::waitForBuild() {

@@ -14,6 +14,7 @@
 #include "results/ExportResults.h"
 #include "results/PendingAttempts.h"
 #include "results/RetakeGuide.h"
+#include "results/ReviewSearch.h"
 #include "results/SectionTimes.h"
 #include "results/ui/BusyExport.h"
 #include "results/ui/HistoryWindow.h"
@@ -475,6 +476,15 @@ void AppFlow::showAttemptReview(const QString& guideFolder, const QString& guide
     auto* window =
         new ReviewWindow(std::make_unique<ReviewBrowser>(*load.review, guideFolder, *m_messages),
                          m_messages.get(), m_current);
+    // One attempt of one guide: its questions are indexed once, while the review opens.
+    const QString searchKey =
+        guideFolder + reviewed + QLatin1Char('\t') + attempt.finishedAt.toString(Qt::ISODateWithMs);
+    m_reviewSearch.build(searchKey, reviewSearchSource(window->browser().review(), guideFolder));
+    connect(window, &ReviewWindow::findRequested, this, [this, window, searchKey] {
+        window->showFindQuestion(m_reviewSearch.index(searchKey));
+    });
+    connect(&m_reviewSearch, &SearchIndexBuilder::built, window,
+            [this, window, searchKey] { window->setSearchIndex(m_reviewSearch.index(searchKey)); });
     centreOnScreen(*window);
     present(window);
 }

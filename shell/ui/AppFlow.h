@@ -67,6 +67,7 @@ public:
     ExamWindow* examWindow() const { return m_examWindow; }
     // The search over the loaded guide's questions, built once per load in the background.
     SearchIndexBuilder& searchIndex() { return m_searchIndex; }
+    SearchIndexBuilder& reviewSearchIndex() { return m_reviewSearch; }
 
     // The moment an exam finishes at, whose day the history's schedule is for; the system clock
     // unless a test gives another.
@@ -107,6 +108,7 @@ private:
     QPointer<QWidget> m_current;
     QPointer<ExamWindow> m_examWindow;
     SearchIndexBuilder m_searchIndex;
+    SearchIndexBuilder m_reviewSearch;             // the attempt on review's questions
     QPointer<SessionDialogWindow> m_sessionDialog; // the open exam window's save/load dialog
     QPointer<QWidget> m_beforeStart;
     QPointer<QWidget> m_dedication;

@@ -1,11 +1,17 @@
 // Finding a question from the exam window: Ctrl+F, the words typed, Down into the results and
-// Enter shows the question, from another section too; and the time on the question on show in
-// the status bar once its menu option is on, driven by the hand clock.
+// Enter shows the question, from another section too; the same in "Revisar intento"; and the
+// time on the question on show in the status bar once its menu option is on, driven by the hand
+// clock.
 
 #include "assembly/ui/ExamWindow.h"
 #include "progress/Clock.h"
+#include "results/ui/HistoryWindow.h"
+#include "results/ui/ReviewWindow.h"
+#include "shell/GuideCatalog.h"
 #include "tests/gui/SampleProgram.h"
+#include "tests/gui/WindowLookup.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/RecordingSpreadsheet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,6 +84,39 @@ TEST_F(FindQuestion, CtrlFTypeDownAndEnterShowTheQuestionFromAnotherSection) {
               QStringLiteral("Ninguna pregunta tiene esas palabras"));
     QTest::keyClick(words, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// In the review Enter shows that question of the attempt, whatever the filter.
+TEST_F(FindQuestion, CtrlFInTheReviewShowsTheQuestionOfTheAttempt) {
+    RecordingSpreadsheet spreadsheet;
+    spreadsheet.failAtOperation = 1;
+    RecordingEditor editor;
+    program.flow->finishExam(spreadsheet, editor);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resetSessionState(model(), program.folders());
+    const QString guide = QStringLiteral("Ejemplo con textos.kgu");
+    program.flow->showHistory(int(findGuides(model(), *program.messages).indexOf(guide)));
+    auto* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
+    ASSERT_TRUE(history);
+    child<QPushButton>(history, "cmdRevisarIntento")->click();
+    auto* review = topLevel<ReviewWindow>(QStringLiteral("frmRevisarIntento"));
+    ASSERT_TRUE(review) << program.messages->texts().join('|').toStdString();
+
+    QApplication::setActiveWindow(review);
+    QTest::keySequence(review, QKeySequence::Find);
+    auto* dialog = review->findChild<QWidget*>(QStringLiteral("frmBuscarPregunta"));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    program.flow->reviewSearchIndex().waitForBuild();
+    QApplication::setActiveWindow(dialog);
+    auto* words = dialog->findChild<QLineEdit*>(QStringLiteral("txtBuscar"));
+    QTest::keyClicks(words, QStringLiteral("efimero"));
+    ASSERT_EQ(dialog->findChild<QListWidget*>(QStringLiteral("lstResultados"))->count(), 1);
+    QTest::keyClick(words, Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_TRUE(review->browser().current());
+    EXPECT_EQ(review->browser().current()->pageFile, QStringLiteral("pregunta05.htm"));
+    review->close();
+    history->close();
 }
 
 TEST_F(FindQuestion, CtrlFIsTheOnlyKeyOfItsKind) {
