@@ -6,31 +6,71 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 
 namespace talvoro {
 
 namespace {
 
-const QString kStemStart = QStringLiteral("<!seccion-uno-inicio>");
-const QString kStemEnd = QStringLiteral("<!seccion-uno-final>");
 constexpr int kOptionBlocks = 6;
+constexpr int kParts = 1 + kOptionBlocks; // the question, then options 1 to 6
 
-// The text between the line that is the start marker and the one that is the end marker
-// (trimmed lines, as the page builder cuts them), markers left out.
-QString cutSection(const QStringList& lines, const QString& start, const QString& end) {
-    QString text;
-    bool inside = false;
-    for (const QString& line : lines) {
-        const QString trimmed = line.trimmed();
-        if (trimmed == end && inside) {
-            break;
+// The marker lines that open and close each part, as the page builder cuts them.
+struct PartMarkers {
+    std::array<QByteArray, kParts> start;
+    std::array<QByteArray, kParts> end;
+};
+
+const PartMarkers& partMarkers() {
+    static const PartMarkers markers = [] {
+        PartMarkers m;
+        m.start[0] = "<!seccion-uno-inicio>";
+        m.end[0] = "<!seccion-uno-final>";
+        for (int k = 1; k <= kOptionBlocks; ++k) {
+            m.start[k] = "<!3opcion" + QByteArray::number(k) + "-inicio>";
+            m.end[k] = "<!3opcion" + QByteArray::number(k) + "-final>";
         }
-        if (inside) {
-            text += trimmed + QLatin1Char(' ');
+        return m;
+    }();
+    return markers;
+}
+
+// Each part's lines between its start marker and its end marker (trimmed lines, markers left
+// out), in one pass over the file: only the first of a part counts, and only what is kept is
+// decoded.
+std::array<QString, kParts> cutParts(const ByteLines& lines) {
+    const PartMarkers& markers = partMarkers();
+    std::array<QByteArray, kParts> parts;
+    std::array<bool, kParts> done{};
+    int inside = -1;
+    for (const QByteArrayView line : lines) {
+        const QByteArrayView trimmed = line.trimmed();
+        if (trimmed.startsWith("<!")) {
+            if (inside >= 0 && trimmed == markers.end[size_t(inside)]) {
+                done[size_t(inside)] = true;
+                inside = -1;
+                continue;
+            }
+            if (inside < 0) {
+                const auto started =
+                    std::find(markers.start.cbegin(), markers.start.cend(), trimmed);
+                const int part = int(started - markers.start.cbegin());
+                if (part < kParts && !done[size_t(part)]) {
+                    inside = part;
+                    continue;
+                }
+            }
         }
-        inside = inside || trimmed == start;
+        if (inside >= 0) {
+            parts[size_t(inside)] += trimmed;
+            parts[size_t(inside)] += ' ';
+        }
     }
-    return text;
+    std::array<QString, kParts> decoded;
+    for (int k = 0; k < kParts; ++k) {
+        decoded[size_t(k)] = decodeWindows1252(parts[size_t(k)]);
+    }
+    return decoded;
 }
 
 } // namespace
@@ -55,13 +95,10 @@ QuestionTexts readQuestionTexts(const QString& pagePath, bool& refused) {
     if (!read.ok()) {
         return texts;
     }
-    const QStringList lines = decodeLines(ByteLines(read.bytes));
-    texts.stem = plainPageText(cutSection(lines, kStemStart, kStemEnd));
-    for (int k = 1; k <= kOptionBlocks; ++k) {
-        const QString number = QString::number(k);
-        const QString option = plainPageText(
-            cutSection(lines, QStringLiteral("<!3opcion") + number + QStringLiteral("-inicio>"),
-                       QStringLiteral("<!3opcion") + number + QStringLiteral("-final>")));
+    const std::array<QString, kParts> parts = cutParts(ByteLines(read.bytes));
+    texts.stem = plainPageText(parts[0]);
+    for (int k = 1; k < kParts; ++k) {
+        const QString option = plainPageText(parts[size_t(k)]);
         if (!option.isEmpty()) {
             texts.options.append(option);
         }
