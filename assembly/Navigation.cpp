@@ -4,6 +4,7 @@
 #include "assembly/AnswerRecording.h"
 #include "grid/CellLookup.h"
 #include "grid/GridFill.h"
+#include "grid/MarkedCells.h"
 #include "pages/HtmlViewPort.h"
 #include "pages/PageBuilder.h"
 #include "pages/PageFiles.h"
@@ -158,6 +159,18 @@ void stepTo(ExamContext& context, qint16 row, qint16 column) {
     settleOn(context, row, column);
 }
 
+// The cell of the grid as filled now that shows the question, or -1.
+int cellOfQuestion(const ExamContext& context, qint16 index) {
+    const QVector<int> questions =
+        questionsByCell(context.model, context.grid.rowCount(), kGridColumns);
+    const int cell = int(questions.indexOf(index));
+    if (cell < 0 || itemAtCell(context.model, qint16(cell / kGridColumns),
+                               qint16(cell % kGridColumns)) != index) {
+        return -1;
+    }
+    return cell;
+}
+
 } // namespace
 
 void showQuestionWithParents(ExamContext& context, qint16 row, qint16 column) {
@@ -261,6 +274,19 @@ void chooseSection(ExamContext& context, int item) {
     }
     model.hasParents ? showQuestionWithParents(context, 0, 0) : showQuestionWithSons(context, 0, 0);
     settleOn(context, 0, 0);
+}
+
+bool goToQuestion(ExamContext& context, qint16 index) {
+    int cell = cellOfQuestion(context, index);
+    if (cell < 0 && context.sectionList.selectedIndex() != 0) {
+        chooseSection(context, 0);
+        cell = cellOfQuestion(context, index);
+    }
+    if (cell < 0) {
+        return false;
+    }
+    clickCell(context, qint16(cell / kGridColumns), qint16(cell % kGridColumns));
+    return true;
 }
 
 } // namespace talvoro

@@ -28,6 +28,9 @@ void clickCell(ExamContext& context, qint16 row, qint16 column);
 // its first cell, where the selected look is, so the grid and the page agree. The answer of the
 // question on show is recorded first; a section without items leaves the page as it was.
 void chooseSection(ExamContext& context, int item);
+// Shows the question at `index` of questions as a click on its cell does; when the section on
+// show does not hold it, every section is shown first. False when no cell holds it.
+bool goToQuestion(ExamContext& context, qint16 index);
 
 // chkMuestraPadre set by the user or from code: shows or hides the parent window.
 void setParentChecked(ExamContext& context, bool checked);

@@ -35,6 +35,8 @@ constexpr FloorPair kFloors[] = {
     {"BM_ImportBank", "BM_FloorImportBank"},
     {"BM_ProgressWindowAnswer", "BM_FloorSectionProgress"},
     {"BM_OpenHistoryWindow", "BM_FloorReadHistoryFile"},
+    {"BM_BuildSearchIndex", "BM_FloorReadPageFiles"},
+    {"BM_SearchQuestions", "BM_FloorScanQuestionTexts"},
 };
 // Work whose growth per doubling of the guide is printed.
 constexpr const char* kGrowth[] = {"BM_FillGridWithoutParents", "BM_FillGridWithParents",

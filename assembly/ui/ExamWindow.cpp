@@ -2,7 +2,9 @@
 
 #include "assembly/GuideLoader.h"
 #include "assembly/Navigation.h"
+#include "assembly/QuestionSearch.h"
 #include "assembly/ReviewMarks.h"
+#include "assembly/ui/FindQuestionDialog.h"
 #include "grid/GridFill.h"
 #include "grid/GridPosition.h"
 #include "grid/ui/GridLegend.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/SpokenNotice.h"
 #include "progress/Clock.h"
 #include "progress/SectionProgress.h"
+#include "progress/TimeOnQuestion.h"
 #include "progress/ui/MonitorWindow.h"
 #include "progress/ui/SectionProgressWindow.h"
 
@@ -170,9 +173,15 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     m_position = new QLabel(this);
     m_position->setObjectName(QStringLiteral("lblPosicion"));
     m_notice = new SpokenNotice(this);
+    // The time on the question on show, while "Mostrar el tiempo en la pregunta" is on.
+    m_timeOnQuestion = new QLabel(this);
+    m_timeOnQuestion->setObjectName(QStringLiteral("lblTiempoPregunta"));
+    m_timeOnQuestion->setAccessibleName(QStringLiteral("Tiempo en esta pregunta"));
+    m_timeOnQuestion->hide();
     statusBar()->addWidget(m_guideName);
     statusBar()->addWidget(m_position);
     statusBar()->addWidget(m_notice, 1);
+    statusBar()->addPermanentWidget(m_timeOnQuestion);
     buildMenus();
     buildKeys();
     m_tabStops = {m_sections, m_grid, m_stemView, m_answerView, back,         forward,
@@ -206,6 +215,8 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     });
     // The monitor's figures change when an answer is recorded; the progress follows them.
     connect(&m_context.monitor, &MonitorState::changed, this, &ExamWindow::refreshSectionProgress);
+    // Each tick of the clock shows on the monitor, and so here.
+    connect(&m_context.monitor, &MonitorState::changed, this, &ExamWindow::showTimeOnQuestion);
     connect(&m_context.sectionList, &SectionList::changed, this, &ExamWindow::mirrorSections);
     connect(&m_context.parent, &ParentControls::changed, this, &ExamWindow::mirrorParentControls);
     // The core settles on the question on show after it has repainted the cells.
@@ -248,11 +259,17 @@ void ExamWindow::buildMenus() {
         // No desktop's default takes it (Ctrl+Alt+arrows switch workspaces).
         {"SiguienteMarcada", QStringLiteral("Siguiente &marcada"),
          QKeySequence(QStringLiteral("Ctrl+Shift+M"))},
+        {"BuscarPregunta", QStringLiteral("&Buscar pregunta…"), QKeySequence::Find},
         {"Salir", QStringLiteral("&Salir"), QKeySequence(QStringLiteral("Ctrl+S"))},
     };
+    // Off in every exam window: the figure is there for whoever asks, never a pressure unasked.
+    m_showTime = new QAction(QStringLiteral("Mostrar el &tiempo en la pregunta"), this);
+    m_showTime->setObjectName(QStringLiteral("MostrarTiempoPregunta"));
+    m_showTime->setCheckable(true);
     QList<QAction*> actions;
     for (const auto& item : items) {
         if (QString::fromLatin1(item.name) == QLatin1String("Salir")) {
+            options->addAction(m_showTime);
             options->addSeparator();
         }
         QAction* action = options->addAction(item.caption);
@@ -268,7 +285,9 @@ void ExamWindow::buildMenus() {
             [this] { emit sessionDialogRequested(SessionDialogMode::Save); });
     connect(actions[3], &QAction::triggered, this, &ExamWindow::showSectionProgress);
     connect(actions[4], &QAction::triggered, this, [this] { stepToNextMarked(m_context); });
-    connect(actions[5], &QAction::triggered, this, &ExamWindow::finishRequested);
+    connect(actions[5], &QAction::triggered, this, &ExamWindow::findRequested);
+    connect(actions[6], &QAction::triggered, this, &ExamWindow::finishRequested);
+    connect(m_showTime, &QAction::toggled, this, &ExamWindow::showTimeOnQuestion);
 
     // Ctrl+M toggles the mark of the question on show, as a click on the check box does.
     auto* mark = new QAction(this);
@@ -359,7 +378,38 @@ void ExamWindow::refreshSectionProgress() {
         Qt::QueuedConnection);
 }
 
+void ExamWindow::showFindQuestion(std::shared_ptr<const QuestionSearchIndex> index) {
+    if (!m_find) {
+        m_find = new FindQuestionDialog(this);
+        connect(m_find, &FindQuestionDialog::chosen, this, [this](qint16 question) {
+            if (goToQuestion(m_context, question)) {
+                m_find->close();
+            } else {
+                announce(QStringLiteral("Esa pregunta no está en el examen"));
+            }
+        });
+    }
+    m_find->setIndex(std::move(index));
+    m_find->openSearch();
+}
+
+void ExamWindow::setSearchIndex(std::shared_ptr<const QuestionSearchIndex> index) {
+    if (m_find) {
+        m_find->setIndex(std::move(index));
+    }
+}
+
+void ExamWindow::showTimeOnQuestion() {
+    const QString text =
+        m_showTime && m_showTime->isChecked() ? timeOnQuestionText(m_context.model) : QString();
+    m_timeOnQuestion->setText(text);
+    m_timeOnQuestion->setVisible(!text.isEmpty());
+}
+
 void ExamWindow::closeSideWindows() {
+    if (m_find) {
+        m_find->close();
+    }
     m_monitor->close();
     m_parentWindow->close();
     m_progressWindow->close();
@@ -523,6 +573,7 @@ void ExamWindow::followQuestionOnShow() {
     if (const QString resumed = resumeNotSaid(); !resumed.isEmpty()) {
         heading = heading.isEmpty() ? resumed : resumed + QStringLiteral(". ") + heading;
     }
+    showTimeOnQuestion();
     // The question is read on arrival, after where it stands; a student going through the
     // section list keeps the focus there to go on choosing.
     m_reading->expect(!m_sections->hasFocus(), heading);

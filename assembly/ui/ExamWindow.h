@@ -4,7 +4,9 @@
 #include "platform/SidePlacement.h"
 
 #include <QMainWindow>
+#include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -27,6 +29,9 @@ class SpokenNotice;
 // over to the core; the window only mirrors the core's state, and what leaves the window
 // (finishing, another session, help) it asks for with a signal. It owns its monitor and parent
 // windows, placed beside it. Its close button asks the flow (closeRequested) instead of closing.
+class FindQuestionDialog;
+class QuestionSearchIndex;
+
 class ExamWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -50,12 +55,17 @@ public:
     // Moves a window it owns beside it, inside the screen's available area and clear of its
     // buttons.
     void placeSideWindow(QWidget& side, Side preferred) const;
+    // "Buscar pregunta" (Ctrl+F): shows the search over the guide's questions; the index is
+    // null while it is being built, and a later call gives it.
+    void showFindQuestion(std::shared_ptr<const QuestionSearchIndex> index);
+    void setSearchIndex(std::shared_ptr<const QuestionSearchIndex> index);
 
 signals:
     void finishRequested();                              // "Terminar", "&Salir"
     void sessionDialogRequested(SessionDialogMode mode); // "Guardar", the session menu items
     void newSessionRequested();                          // "&Nueva sesión"
     void helpRequested();                                // "&Ayuda", F1
+    void findRequested();                                // "&Buscar pregunta", Ctrl+F
     void dedicationRequested();                          // lblFriend
     void closeRequested();                               // the title bar's close, Alt+F4
 
@@ -76,6 +86,7 @@ private:
     void refreshSectionProgress();
     void mirrorSections();
     void mirrorParentControls();
+    void showTimeOnQuestion();
 
     ExamContext& m_context;
     QComboBox* m_sections;
@@ -88,6 +99,9 @@ private:
     SpokenNotice* m_notice;
     QLabel* m_guideName;
     QLabel* m_position;
+    QLabel* m_timeOnQuestion;
+    QAction* m_showTime = nullptr;
+    FindQuestionDialog* m_find = nullptr;
     QString m_occasion;
     QTimer* m_clockTimer;
     MonitorWindow* m_monitor;

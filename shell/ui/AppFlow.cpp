@@ -35,6 +35,7 @@
 #include "study/DayReview.h"
 #include "study/PendingAttempts.h"
 #include "study/RetakeGuide.h"
+#include "study/ReviewSearch.h"
 #include "study/SectionTimes.h"
 #include "study/ui/HistoryWindow.h"
 #include "study/ui/ReviewWindow.h"
@@ -74,6 +75,11 @@ AppFlow::AppFlow(const ProgramFolders& folders, std::unique_ptr<MessagePort> mes
     m_context.random = m_random.get();
     m_context.model.appFolder = folders.writable;
     m_context.model.shippedFolder = folders.shipped;
+    connect(&m_searchIndex, &SearchIndexBuilder::built, this, [this] {
+        if (m_examWindow) {
+            m_examWindow->setSearchIndex(m_searchIndex.indexFor(m_context.model));
+        }
+    });
 }
 
 // The windows work on the exam this flow owns, so none may outlive it.
@@ -177,6 +183,11 @@ void AppFlow::showExamWindow() {
     connect(window, &ExamWindow::helpRequested, this, &AppFlow::showHelp);
     connect(window, &ExamWindow::dedicationRequested, this, &AppFlow::showDedication);
     connect(window, &ExamWindow::closeRequested, this, &AppFlow::askBeforeClosingExam);
+    // A session loaded from the exam window is another guide load: its index is built then.
+    connect(window, &ExamWindow::findRequested, this, [this, window] {
+        m_searchIndex.buildFor(m_context.model);
+        window->showFindQuestion(m_searchIndex.indexFor(m_context.model));
+    });
     // The exam is loaded before its window shows, so a guide that cannot be read is reported
     // over the window that chose it rather than over an empty exam window.
     if (!window->openExam()) {
@@ -189,6 +200,7 @@ void AppFlow::showExamWindow() {
     }
     replaceCurrent(window);
     ExamModel& model = m_context.model;
+    m_searchIndex.buildFor(model);
     rememberGuideOnShow();
     if (!model.newSession &&
         loadMarks(model, model.guideFolder + model.guideFileName) == MarksStatus::Damaged) {
@@ -464,6 +476,15 @@ void AppFlow::showAttemptReview(const QString& guideFolder, const QString& guide
     auto* window =
         new ReviewWindow(std::make_unique<ReviewBrowser>(*load.review, guideFolder, *m_messages),
                          m_messages.get(), m_current);
+    // One attempt of one guide: its questions are indexed once, while the review opens.
+    const QString searchKey =
+        guideFolder + reviewed + QLatin1Char('\t') + attempt.finishedAt.toString(Qt::ISODateWithMs);
+    m_reviewSearch.build(searchKey, reviewSearchSource(window->browser().review(), guideFolder));
+    connect(window, &ReviewWindow::findRequested, this, [this, window, searchKey] {
+        window->showFindQuestion(m_reviewSearch.index(searchKey));
+    });
+    connect(&m_reviewSearch, &SearchIndexBuilder::built, window,
+            [this, window, searchKey] { window->setSearchIndex(m_reviewSearch.index(searchKey)); });
     centreOnScreen(*window);
     present(window);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assembly/ExamContext.h"
+#include "assembly/SearchIndexBuilder.h"
 #include "assembly/ui/ExamWindow.h"
 #include "exam/RandomSource.h"
 #include "platform/MessagePort.h"
@@ -64,6 +65,9 @@ public:
     void askBeforeClosingExam();
 
     ExamWindow* examWindow() const { return m_examWindow; }
+    // The search over the loaded guide's questions, built once per load in the background.
+    SearchIndexBuilder& searchIndex() { return m_searchIndex; }
+    SearchIndexBuilder& reviewSearchIndex() { return m_reviewSearch; }
 
     // The moment an exam finishes at, whose day the history's schedule is for; the system clock
     // unless a test gives another.
@@ -103,6 +107,8 @@ private:
     std::unique_ptr<BankFileChooser> m_bankFiles;
     QPointer<QWidget> m_current;
     QPointer<ExamWindow> m_examWindow;
+    SearchIndexBuilder m_searchIndex;
+    SearchIndexBuilder m_reviewSearch;             // the attempt on review's questions
     QPointer<SessionDialogWindow> m_sessionDialog; // the open exam window's save/load dialog
     QPointer<QWidget> m_beforeStart;
     QPointer<QWidget> m_dedication;

@@ -1,5 +1,6 @@
 #include "study/ui/ReviewWindow.h"
 
+#include "assembly/ui/FindQuestionDialog.h"
 #include "exam/ui/ColorMapping.h"
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/QuestionReading.h"
@@ -7,6 +8,7 @@
 #include "study/HistorySummary.h"
 #include "study/ui/ExplanationBrowser.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -166,6 +168,12 @@ ReviewWindow::ReviewWindow(std::unique_ptr<ReviewBrowser> browser, MessagePort* 
             this, [this] { step(true); });
     connect(new QShortcut(QKeySequence(QStringLiteral("Alt+Left")), this), &QShortcut::activated,
             this, [this] { step(false); });
+    auto* find = new QAction(this);
+    find->setObjectName(QStringLiteral("BuscarPregunta"));
+    find->setShortcut(QKeySequence::Find);
+    find->setShortcutContext(Qt::WindowShortcut);
+    addAction(find);
+    connect(find, &QAction::triggered, this, &ReviewWindow::findRequested);
     connect(m_filter, &QComboBox::activated, this, &ReviewWindow::chooseFilter);
     connect(m_grid, &QTableWidget::cellActivated, this, &ReviewWindow::gridActivated);
     connect(m_grid, &QTableWidget::cellClicked, this, &ReviewWindow::gridActivated);
@@ -305,6 +313,25 @@ void ReviewWindow::gridActivated(int row, int column) {
             kFilters.begin());
     m_filter->setCurrentIndex(filter);
     showCurrent();
+}
+
+void ReviewWindow::showFindQuestion(std::shared_ptr<const QuestionSearchIndex> index) {
+    if (!m_find) {
+        m_find = new FindQuestionDialog(this);
+        // The grid holds every item of the attempt, one cell each in order.
+        connect(m_find, &FindQuestionDialog::chosen, this, [this](qint16 item) {
+            m_find->close();
+            gridActivated(item / kGridColumns, item % kGridColumns);
+        });
+    }
+    m_find->setIndex(std::move(index));
+    m_find->openSearch();
+}
+
+void ReviewWindow::setSearchIndex(std::shared_ptr<const QuestionSearchIndex> index) {
+    if (m_find) {
+        m_find->setIndex(std::move(index));
+    }
 }
 
 } // namespace talvoro

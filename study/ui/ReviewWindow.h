@@ -13,8 +13,10 @@ class QTextBrowser;
 
 namespace talvoro {
 
+class FindQuestionDialog;
 class HtmlView;
 class MessagePort;
+class QuestionSearchIndex;
 class QuestionReading;
 class SpokenNotice;
 
@@ -33,6 +35,14 @@ public:
     ~ReviewWindow() override;
 
     const ReviewBrowser& browser() const { return *m_browser; }
+
+    // "Buscar pregunta" (Ctrl+F) over the attempt's questions; the index is null while it is
+    // being built, and a later call gives it.
+    void showFindQuestion(std::shared_ptr<const QuestionSearchIndex> index);
+    void setSearchIndex(std::shared_ptr<const QuestionSearchIndex> index);
+
+signals:
+    void findRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,6 +69,7 @@ private:
     QPushButton* m_next;
     QuestionReading* m_reading;
     SpokenNotice* m_notice;
+    FindQuestionDialog* m_find = nullptr;
     // What is said of the question on show around its pages' texts.
     QString m_arrivalLead;
     QString m_arrivalTail;

@@ -1,7 +1,9 @@
 #include "assembly/Navigation.h"
 #include "progress/Clock.h"
+#include "progress/TimeOnQuestion.h"
 
 #include "tests/support/NavigationExam.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,48 @@ TEST(QuestionTime, EachSecondGoesToTheQuestionOnShowOverAllItsVisitsAndNoneToAPa
     model.guideLoaded = false;
     tick(exam, 2);
     EXPECT_EQ(model.answers[text + 2].secondsSpent, 5);
+}
+
+// The status bar's figure follows the question on show, minutes and seconds, hours past the
+// hour; a reading text shows none.
+TEST(QuestionTime, TheTextOnShowFollowsTheQuestionOnShow) {
+    NavigationExam exam;
+    const qint16 alone = exam.addQuestion();
+    const qint16 text = exam.addParent(kKindParentText, 1);
+    exam.start(true);
+    ExamModel& model = exam.context.model;
+    model.guideLoaded = true;
+    const struct {
+        int seconds;
+        const char* shown;
+    } cases[] = {{0, "En esta pregunta: 0:00"},
+                 {65, "En esta pregunta: 1:05"},
+                 {3599, "En esta pregunta: 59:59"},
+                 {3725, "En esta pregunta: 1:02:05"}};
+    for (const auto& c : cases) {
+        model.answers[alone].secondsSpent = c.seconds;
+        EXPECT_EQ(timeOnQuestionText(model), QString::fromLatin1(c.shown)) << c.seconds;
+    }
+    stepForward(exam.context);
+    ASSERT_EQ(model.currentQuestion, text);
+    EXPECT_EQ(timeOnQuestionText(model), QString());
+}
+
+// A question found by its words is shown as a click on its cell shows it.
+TEST(QuestionTime, GoingToAQuestionShowsItAtItsCell) {
+    NavigationExam exam;
+    exam.addQuestion();
+    const qint16 text = exam.addParent(kKindParentText, 3);
+    exam.start(true);
+    ExamModel& model = exam.context.model;
+    const qint16 last = qint16(text + 3);
+    ASSERT_TRUE(goToQuestion(exam.context, last));
+    const GridPlace cell = exam.cellOf(last);
+    EXPECT_EQ(model.currentQuestion, last);
+    EXPECT_EQ(model.currentRow, cell.row);
+    EXPECT_EQ(model.currentColumn, cell.column);
+    EXPECT_FALSE(goToQuestion(exam.context, qint16(last + 1)));
+    EXPECT_EQ(model.currentQuestion, last);
 }
 
 } // namespace
