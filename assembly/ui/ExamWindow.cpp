@@ -6,7 +6,9 @@
 #include "grid/GridFill.h"
 #include "grid/ui/GridLegend.h"
 #include "grid/ui/QuestionGridView.h"
+#include "pages/PageZoom.h"
 #include "pages/ui/HtmlView.h"
+#include "pages/ui/PageZoomKeys.h"
 #include "pages/ui/ParentWindow.h"
 #include "pages/ui/QuestionReading.h"
 #include "platform/ui/Cabinet.h"
@@ -115,6 +117,9 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     m_sections = new QComboBox(left);
     m_sections->setObjectName(QStringLiteral("cmbSecciones"));
     m_sections->setEditable(false);
+    // As wide as its longest section at any font: the left column grows rather than cut a name.
+    m_sections->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_sections->view()->setTextElideMode(Qt::ElideNone);
     sectionsLabel->setBuddy(m_sections);
     describeCurrentChoice(*m_sections);
     auto* gridLabel = new QLabel(QStringLiteral("Preguntas :"), left);
@@ -170,6 +175,12 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     statusBar()->addWidget(m_notice, 1);
     buildMenus();
     buildKeys();
+    // The question, its options and the parent text read at one zoom.
+    m_zoom = new PageZoomKeys(*this, {m_stemView, m_answerView, m_parentWindow->view()});
+    connect(m_zoom, &PageZoomKeys::zoomChosen, this, [this](int percent) {
+        m_notice->say(zoomNotice(percent));
+        emit pageZoomChosen(percent);
+    });
     m_tabStops = {m_sections, m_grid, m_stemView, m_answerView, back,         forward,
                   monitor,    save,   load,       finish,       m_showParent, m_mark};
     openAtDesignSizeOrSmaller(*this);
@@ -312,6 +323,10 @@ void ExamWindow::nameOccasion(const QString& occasion) {
     m_occasion = occasion;
     nameGuideOnShow();
     announce(occasion);
+}
+
+void ExamWindow::setPageZoom(int percent) {
+    m_zoom->setZoom(percent);
 }
 
 void ExamWindow::announce(const QString& text) {

@@ -16,6 +16,7 @@ namespace talvoro {
 struct ExamContext;
 class HtmlView;
 class MonitorWindow;
+class PageZoomKeys;
 class ParentWindow;
 class QuestionGridView;
 class QuestionReading;
@@ -50,6 +51,8 @@ public:
     // Moves a window it owns beside it, inside the screen's available area and clear of its
     // buttons.
     void placeSideWindow(QWidget& side, Side preferred) const;
+    // Shows the pages at the zoom the student chose before (they start at the desktop font's).
+    void setPageZoom(int percent);
 
 signals:
     void finishRequested();                              // "Terminar", "&Salir"
@@ -58,6 +61,7 @@ signals:
     void helpRequested();                                // "&Ayuda", F1
     void dedicationRequested();                          // lblFriend
     void closeRequested();                               // the title bar's close, Alt+F4
+    void pageZoomChosen(int percent);                    // Ctrl++, Ctrl+-, Ctrl+0, Ctrl+wheel
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,6 +89,7 @@ private:
     QCheckBox* m_showParent;
     QCheckBox* m_mark;
     SpokenNotice* m_notice;
+    PageZoomKeys* m_zoom;
     QLabel* m_guideName;
     QString m_occasion;
     QTimer* m_clockTimer;
