@@ -409,8 +409,14 @@ void ExamWindow::placeSideWindow(QWidget& side, Side preferred) const {
     if (frame == side.size()) {
         frame += frameGeometry().size() - size();
     }
-    const QRect placed =
-        sidePlacement(area, frame, screen->availableGeometry(), buttonsTop, preferred);
+    // The question and its options stay in view where the room beside them holds the window
+    // at the least size it reads at.
+    const QRect question(
+        m_stemView->mapToGlobal(QPoint(0, 0)),
+        m_answerView->mapToGlobal(QPoint(m_answerView->width() - 1, m_answerView->height() - 1)));
+    const QSize least = side.minimumSizeHint().expandedTo(side.minimumSize()) + frame - side.size();
+    const QRect placed = sidePlacement(area, frame, screen->availableGeometry(), buttonsTop,
+                                       preferred, question, least);
     side.resize(side.size() - (frame - placed.size()));
     side.move(placed.topLeft());
 }
