@@ -501,6 +501,7 @@ void ExamWindow::mirrorSections() {
     if (shown != items) {
         m_sections->clear();
         m_sections->addItems(items);
+        m_sections->setMinimumWidth(m_sections->sizeHint().width());
     }
     m_sections->setCurrentIndex(m_context.sectionList.selectedIndex());
     m_sections->setAccessibleDescription(m_sections->currentText()); // signals are blocked
