@@ -404,10 +404,11 @@ void ExamWindow::placeSideWindow(QWidget& side, Side preferred) const {
     const QRect area(centralWidget()->mapToGlobal(QPoint(0, 0)), centralWidget()->size());
     const int buttonsTop = m_buttonRow->mapToGlobal(QPoint(0, 0)).y();
     // The frame's border and title lie outside the window's own size. Before its first showing
-    // a window has no frame yet: the exam window's own stands in for it.
+    // a window has no frame yet (Qt reports one no larger than the window, even a pixel short):
+    // the exam window's own stands in for it.
     QSize frame = side.frameGeometry().size();
-    if (frame == side.size()) {
-        frame += frameGeometry().size() - size();
+    if (frame.width() <= side.width() && frame.height() <= side.height()) {
+        frame = side.size() + frameGeometry().size() - size();
     }
     // The question and its options stay in view where the room beside them holds the window
     // at the least size it reads at.
