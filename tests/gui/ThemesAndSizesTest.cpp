@@ -7,6 +7,7 @@
 #include "progress/ui/SectionProgressWindow.h"
 #include "results/AttemptRecord.h"
 #include "results/ui/HistoryWindow.h"
+#include "shell/ui/SelectorWindow.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QHorizontalStackedBarSeries>
 #include <QLegendMarker>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -225,4 +227,19 @@ TEST(ThemesAndSizes, HistoryWindowCutsNothingAtALargeFont) {
         names += legendFont.horizontalAdvance(marker->label());
     }
     EXPECT_GE(chart->legend()->geometry().width(), names) << "every line's name whole";
+}
+
+// At a large font the start window widens for its menus instead of folding them away.
+TEST(ThemesAndSizes, StartWindowShowsEveryMenuAtALargeFont) {
+    SelectorWindow window;
+    QFont large = window.font();
+    large.setPointSizeF(18);
+    window.setFont(large);
+    window.show();
+    QApplication::processEvents();
+    const QMenuBar* menus = window.menuBar();
+    for (QAction* action : menus->actions()) {
+        EXPECT_TRUE(menus->rect().contains(menus->actionGeometry(action)))
+            << action->text().toStdString();
+    }
 }
