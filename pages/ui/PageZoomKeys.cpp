@@ -7,6 +7,8 @@
 #include <QFontInfo>
 #include <QKeySequence>
 #include <QWidget>
+#include <cstdlib>
+#include <utility>
 
 namespace talvoro {
 

@@ -19,9 +19,6 @@ public:
 
     // Shows every view at that zoom, within the zoom's limits, without a signal.
     void setZoom(int percent);
-    int zoom() const { return m_zoom; }
-    // The zoom of the desktop font, which Ctrl+0 returns to.
-    int normalZoom() const { return m_normal; }
 
 signals:
     // The user changed the zoom to percent.
@@ -31,7 +28,7 @@ private:
     void choose(int percent);
 
     QList<HtmlView*> m_views;
-    int m_normal;
+    int m_normal; // the desktop font's zoom, which Ctrl+0 returns to
     int m_zoom;
 };
 
