@@ -9,7 +9,9 @@
 #include "grid/GridPosition.h"
 #include "grid/ui/GridLegend.h"
 #include "grid/ui/QuestionGridView.h"
+#include "pages/PageZoom.h"
 #include "pages/ui/HtmlView.h"
+#include "pages/ui/PageZoomKeys.h"
 #include "pages/ui/ParentWindow.h"
 #include "pages/ui/QuestionReading.h"
 #include "platform/ui/Cabinet.h"
@@ -120,6 +122,9 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     m_sections = new QComboBox(left);
     m_sections->setObjectName(QStringLiteral("cmbSecciones"));
     m_sections->setEditable(false);
+    // As wide as its longest section at any font: the left column grows rather than cut a name.
+    m_sections->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_sections->view()->setTextElideMode(Qt::ElideNone);
     sectionsLabel->setBuddy(m_sections);
     describeCurrentChoice(*m_sections);
     auto* gridLabel = new QLabel(QStringLiteral("Preguntas :"), left);
@@ -184,6 +189,12 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     statusBar()->addPermanentWidget(m_timeOnQuestion);
     buildMenus();
     buildKeys();
+    // The question, its options and the parent text read at one zoom.
+    m_zoom = new PageZoomKeys(*this, {m_stemView, m_answerView, m_parentWindow->view()});
+    connect(m_zoom, &PageZoomKeys::zoomChosen, this, [this](int percent) {
+        m_notice->say(zoomNotice(percent));
+        emit pageZoomChosen(percent);
+    });
     m_tabStops = {m_sections, m_grid, m_stemView, m_answerView, back,         forward,
                   monitor,    save,   load,       finish,       m_showParent, m_mark};
     openAtDesignSizeOrSmaller(*this);
@@ -338,6 +349,10 @@ void ExamWindow::nameOccasion(const QString& occasion) {
     announce(occasion);
 }
 
+void ExamWindow::setPageZoom(int percent) {
+    m_zoom->setZoom(percent);
+}
+
 void ExamWindow::announce(const QString& text) {
     m_notice->say(text);
 }
@@ -444,13 +459,20 @@ void ExamWindow::placeSideWindow(QWidget& side, Side preferred) const {
     const QRect area(centralWidget()->mapToGlobal(QPoint(0, 0)), centralWidget()->size());
     const int buttonsTop = m_buttonRow->mapToGlobal(QPoint(0, 0)).y();
     // The frame's border and title lie outside the window's own size. Before its first showing
-    // a window has no frame yet: the exam window's own stands in for it.
+    // a window has no frame yet (Qt reports one no larger than the window, even a pixel short):
+    // the exam window's own stands in for it.
     QSize frame = side.frameGeometry().size();
-    if (frame == side.size()) {
-        frame += frameGeometry().size() - size();
+    if (frame.width() <= side.width() && frame.height() <= side.height()) {
+        frame = side.size() + frameGeometry().size() - size();
     }
-    const QRect placed =
-        sidePlacement(area, frame, screen->availableGeometry(), buttonsTop, preferred);
+    // The question and its options stay in view where the room beside them holds the window
+    // at the least size it reads at.
+    const QRect question(
+        m_stemView->mapToGlobal(QPoint(0, 0)),
+        m_answerView->mapToGlobal(QPoint(m_answerView->width() - 1, m_answerView->height() - 1)));
+    const QSize least = side.minimumSizeHint().expandedTo(side.minimumSize()) + frame - side.size();
+    const QRect placed = sidePlacement(area, frame, screen->availableGeometry(), buttonsTop,
+                                       preferred, question, least);
     side.resize(side.size() - (frame - placed.size()));
     side.move(placed.topLeft());
 }
@@ -550,6 +572,7 @@ void ExamWindow::mirrorSections() {
     if (shown != items) {
         m_sections->clear();
         m_sections->addItems(items);
+        m_sections->setMinimumWidth(m_sections->sizeHint().width());
     }
     m_sections->setCurrentIndex(m_context.sectionList.selectedIndex());
     m_sections->setAccessibleDescription(m_sections->currentText()); // signals are blocked

@@ -18,6 +18,7 @@ namespace talvoro {
 struct ExamContext;
 class HtmlView;
 class MonitorWindow;
+class PageZoomKeys;
 class ParentWindow;
 class QuestionGridView;
 class QuestionReading;
@@ -59,6 +60,8 @@ public:
     // null while it is being built, and a later call gives it.
     void showFindQuestion(std::shared_ptr<const QuestionSearchIndex> index);
     void setSearchIndex(std::shared_ptr<const QuestionSearchIndex> index);
+    // Shows the pages at the zoom the student chose before (they start at the desktop font's).
+    void setPageZoom(int percent);
 
 signals:
     void finishRequested();                              // "Terminar", "&Salir"
@@ -68,6 +71,7 @@ signals:
     void findRequested();                                // "&Buscar pregunta", Ctrl+F
     void dedicationRequested();                          // lblFriend
     void closeRequested();                               // the title bar's close, Alt+F4
+    void pageZoomChosen(int percent);                    // Ctrl++, Ctrl+-, Ctrl+0, Ctrl+wheel
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,6 +101,7 @@ private:
     QCheckBox* m_showParent;
     QCheckBox* m_mark;
     SpokenNotice* m_notice;
+    PageZoomKeys* m_zoom;
     QLabel* m_guideName;
     QLabel* m_position;
     QLabel* m_timeOnQuestion;

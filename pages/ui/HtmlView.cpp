@@ -11,6 +11,7 @@
 #include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
+#include <QWheelEvent>
 #include <csignal>
 #include <sys/types.h>
 
@@ -297,6 +299,33 @@ void HtmlView::setCurtain(bool shown) {
 void HtmlView::resizeEvent(QResizeEvent* event) {
     QWebEngineView::resizeEvent(event);
     m_curtain->setGeometry(rect());
+}
+
+// The engine shows the page in a child widget of its own, made when it is needed: the wheel
+// reaches that child, so each child is watched as it comes.
+bool HtmlView::event(QEvent* event) {
+    if (event->type() == QEvent::ChildAdded) {
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
+            child->installEventFilter(this);
+        }
+    }
+    return QWebEngineView::event(event);
+}
+
+bool HtmlView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
+            m_zoomWheelAngle += wheel->angleDelta().y();
+            const int notches = m_zoomWheelAngle / QWheelEvent::DefaultDeltasPerStep;
+            m_zoomWheelAngle -= notches * QWheelEvent::DefaultDeltasPerStep;
+            if (notches != 0) {
+                emit zoomWheelTurned(notches);
+            }
+            return true;
+        }
+    }
+    return QWebEngineView::eventFilter(watched, event);
 }
 
 } // namespace talvoro

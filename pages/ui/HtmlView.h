@@ -59,6 +59,15 @@ public:
     // True from a request to show a page until it, or the notice in its place, shows.
     bool betweenPages() const { return m_betweenPages; }
 
+signals:
+    // The wheel turned with Ctrl held over the page, by whole notches: up (steps > 0) asks for
+    // a larger zoom. The page itself neither scrolls nor zooms for it.
+    void zoomWheelTurned(int steps);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // What the view needs of a page: its WriteToFile and the letters of its options.
     struct AnswerPage {
@@ -101,6 +110,8 @@ private:
     bool m_hasPage = false;
     // Counts what the view was asked to show, so a late notice does not cover a newer page.
     quint64 m_generation = 0;
+    // The part of a Ctrl+wheel turn short of a notch (a touchpad turns by small parts).
+    int m_zoomWheelAngle = 0;
 };
 
 } // namespace talvoro

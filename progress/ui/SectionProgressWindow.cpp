@@ -10,10 +10,12 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 namespace talvoro {
 
@@ -135,13 +137,23 @@ SectionProgressWindow::SectionProgressWindow(QWidget* parent)
 }
 
 // Every column and row in view at any font size: the table is never smaller than its cells,
-// and the chart keeps room for a readable bar and name per row.
+// and the chart keeps room for a readable bar and name per row. Where a large font makes the
+// columns wider than the screen, the window keeps to the screen and the table scrolls sideways.
 void SectionProgressWindow::fitTable() {
     const QHeaderView* header = m_table->horizontalHeader();
-    m_table->setMinimumWidth(header->length() + 2 * m_table->frameWidth() +
-                             style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const int columns = header->length() + 2 * m_table->frameWidth() +
+                        style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int room =
+        screen() ? screen()->availableGeometry().width() - margins.left() - margins.right() - frame
+                 : columns;
+    m_table->setMinimumWidth(std::min(columns, room));
+    m_table->setHorizontalScrollBarPolicy(columns > room ? Qt::ScrollBarAsNeeded
+                                                         : Qt::ScrollBarAlwaysOff);
+    const int scrollBar = columns > room ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
     m_table->setMinimumHeight(header->height() + m_table->verticalHeader()->length() +
-                              2 * m_table->frameWidth());
+                              2 * m_table->frameWidth() + scrollBar);
     m_chart->setMinimumHeight(qMax(200, (m_table->rowCount() * 3 + 5) * fontMetrics().height()));
 }
 

@@ -19,6 +19,7 @@
 #include "shell/BankImportStep.h"
 #include "shell/GuideCatalog.h"
 #include "shell/LastGuide.h"
+#include "shell/ZoomPreference.h"
 #include "shell/ui/BankFileDialog.h"
 #include "shell/ui/BeforeStartWindow.h"
 #include "shell/ui/ConfiguratorWindow.h"
@@ -187,6 +188,14 @@ void AppFlow::showExamWindow() {
     connect(window, &ExamWindow::findRequested, this, [this, window] {
         m_searchIndex.buildFor(m_context.model);
         window->showFindQuestion(m_searchIndex.indexFor(m_context.model));
+    });
+    // The zoom the student chose is the next exam's. Should the data folder refuse it, the
+    // next exam starts at the desktop font's zoom; this one goes on at the zoom chosen.
+    if (const std::optional<int> zoom = rememberedPageZoom(m_folders.writable)) {
+        window->setPageZoom(*zoom);
+    }
+    connect(window, &ExamWindow::pageZoomChosen, this, [this](int percent) {
+        static_cast<void>(rememberPageZoom(m_folders.writable, percent));
     });
     // The exam is loaded before its window shows, so a guide that cannot be read is reported
     // over the window that chose it rather than over an empty exam window.

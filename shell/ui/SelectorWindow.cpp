@@ -40,6 +40,8 @@ SelectorWindow::SelectorWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 void SelectorWindow::showEvent(QShowEvent* event) {
+    // Every menu in view at the font of the day: the window is never narrower than its menus.
+    setMinimumWidth(menuBar()->sizeHint().width());
     QMainWindow::showEvent(event);
     centreOnScreen(*this);
 }

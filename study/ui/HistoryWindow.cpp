@@ -1,5 +1,6 @@
 #include "study/ui/HistoryWindow.h"
 
+#include "platform/SidePlacement.h"
 #include "progress/ui/ChartStyle.h"
 #include "study/HistoryFile.h"
 #include "study/HistorySummary.h"
@@ -13,9 +14,12 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 namespace talvoro {
 
@@ -48,7 +52,8 @@ HistoryWindow::HistoryWindow(QWidget* parent)
                        "intento están en la tabla."));
     m_chart->setFocusPolicy(Qt::NoFocus);
     m_chart->setRenderHint(QPainter::Antialiasing);
-    m_chart->setMinimumHeight(260);
+    // Room for the rotated "% de aciertos" and the legend at any font size.
+    m_chart->setMinimumHeight(std::max(260, 14 * fontMetrics().height()));
     buildChart();
     m_lineSwitches->setObjectName(QStringLiteral("pnlLineas"));
 
@@ -59,7 +64,9 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setTabKeyNavigation(false);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its dates, figures and heading; the last takes what is left.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setStretchLastSection(true);
 
     m_weakest->setObjectName(QStringLiteral("lblSeccionDebil"));
     m_weakest->setTextFormat(Qt::PlainText);
@@ -121,6 +128,7 @@ void HistoryWindow::showHistory(const QString& guideName, const QVector<Attempt>
     if (any) {
         m_table->selectRow(int(attempts.size()) - 1);
         m_table->setFocus();
+        fitToContents();
     } else {
         resize(minimumSizeHint()); // one line to say there is nothing yet
     }
@@ -130,6 +138,26 @@ void HistoryWindow::showStudy(const QString& scheduleSentence, const QStringList
     m_study->setText(scheduleSentence);
     m_sectionTimesByRow = sectionTimes;
     m_sectionTimes->setText(m_sectionTimesByRow.value(selectedAttempt()));
+    fitToContents();
+}
+
+// The table never narrower than its columns, and the window as large as its contents ask at
+// the desktop's font, no larger than the screen: nothing in it is cut at a large font.
+void HistoryWindow::fitToContents() {
+    m_table->setMinimumWidth(m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
+                             style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const QSize wanted = sizeHint().expandedTo(size());
+    if (!screen()) {
+        resize(wanted);
+        return;
+    }
+    // Before its first showing the window has no frame yet: the style's title bar stands in.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isNull()) {
+        const int border = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        frame = QSize(border, border + style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    }
+    resize(fittedSize(wanted + frame, screen()->availableGeometry()) - frame);
 }
 
 int HistoryWindow::selectedAttempt() const {
@@ -165,7 +193,8 @@ void HistoryWindow::buildChart() {
     percentAxis->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(m_attemptAxis, Qt::AlignBottom);
     chart->addAxis(percentAxis, Qt::AlignLeft);
-    chart->legend()->setAlignment(Qt::AlignRight);
+    // Below the plot the legend has the chart's whole width for the sections' names.
+    chart->legend()->setAlignment(Qt::AlignBottom);
     followPalette(*chart, palette());
     new QHBoxLayout(m_lineSwitches);
     m_lineSwitches->layout()->setContentsMargins(0, 0, 0, 0);

@@ -47,6 +47,7 @@ protected:
 
 private:
     void buildChart();
+    void fitToContents();
     static QList<QPointF> linePoints(const QVector<Attempt>& attempts, const QString& section);
     QLineSeries* line(int i);
     void fillChart(const QVector<Attempt>& attempts);

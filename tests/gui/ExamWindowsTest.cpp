@@ -1,6 +1,7 @@
 // The exam window as a screen reader and a window manager meet it: what an option, a cell and
 // a monitor value are called, which window owns the side windows, and the close button.
 
+#include "assembly/ui/ExamWindow.h"
 #include "pages/ui/HtmlView.h"
 #include "tests/gui/PageInput.h"
 #include "tests/gui/SampleProgram.h"
@@ -139,6 +140,32 @@ TEST_F(ExamWindows, SideWindowsBelongToTheExamWindowAndOpenBesideIt) {
         ASSERT_EQ(QApplication::activeWindow(), side);
         QTest::keyClick(side, Qt::Key_Escape);
         EXPECT_FALSE(side->isVisible()) << side->objectName().toStdString() << " closes on Escape";
+    }
+}
+
+// An exam window that fills the screen leaves no room beside it: a side window that reads at a
+// narrower size goes over the grid's column, clear of the question and its options; one that
+// cannot goes over them, as the help says, and stays on the screen.
+TEST_F(ExamWindows, OverAFullScreenExamSideWindowsLeaveTheQuestionInViewWhereTheyCan) {
+    const QRect available = window->screen()->availableGeometry();
+    window->setGeometry(available);
+    QApplication::processEvents();
+    auto* stem = child<HtmlView>("webExplorador");
+    auto* answers = child<HtmlView>("webExplorador2");
+    const QRect question(stem->mapToGlobal(QPoint(0, 0)),
+                         answers->mapToGlobal(QPoint(answers->width(), answers->height())));
+    const struct {
+        const char* what;
+        int leastWidth;
+        bool clear;
+    } cases[] = {{"a text that reads narrower", 150, true}, {"a window that cannot", 900, false}};
+    for (const auto& c : cases) {
+        QWidget side(window, Qt::Window);
+        side.setMinimumSize(c.leastWidth, 150);
+        side.resize(std::max(640, c.leastWidth), 560);
+        program.flow->examWindow()->placeSideWindow(side, Side::Left);
+        EXPECT_EQ(!side.frameGeometry().intersects(question), c.clear) << c.what;
+        EXPECT_TRUE(available.contains(side.frameGeometry())) << c.what;
     }
 }
 

@@ -36,16 +36,22 @@ void SampleProgram::startFlow(const ProgramFolders& folders, std::deque<double> 
                                      std::make_unique<ScriptedRandom>(std::move(draws)));
 }
 
-bool SampleProgram::openGuide(const QString& guideFile) {
-    resetSessionState(model(), folders());
-    const int choice = int(findGuides(model(), *messages).indexOf(guideFile));
+bool talvoro::openGuideAsNewSession(AppFlow& flow, MessagePort& messages,
+                                    const QString& guideFile) {
+    ExamModel& model = flow.context().model;
+    resetSessionState(model, flow.programFolders());
+    const int choice = int(findGuides(model, messages).indexOf(guideFile));
     if (choice < 0) {
         return false;
     }
-    selectGuide(model(), choice);
-    model().newSession = 1;
-    flow->showExamWindow();
-    return flow->examWindow() && model().guideLoaded;
+    selectGuide(model, choice);
+    model.newSession = 1;
+    flow.showExamWindow();
+    return flow.examWindow() && model.guideLoaded;
+}
+
+bool SampleProgram::openGuide(const QString& guideFile) {
+    return openGuideAsNewSession(*flow, *messages, guideFile);
 }
 
 HtmlView* SampleProgram::loadedAnswerView() {

@@ -17,6 +17,10 @@ namespace talvoro {
 
 class HtmlView;
 
+// Opens the exam window of the flow on the guide of that file name in its program folder as a
+// new session, as the guide choice does; true when it loaded.
+bool openGuideAsNewSession(AppFlow& flow, MessagePort& messages, const QString& guideFile);
+
 struct SampleProgram {
     // The folder's name starts with the prefix.
     explicit SampleProgram(std::deque<double> draws = {},

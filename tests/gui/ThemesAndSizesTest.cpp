@@ -5,6 +5,9 @@
 #include "progress/SectionProgress.h"
 #include "progress/ui/ChartStyle.h"
 #include "progress/ui/SectionProgressWindow.h"
+#include "shell/ui/SelectorWindow.h"
+#include "study/AttemptRecord.h"
+#include "study/ui/HistoryWindow.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QApplication>
@@ -14,6 +17,11 @@
 #include <QChartView>
 #include <QHeaderView>
 #include <QHorizontalStackedBarSeries>
+#include <QLegendMarker>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <gtest/gtest.h>
@@ -164,5 +172,74 @@ TEST(ThemesAndSizes, ProgressWindowGrowsWithTheFontAndFollowsTheDesktop) {
         const auto* counts = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
         ASSERT_TRUE(counts);
         EXPECT_EQ(counts->tickInterval(), 5.0) << "42 questions in all: steps of 5";
+    }
+}
+
+// At an 18-point font the history opens large enough that its axis title, legend, dates,
+// headings and buttons are whole, and no larger than the screen.
+TEST(ThemesAndSizes, HistoryWindowCutsNothingAtALargeFont) {
+    QVector<Attempt> attempts;
+    for (int day = 1; day <= 5; ++day) {
+        Attempt attempt;
+        attempt.guide = QStringLiteral("Ejemplo basico");
+        attempt.finishedAt = QDateTime(QDate(2026, 12, 20 + day), QTime(18, 30));
+        attempt.elapsedSeconds = 1200 + day * 60;
+        attempt.total = {QString(), 42, 10 + day * 5, 5 + day * 5, 5 + day * 5, 42};
+        for (const SectionProgressRow& row : progressWithLongNames().sections) {
+            attempt.sections.append({row.name, 3 + day, 1 + day, 1 + day, 14});
+        }
+        attempts.append(attempt);
+    }
+    HistoryWindow window;
+    QFont large = window.font();
+    large.setPointSizeF(18);
+    window.setFont(large);
+    window.showHistory(QStringLiteral("Ejemplo basico"), attempts);
+    window.showStudy(QStringLiteral("3 preguntas para hoy · 10 dominadas de 42"), {});
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.geometry()));
+
+    auto* table = window.findChild<QTableView*>(QStringLiteral("grdIntentos"));
+    ASSERT_TRUE(table);
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        const QString heading = table->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_GE(table->columnWidth(column), table->horizontalHeader()->sectionSizeHint(column))
+            << heading.toStdString();
+        EXPECT_GE(table->columnWidth(column),
+                  static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column))
+            << "the dates and figures of " << heading.toStdString();
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    }
+
+    QChart* chart = window.findChild<QChartView*>(QStringLiteral("chtHistorial"))->chart();
+    for (const QAbstractAxis* axis : chart->axes()) {
+        const int title = QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText());
+        const QRectF plot = chart->plotArea();
+        EXPECT_GE(axis->orientation() == Qt::Vertical ? plot.height() : plot.width(), title)
+            << axis->titleText().toStdString();
+    }
+    int names = 0;
+    const QFontMetrics legendFont(chart->legend()->font());
+    for (const QLegendMarker* marker : chart->legend()->markers()) {
+        names += legendFont.horizontalAdvance(marker->label());
+    }
+    EXPECT_GE(chart->legend()->geometry().width(), names) << "every line's name whole";
+}
+
+// At a large font the start window widens for its menus instead of folding them away.
+TEST(ThemesAndSizes, StartWindowShowsEveryMenuAtALargeFont) {
+    SelectorWindow window;
+    QFont large = window.font();
+    large.setPointSizeF(18);
+    window.setFont(large);
+    window.show();
+    QApplication::processEvents();
+    const QMenuBar* menus = window.menuBar();
+    for (QAction* action : menus->actions()) {
+        EXPECT_TRUE(menus->rect().contains(menus->actionGeometry(action)))
+            << action->text().toStdString();
     }
 }
