@@ -488,7 +488,13 @@ void ExamWindow::mirrorParentControls() {
 }
 
 void ExamWindow::followQuestionOnShow() {
-    m_grid->followCell(m_context.model.currentRow, m_context.model.currentColumn);
+    const QPoint cell(m_context.model.currentColumn, m_context.model.currentRow);
+    m_grid->followCell(cell.y(), cell.x());
+    // What was said on one question is not left standing on the next one.
+    if (m_followedCell && *m_followedCell != cell) {
+        m_notice->withdraw();
+    }
+    m_followedCell = cell;
     mirrorMark();
     // The question is read on arrival; a student going through the section list keeps the
     // focus there to go on choosing.

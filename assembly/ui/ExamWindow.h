@@ -4,6 +4,9 @@
 #include "platform/SidePlacement.h"
 
 #include <QMainWindow>
+#include <QPoint>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -93,6 +96,7 @@ private:
     SectionProgressWindow* m_progressWindow;
     QWidget* m_buttonRow;
     QList<QWidget*> m_tabStops;
+    std::optional<QPoint> m_followedCell; // the question on show, as last followed
     bool m_closing = false;
     bool m_progressRefreshPending = false;
 };

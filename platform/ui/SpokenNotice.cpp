@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QPainter>
+#include <QStyle>
 
 namespace talvoro {
 
@@ -25,7 +27,8 @@ SpokenNotice::SpokenNotice(QWidget* parent) : QLabel(parent) {
     }();
     Q_UNUSED(installed);
     setObjectName(QStringLiteral("lblAviso"));
-    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
 // Readers speak a notification as it appears: the line is shown afresh with each text.
@@ -37,6 +40,34 @@ void SpokenNotice::say(const QString& text) {
     }
     hide();
     show();
+}
+
+void SpokenNotice::withdraw() {
+    setText(QString());
+    setAccessibleName(QString());
+}
+
+// One line high whatever it holds, empty or long, so a notice coming or going moves nothing.
+QSize SpokenNotice::sizeHint() const {
+    const QMargins margins = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
+    return QSize(fontMetrics().horizontalAdvance(text().simplified()), fontMetrics().height())
+        .grownBy(margins);
+}
+
+QSize SpokenNotice::minimumSizeHint() const {
+    return QSize(0, sizeHint().height());
+}
+
+void SpokenNotice::paintEvent(QPaintEvent* event) {
+    Q_UNUSED(event);
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area =
+        contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    const QString line =
+        fontMetrics().elidedText(text().simplified(), Qt::ElideRight, area.width());
+    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(), isEnabled(), line, foregroundRole());
 }
 
 void describeCurrentChoice(QComboBox& list) {
