@@ -28,21 +28,26 @@ SpokenNotice::SpokenNotice(QWidget* parent) : QLabel(parent) {
     Q_UNUSED(installed);
     setObjectName(QStringLiteral("lblAviso"));
     setTextFormat(Qt::PlainText);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Hidden while it has nothing to say (a reader would announce an empty one as it shows),
+    // its line kept free all the same.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+    hide();
 }
 
 // Readers speak a notification as it appears: the line is shown afresh with each text.
 void SpokenNotice::say(const QString& text) {
     setText(text);
     setAccessibleName(text);
-    if (!window()->isVisible()) {
-        return;
+    if (window()->isVisible()) {
+        hide();
     }
-    hide();
     show();
 }
 
 void SpokenNotice::withdraw() {
+    hide();
     setText(QString());
     setAccessibleName(QString());
 }
