@@ -2,7 +2,7 @@
 # Takes one question of the first sample guide by keyboard with the Orca screen reader on, under
 # a window manager on a virtual display, and checks what Orca said at each step: arriving at the
 # question (its text, its options, the focused option), choosing with a letter key, marking it
-# with Ctrl+M and moving on with Alt+Right.
+# with Ctrl+M and moving on with Alt+Right; then the help (F1), read line by line and by heading.
 #   scripts/orca-check.sh PROGRAM_FOLDER   (for instance build/Talvoro)
 # Speech goes to a silent speech-dispatcher module; Orca's own log is what is checked. Everything
 # runs in a fresh temporary folder: a copy of the program folder and its own settings. The check
@@ -98,6 +98,11 @@ sleep 4 # both pages load and the first question arrives
 key b 2
 key ctrl+m 2
 key alt+Right 4
+key F1 0
+await_window '^Ayuda$'
+key Down 2
+key h 2
+key Escape 2
 # Orca writes its log through a buffer that it does not empty on leaving: a few more keys
 # push the last words out.
 for _ in 1 2 3 4; do
@@ -133,5 +138,9 @@ expect("la opción elegida, seleccionada", lambda s: s == "selected radio button
 expect("la marca", lambda s: s == "marcada.")
 expect("la pregunta siguiente", lambda s: "Opciones: A) " in s and s != first)
 expect("su primera opción", lambda s: re.match(r"A\) ", s))
+expect("la ayuda como texto", lambda s: s == "Texto de la ayuda read only text.")
+expect("su primera línea", lambda s: s.strip() == "Ayuda de Talvoro")
+expect("la línea siguiente", lambda s: s.startswith("Talvoro es un simulador"))
+expect("el título siguiente", lambda s: s == "notification Título de nivel 2: Contenido.")
 print("orca-check: correcto")
 PY
