@@ -189,6 +189,26 @@ QAccessibleInterface* documentInterface(const QString& className, QObject* objec
     return nullptr;
 }
 
+// A heading as a reader hears it on arriving there; other text as it stands.
+QString placeInWords(const QTextBlock& block) {
+    const int level = block.blockFormat().headingLevel();
+    return level > 0
+               ? QStringLiteral("Título de nivel %1: %2").arg(level).arg(block.text().trimmed())
+               : block.text().trimmed();
+}
+
+// The paragraph that holds the anchor of that name; invalid when the page has none.
+QTextBlock anchorBlock(const QTextDocument& document, const QString& name) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            if (piece.fragment().charFormat().anchorNames().contains(name)) {
+                return block;
+            }
+        }
+    }
+    return QTextBlock();
+}
+
 } // namespace
 
 ReadableDocument::ReadableDocument(QWidget* parent) : QTextBrowser(parent) {
@@ -205,6 +225,16 @@ ReadableDocument::ReadableDocument(QWidget* parent) : QTextBrowser(parent) {
         QAccessibleTextCursorEvent moved(this, textCursor().position());
         QAccessible::updateAccessibility(&moved);
     });
+    // A link to a place in the page (the contents) takes the caret there, and says where.
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        const QTextBlock target = link.scheme().isEmpty() && link.path().isEmpty()
+                                      ? anchorBlock(*document(), link.fragment())
+                                      : QTextBlock();
+        if (target.isValid()) {
+            setTextCursor(QTextCursor(target));
+            emit placeSaid(placeInWords(target));
+        }
+    });
 }
 
 void ReadableDocument::showPage(const QString& html) {
@@ -218,15 +248,22 @@ bool ReadableDocument::goToHeading(bool forward) {
         block = forward ? block.next() : block.previous();
     } while (block.isValid() && block.blockFormat().headingLevel() == 0);
     if (!block.isValid()) {
-        emit headingSaid(forward ? QStringLiteral("No hay más títulos después.")
-                                 : QStringLiteral("No hay más títulos antes."));
+        emit placeSaid(forward ? QStringLiteral("No hay más títulos después.")
+                               : QStringLiteral("No hay más títulos antes."));
         return false;
     }
     setTextCursor(QTextCursor(block));
-    emit headingSaid(QStringLiteral("Título de nivel %1: %2")
-                         .arg(block.blockFormat().headingLevel())
-                         .arg(block.text().trimmed()));
+    emit placeSaid(placeInWords(block));
     return true;
+}
+
+// Tab goes from link to link inside the page; the reader is told which link it is on.
+bool ReadableDocument::focusNextPrevChild(bool next) {
+    const bool moved = QTextBrowser::focusNextPrevChild(next);
+    if (moved && hasFocus() && textCursor().hasSelection()) {
+        emit placeSaid(QStringLiteral("Enlace: ") + textCursor().selectedText());
+    }
+    return moved;
 }
 
 void ReadableDocument::keyPressEvent(QKeyEvent* event) {

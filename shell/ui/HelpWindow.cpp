@@ -27,7 +27,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* notice = new SpokenNotice(this);
     notice->setContentsMargins(6, 2, 6, 2);
     layout->addWidget(notice);
-    connect(m_text, &ReadableDocument::headingSaid, notice, &SpokenNotice::say);
+    connect(m_text, &ReadableDocument::placeSaid, notice, &SpokenNotice::say);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
 }

@@ -34,11 +34,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("ayuda.hlp"));
-        writeLines(path, {QStringLiteral("<html><body><h1>Ayuda de práctica</h1>"),
-                          QStringLiteral("<p>") + kLongParagraph + QStringLiteral("</p>"),
-                          QStringLiteral("<h2>Cómo responder</h2><p>Con la letra.</p>"),
-                          QStringLiteral("<h2>El monitor</h2><p>Cuenta lo hecho.</p>"),
-                          QStringLiteral("</body></html>")});
+        writeLines(path,
+                   {QStringLiteral("<html><body><h1>Ayuda de práctica</h1>"),
+                    QStringLiteral("<p>") + kLongParagraph + QStringLiteral("</p>"),
+                    QStringLiteral("<p><a href=\"#monitor\">Ir al monitor</a></p>"),
+                    QStringLiteral("<h2>Cómo responder</h2><p>Con la letra.</p>"),
+                    QStringLiteral("<h2><a name=\"monitor\"></a>El monitor</h2>"),
+                    QStringLiteral("<p>Cuenta lo hecho.</p>"), QStringLiteral("</body></html>")});
         ASSERT_TRUE(help.showFile(path));
         help.show();
         help.activateWindow();
@@ -112,6 +114,17 @@ TEST_F(HelpReading, HGoesFromHeadingToHeadingAndSaysIt) {
         EXPECT_EQ(lineAtCaret(), step.line);
         EXPECT_EQ(noticeHeard(), step.heard);
     }
+}
+
+// Tab says the link it reaches; the contents' links lead the caret to their heading, which is
+// said.
+TEST_F(HelpReading, ALinkInThePageTakesTheCaretToItsPlace) {
+    QTest::keyClick(text, Qt::Key_Tab);
+    ASSERT_EQ(text->textCursor().selectedText(), QStringLiteral("Ir al monitor"));
+    EXPECT_EQ(noticeHeard(), QStringLiteral("Enlace: Ir al monitor"));
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(lineAtCaret(), QStringLiteral("El monitor"));
+    EXPECT_EQ(noticeHeard(), QStringLiteral("Título de nivel 2: El monitor"));
 }
 
 TEST_F(HelpReading, EscapeClosesIt) {
