@@ -42,7 +42,7 @@ TEST_PACKAGES=(
 # What the screen-reader check needs on top: a virtual display with a window manager, the
 # accessibility bus, Orca with a silent speech module, and a way to press keys.
 ORCA_CHECK_PACKAGES=(
-    xvfb xauth openbox dbus-x11 at-spi2-core orca speech-dispatcher python3-pyatspi xdotool
+    xvfb xauth openbox dbus-daemon at-spi2-core orca speech-dispatcher python3-pyatspi xdotool
 )
 
 install_missing_packages() { # packages...

@@ -2,10 +2,12 @@
 # Takes one question of the first sample guide by keyboard with the Orca screen reader on, under
 # a window manager on a virtual display, and checks what Orca said at each step: arriving at the
 # question (its text, its options, the focused option), choosing with a letter key, marking it
-# with Ctrl+M and moving on with Alt+Right.
+# with Ctrl+M and moving on with Alt+Right; then the help (F1), read line by line and by heading.
 #   scripts/orca-check.sh PROGRAM_FOLDER   (for instance build/Talvoro)
 # Speech goes to a silent speech-dispatcher module; Orca's own log is what is checked. Everything
-# runs in a fresh temporary folder: a copy of the program folder and its own settings.
+# runs in a fresh temporary folder: a copy of the program folder and its own settings. The check
+# has its own display, session bus, accessibility bus, home and Orca, and ends only what it
+# started: a screen reader the developer is using, or a check running beside it, is left alone.
 set -euo pipefail
 
 if [ $# -ne 1 ] || [ ! -x "$1/Talvoro" ]; then
@@ -15,7 +17,8 @@ fi
 program=$(cd "$1" && pwd)
 
 if [ -z "${TALVORO_ORCA_DISPLAY:-}" ]; then
-    exec env TALVORO_ORCA_DISPLAY=1 xvfb-run -a -s '-screen 0 1024x768x24' "$0" "$program"
+    exec env TALVORO_ORCA_DISPLAY=1 xvfb-run -a -s '-screen 0 1024x768x24' \
+        dbus-run-session -- "$0" "$program"
 fi
 
 work=$(mktemp -d /tmp/talvoro-orca.XXXXXX)
@@ -25,14 +28,14 @@ cleanup() {
         kill "${pids[i]}" 2>/dev/null || true
     done
     wait 2>/dev/null || true
-    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 cp -r "$program" "$work/Talvoro"
-export XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config \
+    XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
 AddModule "silent" "sd_generic" "silent.conf"
@@ -42,7 +45,6 @@ echo 'GenericExecuteSynth "true"' >"$XDG_CONFIG_HOME/speech-dispatcher/modules/s
 # Orca's own words, whatever the desktop's language.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-eval "$(dbus-launch --sh-syntax)"
 
 log=$work/orca.txt
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
@@ -50,7 +52,20 @@ pids+=($!)
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
-orca --replace --debug-file="$log" >"$work/orca.out" 2>&1 &
+# Orca started as its command does, less the step that looks for other Orcas of the same user:
+# that step refuses to start beside one, and with --replace ends them all, wherever they run.
+# Started this way it is not named "orca" either, so another one's --replace passes it by. It
+# runs on the interpreter Orca is installed for.
+/usr/bin/python3 - "$log" >"$work/orca.out" 2>&1 <<'PY' &
+import sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w")
+from orca import orca
+orca.getSettingsManager().activate()
+sys.exit(orca.main())
+PY
 orca_pid=$!
 pids+=($orca_pid)
 sleep 4
@@ -83,6 +98,11 @@ sleep 4 # both pages load and the first question arrives
 key b 2
 key ctrl+m 2
 key alt+Right 4
+key F1 0
+await_window '^Ayuda$'
+key Down 2
+key h 2
+key Escape 2
 # Orca writes its log through a buffer that it does not empty on leaving: a few more keys
 # push the last words out.
 for _ in 1 2 3 4; do
@@ -118,5 +138,9 @@ expect("la opción elegida, seleccionada", lambda s: s == "selected radio button
 expect("la marca", lambda s: s == "marcada.")
 expect("la pregunta siguiente", lambda s: "Opciones: A) " in s and s != first)
 expect("su primera opción", lambda s: re.match(r"A\) ", s))
+expect("la ayuda como texto", lambda s: s == "Texto de la ayuda read only text.")
+expect("su primera línea", lambda s: s.strip() == "Ayuda de Talvoro")
+expect("la línea siguiente", lambda s: s.startswith("Talvoro es un simulador"))
+expect("el título siguiente", lambda s: s == "notification Título de nivel 2: Contenido.")
 print("orca-check: correcto")
 PY

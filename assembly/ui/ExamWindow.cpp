@@ -589,6 +589,12 @@ void ExamWindow::followQuestionOnShow() {
     const int row = m_context.model.currentRow;
     const int column = m_context.model.currentColumn;
     m_grid->followCell(row, column);
+    // What was said on one question is not left standing on the next one.
+    const QPoint cell(column, row);
+    if (m_followedCell && *m_followedCell != cell) {
+        m_notice->withdraw();
+    }
+    m_followedCell = cell;
     mirrorMark();
     const GridPosition position = questionPosition(m_context.grid, row, column);
     m_position->setText(positionWords(position));

@@ -4,7 +4,10 @@
 #include "platform/SidePlacement.h"
 
 #include <QMainWindow>
+#include <QPoint>
+
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -114,6 +117,7 @@ private:
     SectionProgressWindow* m_progressWindow;
     QWidget* m_buttonRow;
     QList<QWidget*> m_tabStops;
+    std::optional<QPoint> m_followedCell; // the question on show, as last followed
     bool m_closing = false;
     bool m_progressRefreshPending = false;
     // The resumed session whose resumption was said with its first question.

@@ -2,11 +2,12 @@
 
 #include <QWidget>
 
-class QTextBrowser;
-
 namespace talvoro {
 
-// The help window: the program's help file, which holds HTML. Escape closes it.
+class ReadableDocument;
+
+// The help window: the program's help file, which holds HTML, read as a document from its
+// start. Escape closes it.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -19,7 +20,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QTextBrowser* m_text;
+    ReadableDocument* m_text;
 };
 
 } // namespace talvoro

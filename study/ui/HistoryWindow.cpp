@@ -93,6 +93,11 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { m_sectionTimes->setText(m_sectionTimesByRow.value(selectedAttempt())); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Tab goes as the eye does: the table, then the buttons from left to right.
+    setTabOrder(m_table, m_review);
+    setTabOrder(m_review, m_retake);
+    setTabOrder(m_retake, m_dayReview);
+    setTabOrder(m_dayReview, close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -239,6 +244,7 @@ QLineSeries* HistoryWindow::line(int i) {
         connect(toggle, &QCheckBox::toggled, series, &QLineSeries::setVisible);
         auto* switches = static_cast<QHBoxLayout*>(m_lineSwitches->layout());
         switches->insertWidget(switches->count() - 1, toggle); // before the stretch
+        setTabOrder(m_table->previousInFocusChain(), toggle);  // above the table, after the others
         m_lines.append(series);
         m_switches.append(toggle);
     }

@@ -220,6 +220,7 @@ void ReviewWindow::fillGrid() {
 }
 
 void ReviewWindow::showCurrent() {
+    m_notice->withdraw(); // said again once the new question's pages are in
     const ReviewItem* item = m_browser->current();
     m_back->setEnabled(m_browser->position() > 0);
     m_next->setEnabled(item && m_browser->position() + 1 < m_browser->shown().size());

@@ -298,6 +298,9 @@ TEST(ExamKeyboard, ArrivingAtAReadingTextSaysItsText) {
     ASSERT_TRUE(reading.isValid());
 
     grid->setFocus();
+    const QRect gridPlace = grid->geometry();
+    const QWidget* answers = window->findChild<HtmlView*>(QStringLiteral("webExplorador2"));
+    const QRect answersPlace = answers->geometry();
     grid->setCurrentIndex(reading);
     press(Qt::Key_Return);
     QString text;
@@ -309,6 +312,18 @@ TEST(ExamKeyboard, ArrivingAtAReadingTextSaysItsText) {
         kPageTimeout))
         << notice->text().toStdString() << " / " << text.toStdString();
     EXPECT_TRUE(focusIn(grid));
+    // The reader gets the whole text; the window keeps its shape, the notice one line high.
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(notice);
+    EXPECT_EQ(heard->text(QAccessible::Name), text);
+    EXPECT_GT(notice->fontMetrics().horizontalAdvance(text), notice->width()) << "a long text";
+    EXPECT_LT(notice->height(), 2 * notice->fontMetrics().height());
+    EXPECT_EQ(grid->geometry(), gridPlace);
+    EXPECT_EQ(answers->geometry(), answersPlace);
+
+    // Moving on takes it away.
+    press(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notice->text() != text; }, kPageTimeout));
+    EXPECT_NE(heard->text(QAccessible::Name), text);
 }
 
 // Entering the grid gives a reader its current cell with its state as the one focused; each

@@ -149,6 +149,7 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
                heard.contains(QStringLiteral("Explicación: Se suman los numeradores."));
     };
     EXPECT_TRUE(QTest::qWaitFor(heardInFull, kPageTimeout)) << notice->text().toStdString();
+    EXPECT_LT(notice->height(), 2 * notice->fontMetrics().height()) << "shown on one line";
     EXPECT_FALSE(child<QPushButton>(review, "cmdSiguiente")->isEnabled());
     const QString page = readWhole(model().guideFolder + QStringLiteral("temporaryReviewBody.htm"));
     EXPECT_TRUE(page.contains(wrong.chosen.left(1) + QStringLiteral(") "))) << "the letter seen";
@@ -159,6 +160,7 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
 
     // The right one through the grid, which shows it whatever the filter.
     grid->cellActivated((right.number - 1) / 5, (right.number - 1) % 5);
+    EXPECT_FALSE(notice->text().contains(QStringLiteral("Se suman"))) << "the last one's is gone";
     EXPECT_EQ(filter->currentText(), QStringLiteral("Todas"));
     EXPECT_EQ(child<QLabel>(review, "lblRespuesta")->text(),
               QStringLiteral("Su respuesta: %1, correcta.").arg(right.correct));

@@ -181,6 +181,19 @@ TEST_F(StudyTools, HistoryOfTwoFinishedAttemptsAndItsRetake) {
     sectionSwitch->click();
     EXPECT_TRUE(lines[1]->isVisible());
 
+    // Tab runs as the window reads: the line switches, the table, the buttons left to right.
+    history->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(history));
+    child<QCheckBox>(history, "chkLinea0")->setFocus();
+    QStringList visited;
+    for (int stop = 0; stop < 9; ++stop) {
+        visited.append(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, QStringList({"chkLinea0", "chkLinea1", "chkLinea2", "grdIntentos",
+                                    "cmdRevisarIntento", "cmdRepasar", "cmdRepasoDelDia",
+                                    "cmdCerrar", "chkLinea0"}));
+
     // The last attempt missed 21 questions: its retake starts as a new session.
     child<QPushButton>(history, "cmdRepasar")->click();
     ASSERT_TRUE(window());
