@@ -65,7 +65,7 @@ QString PageFileText::section(MessagePort& messages, const QString& startMarker,
     }
     if (!m_lines) {
         messages.inform(QStringLiteral("No se encontró el reactivo"),
-                        QStringLiteral("returnSectionQuestion"));
+                        QStringLiteral("Reactivos"));
         return QString();
     }
     const QString start = startMarker.trimmed();
