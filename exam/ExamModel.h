@@ -173,6 +173,10 @@ struct ExamModel {
 
     // Answers and the component's packaging copy.
     qint16 answerFileNumber = 0;
+    // The answer a page last saved, as its view saw the file written: the answer file's path and
+    // the letter. Taking that file's answer over uses the letter instead of reading it again.
+    QString savedAnswerPath;
+    QString savedAnswerLetter;
     bool cabCopied = false;
     bool cabRemovalPending = false;
 

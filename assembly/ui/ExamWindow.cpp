@@ -1,5 +1,6 @@
 #include "assembly/ui/ExamWindow.h"
 
+#include "assembly/AnswerRecording.h"
 #include "assembly/GuideLoader.h"
 #include "assembly/Navigation.h"
 #include "assembly/ReviewMarks.h"
@@ -79,6 +80,10 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     m_context.stemView = m_stemView;
     m_context.answerView = m_answerView;
+    connect(m_answerView, &HtmlView::answerSaved, this,
+            [this](const QString& path, const QString& letter) {
+                noteSavedAnswer(m_context.model, path, letter);
+            });
     m_context.parentView = m_parentWindow->view();
     m_stemView->setViewName(QStringLiteral("Pregunta"));
     m_answerView->setViewName(QStringLiteral("Respuestas"));

@@ -177,7 +177,11 @@ bool HtmlView::chooseOption(QChar letter) {
 void HtmlView::answerClicked(const QString& letter) {
     // A component that could not be installed was told once already, when the page came.
     const ComponentResult result = saveAnswer(letter);
-    if (!result.ok() && m_messages && !m_shown.componentUnavailable) {
+    if (result.ok()) {
+        emit answerSaved(answerFilePath(*m_shown.script), letter.trimmed());
+        return;
+    }
+    if (m_messages && !m_shown.componentUnavailable) {
         m_messages->inform(QStringLiteral("No se pudo guardar la respuesta %1. %2")
                                .arg(letter.trimmed(), result.error),
                            QString(), MessageIcon::Warning);

@@ -62,6 +62,10 @@ public:
     // True from a request to show a page until it, or the notice in its place, shows.
     bool betweenPages() const { return m_betweenPages; }
 
+signals:
+    // A click's answer was saved: the answer file at path now ends in letter, as checked.
+    void answerSaved(const QString& path, const QString& letter);
+
 private:
     // What the view needs of a page: its WriteToFile and the letters of its options.
     struct AnswerPage {
