@@ -57,6 +57,8 @@ void installGuide(ExamContext& context, GuideContents&& guide, bool resuming,
     model.guideLoaded = false;
     model.attemptIdentity.clear(); // a resumed session's own is read from beside it
     noteSavedAnswer(model, QString(), QString());
+    model.resumedGuideFileName.clear();
+    model.resumedGuideQuestions.clear();
     fillSectionList(context.sectionList, guide.sections);
     model.resumingSession = resuming;
     model.shuffleQuestions = !resuming;

@@ -180,6 +180,12 @@ struct ExamModel {
     bool cabCopied = false;
     bool cabRemovalPending = false;
 
+    // The guide file a resumed session's questions were found in, and its question lines in guide
+    // order: looked for once, when the exam shows, and kept so that finishing reads no guide file
+    // to count the answers against. Empty until found; a new session's guide is the loaded one.
+    QString resumedGuideFileName;
+    QVector<QuestionRecord> resumedGuideQuestions;
+
     // Guide discovery and saved sessions.
     QVector<GuideFolderEntry> guideCatalog;
     QVector<GuideFolderEntry> sessionList;

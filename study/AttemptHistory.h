@@ -13,8 +13,9 @@ namespace talvoro {
 
 // The guide of the exam: for a new session the file it was started from; for a resumed one
 // the guide file of its folder with exactly the session's questions (a retake only when its
-// guide does not match). Empty when no guide of the folder matches.
-std::optional<ExamGuide> guideOfExam(const ExamModel& model);
+// guide does not match). A resumed session's guide is looked for in the folder once and kept in
+// the model; a search that finds none is tried again next time. Empty when no guide matches.
+std::optional<ExamGuide> guideOfExam(ExamModel& model);
 
 enum class RecordStatus {
     Recorded,
