@@ -1,7 +1,7 @@
 #pragma once
 
-// Finishing's entry in the guide folder's history: which guide the exam is an attempt at, and
-// the appended line.
+// A finished exam recorded as an attempt in the guide folder's history: which guide the exam is an
+// attempt at, and the appended line. The flow calls it once results/ has finished the exam.
 
 #include "study/ExamGuide.h"
 #include "study/HistoryFile.h"
