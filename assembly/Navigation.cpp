@@ -62,7 +62,8 @@ void showItem(ExamContext& context, qint16 index, qint16 row, qint16 column) {
     }
 }
 
-// The caption of chkMuestraPadre and frmPadre for a parent kind; empty for any other kind.
+// The caption of the "show parent" check box and of the parent window for a parent kind; empty
+// for any other kind.
 QString parentCaption(const QString& kind) {
     const QString trimmed = kind.trimmed();
     if (trimmed == kKindParentInstruction) {
@@ -74,9 +75,9 @@ QString parentCaption(const QString& kind) {
     return QString();
 }
 
-// Offers the parent of the item just shown through chkMuestraPadre and puts its page into
-// webPadre, so an open parent window follows at once. Without a parent only the check box is
-// hidden: its value and an open window stay as they are.
+// Offers the parent of the item just shown through the "show parent" check box and puts its page
+// into the parent window's view, so an open parent window follows at once. Without a parent only
+// the check box is hidden: its value and an open window stay as they are.
 void offerParent(ExamContext& context) {
     ExamModel& model = context.model;
     ParentControls& parent = context.parent;

@@ -95,7 +95,8 @@ struct QuestionPageRecord {
     std::shared_ptr<const BuiltPage> built;
 };
 
-// What frmSalvarCargar is opened for: loading another session or saving the one in progress.
+// What the save-and-load session dialog is opened for: loading another session or saving the one in
+// progress.
 enum class SessionDialogMode { Load, Save };
 
 // One sub-folder of MisGuias with the guide or session files found in it.

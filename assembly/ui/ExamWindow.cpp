@@ -301,7 +301,7 @@ bool ExamWindow::openExam() {
     return m_context.model.guideLoaded;
 }
 
-// The caption stays the design's; the status bar and the window's description name the guide.
+// The caption stays as it was; the status bar and the window's description name the guide.
 void ExamWindow::nameGuideOnShow() {
     QString name = m_context.model.guideLoaded
                        ? QStringLiteral("Guía: ") + m_context.model.guideFileName
