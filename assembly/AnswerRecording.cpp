@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 namespace talvoro {
 
@@ -25,6 +26,25 @@ qint16 correctPosition(const QuestionRecord& question, const QuestionPageRecord&
     return page.options[option].position;
 }
 
+// The letter as an answer to a question of optionCount options; empty when it is none.
+std::optional<QString> answerLetter(QStringView text, qint16 optionCount) {
+    const QString letter = trimSpaces(text).toString();
+    const qint16 position = letterIndex(letter);
+    if (position < 0 || position >= optionCount) {
+        return std::nullopt;
+    }
+    return letter;
+}
+
+// The answer the page saved into path: the letter noted with it, taken once, or else the file's.
+std::optional<QString> savedAnswer(ExamModel& model, const QString& path, qint16 optionCount) {
+    if (!model.savedAnswerPath.isEmpty() && model.savedAnswerPath == path) {
+        model.savedAnswerPath.clear();
+        return answerLetter(std::exchange(model.savedAnswerLetter, QString()), optionCount);
+    }
+    return readAnswerFile(path, optionCount);
+}
+
 } // namespace
 
 std::optional<QString> readAnswerFile(const QString& path, qint16 optionCount) {
@@ -32,12 +52,12 @@ std::optional<QString> readAnswerFile(const QString& path, qint16 optionCount) {
     if (!lines || lines->isEmpty()) {
         return std::nullopt;
     }
-    const QString letter = trimSpaces(lines->last()).toString();
-    const qint16 position = letterIndex(letter);
-    if (position < 0 || position >= optionCount) {
-        return std::nullopt;
-    }
-    return letter;
+    return answerLetter(lines->last(), optionCount);
+}
+
+void noteSavedAnswer(ExamModel& model, const QString& path, const QString& letter) {
+    model.savedAnswerPath = path;
+    model.savedAnswerLetter = letter;
 }
 
 void recordAnswer(ExamContext& context) {
@@ -51,7 +71,8 @@ void recordAnswer(ExamContext& context) {
         return;
     }
 
-    const std::optional<QString> read = readAnswerFile(path, model.questionPages[q].optionCount);
+    const std::optional<QString> read =
+        savedAnswer(model, path, model.questionPages[q].optionCount);
     if (!read) {
         // Whatever wrote it, it is no answer; removed so that leaving again does not reread it.
         QFile::remove(path);

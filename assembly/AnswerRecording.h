@@ -11,10 +11,15 @@ namespace talvoro {
 // file that cannot be read, has no line or holds anything else.
 std::optional<QString> readAnswerFile(const QString& path, qint16 optionCount);
 
-// Takes over the answer file of the question on show: when the page wrote one, its answer
-// becomes the question's answer, is appended to its history and scored all-or-nothing against
-// the correct option's display position; the monitor's statistics follow. Without an answer
-// file nothing changes; a file holding anything but an answer is removed and nothing changes.
+// Notes the letter a page has just saved into the answer file at path, checked there by the
+// view, so that taking the answer over does not read the file a second time.
+void noteSavedAnswer(ExamModel& model, const QString& path, const QString& letter);
+
+// Takes over the answer file of the question on show: when the page wrote one, its answer (the
+// letter noted for that file, once, or else the file's own) becomes the question's answer, is
+// appended to its history and scored all-or-nothing against the correct option's display position;
+// the monitor's statistics follow. Without an answer file nothing changes; a file holding anything
+// but an answer is removed and nothing changes.
 void recordAnswer(ExamContext& context);
 
 // Records the answer of the question on show as leaving it would; parent items have none. Saving

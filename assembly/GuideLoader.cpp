@@ -1,5 +1,7 @@
 #include "assembly/GuideLoader.h"
 
+#include "assembly/AnswerRecording.h"
+
 #include "assembly/GuideFolderCheck.h"
 #include "assembly/Navigation.h"
 #include "exam/GuideChecks.h"
@@ -54,6 +56,9 @@ void installGuide(ExamContext& context, GuideContents&& guide, bool resuming,
     ExamModel& model = context.model;
     model.guideLoaded = false;
     model.attemptIdentity.clear(); // a resumed session's own is read from beside it
+    noteSavedAnswer(model, QString(), QString());
+    model.resumedGuideFileName.clear();
+    model.resumedGuideQuestions.clear();
     fillSectionList(context.sectionList, guide.sections);
     model.resumingSession = resuming;
     model.shuffleQuestions = !resuming;

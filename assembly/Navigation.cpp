@@ -30,9 +30,10 @@ void loadInto(HtmlViewPort* view, const QString& path) {
     }
 }
 
-// A lookup that found nothing: the show procedure names itself as the title.
-void reportMissingItem(ExamContext& context, const QString& procedure) {
-    context.messages->inform(QStringLiteral("No se encontró el reactivo"), procedure);
+// A lookup that found nothing: the student is told under the title the guide's questions go by.
+void reportMissingItem(ExamContext& context) {
+    context.messages->inform(QStringLiteral("No se encontró el reactivo"),
+                             QStringLiteral("Reactivos"));
 }
 
 void clearView(HtmlViewPort* view) {
@@ -48,17 +49,22 @@ void showItem(ExamContext& context, qint16 index, qint16 row, qint16 column) {
     const QString pageFile = model.questions[index].pageFile;
     const QString kind = model.questions[index].kind;
     model.currentKind = kind;
-    if (!buildQuestionPage(model, *context.messages, model.guideFolder + pageFile, kind, index,
-                           answerFileNumber(model, row, column))) {
+    const std::optional<AnswerPageFacts> answerPage =
+        buildQuestionPage(model, *context.messages, model.guideFolder + pageFile, kind, index,
+                          answerFileNumber(model, row, column));
+    if (!answerPage) {
         clearView(context.stemView);
         clearView(context.answerView);
         return;
     }
     loadInto(context.stemView, model.guideFolder + kStemPageFile);
-    loadInto(context.answerView, model.guideFolder + kAnswerPageFile);
+    if (context.answerView) {
+        context.answerView->loadAnswerPage(model.guideFolder + kAnswerPageFile, *answerPage);
+    }
 }
 
-// The caption of chkMuestraPadre and frmPadre for a parent kind; empty for any other kind.
+// The caption of the "show parent" check box and of the parent window for a parent kind; empty
+// for any other kind.
 QString parentCaption(const QString& kind) {
     const QString trimmed = kind.trimmed();
     if (trimmed == kKindParentInstruction) {
@@ -70,9 +76,9 @@ QString parentCaption(const QString& kind) {
     return QString();
 }
 
-// Offers the parent of the item just shown through chkMuestraPadre and puts its page into
-// webPadre, so an open parent window follows at once. Without a parent only the check box is
-// hidden: its value and an open window stay as they are.
+// Offers the parent of the item just shown through the "show parent" check box and puts its page
+// into the parent window's view, so an open parent window follows at once. Without a parent only
+// the check box is hidden: its value and an open window stay as they are.
 void offerParent(ExamContext& context) {
     ExamModel& model = context.model;
     ParentControls& parent = context.parent;
@@ -180,7 +186,7 @@ void showQuestionWithParents(ExamContext& context, qint16 row, qint16 column) {
     }
     const qint16 index = qint16(item.line - 1);
     if (!isItem(context.model, index)) {
-        reportMissingItem(context, QStringLiteral("showQuestionWithParents"));
+        reportMissingItem(context);
         return;
     }
     showItem(context, index, row, column);
@@ -190,7 +196,7 @@ void showQuestionWithParents(ExamContext& context, qint16 row, qint16 column) {
 void showQuestionWithSons(ExamContext& context, qint16 row, qint16 column) {
     const qint16 index = findCellWithSons(context.model, row, column);
     if (!isItem(context.model, index)) {
-        reportMissingItem(context, QStringLiteral("showQuestionWithSons"));
+        reportMissingItem(context);
         return;
     }
     showItem(context, index, row, column);

@@ -11,8 +11,8 @@ namespace talvoro {
 void fillWholeGrid(ExamContext& context);
 
 // Show the item of a grid cell: its pages in the two views and, for a question under a parent
-// item, chkMuestraPadre with the parent's caption and the parent page in webPadre. A cell
-// without an item is reported with the procedure's name as title.
+// item, the "show parent" check box with the parent's caption and the parent page in the parent
+// window's view. A cell without an item is reported under the title "Reactivos".
 void showQuestionWithParents(ExamContext& context, qint16 row, qint16 column);
 void showQuestionWithSons(ExamContext& context, qint16 row, qint16 column);
 // Make the cell current and give it its normal colours: gray on white for a parent item, blue
@@ -24,17 +24,17 @@ void restoreCellWithSons(ExamContext& context, qint16 row, qint16 column);
 void stepForward(ExamContext& context); // "Siguiente"
 void stepBack(ExamContext& context);    // "Atrás"
 void clickCell(ExamContext& context, qint16 row, qint16 column);
-// cmbSecciones: refills the grid with the chosen section (0: all of them) and shows the item of
-// its first cell, where the selected look is, so the grid and the page agree. The answer of the
-// question on show is recorded first; a section without items leaves the page as it was.
+// The section filter: refills the grid with the chosen section (0: all of them) and shows the
+// item of its first cell, where the selected look is, so the grid and the page agree. The answer
+// of the question on show is recorded first; a section without items leaves the page as it was.
 void chooseSection(ExamContext& context, int item);
 // Shows the question at `index` of questions as a click on its cell does; when the section on
 // show does not hold it, every section is shown first. False when no cell holds it.
 bool goToQuestion(ExamContext& context, qint16 index);
 
-// chkMuestraPadre set by the user or from code: shows or hides the parent window.
+// The "show parent" check box set by the user or from code: shows or hides the parent window.
 void setParentChecked(ExamContext& context, bool checked);
-// frmPadre's "Cerrar".
+// The parent window's "Cerrar".
 void closeParentWindow(ExamContext& context);
 
 } // namespace talvoro

@@ -1,5 +1,7 @@
 #include "PageFixture.h"
 
+#include "assembly/AnswerFileNumber.h"
+#include "assembly/AnswerRecording.h"
 #include "pages/AnswerOptions.h"
 #include "pages/PageFiles.h"
 #include "platform/TextFile.h"
@@ -46,5 +48,34 @@ void BM_AnswerLettersOfPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AnswerLettersOfPage);
+
+// Taking over a click's answer on leaving the question: with the letter the view checked in the
+// answer file handed on (1), or, for a file it did not see written, read from the file (0).
+void BM_TakeOverAnswer(benchmark::State& state) {
+    PageFixture fixture;
+    fixture.build();
+    ExamModel& model = fixture.context.model;
+    const QString path =
+        model.guideFolder +
+        answerFileName(answerFileNumber(model, model.currentRow, model.currentColumn));
+    if (!writeTextBytes(path, QStringLiteral("B\r\n"))) {
+        state.SkipWithError("the answer file was not written");
+        return;
+    }
+    recordAnswer(fixture.context);
+    if (!model.answers[0].answered) {
+        state.SkipWithError("the answer was not taken over");
+        return;
+    }
+    const bool handedOn = state.range(0) == 1;
+    for (auto _ : state) {
+        if (handedOn) {
+            noteSavedAnswer(model, path, QStringLiteral("B"));
+        }
+        recordAnswer(fixture.context);
+        model.answers[0].history.clear();
+    }
+}
+BENCHMARK(BM_TakeOverAnswer)->Arg(0)->Arg(1);
 
 } // namespace

@@ -41,10 +41,10 @@ PageFixture::PageFixture() {
     writeTextBytes(guide.filePath(QStringLiteral("q.htm")), page);
 }
 
-void PageFixture::build() {
-    buildQuestionPage(context.model, *context.messages,
-                      context.model.guideFolder + QStringLiteral("q.htm"), QStringLiteral("Hijo"),
-                      0, 0);
+std::optional<AnswerPageFacts> PageFixture::build() {
+    return buildQuestionPage(context.model, *context.messages,
+                             context.model.guideFolder + QStringLiteral("q.htm"),
+                             QStringLiteral("Hijo"), 0, 0);
 }
 
 } // namespace talvoro

@@ -4,6 +4,7 @@
 // page: a stem of some forty lines with a picture, and five option blocks.
 
 #include "assembly/ExamContext.h"
+#include "pages/AnswerPageHeader.h"
 #include "platform/MessagePort.h"
 
 #include <QTemporaryDir>
@@ -23,8 +24,9 @@ public:
 class PageFixture {
 public:
     PageFixture();
-    // Builds the question's stem and answer pages into the folder, as showing it does.
-    void build();
+    // Builds the question's stem and answer pages into the folder, as showing it does, and
+    // returns the answer page's header facts; empty when the pages could not be written.
+    std::optional<AnswerPageFacts> build();
 
     QTemporaryDir guide;
     SilentMessages messages;

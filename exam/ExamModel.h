@@ -95,7 +95,8 @@ struct QuestionPageRecord {
     std::shared_ptr<const BuiltPage> built;
 };
 
-// What frmSalvarCargar is opened for: loading another session or saving the one in progress.
+// What the save-and-load session dialog is opened for: loading another session or saving the one in
+// progress.
 enum class SessionDialogMode { Load, Save };
 
 // One sub-folder of MisGuias with the guide or session files found in it.
@@ -173,8 +174,18 @@ struct ExamModel {
 
     // Answers and the component's packaging copy.
     qint16 answerFileNumber = 0;
+    // The answer a page last saved, as its view saw the file written: the answer file's path and
+    // the letter. Taking that file's answer over uses the letter instead of reading it again.
+    QString savedAnswerPath;
+    QString savedAnswerLetter;
     bool cabCopied = false;
     bool cabRemovalPending = false;
+
+    // The guide file a resumed session's questions were found in, and its question lines in guide
+    // order: looked for once, when the exam shows, and kept so that finishing reads no guide file
+    // to count the answers against. Empty until found; a new session's guide is the loaded one.
+    QString resumedGuideFileName;
+    QVector<QuestionRecord> resumedGuideQuestions;
 
     // Guide discovery and saved sessions.
     QVector<GuideFolderEntry> guideCatalog;

@@ -22,7 +22,7 @@ int fillGridWithSons(ExamModel& model, QuestionGrid& grid);
 void fillSectionWithParents(ExamModel& model, QuestionGrid& grid, int sectionIndex);
 void fillSectionWithSons(ExamModel& model, QuestionGrid& grid, int sectionIndex);
 
-// The section filter: the user picked entry `item` of cmbSecciones (0 = all questions). Does
+// The section filter: the user picked entry `item` of the section list (0 = all questions). Does
 // nothing while a guide is loading. Returns the full fill's number of questions when it refilled
 // the grid with all questions, and nothing otherwise.
 std::optional<int> selectSection(ExamModel& model, QuestionGrid& grid, SectionList& sectionList,

@@ -5,8 +5,8 @@
 
 namespace talvoro {
 
-// The section filter list (cmbSecciones): its entries and the selected one. Selecting from code
-// only updates the list; the user's choice reaches the core through selectSection.
+// The section filter's list (objectName cmbSecciones): its entries and the selected one. Selecting
+// from code only updates the list; the user's choice reaches the core through selectSection.
 class SectionList : public QObject {
     Q_OBJECT
 public:

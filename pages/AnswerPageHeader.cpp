@@ -11,6 +11,11 @@ QString answerFileName(qint16 number) {
 
 namespace {
 
+const QString kCodebase = QStringLiteral("Respolt.CAB");
+const QString kCodebaseVersion = QStringLiteral("0,1,0,2");
+const QString kProgrammaticId = QStringLiteral("WriteFiles.WriteFile");
+const QString kMethod = QStringLiteral("CreateAnswerFile");
+
 // A character the literal can hold as it is: one the page's encoding has, and no control
 // character, which would break the script's line.
 bool plainInLiteral(QChar c) {
@@ -53,20 +58,27 @@ QString scriptFolderLiteral(const QString& folder) {
     return literal;
 }
 
+AnswerPageFacts answerPageFacts(const QString& folder, qint16 answerFileNumber) {
+    QString literalValue = folder;
+    literalValue.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return {PageObject{QString::fromLatin1(kRespoltClassId), kCodebase, kCodebaseVersion},
+            AnswerScript{kProgrammaticId, kMethod, literalValue, answerFileName(answerFileNumber)}};
+}
+
 QString buildPageHeader(const QString& folder, qint16 answerFileNumber) {
-    const QString fileName = answerFileName(answerFileNumber);
     return QStringLiteral("<HTML><HEAD><TITLE></TITLE></HEAD><BODY>"
                           "<OBJECT ID=\"WriteFile\""
                           " classid =\"CLSID:") +
-           QLatin1String(kRespoltClassIdDigits) +
-           QStringLiteral("\" "
-                          "CODEBASE=\"Respolt.CAB#version=0,1,0,2\">"
+           QLatin1String(kRespoltClassIdDigits) + QStringLiteral("\" CODEBASE=\"") + kCodebase +
+           QStringLiteral("#version=") + kCodebaseVersion +
+           QStringLiteral("\">"
                           "</OBJECT>"
                           "<script language=\"vbscript\">\r\n"
                           "function WriteToFile(body) \r\n"
-                          "set  fso = CreateObject(\"WriteFiles.WriteFile\") \r\n"
-                          "fso.CreateAnswerFile \"") +
-           scriptFolderLiteral(folder) + QStringLiteral("\",\"") + fileName +
+                          "set  fso = CreateObject(\"") +
+           kProgrammaticId + QStringLiteral("\") \r\nfso.") + kMethod + QStringLiteral(" \"") +
+           scriptFolderLiteral(folder) + QStringLiteral("\",\"") +
+           answerFileName(answerFileNumber) +
            QStringLiteral("\",trim(body) \r\n"
                           "end function</script>");
 }

@@ -103,11 +103,12 @@ QString markLastAnswer(Places& places, const QString& lastAnswer) {
 
 } // namespace
 
-bool buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& pagePath,
-                       const QString& kind, qint16 index, qint16 answerFileNumber) {
+std::optional<AnswerPageFacts> buildQuestionPage(ExamModel& model, MessagePort& messages,
+                                                 const QString& pagePath, const QString& kind,
+                                                 qint16 index, qint16 answerFileNumber) {
     if (index < 0 || index >= model.questions.size() || index >= model.questionPages.size() ||
         index >= model.answers.size()) {
-        return false;
+        return std::nullopt;
     }
     QuestionPageRecord& page = model.questionPages[index];
     // The answer page's object tag installs the component from a copy beside the pages.
@@ -136,7 +137,10 @@ bool buildQuestionPage(ExamModel& model, MessagePort& messages, const QString& p
         writePageFile(messages, model.guideFolder, kStemPageFile, page.built->headHtml) &&
         writePageFile(messages, model.guideFolder, kAnswerPageFile, body);
     model.currentQuestion = index;
-    return written;
+    if (!written) {
+        return std::nullopt;
+    }
+    return answerPageFacts(model.guideFolder, answerFileNumber);
 }
 
 } // namespace talvoro

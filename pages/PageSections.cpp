@@ -64,8 +64,7 @@ QString PageFileText::section(MessagePort& messages, const QString& startMarker,
         return QString();
     }
     if (!m_lines) {
-        messages.inform(QStringLiteral("No se encontró el reactivo"),
-                        QStringLiteral("returnSectionQuestion"));
+        messages.inform(QStringLiteral("No se encontró el reactivo"), QStringLiteral("Reactivos"));
         return QString();
     }
     const QString start = startMarker.trimmed();

@@ -5,7 +5,7 @@
 
 namespace talvoro {
 
-// The check box chkMuestraPadre of the exam window and the parent window frmPadre, as the core
+// The exam window's "show parent" check box and the parent window, as the core
 // drives them. Windows mirror the state on every change.
 class ParentControls : public QObject {
     Q_OBJECT

@@ -26,7 +26,8 @@ struct RegisteredClass {
     QString library; // absolute path
 };
 
-// The first class registered that the test accepts.
+// The first class registered that the test accepts. Empty when none does, and also when the
+// registry file is missing or cannot be read: an unreadable registry holds no classes.
 std::optional<RegisteredClass> findClass(const std::function<bool(const RegisteredClass&)>& match);
 std::optional<RegisteredClass> findClassByProgrammaticId(const QString& programmaticId);
 std::optional<RegisteredClass> findClassById(const QString& classId);

@@ -45,10 +45,14 @@ struct CreatedComponent {
     ComponentResult result;
 };
 
-// Looks the class up in the registry, loads its library and creates an instance.
+// Looks the class up in the registry, loads its library and creates an instance. On failure the
+// object is null and the result says why in Spanish: the class is not installed, its library
+// does not load, or the object could not be created.
 CreatedComponent createComponent(const QString& programmaticId);
 
-// Loads the library and calls its DllRegisterServer or DllUnregisterServer.
+// Loads the library and calls its DllRegisterServer or DllUnregisterServer. Fails, with the
+// reason in Spanish, when the library does not load, lacks the entry point or the entry point
+// does not report success; the registry is then as the library left it.
 ComponentResult registerComponentLibrary(const QString& libraryPath);
 ComponentResult unregisterComponentLibrary(const QString& libraryPath);
 

@@ -33,7 +33,8 @@ struct [[nodiscard]] FileBytes {
     bool ok() const { return failure == ReadFailure::None; }
 };
 
-// The bytes of the plain file at path.
+// The bytes of the plain file at path. On failure the bytes are empty and the failure says why:
+// nothing there, a link or something else than a plain file refused, or a read that failed.
 FileBytes readPlainFile(const QString& path);
 
 // The bytes of the plain file `name` in the folder open as the descriptor `folder`; a file over

@@ -51,7 +51,8 @@ bool writeTextBytes(const QString& path, const QString& text);
 
 // Writes the text to a temporary file beside the target and renames it over the target only
 // when everything was written, so a failure leaves an earlier file of that name as it was (a
-// link at the name is replaced, never followed).
+// link at the name is replaced, never followed). False on any failure, the temporary file then
+// removed.
 bool writeTextAtomically(const QString& path, const QString& text);
 // The same for text already encoded.
 bool writeBytesAtomically(const QString& path, const QByteArray& bytes);

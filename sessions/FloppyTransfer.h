@@ -15,15 +15,15 @@ struct FloppyDrive {
     qint64 freeBytes = 0; // only when ready
 };
 
-// frmCopyFiles, the progress window shown while files are copied.
+// The progress window shown while files are copied.
 class CopyProgressView {
 public:
     virtual ~CopyProgressView() = default;
-    // Shows the window with pbCopy running from 0 to maximum.
+    // Shows the window with its progress bar running from 0 to maximum.
     virtual void open(int maximum) = 0;
     // Lets pending user-interface events run, so that "Cancelar" can set copyCancelled.
     virtual void processPendingEvents() = 0;
-    // The file being copied goes to lblArchivo, the counter to pbCopy.
+    // Shows the name of the file being copied and the counter on the progress bar.
     virtual void showFile(const QString& fileName, int counter) = 0;
     virtual void close() = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// frmSalvarCargar's behaviour, apart from its widgets: one dialog that saves the session in
-// progress or loads another one into the open exam.
+// The save-and-load session dialog's behaviour, apart from its widgets: one dialog that saves the
+// session in progress or loads another one into the open exam.
 
 #include "sessions/FloppyTransfer.h"
 #include "sessions/SessionStore.h"
@@ -20,7 +20,7 @@ struct SessionDialogTexts {
 SessionDialogTexts sessionDialogTexts(SessionDialogMode mode);
 
 // The dialog's controls as its behaviour needs them.
-// The list is lstListaArchivos, the floppy box chkDisk.
+// The list of saved sessions and the removable-drive box.
 class SessionDialogControls : public SessionListControls {
 public:
     virtual void applyTexts(const SessionDialogTexts& texts) = 0;
@@ -50,7 +50,7 @@ private:
     TransferPorts m_ports;
 };
 
-// The name typed into txtNombreArchivo without its leading and trailing spaces.
+// The session name typed in without its leading and trailing spaces.
 QString trimmedSessionName(const QString& typed);
 
 } // namespace talvoro

@@ -9,7 +9,7 @@
 
 namespace talvoro {
 
-// A window's list of saved sessions (lstListaArchivos, cmbSeleccionGuia) with its floppy box.
+// A window's list of saved sessions with its removable-drive box.
 class SessionListView {
 public:
     virtual ~SessionListView() = default;

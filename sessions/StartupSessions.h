@@ -1,6 +1,7 @@
 #pragma once
 
-// frmCargaSesion's behaviour, apart from its widgets: the start-up choice of a saved session.
+// The start-up session window's behaviour, apart from its widgets: the start-up choice of a saved
+// session.
 
 #include "sessions/FloppyTransfer.h"
 #include "sessions/SessionStore.h"
@@ -8,10 +9,10 @@
 namespace talvoro {
 
 // The window's controls as its behaviour needs them.
-// The list is cmbSeleccionGuia, the floppy box chkLoadFiles.
+// The list of saved sessions and the removable-drive box.
 class StartupSessionControls : public SessionListControls {
 public:
-    // Closes the window and shows frmSelector again.
+    // Closes the window and shows the first choice (new or saved session) again.
     virtual void backToSelector() = 0;
 };
 
@@ -20,8 +21,8 @@ public:
     StartupSessionChoice(ExamContext& context, StartupSessionControls& controls,
                          TransferPorts ports);
 
-    void floppyBoxClicked() override; // chkLoadFiles, after its value changed
-    // cmdContinuar: true when the chosen session is ready for the exam window to load.
+    void floppyBoxClicked() override; // the removable-drive box, after its value changed
+    // "Continuar": true when the chosen session is ready for the exam window to load.
     bool continueClicked();
 
 private:

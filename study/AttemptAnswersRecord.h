@@ -1,6 +1,7 @@
 #pragma once
 
-// Finishing's entry in intentos.txt: the exam's answers, counted for the guide they belong to.
+// A finished exam's answers recorded in intentos.txt, counted for the guide they belong to: what
+// the review and the day's review later learn from.
 
 #include "study/AttemptAnswers.h"
 #include "study/ExamGuide.h"

@@ -46,9 +46,12 @@ void fillPointsPossible(QVector<Attempt>& attempts, const QVector<QuestionRecord
 
 } // namespace
 
-std::optional<ExamGuide> guideOfExam(const ExamModel& model) {
+std::optional<ExamGuide> guideOfExam(ExamModel& model) {
     if (!model.resumingSession) {
         return ExamGuide{model.guideFileName, model.questions};
+    }
+    if (!model.resumedGuideFileName.isEmpty()) {
+        return ExamGuide{model.resumedGuideFileName, model.resumedGuideQuestions};
     }
     const QStringList sessionPages = questionPages(model.questions, storedQuestionLines(model));
     QStringList guides =
@@ -60,6 +63,8 @@ std::optional<ExamGuide> guideOfExam(const ExamModel& model) {
         std::optional<ExamGuide> guide = readExamGuide(model.guideFolder, fileName);
         if (guide &&
             questionPages(guide->questions, tableCount(guide->questions)) == sessionPages) {
+            model.resumedGuideFileName = guide->fileName;
+            model.resumedGuideQuestions = guide->questions;
             return guide;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Finishing's entry in the guide folder's history: which guide the exam is an attempt at, and
-// the appended line.
+// A finished exam recorded as an attempt in the guide folder's history: which guide the exam is an
+// attempt at, and the appended line. The flow calls it once results/ has finished the exam.
 
 #include "study/ExamGuide.h"
 #include "study/HistoryFile.h"
@@ -13,8 +13,9 @@ namespace talvoro {
 
 // The guide of the exam: for a new session the file it was started from; for a resumed one
 // the guide file of its folder with exactly the session's questions (a retake only when its
-// guide does not match). Empty when no guide of the folder matches.
-std::optional<ExamGuide> guideOfExam(const ExamModel& model);
+// guide does not match). A resumed session's guide is looked for in the folder once and kept in
+// the model; a search that finds none is tried again next time. Empty when no guide matches.
+std::optional<ExamGuide> guideOfExam(ExamModel& model);
 
 enum class RecordStatus {
     Recorded,

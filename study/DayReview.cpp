@@ -71,7 +71,7 @@ QString dayReviewStartSentence(int questionCount) {
     return QStringLiteral("Comienza el repaso del día: ") + questionsForTodayText(questionCount);
 }
 
-std::optional<QString> finishedDayReviewSummary(const ExamModel& model, const QDateTime& finishedAt,
+std::optional<QString> finishedDayReviewSummary(ExamModel& model, const QDateTime& finishedAt,
                                                 const QDate& today) {
     const std::optional<ExamGuide> exam = guideOfExam(model);
     if (!exam || !isDayReviewGuideFileName(exam->fileName)) {

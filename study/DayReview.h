@@ -42,7 +42,7 @@ QString dayReviewStartSentence(int questionCount);
 
 // Once the exam has been recorded as finished at that moment: how it went when it was a day's
 // review (dayReviewSummary); nothing for any other exam, or when its answers were not recorded.
-std::optional<QString> finishedDayReviewSummary(const ExamModel& model, const QDateTime& finishedAt,
+std::optional<QString> finishedDayReviewSummary(ExamModel& model, const QDateTime& finishedAt,
                                                 const QDate& today);
 
 inline const QString kDayReviewTitle = QStringLiteral("Repaso del día");

@@ -46,7 +46,9 @@ struct HistoryReadResult {
     int firstDamagedLine = 0;  // the first of them (1-based); 0: none
 };
 
-// Every attempt of the history at path, each with its questions to go over again.
+// Every attempt of the history at path, each with its questions to go over again. Never fails
+// as a whole: a missing or unopenable file gives no attempts and says so in the status, and a
+// damaged line is skipped and counted while the others are read.
 HistoryReadResult readHistory(const QString& path);
 
 // The attempts at one guide, oldest first. Only the last one's questions to go over again are

@@ -53,7 +53,9 @@ struct RetakeResult {
 };
 
 // Reads guideFolder + guideFileName and writes its retake beside it, replacing an earlier one,
-// under retakeFileName (by default retakeGuideFileName of the guide's name).
+// under retakeFileName (by default retakeGuideFileName of the guide's name). Fails without
+// touching the folder when the guide cannot be read or no number names a question of it, and
+// with an earlier retake left as it was when the file cannot be written; the status says which.
 RetakeResult writeRetakeGuide(const QString& guideFolder, const QString& guideFileName,
                               const QVector<int>& guideNumbers,
                               const QString& retakeFileName = QString());

@@ -1,5 +1,6 @@
 #include "assembly/ui/ExamWindow.h"
 
+#include "assembly/AnswerRecording.h"
 #include "assembly/GuideLoader.h"
 #include "assembly/Navigation.h"
 #include "assembly/QuestionSearch.h"
@@ -86,6 +87,10 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     m_context.stemView = m_stemView;
     m_context.answerView = m_answerView;
+    connect(m_answerView, &HtmlView::answerSaved, this,
+            [this](const QString& path, const QString& letter) {
+                noteSavedAnswer(m_context.model, path, letter);
+            });
     m_context.parentView = m_parentWindow->view();
     m_stemView->setViewName(QStringLiteral("Pregunta"));
     m_answerView->setViewName(QStringLiteral("Respuestas"));
@@ -331,7 +336,7 @@ bool ExamWindow::openExam() {
     return m_context.model.guideLoaded;
 }
 
-// The caption stays the design's; the status bar and the window's description name the guide.
+// The caption stays as it was; the status bar and the window's description name the guide.
 void ExamWindow::nameGuideOnShow() {
     QString name = m_context.model.guideLoaded
                        ? QStringLiteral("Guía: ") + m_context.model.guideFileName

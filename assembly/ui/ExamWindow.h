@@ -27,15 +27,14 @@ class QuestionGridView;
 class QuestionReading;
 class SectionProgressWindow;
 class SpokenNotice;
-
-// frmReactivos: the exam window. Question grid and section filter on the left, the stem and
-// answer pages side by side, the navigation and session buttons below. Every handler hands
-// over to the core; the window only mirrors the core's state, and what leaves the window
-// (finishing, another session, help) it asks for with a signal. It owns its monitor and parent
-// windows, placed beside it. Its close button asks the flow (closeRequested) instead of closing.
 class FindQuestionDialog;
 class QuestionSearchIndex;
 
+// The exam window (objectName frmReactivos). Question grid and section filter on the left, the stem
+// and answer pages side by side, the navigation and session buttons below. Every handler hands over
+// to the core; the window only mirrors the core's state, and what leaves the window (finishing,
+// another session, help) it asks for with a signal. It owns its monitor and parent windows, placed
+// beside it. Its close button asks the flow (closeRequested) instead of closing.
 class ExamWindow : public QMainWindow {
     Q_OBJECT
 public:

@@ -117,19 +117,27 @@ HtmlView::HtmlView(const QString& objectName, MessagePort* messages, QWidget* pa
 
 void HtmlView::loadFile(const QString& path) {
     m_retried = false;
-    startLoad(path);
+    startLoad(path, std::nullopt);
 }
 
-void HtmlView::startLoad(const QString& path) {
-    // The script and object tag are read from the file as it is now, the text the view shows.
+void HtmlView::loadAnswerPage(const QString& path, const AnswerPageFacts& facts) {
+    m_retried = false;
+    startLoad(path, facts);
+}
+
+void HtmlView::startLoad(const QString& path, const std::optional<AnswerPageFacts>& facts) {
+    // The letters, and a header the view was not handed, are read from the file as it is now,
+    // the text the view shows.
     const QString text = readPage(path);
-    m_loading = {readAnswerScript(text), answerLettersOf(text)};
+    const std::optional<PageObject> object = facts ? facts->object : readPageObject(text);
+    m_loading = {facts ? facts->script : readAnswerScript(text), answerLettersOf(text)};
     const QString folder = QFileInfo(path).absolutePath();
-    if (const std::optional<PageObject> object = readPageObject(text)) {
+    if (object) {
         m_loading.componentUnavailable = !m_provisioning.provide(*object, folder);
     }
     m_requests->setFolder(folder);
     m_loadingPath = path;
+    m_loadingFacts = facts;
     ++m_generation;
     setCurtain(true);
     load(QUrl::fromLocalFile(path));
@@ -171,7 +179,11 @@ bool HtmlView::chooseOption(QChar letter) {
 void HtmlView::answerClicked(const QString& letter) {
     // A component that could not be installed was told once already, when the page came.
     const ComponentResult result = saveAnswer(letter);
-    if (!result.ok() && m_messages && !m_shown.componentUnavailable) {
+    if (result.ok()) {
+        emit answerSaved(answerFilePath(*m_shown.script), letter.trimmed());
+        return;
+    }
+    if (m_messages && !m_shown.componentUnavailable) {
         m_messages->inform(QStringLiteral("No se pudo guardar la respuesta %1. %2")
                                .arg(letter.trimmed(), result.error),
                            QString(), MessageIcon::Warning);
@@ -244,7 +256,7 @@ void HtmlView::rendererEnded(QWebEnginePage::RenderProcessTerminationStatus stat
     m_hasPage = false;
     if (!m_loadingPath.isEmpty() && !m_retried) {
         m_retried = true;
-        startLoad(m_loadingPath);
+        startLoad(m_loadingPath, m_loadingFacts);
         return;
     }
     showNotice(kRendererEnded);

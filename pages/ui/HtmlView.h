@@ -35,7 +35,10 @@ class HtmlView : public QWebEngineView, public HtmlViewPort {
 public:
     HtmlView(const QString& objectName, MessagePort* messages, QWidget* parent = nullptr);
 
+    // A page from a file whose header, if any, is read from its text (a review's or a
+    // stranger's page), and the answer page the program built, whose header it was handed.
     void loadFile(const QString& path) override;
+    void loadAnswerPage(const QString& path, const AnswerPageFacts& facts) override;
     void clear() override;
     // The name a screen reader gives the view and, where a page has no title, its page.
     void setViewName(const QString& name);
@@ -64,6 +67,9 @@ signals:
     // a larger zoom. The page itself neither scrolls nor zooms for it.
     void zoomWheelTurned(int steps);
 
+    // A click's answer was saved: the answer file at path now ends in letter, as checked.
+    void answerSaved(const QString& path, const QString& letter);
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,7 +83,7 @@ private:
         bool componentUnavailable = false;
     };
 
-    void startLoad(const QString& path);
+    void startLoad(const QString& path, const std::optional<AnswerPageFacts>& facts);
     void answerClicked(const QString& letter);
     ComponentResult saveAnswer(const QString& letter) const;
     void loadingChanged(const QWebEngineLoadingInfo& info);
@@ -102,10 +108,11 @@ private:
     // page loads still belongs to the page the user clicked in.
     AnswerPage m_shown;
     AnswerPage m_loading;
-    // The file asked for, until its page has shown (a notice in its place does not count): a
-    // renderer that ends meanwhile gets one more try at it, since the page before it may have
-    // been the one to blame.
+    // The file asked for, and the header facts it came with, until its page has shown (a notice
+    // in its place does not count): a renderer that ends meanwhile gets one more try at it,
+    // since the page before it may have been the one to blame.
     QString m_loadingPath;
+    std::optional<AnswerPageFacts> m_loadingFacts;
     bool m_retried = false;
     bool m_hasPage = false;
     // Counts what the view was asked to show, so a late notice does not cover a newer page.

@@ -8,9 +8,9 @@ class HtmlView;
 class MessagePort;
 class ParentControls;
 
-// frmPadre: the reading text or instruction of the question on show, a dialog window of the
-// exam window beside it. It mirrors the parent controls; "Cerrar", Escape and the title bar's
-// close ask for closeRequested.
+// The parent window (objectName frmPadre): the reading text or instruction of the question on show,
+// a dialog window of the exam window beside it. It mirrors the parent controls; "Cerrar", Escape
+// and the title bar's close ask for closeRequested.
 class ParentWindow : public QWidget {
     Q_OBJECT
 public:

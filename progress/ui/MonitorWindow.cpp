@@ -129,7 +129,7 @@ void MonitorWindow::mirror() {
     if (!m_gradeColor || *m_gradeColor != m_state.gradeColor()) {
         m_gradeColor = m_state.gradeColor();
         QPalette palette = m_values[MonitorState::Grade]->palette();
-        // The design's red or green, kept readable on a dark desktop's window colour too.
+        // The monitor's own red or green, kept readable on a dark desktop's window colour too.
         palette.setColor(QPalette::WindowText,
                          readableOn(toQColor(*m_gradeColor), palette.color(QPalette::Window)));
         m_values[MonitorState::Grade]->setPalette(palette);

@@ -11,9 +11,9 @@ namespace talvoro {
 
 class MonitorState;
 
-// frmMonitor: elapsed time and running statistics of the exam; "Cerrar", Escape and the
-// window's close only hide it. Each value is labelled by its title. A change of the state
-// changes only the labels whose captions changed.
+// The monitor (objectName frmMonitor): elapsed time and running statistics of the exam; "Cerrar",
+// Escape and the window's close only hide it. Each value is labelled by its title. A change of the
+// state changes only the labels whose captions changed.
 class MonitorWindow : public QWidget {
     Q_OBJECT
 public:

@@ -12,8 +12,8 @@ class QValueAxis;
 
 namespace talvoro {
 
-// frmAvanceSeccion, "Avance por sección": per section and for the whole exam the questions,
-// those answered, those right, points earned of possible and the share right of those
+// "Avance por sección" (objectName frmAvanceSeccion): per section and for the whole exam the
+// questions, those answered, those right, points earned of possible and the share right of those
 // answered, beside a bar of right, wrong and unanswered questions per row. A click on the
 // "% de aciertos" heading puts the weakest section first; one on "Sección" goes back to guide
 // order. "Cerrar" and Escape only hide it.

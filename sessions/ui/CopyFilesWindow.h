@@ -9,9 +9,10 @@ class QProgressBar;
 
 namespace talvoro {
 
-// frmCopyFiles: the progress of a copy to or from removable media. It is shown without blocking
-// the copy loop, but it keeps the other windows from taking input while files are copied, so
-// nothing can start a second save or load under a running copy. "Cancelar" sets copyCancelled.
+// The copy window (objectName frmCopyFiles): the progress of a copy to or from removable media. It
+// is shown without blocking the copy loop, but it keeps the other windows from taking input while
+// files are copied, so nothing can start a second save or load under a running copy. "Cancelar"
+// sets copyCancelled.
 class CopyFilesWindow : public QWidget, public CopyProgressView {
     Q_OBJECT
 public:

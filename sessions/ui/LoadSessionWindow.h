@@ -13,9 +13,9 @@ namespace talvoro {
 
 class CopyFilesWindow;
 
-// frmCargaSesion: the start-up choice of a saved session. Its behaviour is
-// StartupSessionChoice's; the window is filled by listing before it is shown. Leaving it, for
-// the selector, the exam or the end of the program, it asks for with a signal.
+// The start-up session window (objectName frmCargaSesion): the start-up choice of a saved session.
+// Its behaviour is StartupSessionChoice's; the window is filled by listing before it is shown.
+// Leaving it, for the selector, the exam or the end of the program, it asks for with a signal.
 class LoadSessionWindow : public QMainWindow, public StartupSessionControls {
     Q_OBJECT
 public:

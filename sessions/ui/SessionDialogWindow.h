@@ -15,9 +15,9 @@ namespace talvoro {
 
 class CopyFilesWindow;
 
-// frmSalvarCargar: saves the session in progress or loads another one into the open exam.
-// A modeless dialog window of the exam window; Escape is "Cancelar". Its behaviour is
-// SessionDialog's.
+// The save-and-load session dialog (objectName frmSalvarCargar): saves the session in progress or
+// loads another one into the open exam. A modeless dialog window of the exam window; Escape is
+// "Cancelar". Its behaviour is SessionDialog's.
 class SessionDialogWindow : public QWidget, public SessionDialogControls {
     Q_OBJECT
 public:

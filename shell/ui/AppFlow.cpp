@@ -224,7 +224,7 @@ void AppFlow::showExamWindow() {
 // The guide of the exam is offered first at the next start. Should the data folder refuse the
 // file, the next start offers the list's first guide, as before; the exam goes on either way.
 void AppFlow::rememberGuideOnShow() {
-    const ExamModel& model = m_context.model;
+    ExamModel& model = m_context.model;
     if (const std::optional<ExamGuide> guide = guideOfExam(model)) {
         static_cast<void>(
             rememberLastGuide(m_folders.writable, model.guideFolder, guide->fileName));

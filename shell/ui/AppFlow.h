@@ -84,7 +84,7 @@ protected:
 private:
     void replaceCurrent(QWidget* next);
     void sessionSaved();
-    void closeExamAndQuit(); // the exam's windows close in the design's order, then the program
+    void closeExamAndQuit(); // the exam's windows close in their set order, then the program
     void startRetake(QWidget* historyWindow, const QString& guideFolder,
                      const QString& guideFileName, const QVector<Attempt>& attempts);
     void startDayReview(QWidget* historyWindow, const QString& guideFolder,

@@ -4,8 +4,8 @@
 
 namespace talvoro {
 
-// frmAntesEmpezar: the presentation text of the practice guide; "Cerrar" and Escape only hide
-// it.
+// The presentation window (objectName frmAntesEmpezar): the presentation text of the practice
+// guide; "Cerrar" and Escape only hide it.
 class BeforeStartWindow : public QWidget {
     Q_OBJECT
 public:

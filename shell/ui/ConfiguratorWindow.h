@@ -10,7 +10,8 @@ class QPushButton;
 
 namespace talvoro {
 
-// frmConfigurador: the choice of the installed guide for a new session.
+// The guide chooser (objectName frmConfigurador): the choice of the installed guide for a new
+// session.
 class ConfiguratorWindow : public QMainWindow {
     Q_OBJECT
 public:

@@ -4,7 +4,7 @@
 
 namespace talvoro {
 
-// frmHide: the dedication, four lines, one per label.
+// The dedication window (objectName frmHide): four lines, one per label.
 class DedicationWindow : public QWidget {
     Q_OBJECT
 public:

@@ -4,7 +4,8 @@
 
 namespace talvoro {
 
-// frmSelector: the first choice between a new session and a saved one.
+// The first window (objectName frmSelector): the first choice between a new session and a saved
+// one.
 class SelectorWindow : public QMainWindow {
     Q_OBJECT
 public:

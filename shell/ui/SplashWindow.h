@@ -6,8 +6,8 @@ class QTimer;
 
 namespace talvoro {
 
-// frmEntrada: the splash picture. It is left after 2000 ms, on a click or on any key, whichever
-// comes first, and announces that only once.
+// The splash window (objectName frmEntrada): the splash picture. It is left after 2000 ms, on a
+// click or on any key, whichever comes first, and announces that only once.
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:

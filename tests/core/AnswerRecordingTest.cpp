@@ -1,4 +1,6 @@
 #include "assembly/AnswerRecording.h"
+#include "assembly/AnswerFileNumber.h"
+#include "pages/AnswerPageHeader.h"
 #include "progress/MonitorStats.h"
 
 #include "tests/support/NavigationExam.h"
@@ -137,6 +139,30 @@ TEST_F(Recording, SameAnswerLeftThreeTimesGrowsOnlyTheHistory) {
     EXPECT_EQ(first().pointsEarned, 2);
     EXPECT_EQ(countAnswered(model().answers), 1);
     EXPECT_EQ(caption(MonitorState::Grade), "  50. %");
+}
+
+// The letter the view saw written is taken over without reading the file again, once, and only
+// for the file it was saved into; leaving again reads the file as before.
+TEST_F(Recording, TheLetterNotedForTheFileIsTakenOverOnce) {
+    const QString path =
+        exam.folder() +
+        answerFileName(answerFileNumber(model(), model().currentRow, model().currentColumn));
+    exam.writeAnswer(0, QStringLiteral("A"));
+    noteSavedAnswer(model(), exam.folder() + QStringLiteral("answer99.dat"), QStringLiteral("C"));
+    recordAnswer(exam.context);
+    EXPECT_EQ(first().lastAnswer, "A") << "a letter noted for another file is not this one's";
+
+    noteSavedAnswer(model(), path, QStringLiteral("B"));
+    recordAnswer(exam.context);
+    EXPECT_EQ(first().lastAnswer, "B");
+    EXPECT_EQ(first().pointsEarned, 2);
+    recordAnswer(exam.context);
+    EXPECT_EQ(first().history, "A,B,A,");
+
+    noteSavedAnswer(model(), path, QStringLiteral("E")); // past the question's options
+    recordAnswer(exam.context);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(first().history, "A,B,A,");
 }
 
 TEST_F(Recording, ChangeFromRightToWrongTakesThePointsAway) {

@@ -2,6 +2,7 @@
 
 #include "study/AttemptHistory.h"
 
+#include "assembly/GuideLoader.h"
 #include "exam/SessionWriter.h"
 #include "platform/TextFile.h"
 #include "study/RetakeGuide.h"
@@ -89,6 +90,28 @@ TEST_F(RecordAttemptTest, ANewAndAResumedSessionAreAttemptsAtTheirGuideWithGuide
         EXPECT_EQ(attempt.sections[0].correct, 5);
     }
     EXPECT_EQ(attempts[1].finishedAt, kFinished.addDays(1));
+}
+
+// The guide a resumed session belongs to is found once, as the exam shows, and kept: finishing
+// reads no guide file, so one gone meanwhile still counts the attempt against its guide.
+TEST_F(RecordAttemptTest, AResumedSessionsGuideIsFoundOnceAndKept) {
+    auto fresh = start(kGuide + QStringLiteral(".kgu"), LoadMode::NewSession);
+    answerFirstNine(fresh->context.model);
+    ASSERT_TRUE(saveSession(fresh->context.model, fresh->messages, QStringLiteral("uno")));
+    auto resumed = start(QStringLiteral("uno.kse"), LoadMode::ResumeSession);
+    ExamModel& model = resumed->context.model;
+    ASSERT_TRUE(guideOfExam(model));
+    ASSERT_TRUE(QFile::remove(folder.filePath(kGuide + QStringLiteral(".kgu"))));
+
+    EXPECT_EQ(recordAttempt(model, kFinished).status, RecordStatus::Recorded);
+    const QVector<Attempt> attempts = history();
+    ASSERT_EQ(attempts.size(), 1);
+    EXPECT_EQ(attempts[0].guide, kGuide);
+    EXPECT_EQ(attempts[0].missed, missedAfterFirstNine());
+
+    // Another exam loaded forgets it.
+    ASSERT_TRUE(loadGuide(resumed->context, LoadMode::ResumeSession));
+    EXPECT_FALSE(guideOfExam(model));
 }
 
 TEST_F(RecordAttemptTest, ASessionOfAGuideThatChangedSinceIsNotRecorded) {

@@ -1,4 +1,6 @@
 #include "assembly/Navigation.h"
+#include "assembly/AnswerFileNumber.h"
+#include "pages/AnswerPageHeader.h"
 
 #include "tests/support/NavigationExam.h"
 #include "tests/support/OrderFixtures.h"
@@ -53,6 +55,11 @@ TEST_F(SixQuestions, FirstCellIsOnShowAfterStart) {
     ASSERT_EQ(exam.stemView.loads.size(), 1);
     EXPECT_EQ(exam.stemView.loads.last(), exam.folder() + "temporaryOutputHeader.htm");
     EXPECT_EQ(exam.answerView.loads.last(), exam.folder() + "temporaryOutputBody.htm");
+    // The answer view is handed the header it shows: this folder and the cell's answer file.
+    ASSERT_EQ(exam.answerView.answerPages.size(), 1);
+    EXPECT_EQ(exam.answerView.answerPages.last().script.fileName,
+              answerFileName(answerFileNumber(model(), model().currentRow, model().currentColumn)));
+    EXPECT_EQ(exam.answerView.answerPages.last().script.folder, exam.folder());
     EXPECT_TRUE(exam.messages.shown.isEmpty());
 }
 
@@ -177,20 +184,20 @@ TEST_F(SixQuestions, ClickOnTheCellOnShowRecordsAndLeavesNormalColours) {
     EXPECT_EQ(exam.context.monitor.caption(MonitorState::History), "B,");
 }
 
-TEST_F(SixQuestions, CellWithoutAnItemIsReportedByTheShowProcedure) {
+TEST_F(SixQuestions, CellWithoutAnItemIsReportedUnderASpanishTitle) {
     struct {
         bool parents;
-        const char* title;
-    } const cases[] = {{false, "showQuestionWithSons"}, {true, "showQuestionWithParents"}};
+        const char* label;
+    } const cases[] = {{false, "sons"}, {true, "parents"}};
     for (const auto& c : cases) {
         exam.build(c.parents);
         exam.messages.shown.clear();
         c.parents ? showQuestionWithParents(exam.context, 3, 0)
                   : showQuestionWithSons(exam.context, 3, 0);
-        ASSERT_EQ(exam.messages.shown.size(), 1) << c.title;
+        ASSERT_EQ(exam.messages.shown.size(), 1) << c.label;
         EXPECT_EQ(exam.messages.shown[0].text, "No se encontró el reactivo");
-        EXPECT_EQ(exam.messages.shown[0].title, c.title);
-        EXPECT_EQ(exam.stemView.loads.size(), 1) << c.title; // only the start's load
+        EXPECT_EQ(exam.messages.shown[0].title, "Reactivos") << c.label;
+        EXPECT_EQ(exam.stemView.loads.size(), 1) << c.label; // only the start's load
     }
 }
 

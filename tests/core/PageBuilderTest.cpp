@@ -300,7 +300,7 @@ TEST_F(QuestionPage, MissingPageFileWarnsOnEveryReadOfTheFirstBuildOnly) {
         ASSERT_EQ(exam.messages.shown.size(), reads);
         for (const RecordedMessage& m : exam.messages.shown) {
             EXPECT_EQ(m.text, QStringLiteral("No se encontró el reactivo"));
-            EXPECT_EQ(m.title, QStringLiteral("returnSectionQuestion"));
+            EXPECT_EQ(m.title, QStringLiteral("Reactivos"));
         }
         EXPECT_EQ(stemPage(), kStemTail + QStringLiteral("\r\n"));
         EXPECT_EQ(answerPage(), answerPageWith("answer-1.dat", "", ""));

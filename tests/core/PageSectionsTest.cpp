@@ -59,7 +59,7 @@ TEST(ReturnSectionQuestion, MissingFileTellsTheUserAndGivesEmptyText) {
               QString());
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("No se encontró el reactivo"));
-    EXPECT_EQ(messages.shown[0].title, QStringLiteral("returnSectionQuestion"));
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Reactivos"));
 }
 
 TEST(WriteTextFile, LeavesExactlyTheNewTextWhateverTheFileHeldBefore) {

@@ -175,3 +175,29 @@ TEST(ScriptHost, AnswersReachFoldersWithLineBreaksTabsAndBackslashes) {
         EXPECT_EQ(fileBytes(folder + script->fileName), QByteArray("B\r\n")) << name.toStdString();
     }
 }
+
+// The program runs its own answer page from the facts it made with the header, never reading the
+// page back; they must be what a reader of the stored page gets, or a folder name would send the
+// answer elsewhere than a stranger's copy of the same page does.
+TEST(ScriptHost, KeptHeaderFactsAreWhatTheStoredPageSays) {
+    for (const QString& folder :
+         {QStringLiteral("/guias/Bio/"), QStringLiteral("/g/Bio \"uno\"/"),
+          QStringLiteral("C:\\Gu\u00EDas\\Dos\\\\barras\\"), QStringLiteral("/g/Salto\nde\ttab/"),
+          QStringLiteral(u"/home/\u674E/\u4E2D\u6587 \"q\"/\U0001F600/")}) {
+        for (const qint16 number : {qint16(0), qint16(37)}) {
+            const AnswerPageFacts kept = answerPageFacts(folder, number);
+            const QString stored =
+                decodeWindows1252(encodeWindows1252(buildPageHeader(folder, number)));
+            const std::optional<AnswerScript> script = readAnswerScript(stored);
+            const std::optional<PageObject> object = readPageObject(stored);
+            ASSERT_TRUE(script && object) << folder.toStdString();
+            EXPECT_EQ(kept.script.programmaticId, script->programmaticId);
+            EXPECT_EQ(kept.script.method, script->method);
+            EXPECT_EQ(kept.script.folder, script->folder) << folder.toStdString();
+            EXPECT_EQ(kept.script.fileName, script->fileName);
+            EXPECT_EQ(kept.object.classId, object->classId);
+            EXPECT_EQ(kept.object.codebase, object->codebase);
+            EXPECT_EQ(kept.object.version, object->version);
+        }
+    }
+}

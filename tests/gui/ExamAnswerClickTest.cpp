@@ -48,5 +48,8 @@ TEST(ExamAnswerClick, ClickInTheAnswerViewWritesTheAnswerFile) {
     ASSERT_TRUE(clickElement(*answerView, QStringLiteral("input[name='optRespuesta'][value='B']")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(answerFile); }, kPageTimeout));
     EXPECT_EQ(fileBytes(answerFile), QByteArray("B\r\n"));
+    // The letter checked in the file is handed on, so taking it over does not read it again.
+    EXPECT_EQ(model.savedAnswerPath, answerFile);
+    EXPECT_EQ(model.savedAnswerLetter, QStringLiteral("B"));
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
 }

@@ -77,8 +77,13 @@ public:
 class RecordingHtmlView : public HtmlViewPort {
 public:
     void loadFile(const QString& path) override { loads.append(path); }
+    void loadAnswerPage(const QString& path, const AnswerPageFacts& facts) override {
+        loads.append(path);
+        answerPages.append(facts);
+    }
     void clear() override { ++clears; }
     QStringList loads;
+    QVector<AnswerPageFacts> answerPages;
     int clears = 0;
 };
 
