@@ -5,13 +5,11 @@
 
 #include "assembly/ui/ExamWindow.h"
 #include "progress/Clock.h"
-#include "shell/GuideCatalog.h"
 #include "study/ui/HistoryWindow.h"
 #include "study/ui/ReviewWindow.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/gui/WindowLookup.h"
 #include "tests/support/QStringPrinter.h"
-#include "tests/support/RecordingSpreadsheet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,14 +86,8 @@ TEST_F(FindQuestion, CtrlFTypeDownAndEnterShowTheQuestionFromAnotherSection) {
 
 // In the review Enter shows that question of the attempt, whatever the filter.
 TEST_F(FindQuestion, CtrlFInTheReviewShowsTheQuestionOfTheAttempt) {
-    RecordingSpreadsheet spreadsheet;
-    spreadsheet.failAtOperation = 1;
-    RecordingEditor editor;
-    program.flow->finishExam(spreadsheet, editor);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    resetSessionState(model(), program.folders());
-    const QString guide = QStringLiteral("Ejemplo con textos.kgu");
-    program.flow->showHistory(int(findGuides(model(), *program.messages).indexOf(guide)));
+    program.finishWithTextReports();
+    program.showHistory(QStringLiteral("Ejemplo con textos.kgu"));
     auto* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
     ASSERT_TRUE(history);
     child<QPushButton>(history, "cmdRevisarIntento")->click();

@@ -8,13 +8,11 @@
 #include "pages/ScriptHost.h"
 #include "platform/TextFile.h"
 #include "progress/ui/SectionProgressWindow.h"
-#include "shell/GuideCatalog.h"
 #include "study/ui/HistoryWindow.h"
 #include "study/ui/ReviewWindow.h"
 #include "tests/gui/PageInput.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/gui/WindowLookup.h"
-#include "tests/support/RecordingSpreadsheet.h"
 #include "tests/support/TestFiles.h"
 
 #include <QChartView>
@@ -177,15 +175,10 @@ TEST_F(PlainGuideText, SectionsPagesAndExplanationsOpenNothingOutsideTheFolder) 
                            .arg(picture, pipe),
                        {}};
     ASSERT_TRUE(writeExplanations(model().guideFolder, explanations));
-    RecordingSpreadsheet spreadsheet;
-    spreadsheet.failAtOperation = 1;
-    RecordingEditor editor;
-    program.flow->finishExam(spreadsheet, editor);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    program.finishWithTextReports();
 
     // The history: the chart's legend, the weakest section and the section times.
-    resetSessionState(model(), program.folders());
-    program.flow->showHistory(int(findGuides(model(), *program.messages).indexOf(kGuide + ".kgu")));
+    program.showHistory(kGuide + ".kgu");
     auto* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
     ASSERT_TRUE(history);
     const QString weakSection = wrong <= 11 ? pictureSection : pipeSection;

@@ -7,13 +7,11 @@
 #include "exam/Explanations.h"
 #include "pages/ScriptHost.h"
 #include "pages/ui/HtmlView.h"
-#include "shell/GuideCatalog.h"
 #include "study/ui/HistoryWindow.h"
 #include "tests/gui/PageInput.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/gui/WindowLookup.h"
 #include "tests/support/QStringPrinter.h"
-#include "tests/support/RecordingSpreadsheet.h"
 #include "tests/support/TestFiles.h"
 
 #include <QApplication>
@@ -83,16 +81,11 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
                                    QStringLiteral("C no"), QStringLiteral("D no"),
                                    QStringLiteral("E no")}};
     ASSERT_TRUE(writeExplanations(model().guideFolder, explanations));
-    RecordingSpreadsheet spreadsheet;
-    spreadsheet.failAtOperation = 1;
-    RecordingEditor editor;
-    program.flow->finishExam(spreadsheet, editor);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    program.finishWithTextReports();
 
     // The next day every question seen is due: none was answered right before.
     program.flow->setClock([] { return QDateTime::currentDateTime().addDays(1); });
-    resetSessionState(model(), program.folders());
-    program.flow->showHistory(int(findGuides(model(), *program.messages).indexOf(kGuide + ".kgu")));
+    program.showHistory(kGuide + ".kgu");
     auto* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
     ASSERT_TRUE(history);
     EXPECT_EQ(child<QLabel>(history, "lblRepasoDelDia")->text(),

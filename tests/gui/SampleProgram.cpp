@@ -5,6 +5,7 @@
 #include "shell/GuideCatalog.h"
 #include "shell/ui/Startup.h"
 #include "tests/gui/PageInput.h"
+#include "tests/support/RecordingSpreadsheet.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -70,4 +71,17 @@ QString SampleProgram::answerFilePath() {
 bool SampleProgram::clickOption(HtmlView* view, const QString& letter) {
     return clickElement(*view,
                         QStringLiteral("input[name='optRespuesta'][value='%1']").arg(letter));
+}
+
+void SampleProgram::finishWithTextReports() {
+    RecordingSpreadsheet spreadsheet;
+    spreadsheet.failAtOperation = 1;
+    RecordingEditor editor;
+    flow->finishExam(spreadsheet, editor);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void SampleProgram::showHistory(const QString& guideFile) {
+    resetSessionState(model(), folders());
+    flow->showHistory(int(findGuides(model(), *messages).indexOf(guideFile)));
 }

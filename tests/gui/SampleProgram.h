@@ -43,6 +43,12 @@ struct SampleProgram {
     // Clicks the option of that letter in the answer view as a user does, with the mouse; false
     // when the page has no such option.
     bool clickOption(HtmlView* view, const QString& letter);
+    // Finishes the exam on show with the text reports, as when no spreadsheet can be driven;
+    // the exam window is gone afterwards.
+    void finishWithTextReports();
+    // Opens the history of the guide of that file name from the start, as the guide choice's
+    // "Historial" does.
+    void showHistory(const QString& guideFile);
 
     ComponentSandbox sandbox;
     QTemporaryDir folder;

@@ -10,7 +10,6 @@
 #include "tests/gui/SampleProgram.h"
 #include "tests/gui/WindowLookup.h"
 #include "tests/support/QStringPrinter.h"
-#include "tests/support/RecordingSpreadsheet.h"
 #include "tests/support/TestFiles.h"
 
 #include <QAbstractBarSeries>
@@ -65,13 +64,7 @@ protected:
     }
 
     // Finishes the exam with the text reports, as when no spreadsheet can be driven.
-    void finish() {
-        RecordingSpreadsheet spreadsheet;
-        spreadsheet.failAtOperation = 1;
-        RecordingEditor editor;
-        program.flow->finishExam(spreadsheet, editor);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void finish() { program.finishWithTextReports(); }
 
     static QString text(QTableWidget* table, int row, int column) {
         return table->item(row, column)->text();
