@@ -13,11 +13,6 @@ using namespace talvoro;
 
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 AttemptAnswers sampleAttempt(const QString& guide, int day) {
     return {guide,
             QDateTime(QDate(2027, 1, day), QTime(17, 4, 9)),

@@ -3,6 +3,7 @@
 
 #include "platform/TextFile.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,11 +43,6 @@ const QStringList kWorkFiles = {QStringLiteral("historial.txt"),
                                 QStringLiteral("repaso.lugar"),
                                 QStringLiteral("guia - repaso.kgu"),
                                 QString::fromUtf8("historial (dañado).txt")};
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);

@@ -31,11 +31,6 @@ const QDateTime kMonday(QDate(2027, 1, 4), QTime(10, 30));
 const QString kX = QStringLiteral("0123456789abcdef0123456789abcdef");
 const QString kY = QStringLiteral("fedcba9876543210fedcba9876543210");
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void putBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

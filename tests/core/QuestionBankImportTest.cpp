@@ -8,6 +8,7 @@
 #include "tests/support/GuideContentChecks.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SessionFakes.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,11 +142,6 @@ const BankCase kBankCases[] = {
 
 std::string problemList(const QStringList& problems) {
     return problems.join(QLatin1Char('\n')).toStdString();
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class ImportedBank : public testing::TestWithParam<BankCase> {

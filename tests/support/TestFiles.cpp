@@ -26,6 +26,11 @@ QString readWhole(const QString& path) {
     return decodeWindows1252(file.readAll());
 }
 
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool copyTree(const QString& from, const QString& to) {
     return !copyFolderTree(from, to);
 }
