@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 
 using namespace talvoro;
 
@@ -118,7 +119,9 @@ void BM_SearchQuestions(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(index->search(kQuery));
     }
-    state.counters["found"] = double(index->search(kQuery).size());
+    // A label, not a counter: the bench command's CSV report takes no counter that the first
+    // benchmark lacks.
+    state.SetLabel(std::to_string(index->search(kQuery).size()) + " encontradas");
 }
 BENCHMARK(BM_SearchQuestions)->Arg(30000)->Unit(benchmark::kMillisecond);
 
