@@ -19,16 +19,7 @@ if [ -z "${TALVORO_SCREENS_DISPLAY:-}" ]; then
     exec env TALVORO_SCREENS_DISPLAY=1 xvfb-run -a -s '-screen 0 1024x768x24' "$0" "$program" "$output"
 fi
 
-work=$(mktemp -d /tmp/talvoro-screens.XXXXXX)
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/lib/scratch-folder.sh" talvoro-screens
 
 cp -r "$program" "$work/program"
 mkdir -p "$work/config/gtk-3.0" "$work/data"

@@ -21,16 +21,7 @@ if [ -z "${TALVORO_ORCA_DISPLAY:-}" ]; then
         dbus-run-session -- "$0" "$program"
 fi
 
-work=$(mktemp -d /tmp/talvoro-orca.XXXXXX)
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/lib/scratch-folder.sh" talvoro-orca
 
 cp -r "$program" "$work/Talvoro"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config \
