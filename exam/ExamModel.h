@@ -5,6 +5,8 @@
 // the last), its upper index n is its count and loops run over 0 to n - 1.
 // Counts, indexes, points and clock values are signed 16-bit integers.
 
+#include "exam/ExamMode.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -155,6 +157,7 @@ struct ExamModel {
     bool resumingSession = false;
     bool shuffleQuestions = false;
     bool shuffleOptions = false;
+    ExamMode mode = ExamMode::Exam;
     qint16 clockHours = 0;
     qint16 clockMinutes = 0;
     qint16 clockSeconds = 0;

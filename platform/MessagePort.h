@@ -10,7 +10,15 @@ inline const QString kDefaultTitle = QStringLiteral("Talvoro");
 
 enum class MessageIcon { None, Information, Warning, Critical };
 
-// Message boxes as the core sees them. Windows show real dialogs; tests record the calls and
+// A message worded for the student: what a subsystem's catalogue of texts makes of a failure or an
+// outcome, for the flow to show.
+struct UserMessage {
+    QString text;
+    QString title; // empty: the program's default title
+    MessageIcon icon = MessageIcon::Warning;
+};
+
+// Message boxes as the flow sees them. Windows show real dialogs; tests record the calls and
 // script the answers.
 class MessagePort {
 public:
@@ -25,6 +33,7 @@ public:
         inform(lines.isEmpty() ? text : lines.join(u'\n') + QStringLiteral("\n\n") + text, title,
                icon);
     }
+    void show(const UserMessage& message) { inform(message.text, message.title, message.icon); }
     // A question with OK and Cancel; true when the user chose OK.
     virtual bool confirm(const QString& text, const QString& title = QString()) = 0;
     // A question with buttons of its own; the index of the one chosen. Enter presses
