@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 namespace talvoro {
 
@@ -128,11 +129,14 @@ private:
     mutable QHash<int, QAccessible::Id> m_cells; // by child number, made as the reader asks
 };
 
-// The class of the grid's view, named when the accessibility is installed.
-const char* gridClassName = nullptr;
+// The classes of the grid views, named as their accessibility is installed.
+QSet<QString>& gridClassNames() {
+    static QSet<QString> names;
+    return names;
+}
 
 QAccessibleInterface* gridInterface(const QString& className, QObject* object) {
-    if (gridClassName && className == QLatin1String(gridClassName) && object->isWidgetType()) {
+    if (gridClassNames().contains(className) && object->isWidgetType()) {
         return new GridAccessible(static_cast<QAbstractItemView*>(object));
     }
     return nullptr;
@@ -141,7 +145,7 @@ QAccessibleInterface* gridInterface(const QString& className, QObject* object) {
 } // namespace
 
 void installGridAccessibility(const QMetaObject& gridClass) {
-    gridClassName = gridClass.className();
+    gridClassNames().insert(QLatin1String(gridClass.className()));
     static const bool installed = [] {
         QAccessible::installFactory(gridInterface);
         return true;
@@ -157,6 +161,18 @@ void announceCurrentCell(QAbstractItemView& view) {
     QAccessibleEvent event(&view, QAccessible::Focus);
     event.setChild(childNumber(current.row(), current.column(), view.model()->columnCount()));
     QAccessible::updateAccessibility(&event);
+}
+
+void announceCurrentCellAfterFocus(QAbstractItemView& view) {
+    QPointer<QAbstractItemView> told(&view);
+    QMetaObject::invokeMethod(
+        &view,
+        [told] {
+            if (told && told->hasFocus()) {
+                announceCurrentCell(*told);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace talvoro

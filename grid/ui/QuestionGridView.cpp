@@ -32,18 +32,9 @@ void QuestionGridView::refreshMarks() {
     static_cast<QuestionGridModel*>(model())->refreshMarks();
 }
 
-// The window tells a reader of the view's own focus after this handler: the cell is told after
-// that, so it is the focus the reader ends on.
 void QuestionGridView::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (hasFocus()) {
-                announceCurrentCell(*this);
-            }
-        },
-        Qt::QueuedConnection);
+    announceCurrentCellAfterFocus(*this);
 }
 
 void QuestionGridView::keyPressEvent(QKeyEvent* event) {

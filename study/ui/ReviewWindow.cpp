@@ -4,9 +4,11 @@
 #include "exam/ui/ColorMapping.h"
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/QuestionReading.h"
+#include "platform/DateWords.h"
 #include "platform/ui/SpokenNotice.h"
 #include "study/HistorySummary.h"
 #include "study/ui/ExplanationBrowser.h"
+#include "study/ui/ReviewGrid.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -56,7 +58,7 @@ const QVector<QPair<QString, ReviewFilter>> kFilters = {
 ReviewWindow::ReviewWindow(std::unique_ptr<ReviewBrowser> browser, MessagePort* messages,
                            QWidget* parent)
     : QWidget(parent, Qt::Window), m_browser(std::move(browser)), m_position(new QLabel(this)),
-      m_filter(new QComboBox(this)), m_grid(new QTableWidget(0, kGridColumns, this)),
+      m_filter(new QComboBox(this)), m_grid(new ReviewGrid(kGridColumns, this)),
       m_stemView(new HtmlView(QStringLiteral("webRevisionPregunta"), messages, this)),
       m_answerView(new HtmlView(QStringLiteral("webRevisionOpciones"), messages, this)),
       m_answer(new QLabel(this)), m_pointsAndTime(new QLabel(this)),
@@ -68,7 +70,7 @@ ReviewWindow::ReviewWindow(std::unique_ptr<ReviewBrowser> browser, MessagePort* 
     setAttribute(Qt::WA_DeleteOnClose);
     const AttemptReview& review = m_browser->review();
     setWindowTitle(QStringLiteral("Revisar intento: %1, %2")
-                       .arg(review.guideName, attemptDateText(review.finishedAt)));
+                       .arg(review.guideName, dateAndTimeInWords(review.finishedAt)));
 
     m_position->setObjectName(QStringLiteral("lblPosicion"));
     m_position->setTextFormat(Qt::PlainText);
@@ -88,7 +90,6 @@ ReviewWindow::ReviewWindow(std::unique_ptr<ReviewBrowser> browser, MessagePort* 
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setTabKeyNavigation(false);
     m_grid->horizontalHeader()->setDefaultSectionSize(44);
     m_grid->setFixedWidth(44 * kGridColumns + 24);
     // Nothing is selected, so the cell on show keeps the colour that says how it went; it is
@@ -212,9 +213,10 @@ void ReviewWindow::fillGrid() {
         cell->setTextAlignment(Qt::AlignCenter);
         cell->setBackground(look.background);
         cell->setForeground(look.text);
-        cell->setData(Qt::AccessibleTextRole, QStringLiteral("Pregunta ") + number);
-        cell->setData(Qt::AccessibleDescriptionRole,
-                      look.words + (item.answer.marked ? QStringLiteral(", marcada") : QString()));
+        // The outcome is in the name: readers say a cell's name as the keyboard reaches it.
+        cell->setData(Qt::AccessibleTextRole,
+                      QStringLiteral("Pregunta %1, %2").arg(number, look.words) +
+                          (item.answer.marked ? QStringLiteral(", marcada") : QString()));
         m_grid->setItem(i / kGridColumns, i % kGridColumns, cell);
     }
 }

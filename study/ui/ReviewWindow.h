@@ -8,7 +8,6 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
 class QTextBrowser;
 
 namespace talvoro {
@@ -18,6 +17,7 @@ class HtmlView;
 class MessagePort;
 class QuestionSearchIndex;
 class QuestionReading;
+class ReviewGrid;
 class SpokenNotice;
 
 // frmRevisarIntento, "Revisar intento": one finished attempt question by question. The stem and
@@ -58,7 +58,7 @@ private:
     std::unique_ptr<ReviewBrowser> m_browser;
     QLabel* m_position;
     QComboBox* m_filter;
-    QTableWidget* m_grid;
+    ReviewGrid* m_grid;
     HtmlView* m_stemView;
     HtmlView* m_answerView;
     QLabel* m_answer;

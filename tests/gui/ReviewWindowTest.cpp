@@ -14,6 +14,7 @@
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -102,14 +103,25 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
     child<QPushButton>(review, "cmdAtras")->click();
     EXPECT_FALSE(child<QPushButton>(review, "cmdAtras")->isEnabled());
 
-    // The grid says in colour and in words how each question went.
+    // The grid says in colour and in words how each question went; a reader meets one cell at a
+    // time, named with its outcome, as the keyboard reaches it.
     auto* grid = child<QTableWidget>(review, "grdRevision");
     const auto cellOf = [&](int number) { return grid->item((number - 1) / 5, (number - 1) % 5); };
-    EXPECT_EQ(cellOf(wrong.number)->data(Qt::AccessibleDescriptionRole).toString(),
-              QStringLiteral("incorrecta"));
-    EXPECT_EQ(cellOf(right.number)->data(Qt::AccessibleDescriptionRole).toString(),
-              QStringLiteral("correcta"));
     EXPECT_NE(cellOf(wrong.number)->background(), cellOf(right.number)->background());
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_TRUE(readable);
+    EXPECT_EQ(readable->role(), QAccessible::List);
+    review->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(review));
+    grid->setFocus(Qt::TabFocusReason);
+    for (const auto& [number, said] : {std::pair{wrong.number, QStringLiteral("incorrecta")},
+                                       std::pair{right.number, QStringLiteral("correcta")}}) {
+        grid->setCurrentItem(cellOf(number));
+        QAccessibleInterface* cell = readable->focusChild();
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->text(QAccessible::Name),
+                  QStringLiteral("Pregunta %1, %2").arg(number).arg(said));
+    }
 
     // "Incorrectas": only the wrong one, with both answers and its explanation.
     auto* filter = child<QComboBox>(review, "cmbFiltro");
