@@ -1,6 +1,7 @@
 #include "sessions/SessionSummary.h"
 
 #include "exam/GuideParser.h"
+#include "platform/DateWords.h"
 #include "platform/TextFile.h"
 #include "sessions/SessionStore.h"
 
@@ -57,7 +58,7 @@ QString sessionSummaryText(const QVector<GuideFolderEntry>& list, int listIndex)
     }
     const QLocale locale;
     return QStringLiteral("Guía: %1\nGuardada: %2\nContestadas: %3 de %4")
-        .arg(summary->guide, locale.toString(summary->savedAt, QLocale::ShortFormat),
+        .arg(summary->guide, dateAndTimeInWords(summary->savedAt),
              locale.toString(summary->answered), locale.toString(summary->questions));
 }
 

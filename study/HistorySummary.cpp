@@ -72,11 +72,4 @@ QString percentText(double percent) {
     return QLocale().toString(percent, 'f', 0) + QStringLiteral(" %");
 }
 
-QString attemptDateText(const QDateTime& finishedAt) {
-    static const QLocale spanish = QLocale::system().language() == QLocale::Spanish
-                                       ? QLocale::system()
-                                       : QLocale(QLocale::Spanish, QLocale::Spain);
-    return spanish.toString(finishedAt, QStringLiteral("d MMM yyyy, H:mm"));
-}
-
 } // namespace talvoro

@@ -24,8 +24,4 @@ QString weakestSectionSentence(const QVector<Attempt>& attempts);
 // A percentage as the history shows it: no decimals, the user's number format.
 QString percentText(double percent);
 
-// When an attempt finished, as the history shows it: day, month's short name, year and time, in
-// Spanish like every text of the program (in the system's own Spanish when it speaks Spanish).
-QString attemptDateText(const QDateTime& finishedAt);
-
 } // namespace talvoro

@@ -1,5 +1,6 @@
 #include "study/ui/AttemptTableModel.h"
 
+#include "platform/DateWords.h"
 #include "study/HistoryFile.h"
 #include "study/HistorySummary.h"
 
@@ -31,7 +32,7 @@ QString AttemptTableModel::cellText(const Attempt& attempt, int column) const {
     const QLocale locale;
     switch (column) {
     case Date:
-        return attemptDateText(attempt.finishedAt);
+        return dateAndTimeInWords(attempt.finishedAt);
     case Elapsed:
         return elapsedText(attempt.elapsedSeconds);
     case Answered:
