@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -336,11 +337,17 @@ bool ExamWindow::openExam() {
     return m_context.model.guideLoaded;
 }
 
-// The caption stays as it was; the status bar and the window's description name the guide.
+// The caption stays as it was; the status bar and the window's description name the guide, and
+// for a resumed session the guide by its folder and then the session by its file.
 void ExamWindow::nameGuideOnShow() {
-    QString name = m_context.model.guideLoaded
-                       ? QStringLiteral("Guía: ") + m_context.model.guideFileName
-                       : QString();
+    const ExamModel& model = m_context.model;
+    QString name;
+    if (model.guideLoaded) {
+        name = model.resumingSession
+                   ? QStringLiteral("Guía: %1 · Sesión: %2")
+                         .arg(QDir(model.guideFolder).dirName(), model.guideFileName)
+                   : QStringLiteral("Guía: ") + model.guideFileName;
+    }
     if (!m_occasion.isEmpty()) {
         name = m_occasion + QStringLiteral(". ") + name;
     }
@@ -606,6 +613,7 @@ void ExamWindow::followQuestionOnShow() {
     QString heading = positionWords(position);
     if (const QString resumed = resumeNotSaid(); !resumed.isEmpty()) {
         heading = heading.isEmpty() ? resumed : resumed + QStringLiteral(". ") + heading;
+        nameGuideOnShow(); // a session loaded from the dialog changes what is on show
     }
     showTimeOnQuestion();
     // The question is read on arrival, after where it stands; a student going through the

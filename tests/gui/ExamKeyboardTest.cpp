@@ -438,6 +438,9 @@ TEST(ExamKeyboard, AResumedSessionSaysWhereItResumes) {
         QStringLiteral("Sesión reanudada en la pregunta 2, sección: Ciencias naturales. ") +
         second))
         << heard(*answers).group.toStdString();
+    // The status bar names the guide, not only the session's file.
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblGuia"))->text(),
+              QStringLiteral("Guía: Ejemplo basico · Sesión: tarde.kse"));
     press(Qt::Key_Right, Qt::AltModifier);
     const QString third = QStringLiteral("Pregunta 3 de 11 (número 13). ");
     ASSERT_TRUE(waitUntil([&] { return heard(*answers).group.startsWith(third); }))
