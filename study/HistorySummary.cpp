@@ -72,11 +72,24 @@ QString percentText(double percent) {
     return QLocale().toString(percent, 'f', 0) + QStringLiteral(" %");
 }
 
-QString attemptDateText(const QDateTime& finishedAt) {
+namespace {
+
+// The system's own Spanish when it speaks Spanish, else Spain's.
+const QLocale& spanishLocale() {
     static const QLocale spanish = QLocale::system().language() == QLocale::Spanish
                                        ? QLocale::system()
                                        : QLocale(QLocale::Spanish, QLocale::Spain);
-    return spanish.toString(finishedAt, QStringLiteral("d MMM yyyy, H:mm"));
+    return spanish;
+}
+
+} // namespace
+
+QString attemptDateText(const QDateTime& finishedAt) {
+    return spanishLocale().toString(finishedAt, QStringLiteral("d MMM yyyy, H:mm"));
+}
+
+QString dayText(const QDate& day) {
+    return spanishLocale().toString(day, QStringLiteral("d MMM yyyy"));
 }
 
 } // namespace talvoro

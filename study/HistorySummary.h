@@ -28,4 +28,7 @@ QString percentText(double percent);
 // Spanish like every text of the program (in the system's own Spanish when it speaks Spanish).
 QString attemptDateText(const QDateTime& finishedAt);
 
+// A day as the statistics show it: "5 ene 2027", in the same Spanish.
+QString dayText(const QDate& day);
+
 } // namespace talvoro
