@@ -4,7 +4,6 @@
 #include "study/HistorySummary.h"
 #include "study/ui/FitToScreen.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
@@ -33,6 +32,8 @@ const QColor kMasteredColor(0xd9, 0x5f, 0x02);
 const QColor kReviewsColor(0x75, 0x70, 0xb3);
 // Up to this many days each has a marker on its lines (as in the history).
 constexpr int kMarkedDays = 200;
+// The dates under the chart of days, the first and the last included.
+constexpr int kDayLabels = 6;
 
 QChartView* makeChart(QWidget* parent, const char* name, const QString& accessibleName,
                       const QString& description) {
@@ -42,8 +43,6 @@ QChartView* makeChart(QWidget* parent, const char* name, const QString& accessib
     view->setAccessibleDescription(description);
     view->setFocusPolicy(Qt::NoFocus);
     view->setRenderHint(QPainter::Antialiasing);
-    // Room for the axis titles, the rotated day labels and the legend at any font size.
-    view->setMinimumHeight(std::max(240, 13 * view->fontMetrics().height()));
     view->chart()->legend()->setAlignment(Qt::AlignBottom);
     return view;
 }
@@ -87,6 +86,12 @@ qreal dayPoint(const QDate& day) {
     return qreal(QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch());
 }
 
+// An upright axis of counts from 0 to a little above the highest figure, so its point or bar
+// shows whole; with few labels, which stay apart on a short chart at any font size.
+void setCountTicks(QValueAxis& axis, int highest) {
+    setWholeNumberTicks(axis, 0, highest + std::max(1, highest / 10), 5);
+}
+
 } // namespace
 
 StatisticsWindow::StatisticsWindow(QWidget* parent)
@@ -108,6 +113,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent)
     close->setObjectName(QStringLiteral("cmdCerrar"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     followDesktopColours();
+    fitChartsToFont();
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -134,7 +140,6 @@ QWidget* StatisticsWindow::buildDaysPage() {
     m_dayAxis = new QDateTimeAxis(chart);
     m_dayAxis->setTitleText(QStringLiteral("Día"));
     m_dayAxis->setFormat(QStringLiteral("d MMM"));
-    m_dayAxis->setLabelsAngle(-90);
     m_countAxis = new QValueAxis(chart);
     m_countAxis->setTitleText(QStringLiteral("Preguntas"));
     auto* percentAxis = new QValueAxis(chart);
@@ -172,9 +177,10 @@ QWidget* StatisticsWindow::buildForecastPage() {
     auto* series = new QBarSeries;
     series->append(m_reviews);
     chart->addSeries(series);
-    m_forecastDayAxis = new QBarCategoryAxis(chart);
-    m_forecastDayAxis->setTitleText(QStringLiteral("Día"));
-    m_forecastDayAxis->setLabelsAngle(-90);
+    // Days counted from today (0): a date under each of thirty bars would not fit; the table
+    // gives each day's date.
+    m_forecastDayAxis = new QValueAxis(chart);
+    m_forecastDayAxis->setTitleText(QStringLiteral("Días a partir de hoy"));
     m_reviewAxis = new QValueAxis(chart);
     m_reviewAxis->setTitleText(QStringLiteral("Preguntas"));
     chart->addAxis(m_forecastDayAxis, Qt::AlignBottom);
@@ -246,25 +252,25 @@ void StatisticsWindow::fillDays(const QVector<StudyDay>& days) {
         m_dayAxis->setRange(QDateTime(days.first().day, QTime(0, 0)),
                             QDateTime(days.last().day.addDays(1), QTime(0, 0)));
         m_dayAxis->setTickCount(
-            std::clamp(int(days.first().day.daysTo(days.last().day)) + 2, 2, 8));
+            std::clamp(int(days.first().day.daysTo(days.last().day)) + 2, 2, kDayLabels));
     }
-    setWholeNumberTicks(*m_countAxis, 0, highest);
+    setCountTicks(*m_countAxis, highest);
 }
 
 void StatisticsWindow::fillForecast(const QVector<DueDay>& forecast) {
     m_forecastRows->setRowCount(0);
-    QStringList days;
     int highest = 0;
     m_reviews->remove(0, m_reviews->count());
     for (const DueDay& due : forecast) {
-        const QString day = dayText(due.day);
-        m_forecastRows->appendRow({cell(day, false), cell(QString::number(due.reviews))});
-        days.append(day);
+        m_forecastRows->appendRow(
+            {cell(dayText(due.day), false), cell(QString::number(due.reviews))});
         m_reviews->append(due.reviews);
         highest = std::max(highest, due.reviews);
     }
-    m_forecastDayAxis->setCategories(days);
-    setWholeNumberTicks(*m_reviewAxis, 0, highest);
+    // Each bar stands at its day's number, the first and the last whole.
+    setWholeNumberTicks(*m_forecastDayAxis, 0, int(forecast.size()) - 1);
+    m_forecastDayAxis->setRange(-0.5, forecast.size() - 0.5);
+    setCountTicks(*m_reviewAxis, highest);
 }
 
 // The charts in the desktop's colours, their lines and bars standing out from them.
@@ -282,9 +288,28 @@ void StatisticsWindow::followDesktopColours() {
     followPalette(*m_forecastChart->chart(), colours);
 }
 
+// Each chart as large as its titles, labels and legend need at the window's font: the plot as
+// tall as the longest upright title ("% de aciertos") and as wide as the dates under it.
+void StatisticsWindow::fitChartsToFont() {
+    const QFontMetrics text = fontMetrics();
+    QFont titleFont = font(); // the charts' axis titles are bold
+    titleFont.setBold(true);
+    const int line = text.height();
+    const int uprightTitle =
+        QFontMetrics(titleFont).horizontalAdvance(QStringLiteral("% de aciertos")) * 5 / 4;
+    const int dates = kDayLabels * text.horizontalAdvance(QStringLiteral("30 sep 0"));
+    // Beside the plot: labels and titles on both sides; below it: dates, title and legend.
+    for (QChartView* view : {m_daysChart, m_forecastChart}) {
+        view->setMinimumSize(dates + 8 * line, uprightTitle + 8 * line);
+    }
+}
+
 void StatisticsWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
         followDesktopColours();
+    }
+    if (event->type() == QEvent::FontChange) {
+        fitChartsToFont();
     }
     QWidget::changeEvent(event);
 }

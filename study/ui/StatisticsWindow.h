@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QBarCategoryAxis;
 class QBarSet;
 class QChartView;
 class QDateTimeAxis;
@@ -39,6 +38,7 @@ private:
     void fillDays(const QVector<StudyDay>& days);
     void fillForecast(const QVector<DueDay>& forecast);
     void followDesktopColours();
+    void fitChartsToFont();
 
     QLabel* m_summary;
     QLabel* m_empty;
@@ -52,7 +52,7 @@ private:
     QTableView* m_daysTable = nullptr;
     QStandardItemModel* m_daysRows = nullptr;
     QChartView* m_forecastChart = nullptr;
-    QBarCategoryAxis* m_forecastDayAxis = nullptr;
+    QValueAxis* m_forecastDayAxis = nullptr;
     QValueAxis* m_reviewAxis = nullptr;
     QBarSet* m_reviews = nullptr;
     QTableView* m_forecastTable = nullptr;

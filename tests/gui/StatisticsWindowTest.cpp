@@ -9,16 +9,21 @@
 #include "tests/gui/WindowLookup.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QAbstractAxis>
 #include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QChartView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace talvoro;
 
@@ -122,6 +127,67 @@ TEST(StatisticsWindow, WithoutAttemptsItSaysSoInOneLine) {
     EXPECT_TRUE(child<QLabel>(statistics, "lblSinEstadisticas")->isVisible());
     EXPECT_FALSE(child<QTabWidget>(statistics, "tabEstadisticas")->isVisible());
     statistics->close();
+}
+
+// A month of daily attempts at 18 points on a dark desktop: the window stays on the screen, and
+// made as small as it goes each column is as wide as its heading and figures, each axis title
+// and legend entry whole.
+TEST(StatisticsWindow, CutsNothingAtALargeFontOnADarkDesktop) {
+    QVector<AttemptAnswers> attempts;
+    const QDate today(2027, 3, 31);
+    for (int day = 1; day <= 30; ++day) {
+        attempts.append({kGuide, QDateTime(QDate(2027, 3, day), QTime(18, 0)), {}});
+        for (int n = 1; n <= 22; ++n) {
+            attempts.last().questions.append(answer(n, (n + day) % 3 ? "A" : "B"));
+        }
+    }
+    GuideStatistics guide{kGuide, studyStatistics(attempts, QVector<int>(23, 1), today), 22, {}};
+    StatisticsWindow window;
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    window.setPalette(dark);
+    QFont large = window.font();
+    large.setPointSizeF(18);
+    window.setFont(large);
+    window.showStatistics(guide);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.geometry()));
+
+    auto* pages = child<QTabWidget>(&window, "tabEstadisticas");
+    // Each page as it shows, with the window made as small as it goes (a small screen).
+    window.resize(window.minimumSize());
+    for (const auto& [name, tableName] :
+         {std::pair{"chtPorDia", "grdPorDia"}, {"chtPrevision", "grdPrevision"}}) {
+        pages->setCurrentWidget(child<QChartView>(&window, name)->parentWidget());
+        QApplication::processEvents();
+        auto* table = child<QTableView>(&window, tableName);
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            const QString heading = table->model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_GE(table->columnWidth(column),
+                      table->horizontalHeader()->sectionSizeHint(column))
+                << heading.toStdString();
+            EXPECT_GE(table->columnWidth(column),
+                      static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column))
+                << "the days and figures of " << heading.toStdString();
+        }
+        QChart* chart = child<QChartView>(&window, name)->chart();
+        EXPECT_EQ(chart->backgroundBrush().color(), dark.color(QPalette::Base)) << name;
+        const QRectF plot = chart->plotArea();
+        for (const QAbstractAxis* axis : chart->axes()) {
+            const int title = QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText());
+            EXPECT_GE(axis->orientation() == Qt::Vertical ? plot.height() : plot.width(), title)
+                << name << ": " << axis->titleText().toStdString();
+        }
+        int names = 0;
+        for (const QLegendMarker* marker : chart->legend()->markers()) {
+            names += QFontMetrics(chart->legend()->font()).horizontalAdvance(marker->label());
+        }
+        EXPECT_GE(chart->legend()->geometry().width(), names) << name;
+    }
 }
 
 } // namespace
