@@ -81,6 +81,14 @@ QStandardItem* cell(const QString& text, bool figure = true) {
     return item;
 }
 
+// A day with no points possible (its questions are no longer in the guide): a dash, read out in
+// words.
+QStandardItem* unknownScoreCell() {
+    QStandardItem* item = cell(QStringLiteral("—"));
+    item->setData(QStringLiteral("sin dato"), Qt::AccessibleTextRole);
+    return item;
+}
+
 // A day's place on the chart's time axis: its noon, so a day's point stands within its day.
 qreal dayPoint(const QDate& day) {
     return qreal(QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch());
@@ -232,7 +240,7 @@ void StatisticsWindow::fillDays(const QVector<StudyDay>& days) {
         const std::optional<double> score = day.percentCorrect();
         m_daysRows->appendRow({cell(dayText(day.day), false), cell(QString::number(day.attempts)),
                                cell(QString::number(day.answered)),
-                               cell(score ? percentText(*score) : QStringLiteral("—")),
+                               score ? cell(percentText(*score)) : unknownScoreCell(),
                                cell(QString::number(day.mastered))});
         const qreal x = dayPoint(day.day);
         answered.append(QPointF(x, day.answered));
