@@ -37,6 +37,8 @@ constexpr FloorPair kFloors[] = {
     {"BM_OpenHistoryWindow", "BM_FloorReadHistoryFile"},
     {"BM_BuildSearchIndex", "BM_FloorReadPageFiles"},
     {"BM_SearchQuestions", "BM_FloorScanQuestionTexts"},
+    {"BM_OpenStatistics", "BM_FloorReadAttemptRecords"},
+    {"BM_OpenStatistics", "BM_FloorReadAttemptFile"},
 };
 // Work whose growth per doubling of the guide is printed.
 constexpr const char* kGrowth[] = {"BM_FillGridWithoutParents", "BM_FillGridWithParents",

@@ -10,9 +10,6 @@
 
 namespace talvoro {
 
-namespace {
-
-// The moments the history holds attempts at the guide's day's review.
 QSet<QDateTime> dayReviewMoments(const QString& guideFolder, const QString& guideName) {
     const QString reviewName = QFileInfo(dayReviewGuideFileName(guideName)).completeBaseName();
     QSet<QDateTime> moments;
@@ -22,8 +19,6 @@ QSet<QDateTime> dayReviewMoments(const QString& guideFolder, const QString& guid
     }
     return moments;
 }
-
-} // namespace
 
 GuideStudy guideStudy(const QString& guideFolder, const QString& historyGuideFileName,
                       const QDate& today) {

@@ -20,6 +20,10 @@ struct GuideStudy {
     QString problem;                  // what to tell the user about a damaged intentos.txt
 };
 
+// The moments the history of the folder holds attempts at the day's review of the guide of that
+// name (without ".kgu"): the attempts in intentos.txt that were days' reviews.
+QSet<QDateTime> dayReviewMoments(const QString& guideFolder, const QString& guideName);
+
 // The study of a guide, or of the guide a retake or a day's review was made from. The attempts
 // the history names as the guide's days' reviews count as such.
 GuideStudy guideStudy(const QString& guideFolder, const QString& guideFileName, const QDate& today);

@@ -25,7 +25,7 @@ void answerSeen(QuestionBox& question, const AnsweredQuestion& answer, const QDa
 } // namespace
 
 ReviewSchedule reviewSchedule(const QVector<AttemptAnswers>& attempts, const QDate& today,
-                              const QSet<QDateTime>& dayReviews) {
+                              const QSet<QDateTime>& dayReviews, const AttemptCounted& counted) {
     QVector<const AttemptAnswers*> order;
     order.reserve(attempts.size());
     for (const AttemptAnswers& attempt : attempts) {
@@ -37,6 +37,7 @@ ReviewSchedule reviewSchedule(const QVector<AttemptAnswers>& attempts, const QDa
                      });
     ReviewSchedule schedule;
     schedule.byGuideNumber.reserve(order.isEmpty() ? 0 : order.last()->questions.size());
+    int mastered = 0; // so far, for counted
     for (const AttemptAnswers* attempt : order) {
         const QDate day = qMin(attempt->finishedAt.date(), today);
         const bool dayReview = dayReviews.contains(attempt->finishedAt);
@@ -44,7 +45,13 @@ ReviewSchedule reviewSchedule(const QVector<AttemptAnswers>& attempts, const QDa
             if (dayReview && !answer.isAnswered()) {
                 continue;
             }
-            answerSeen(schedule.byGuideNumber[answer.guideNumber], answer, day);
+            QuestionBox& question = schedule.byGuideNumber[answer.guideNumber];
+            const bool wasMastered = question.box == kTopBox;
+            answerSeen(question, answer, day);
+            mastered += int(question.box == kTopBox) - int(wasMastered);
+        }
+        if (counted) {
+            counted(*attempt, day, mastered);
         }
     }
     for (auto it = schedule.byGuideNumber.cbegin(); it != schedule.byGuideNumber.cend(); ++it) {

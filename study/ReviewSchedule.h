@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QSet>
 #include <QVector>
+#include <functional>
 
 namespace talvoro {
 
@@ -31,11 +32,17 @@ struct ReviewSchedule {
     int mastered = 0;      // in the top box
 };
 
+// Told after each attempt is counted: the attempt, the day it counted for and how many questions
+// were then in the top box.
+using AttemptCounted =
+    std::function<void(const AttemptAnswers& attempt, const QDate& day, int mastered)>;
+
 // The schedule of the attempts (all at one guide), taken in the order they were finished; two
 // attempts of the same moment keep their order. The attempts finished at one of dayReviews were
 // days' reviews.
 ReviewSchedule reviewSchedule(const QVector<AttemptAnswers>& attempts, const QDate& today,
-                              const QSet<QDateTime>& dayReviews = {});
+                              const QSet<QDateTime>& dayReviews = {},
+                              const AttemptCounted& counted = {});
 
 // "1 pregunta para hoy", "N preguntas para hoy".
 QString questionsForTodayText(int questions);

@@ -10,14 +10,14 @@
 
 namespace talvoro {
 
-void setWholeNumberTicks(QValueAxis& axis, int low, int high) {
+void setWholeNumberTicks(QValueAxis& axis, int low, int high, int maxSteps) {
     high = qMax(high, low + 1);
     int step = 1;
-    // 1, 2, 5, 10, 20, 50, … until the range takes no more than ten steps.
-    for (int scale = 1; (high - low) / step > 10; scale *= 10) {
+    // 1, 2, 5, 10, 20, 50, … until the range takes no more than maxSteps steps.
+    for (int scale = 1; (high - low) / step > maxSteps; scale *= 10) {
         for (int multiple : {1, 2, 5}) {
             step = multiple * scale;
-            if ((high - low) / step <= 10) {
+            if ((high - low) / step <= maxSteps) {
                 break;
             }
         }

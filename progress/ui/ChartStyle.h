@@ -10,8 +10,9 @@ class QValueAxis;
 namespace talvoro {
 
 // An axis of counts from low to high: whole numbers only, at steps of 1, 2, 5, 10, 20, …, so
-// that at most about ten labels stand on it and none repeats.
-void setWholeNumberTicks(QValueAxis& axis, int low, int high);
+// that at most about maxSteps labels stand on it and none repeats (fewer on a short upright
+// axis, whose labels would otherwise crowd into one another).
+void setWholeNumberTicks(QValueAxis& axis, int low, int high, int maxSteps = 10);
 
 // The chart's background, texts and lines in the palette's colours (a dark desktop gets a
 // dark chart); the series keep their own.

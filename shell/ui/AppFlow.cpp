@@ -40,6 +40,7 @@
 #include "study/SectionTimes.h"
 #include "study/ui/HistoryWindow.h"
 #include "study/ui/ReviewWindow.h"
+#include "study/ui/StatisticsWindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -170,6 +171,7 @@ void AppFlow::showConfigurator(bool fromExamWindow) {
     connect(configurator, &ConfiguratorWindow::beforeStartRequested, this,
             &AppFlow::showBeforeStart);
     connect(configurator, &ConfiguratorWindow::historyRequested, this, &AppFlow::showHistory);
+    connect(configurator, &ConfiguratorWindow::statisticsRequested, this, &AppFlow::showStatistics);
     connect(configurator, &ConfiguratorWindow::helpRequested, this, &AppFlow::showHelp);
     connect(configurator, &ConfiguratorWindow::exitRequested, this, &AppFlow::quit);
     replaceCurrent(configurator);
@@ -420,6 +422,21 @@ void AppFlow::showHistory(int choice) {
             showAttemptReview(folder, file, history.attempts[attempt]);
         }
     });
+    centreOnScreen(*window);
+    present(window);
+}
+
+void AppFlow::showStatistics(int choice) {
+    ExamModel& model = m_context.model;
+    selectGuide(model, choice);
+    const GuideStatistics statistics =
+        guideStatistics(model.guideFolder, model.guideFileName, m_now().date());
+    if (!statistics.problem.isEmpty()) {
+        m_messages->inform(statistics.problem, QString(), MessageIcon::Warning);
+    }
+    // Owned by the guide choice it belongs to, and gone with it.
+    auto* window = new StatisticsWindow(m_current);
+    window->showStatistics(statistics);
     centreOnScreen(*window);
     present(window);
 }

@@ -49,6 +49,7 @@ public:
     void showDedication();                      // frmHide
     void showBeforeStart();                     // frmAntesEmpezar
     void showHistory(int choice);               // frmHistorial of a guide of the list
+    void showStatistics(int choice);            // frmEstadisticas of a guide of the list
     void quit();
 
     // The exam window's requests.

@@ -66,12 +66,14 @@ ConfiguratorWindow::ConfiguratorWindow(QWidget* parent) : QMainWindow(parent) {
     m_return = makeButton(central, "cmdRegresar", QStringLiteral("Regresar"));
     auto* beforeStart = makeButton(central, "cmdAntesEmpezar", QStringLiteral("Antes de empezar"));
     auto* history = makeButton(central, "cmdHistorial", QStringLiteral("&Historial"));
+    auto* statistics = makeButton(central, "cmdEstadisticas", QStringLiteral("&Estadísticas"));
     auto* proceed = makeButton(central, "cmdContinuar", QStringLiteral("Continuar"));
     proceed->setDefault(true); // Enter on the guide list continues
     buttons->addWidget(m_return);
     buttons->addStretch();
     buttons->addWidget(beforeStart);
     buttons->addWidget(history);
+    buttons->addWidget(statistics);
     buttons->addWidget(proceed);
     layout->addLayout(buttons);
 
@@ -94,6 +96,8 @@ ConfiguratorWindow::ConfiguratorWindow(QWidget* parent) : QMainWindow(parent) {
     connect(beforeStart, &QPushButton::clicked, this, &ConfiguratorWindow::beforeStartRequested);
     connect(history, &QPushButton::clicked, this,
             [this] { emit historyRequested(m_guides->currentIndex()); });
+    connect(statistics, &QPushButton::clicked, this,
+            [this] { emit statisticsRequested(m_guides->currentIndex()); });
 }
 
 void ConfiguratorWindow::setGuides(const QVector<GuideFolderEntry>& catalog, int choice) {

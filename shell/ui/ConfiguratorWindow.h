@@ -27,6 +27,8 @@ signals:
     void returnRequested();
     void beforeStartRequested();
     void historyRequested(int choice); // "&Historial" for the guide at that list position
+    // "&Estadísticas" for the guide at that list position
+    void statisticsRequested(int choice);
     void helpRequested();
     void exitRequested();
 

@@ -1,10 +1,10 @@
 #include "study/ui/HistoryWindow.h"
 
-#include "platform/SidePlacement.h"
 #include "progress/ui/ChartStyle.h"
 #include "study/HistoryFile.h"
 #include "study/HistorySummary.h"
 #include "study/ui/AttemptTableModel.h"
+#include "study/ui/FitToScreen.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -14,8 +14,6 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -149,20 +147,8 @@ void HistoryWindow::showStudy(const QString& scheduleSentence, const QStringList
 // The table never narrower than its columns, and the window as large as its contents ask at
 // the desktop's font, no larger than the screen: nothing in it is cut at a large font.
 void HistoryWindow::fitToContents() {
-    m_table->setMinimumWidth(m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
-                             style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    const QSize wanted = sizeHint().expandedTo(size());
-    if (!screen()) {
-        resize(wanted);
-        return;
-    }
-    // Before its first showing the window has no frame yet: the style's title bar stands in.
-    QSize frame = frameGeometry().size() - size();
-    if (frame.isNull()) {
-        const int border = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-        frame = QSize(border, border + style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    }
-    resize(fittedSize(wanted + frame, screen()->availableGeometry()) - frame);
+    keepColumnsInSight(*m_table);
+    resizeToFitScreen(*this, sizeHint());
 }
 
 int HistoryWindow::selectedAttempt() const {

@@ -13,6 +13,7 @@ TEST(DateWords, AreSpanishWhateverTheDesktopSpeaks) {
     EXPECT_EQ(dateAndTimeInWords(moment), QStringLiteral("5 ene 2027, 4:09"));
     EXPECT_EQ(dateAndTimeInWords(QDateTime(QDate(2026, 12, 31), QTime(23, 59))),
               QStringLiteral("31 dic 2026, 23:59"));
+    EXPECT_EQ(dateInWords(QDate(2026, 12, 6)), QStringLiteral("6 dic 2026"));
 }
 
 } // namespace
