@@ -8,6 +8,7 @@
 #include "pages/HtmlViewPort.h"
 #include "pages/PageBuilder.h"
 #include "pages/PageFiles.h"
+#include "pages/PageTexts.h"
 #include "pages/ParentPage.h"
 #include "platform/MessagePort.h"
 
@@ -36,6 +37,12 @@ void reportMissingItem(ExamContext& context) {
                              QStringLiteral("Reactivos"));
 }
 
+void tell(ExamContext& context, const PageProblems& problems) {
+    for (const Failure<PageFailure>& problem : problems) {
+        context.messages->show(describe(problem));
+    }
+}
+
 void clearView(HtmlViewPort* view) {
     if (view) {
         view->clear();
@@ -49,17 +56,20 @@ void showItem(ExamContext& context, qint16 index, qint16 row, qint16 column) {
     const QString pageFile = model.questions[index].pageFile;
     const QString kind = model.questions[index].kind;
     model.currentKind = kind;
-    const std::optional<AnswerPageFacts> answerPage =
-        buildQuestionPage(model, *context.messages, model.guideFolder + pageFile, kind, index,
-                          answerFileNumber(model, row, column));
+    PageProblems problems;
+    const Result<AnswerPageFacts, PageFailure> answerPage =
+        buildQuestionPage(model, model.guideFolder + pageFile, kind, index,
+                          answerFileNumber(model, row, column), problems);
+    tell(context, problems);
     if (!answerPage) {
+        context.messages->show(describe(answerPage.failure()));
         clearView(context.stemView);
         clearView(context.answerView);
         return;
     }
     loadInto(context.stemView, model.guideFolder + kStemPageFile);
     if (context.answerView) {
-        context.answerView->loadAnswerPage(model.guideFolder + kAnswerPageFile, *answerPage);
+        context.answerView->loadAnswerPage(model.guideFolder + kAnswerPageFile, answerPage.value());
     }
 }
 
@@ -96,7 +106,13 @@ void offerParent(ExamContext& context) {
     }
     parent.checkVisible = true;
     parent.notify();
-    buildParentPage(*context.messages, model.guideFolder, model.guideFolder + head.pageFile);
+    PageProblems problems;
+    const Outcome<PageFailure> written =
+        buildParentPage(model.guideFolder, model.guideFolder + head.pageFile, problems);
+    tell(context, problems);
+    if (!written) {
+        context.messages->show(describe(written.failure()));
+    }
     loadInto(context.parentView, model.guideFolder + kParentPageFile);
 }
 

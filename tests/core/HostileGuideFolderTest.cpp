@@ -144,7 +144,8 @@ TEST_F(HostileGuideFolder, LinksThatAppearDuringTheExamAreReplacedNeverWrittenTh
     } else {
         showQuestionWithSons(context, model.currentRow, model.currentColumn);
     }
-    buildParentPage(exam->messages, folder, folder + model.questions[0].pageFile);
+    PageProblems problems;
+    EXPECT_TRUE(buildParentPage(folder, folder + model.questions[0].pageFile, problems).ok());
     CreatedComponent component = createComponent(QStringLiteral("WriteFiles.WriteFile"));
     ASSERT_TRUE(component.object);
     QStringList arguments{folder, names[4], QStringLiteral("A")};
