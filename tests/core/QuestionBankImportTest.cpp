@@ -166,7 +166,7 @@ TEST_P(ImportedBank, LoadsWithTheProgramsLoaderAsTheFixtureHoldsIt) {
     ExamModel& model = exam.context.model;
     model.guideFolder = outcome.guideFolder;
     model.guideFileName = outcome.guideFile;
-    ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession))
+    ASSERT_TRUE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)))
         << problemList(exam.messages.texts());
     EXPECT_TRUE(exam.messages.shown.isEmpty()) << problemList(exam.messages.texts());
 

@@ -158,7 +158,7 @@ TEST_P(RealBankImport, KeepsWhatAGuideCanHoldAndReportsTheRest) {
     model.guideFolder = guideFolder();
     model.guideFileName =
         QFileInfo(QString::fromUtf8(bank.file)).completeBaseName() + QStringLiteral(".kgu");
-    ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession))
+    ASSERT_TRUE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)))
         << exam.messages.texts().join(u'\n').toStdString();
     ASSERT_EQ(model.questionLineCount, bank.taken.size());
     const ExplanationsFile explanations = readExplanations(model.guideFolder);
