@@ -46,6 +46,17 @@ QString flattenImagePiece(const QString& piece) {
 
 } // namespace
 
+Failure<PageFailure> pageFileFailure(const QString& path, ReadFailure failure) {
+    switch (failure) {
+    case ReadFailure::Link:
+        return {PageFailure::FileIsLink, path, {}};
+    case ReadFailure::NotPlainFile:
+        return {PageFailure::NotPlainFile, path, {}};
+    default:
+        return {PageFailure::ItemNotFound, path, {}};
+    }
+}
+
 PageFileText::PageFileText(const QString& filePath) : m_path(filePath) {
     const FileBytes read = readPlainFile(filePath);
     m_failure = read.failure;
@@ -57,14 +68,7 @@ PageFileText::PageFileText(const QString& filePath) : m_path(filePath) {
 Result<QString, PageFailure> PageFileText::section(const QString& startMarker,
                                                    const QString& endMarker) const {
     if (!m_lines) {
-        switch (m_failure) {
-        case ReadFailure::Link:
-            return Failure<PageFailure>{PageFailure::FileIsLink, m_path, {}};
-        case ReadFailure::NotPlainFile:
-            return Failure<PageFailure>{PageFailure::NotPlainFile, m_path, {}};
-        default:
-            return Failure<PageFailure>{PageFailure::ItemNotFound, m_path, {}};
-        }
+        return pageFileFailure(m_path, m_failure);
     }
     const QString start = startMarker.trimmed();
     const QString end = endMarker.trimmed();

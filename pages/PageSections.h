@@ -25,6 +25,10 @@ enum class PageFailure {
 // page is made all the same, with empty parts where its file gave no text.
 using PageProblems = QVector<Failure<PageFailure>>;
 
+// Why the page file at path gave no text, read as it failed: a link or special file refused at
+// its name, or else ItemNotFound.
+Failure<PageFailure> pageFileFailure(const QString& path, ReadFailure failure);
+
 // A page file read once, for every section cut from it: a question's first page cuts seven.
 class PageFileText {
 public:
