@@ -29,10 +29,12 @@ void loadInto(HtmlViewPort* view, const QString& path) {
     }
 }
 
+// A move refused for a reason that needs no file or name to be told.
 Failure<ExamFailure> failure(ExamFailure kind) {
     return Failure<ExamFailure>{kind, {}, {}};
 }
 
+// The problems met making a page join what the step tells, in their order.
 void note(ExamNotices& notices, const PageProblems& problems) {
     for (const Failure<PageFailure>& problem : problems) {
         notices.append(problem);
