@@ -33,11 +33,6 @@ QString linkTarget(const QString& folder, const QString& name) {
     return path.startsWith(QLatin1Char('/')) ? path : folder + path;
 }
 
-QString folderNotUsable(const QString& guideFolder) {
-    return QStringLiteral("No se puede abrir una guía de la carpeta «%1»: ")
-        .arg(visibleName(guideFolder));
-}
-
 } // namespace
 
 GuideFolderListing sortGuideFolder(const QVector<FolderEntry>& entries) {
@@ -79,23 +74,17 @@ bool isProgramWrittenName(const QString& name) {
            });
 }
 
-std::optional<QString> guideNameFault(const QString& guideFolder, const QString& guideFileName) {
+Outcome<ExamFailure> checkGuideNames(const QString& guideFolder, const QString& guideFileName) {
     if (hasUnusableNameCharacter(guideFolder)) {
-        return folderNotUsable(guideFolder) +
-               QStringLiteral("su nombre lleva un salto de línea, un tabulador, otro carácter de "
-                              "control o una barra inversa. Cambie el nombre de la carpeta.");
+        return Failure<ExamFailure>{ExamFailure::FolderNameUnusable, guideFolder, {}};
     }
     if (hasUnusableNameCharacter(guideFileName)) {
-        return folderNotUsable(guideFolder) +
-               QStringLiteral("el nombre del archivo «%1» lleva un salto de línea, un "
-                              "tabulador, otro carácter de control o una barra inversa. Cambie "
-                              "el nombre del archivo.")
-                   .arg(visibleName(guideFileName));
+        return Failure<ExamFailure>{ExamFailure::FileNameUnusable, guideFolder, guideFileName};
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<QString> outsideLinkFault(const QString& guideFolder, const QSet<QString>& links) {
+Outcome<ExamFailure> checkLinksStayInside(const QString& guideFolder, const QSet<QString>& links) {
     // By name, so the same folder is always told of the same link.
     QStringList names = links.values();
     names.sort();
@@ -105,27 +94,19 @@ std::optional<QString> outsideLinkFault(const QString& guideFolder, const QSet<Q
         }
         const QString target = linkTarget(guideFolder, name);
         if (target.isEmpty() || !isInsideFolder(guideFolder, target)) {
-            return folderNotUsable(guideFolder) +
-                   QStringLiteral("«%1» es un enlace que lleva fuera de la carpeta, con el nombre "
-                                  "de un archivo que el programa escribe. Una guía no trae "
-                                  "enlaces así: borre el enlace o use una copia de la guía "
-                                  "descargada de nuevo.")
-                       .arg(visibleName(name));
+            return Failure<ExamFailure>{ExamFailure::LinkLeadsOut, guideFolder, name};
         }
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<QString> unwritableFolderFault(const QString& guideFolder) {
+Outcome<ExamFailure> checkFolderWritable(const QString& guideFolder) {
     if (::access(QFile::encodeName(guideFolder).constData(), W_OK | X_OK) == 0) {
-        return std::nullopt;
+        return {};
     }
     const std::error_code error(errno, std::generic_category());
-    return folderNotUsable(guideFolder) +
-           QStringLiteral("no se puede escribir en ella (%1). El programa guarda ahí las páginas "
-                          "de cada pregunta y las respuestas: copie la carpeta de la guía a un "
-                          "lugar donde pueda escribir y ábrala desde allí.")
-               .arg(describeFileError(error));
+    return Failure<ExamFailure>{ExamFailure::FolderUnwritable, guideFolder,
+                                describeFileError(error)};
 }
 
 } // namespace talvoro

@@ -10,7 +10,6 @@
 #include "exam/QuestionOrders.h"
 #include "exam/SessionWriter.h"
 #include "platform/FileReading.h"
-#include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 #include "progress/Clock.h"
 #include "progress/MonitorStats.h"
@@ -43,16 +42,10 @@ QStringList removeAnswerFiles(const QString& guideFolder, const QStringList& nam
     return kept;
 }
 
-QString keptAnswerFilesMessage(const QString& guideFolder, const QStringList& names) {
-    return QStringLiteral("No se pudieron borrar estos archivos de respuestas de una sesión "
-                          "anterior en «%1»:\n%2\nBórrelos para que no se tomen como respuestas "
-                          "de esta sesión.")
-        .arg(guideFolder, names.join(QLatin1Char('\n')));
-}
-
-// Replaces the open exam with the file's contents and shows its first item.
-void installGuide(ExamContext& context, GuideContents&& guide, bool resuming,
-                  const GuideFolderListing& listing) {
+// Replaces the open exam with the file's contents and shows its first item; returns what that
+// has to tell.
+ExamNotices installGuide(ExamContext& context, GuideContents&& guide, bool resuming,
+                         const GuideFolderListing& listing) {
     ExamModel& model = context.model;
     model.guideLoaded = false;
     model.attemptIdentity.clear(); // a resumed session's own is read from beside it
@@ -78,88 +71,100 @@ void installGuide(ExamContext& context, GuideContents&& guide, bool resuming,
     RandomSource& random = *context.random;
     shuffleOptionOrders(model, model.shuffleOptions, random);
     context.monitor.setTotalPoints(model.totalPoints);
+    ExamNotices notices;
     if (model.hasParents) {
         buildOrderWithParents(model.groups, model.orderWithParents, model.shuffleQuestions, random);
         fillWholeGrid(context);
-        showQuestionWithParents(context, model.currentRow, model.currentColumn);
+        notices = showQuestionWithParents(context, model.currentRow, model.currentColumn);
     } else {
         buildOrderWithSons(model.questions, model.orderWithSons, model.shuffleQuestions, random);
         fillWholeGrid(context);
-        showQuestionWithSons(context, model.currentRow, model.currentColumn);
+        notices = showQuestionWithSons(context, model.currentRow, model.currentColumn);
     }
     showClock(model, context.monitor);
     const QStringList kept = removeAnswerFiles(model.guideFolder, listing.answerFiles);
     if (!kept.isEmpty()) {
-        context.messages->inform(keptAnswerFilesMessage(model.guideFolder, kept), QString(),
-                                 MessageIcon::Warning);
+        notices.append(Failure<ExamFailure>{ExamFailure::AnswerFilesKept, model.guideFolder,
+                                            kept.join(QLatin1Char('\n'))});
     }
     for (const QString& name : listing.sessionLeftovers) {
         QFile::remove(model.guideFolder + name);
     }
     model.guideLoaded = true;
+    return notices;
+}
+
+Failure<ExamFailure> refusal(ExamFailure kind, const QString& subject,
+                             const QString& reason = QString()) {
+    return Failure<ExamFailure>{kind, subject, reason};
+}
+
+// Why the guide file's bytes were not read.
+Failure<ExamFailure> unread(const QString& path, ReadFailure failure) {
+    switch (failure) {
+    case ReadFailure::Link:
+        return refusal(ExamFailure::GuideFileIsLink, path);
+    case ReadFailure::NotPlainFile:
+        return refusal(ExamFailure::GuideFileNotPlain, path);
+    default:
+        return refusal(ExamFailure::GuideFileUnreadable, path);
+    }
 }
 
 } // namespace
 
-bool loadGuide(ExamContext& context, LoadMode mode) {
-    MessagePort& messages = *context.messages;
+Result<ExamNotices, ExamFailure> loadGuide(ExamContext& context, LoadMode mode) {
     const QString& folder = context.model.guideFolder;
     const QString path = folder + context.model.guideFileName;
-    const auto refuse = [&](const QString& message) {
-        messages.inform(message, QString(), MessageIcon::Critical);
-        return false;
-    };
-    if (auto fault = guideNameFault(folder, context.model.guideFileName)) {
-        return refuse(*fault);
+    if (Outcome<ExamFailure> names = checkGuideNames(folder, context.model.guideFileName); !names) {
+        return names.failure();
     }
     if (!QFileInfo(path).isFile()) {
-        messages.inform(QStringLiteral("No se encontro el archivo "), QStringLiteral("Reactivos"),
-                        MessageIcon::Critical);
-        return false;
+        return refusal(ExamFailure::GuideFileNotFound, path);
     }
     FileBytes bytes = readPlainFile(path);
     if (!bytes.ok()) {
-        return refuse(isRefusal(bytes.failure)
-                          ? readFailureMessage(path, bytes.failure)
-                          : QStringLiteral("No se pudo leer el archivo «%1».").arg(path));
+        return unread(path, bytes.failure);
     }
     const ByteLines lines(std::move(bytes.bytes));
     const bool resuming = mode == LoadMode::ResumeSession;
     GuideReadResult read = readGuideLines(lines, resuming);
     if (!read.contents) {
-        return refuse(rejectionMessage(path, read.rejection));
+        return refusal(ExamFailure::GuideFileRejected, path,
+                       rejectionMessage(path, read.rejection));
     }
     // One listing of the folder serves every check and the clean-up after the install.
     const std::optional<QVector<FolderEntry>> entries = listFolder(folder);
     if (!entries) {
-        return refuse(QStringLiteral("No se pudo leer la carpeta de la guía «%1».").arg(folder));
+        return refusal(ExamFailure::FolderUnlisted, folder);
     }
     const GuideFolderListing listing = sortGuideFolder(*entries);
-    if (auto fault = outsideLinkFault(folder, listing.links)) {
-        return refuse(*fault);
+    if (Outcome<ExamFailure> links = checkLinksStayInside(folder, listing.links); !links) {
+        return links.failure();
     }
     if (auto badName =
             pageNameRejection(*read.contents, folder, listing.links, read.firstQuestionLine)) {
-        return refuse(rejectionMessage(path, *badName));
+        return refusal(ExamFailure::GuideFileRejected, path, rejectionMessage(path, *badName));
     }
-    if (auto fault = unwritableFolderFault(folder)) {
-        return refuse(*fault);
+    if (Outcome<ExamFailure> writable = checkFolderWritable(folder); !writable) {
+        return writable.failure();
     }
-    installGuide(context, std::move(*read.contents), resuming, listing);
-    return true;
+    return installGuide(context, std::move(*read.contents), resuming, listing);
 }
 
-void openExam(ExamContext& context) {
+Result<ExamNotices, ExamFailure> openExam(ExamContext& context) {
     const LoadMode mode = context.model.newSession ? LoadMode::NewSession : LoadMode::ResumeSession;
-    if (!loadGuide(context, mode)) {
+    Result<ExamNotices, ExamFailure> loaded = loadGuide(context, mode);
+    if (!loaded) {
         context.model.guideLoaded = false;
-        return;
+        return loaded;
     }
     if (context.model.newSession) {
         resetMonitorStats(context.model, context.monitor);
     } else {
         refreshMonitorStats(context.model, context.monitor);
     }
+    return loaded;
 }
 
 } // namespace talvoro

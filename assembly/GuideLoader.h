@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assembly/ExamContext.h"
+#include "assembly/ExamFailure.h"
 #include "exam/GuideParser.h"
 
 namespace talvoro {
@@ -12,13 +13,17 @@ inline const QString kAllSections = QStringLiteral("TODAS LAS PREGUNTAS");
 enum class LoadMode { ResumeSession, NewSession };
 
 // Loads model.guideFileName from model.guideFolder as the mode says. On success the first item is
-// on show, model.guideLoaded is true and the result is true. A failure is reported to the user and
-// leaves the exam that was open before untouched.
-bool loadGuide(ExamContext& context, LoadMode mode);
+// on show, model.guideLoaded is true and the result holds what the load has to tell: the
+// problems met making the first item's pages, then AnswerFilesKept when answer files of an
+// earlier session could not be removed. Fails, leaving the exam that was open before untouched
+// and nothing written, with FolderNameUnusable or FileNameUnusable, GuideFileNotFound,
+// GuideFileIsLink, GuideFileNotPlain or GuideFileUnreadable, GuideFileRejected (the file or one
+// of its page names turned down), FolderUnlisted, LinkLeadsOut or FolderUnwritable.
+Result<ExamNotices, ExamFailure> loadGuide(ExamContext& context, LoadMode mode);
 
-// The exam window's load: loadGuide with newSession, then the monitor's statistics reset for a
-// new session or refreshed from the answers of a resumed one. When nothing could be loaded,
-// guideLoaded is false so that the window closes.
-void openExam(ExamContext& context);
+// The exam window's load: loadGuide as model.newSession says, then the monitor's statistics reset
+// for a new session or refreshed from the answers of a resumed one. Fails as loadGuide does, and
+// guideLoaded is then false so that the window closes.
+Result<ExamNotices, ExamFailure> openExam(ExamContext& context);
 
 } // namespace talvoro

@@ -9,7 +9,6 @@
 #include "pages/PageBuilder.h"
 #include "pages/PageFiles.h"
 #include "pages/ParentPage.h"
-#include "platform/MessagePort.h"
 
 namespace talvoro {
 
@@ -30,10 +29,16 @@ void loadInto(HtmlViewPort* view, const QString& path) {
     }
 }
 
-// A lookup that found nothing: the student is told under the title the guide's questions go by.
-void reportMissingItem(ExamContext& context) {
-    context.messages->inform(QStringLiteral("No se encontró el reactivo"),
-                             QStringLiteral("Reactivos"));
+// A move refused for a reason that needs no file or name to be told.
+Failure<ExamFailure> failure(ExamFailure kind) {
+    return Failure<ExamFailure>{kind, {}, {}};
+}
+
+// The problems met making a page join what the step tells, in their order.
+void note(ExamNotices& notices, const PageProblems& problems) {
+    for (const Failure<PageFailure>& problem : problems) {
+        notices.append(problem);
+    }
 }
 
 void clearView(HtmlViewPort* view) {
@@ -44,22 +49,25 @@ void clearView(HtmlViewPort* view) {
 
 // Writes the item's two pages and loads them into the stem and answer views. When they cannot
 // be written the views are emptied: the files there belong to another question.
-void showItem(ExamContext& context, qint16 index, qint16 row, qint16 column) {
+void showItem(ExamContext& context, qint16 index, qint16 row, qint16 column, ExamNotices& notices) {
     ExamModel& model = context.model;
     const QString pageFile = model.questions[index].pageFile;
     const QString kind = model.questions[index].kind;
     model.currentKind = kind;
-    const std::optional<AnswerPageFacts> answerPage =
-        buildQuestionPage(model, *context.messages, model.guideFolder + pageFile, kind, index,
-                          answerFileNumber(model, row, column));
+    PageProblems problems;
+    const Result<AnswerPageFacts, PageFailure> answerPage =
+        buildQuestionPage(model, model.guideFolder + pageFile, kind, index,
+                          answerFileNumber(model, row, column), problems);
+    note(notices, problems);
     if (!answerPage) {
+        notices.append(answerPage.failure());
         clearView(context.stemView);
         clearView(context.answerView);
         return;
     }
     loadInto(context.stemView, model.guideFolder + kStemPageFile);
     if (context.answerView) {
-        context.answerView->loadAnswerPage(model.guideFolder + kAnswerPageFile, *answerPage);
+        context.answerView->loadAnswerPage(model.guideFolder + kAnswerPageFile, answerPage.value());
     }
 }
 
@@ -79,7 +87,7 @@ QString parentCaption(const QString& kind) {
 // Offers the parent of the item just shown through the "show parent" check box and puts its page
 // into the parent window's view, so an open parent window follows at once. Without a parent only
 // the check box is hidden: its value and an open window stay as they are.
-void offerParent(ExamContext& context) {
+void offerParent(ExamContext& context, ExamNotices& notices) {
     ExamModel& model = context.model;
     ParentControls& parent = context.parent;
     const qint16 parentIndex = model.currentParentIndex;
@@ -96,7 +104,13 @@ void offerParent(ExamContext& context) {
     }
     parent.checkVisible = true;
     parent.notify();
-    buildParentPage(*context.messages, model.guideFolder, model.guideFolder + head.pageFile);
+    PageProblems problems;
+    const Outcome<PageFailure> written =
+        buildParentPage(model.guideFolder, model.guideFolder + head.pageFile, problems);
+    note(notices, problems);
+    if (!written) {
+        notices.append(written.failure());
+    }
     loadInto(context.parentView, model.guideFolder + kParentPageFile);
 }
 
@@ -126,7 +140,7 @@ bool holdsItem(const ExamModel& model, qint16 row, qint16 column) {
 }
 
 // Selected look on the target, normal colours on the cell left, then the target's item.
-void moveSelection(ExamContext& context, qint16 row, qint16 column) {
+ExamNotices moveSelection(ExamContext& context, qint16 row, qint16 column) {
     ExamModel& model = context.model;
     QuestionGrid& grid = context.grid;
     grid.setCurrentCell(row, column);
@@ -134,11 +148,10 @@ void moveSelection(ExamContext& context, qint16 row, qint16 column) {
     grid.setCellTextColor(Colors::white);
     if (model.hasParents) {
         restoreCellWithParents(context, model.currentRow, model.currentColumn);
-        showQuestionWithParents(context, row, column);
-    } else {
-        restoreCellWithSons(context, model.currentRow, model.currentColumn);
-        showQuestionWithSons(context, row, column);
+        return showQuestionWithParents(context, row, column);
     }
+    restoreCellWithSons(context, model.currentRow, model.currentColumn);
+    return showQuestionWithSons(context, row, column);
 }
 
 // The target becomes the cell on show and the monitor shows the history of the question on
@@ -153,16 +166,15 @@ void settleOn(ExamContext& context, qint16 row, qint16 column) {
 }
 
 // Forward and back: record, then move to the target unless it lies past either end.
-void stepTo(ExamContext& context, qint16 row, qint16 column) {
+ExamNotices stepTo(ExamContext& context, qint16 row, qint16 column) {
     recordAnswerOnShow(context);
     if (!holdsItem(context.model, row, column)) {
-        context.messages->inform(QStringLiteral("No hay más reactivos"),
-                                 QStringLiteral("Adelante"));
-        return;
+        return {failure(ExamFailure::NoMoreItems)};
     }
-    moveSelection(context, row, column);
+    ExamNotices notices = moveSelection(context, row, column);
     context.grid.setCurrentCell(row, column);
     settleOn(context, row, column);
+    return notices;
 }
 
 // The cell of the grid as filled now that shows the question, or -1.
@@ -179,27 +191,29 @@ int cellOfQuestion(const ExamContext& context, qint16 index) {
 
 } // namespace
 
-void showQuestionWithParents(ExamContext& context, qint16 row, qint16 column) {
+ExamNotices showQuestionWithParents(ExamContext& context, qint16 row, qint16 column) {
     const CellItem item = findCellWithParents(context.model, row, column);
     if (item.line >= 0) {
         context.model.currentParentIndex = item.parentIndex;
     }
     const qint16 index = qint16(item.line - 1);
     if (!isItem(context.model, index)) {
-        reportMissingItem(context);
-        return;
+        return {failure(ExamFailure::ItemNotFound)};
     }
-    showItem(context, index, row, column);
-    offerParent(context);
+    ExamNotices notices;
+    showItem(context, index, row, column, notices);
+    offerParent(context, notices);
+    return notices;
 }
 
-void showQuestionWithSons(ExamContext& context, qint16 row, qint16 column) {
+ExamNotices showQuestionWithSons(ExamContext& context, qint16 row, qint16 column) {
     const qint16 index = findCellWithSons(context.model, row, column);
     if (!isItem(context.model, index)) {
-        reportMissingItem(context);
-        return;
+        return {failure(ExamFailure::ItemNotFound)};
     }
-    showItem(context, index, row, column);
+    ExamNotices notices;
+    showItem(context, index, row, column, notices);
+    return notices;
 }
 
 void restoreCellWithParents(ExamContext& context, qint16 row, qint16 column) {
@@ -211,7 +225,7 @@ void restoreCellWithSons(ExamContext& context, qint16 row, qint16 column) {
     paintNormal(context, findCellWithSons(context.model, row, column), row, column);
 }
 
-void stepForward(ExamContext& context) {
+ExamNotices stepForward(ExamContext& context) {
     const ExamModel& model = context.model;
     qint16 row = model.currentRow;
     qint16 column = qint16(model.currentColumn + 1);
@@ -219,10 +233,10 @@ void stepForward(ExamContext& context) {
         row = qint16(row + 1);
         column = 0;
     }
-    stepTo(context, row, column);
+    return stepTo(context, row, column);
 }
 
-void stepBack(ExamContext& context) {
+ExamNotices stepBack(ExamContext& context) {
     const ExamModel& model = context.model;
     qint16 row = model.currentRow;
     qint16 column = qint16(model.currentColumn - 1);
@@ -230,21 +244,21 @@ void stepBack(ExamContext& context) {
         row = qint16(row - 1);
         column = kGridColumns - 1;
     }
-    stepTo(context, row, column);
+    return stepTo(context, row, column);
 }
 
-void clickCell(ExamContext& context, qint16 row, qint16 column) {
+ExamNotices clickCell(ExamContext& context, qint16 row, qint16 column) {
     // The clicked cell becomes the grid's current cell, as a click on the grid does.
     context.grid.setCurrentCell(row, column);
     if (context.grid.currentCellText().trimmed().isEmpty()) {
-        context.messages->inform(QStringLiteral("No es una pregunta válida"));
-        return;
+        return {failure(ExamFailure::NotAQuestion)};
     }
     recordAnswerOnShow(context);
     // The restore leaves the grid's current cell on the cell left; the click does not move it
     // back, so clicking the cell on show leaves it in its normal colours.
-    moveSelection(context, row, column);
+    ExamNotices notices = moveSelection(context, row, column);
     settleOn(context, row, column);
+    return notices;
 }
 
 void setParentChecked(ExamContext& context, bool checked) {
@@ -265,7 +279,7 @@ void fillWholeGrid(ExamContext& context) {
                                                         : fillGridWithSons(model, context.grid));
 }
 
-void chooseSection(ExamContext& context, int item) {
+ExamNotices chooseSection(ExamContext& context, int item) {
     ExamModel& model = context.model;
     const bool refills = model.guideLoaded && item >= 0;
     if (refills) {
@@ -276,23 +290,26 @@ void chooseSection(ExamContext& context, int item) {
         showQuestionTotal(context.monitor, *total);
     }
     if (!refills || !holdsItem(model, 0, 0)) {
-        return;
+        return {};
     }
-    model.hasParents ? showQuestionWithParents(context, 0, 0) : showQuestionWithSons(context, 0, 0);
+    ExamNotices notices = model.hasParents ? showQuestionWithParents(context, 0, 0)
+                                           : showQuestionWithSons(context, 0, 0);
     settleOn(context, 0, 0);
+    return notices;
 }
 
-bool goToQuestion(ExamContext& context, qint16 index) {
+Result<ExamNotices, ExamFailure> goToQuestion(ExamContext& context, qint16 index) {
+    ExamNotices notices;
     int cell = cellOfQuestion(context, index);
     if (cell < 0 && context.sectionList.selectedIndex() != 0) {
-        chooseSection(context, 0);
+        notices = chooseSection(context, 0);
         cell = cellOfQuestion(context, index);
     }
     if (cell < 0) {
-        return false;
+        return failure(ExamFailure::ItemNotFound);
     }
-    clickCell(context, qint16(cell / kGridColumns), qint16(cell % kGridColumns));
-    return true;
+    notices += clickCell(context, qint16(cell / kGridColumns), qint16(cell % kGridColumns));
+    return notices;
 }
 
 } // namespace talvoro

@@ -88,13 +88,12 @@ SearchSource searchSourceOf(const ExamModel& model) {
     return source;
 }
 
-QuestionTexts readQuestionTexts(const QString& pagePath, bool& refused) {
+Result<QuestionTexts, PageFailure> readQuestionTexts(const QString& pagePath) {
     const FileBytes read = readPlainFile(pagePath);
-    refused = isRefusal(read.failure);
-    QuestionTexts texts;
     if (!read.ok()) {
-        return texts;
+        return pageFileFailure(pagePath, read.failure);
     }
+    QuestionTexts texts;
     const std::array<QString, kParts> parts = cutParts(ByteLines(read.bytes));
     texts.stem = plainPageText(parts[0]);
     for (int k = 1; k < kParts; ++k) {
@@ -111,9 +110,11 @@ std::shared_ptr<const QuestionSearchIndex> QuestionSearchIndex::build(const Sear
     QHash<QString, std::vector<int>> postings;
     index->m_entries.reserve(size_t(source.items.size()));
     for (const SearchItem& item : source.items) {
-        bool refused = false;
-        const QuestionTexts texts = readQuestionTexts(source.guideFolder + item.pageFile, refused);
-        index->m_refusedPages += refused ? 1 : 0;
+        const Result<QuestionTexts, PageFailure> read =
+            readQuestionTexts(source.guideFolder + item.pageFile);
+        // A page file that gives no text leaves its question findable by nothing.
+        const QuestionTexts texts = read ? read.value() : QuestionTexts();
+        index->m_refusedPages += !read && read.failure().kind != PageFailure::ItemNotFound ? 1 : 0;
         const int entry = int(index->m_entries.size());
         index->m_entries.push_back({item.index, item.section, texts.stem});
         for (const QString& word :

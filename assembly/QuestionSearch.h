@@ -6,6 +6,7 @@
 // word in the sorted list of the guide's words instead of reading every text again.
 
 #include "exam/ExamModel.h"
+#include "pages/PageSections.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,8 +38,9 @@ struct QuestionTexts {
     QString stem;
     QStringList options;
 };
-// Empty texts when the file cannot be read or is not a plain file (a link is never followed).
-QuestionTexts readQuestionTexts(const QString& pagePath, bool& refused);
+// Fails, never following a link, with FileIsLink or NotPlainFile for what stands at the name, or
+// with ItemNotFound when the file is missing or cannot be read.
+Result<QuestionTexts, PageFailure> readQuestionTexts(const QString& pagePath);
 
 // A question found: what the results list shows of it.
 struct FoundQuestion {

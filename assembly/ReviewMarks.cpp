@@ -2,7 +2,6 @@
 
 #include "assembly/Navigation.h"
 #include "grid/MarkedCells.h"
-#include "platform/MessagePort.h"
 
 namespace talvoro {
 
@@ -28,7 +27,7 @@ void setMarkOnShow(ExamModel& model, bool marked) {
     }
 }
 
-void stepToNextMarked(ExamContext& context) {
+ExamNotices stepToNextMarked(ExamContext& context) {
     const ExamModel& model = context.model;
     const int columns = context.grid.columnCount();
     const QVector<int> questions = questionsByCell(model, context.grid.rowCount(), columns);
@@ -37,12 +36,12 @@ void stepToNextMarked(ExamContext& context) {
             ? nextMarkedCell(model, questions, model.currentRow * columns + model.currentColumn)
             : std::nullopt;
     if (!cell) {
-        context.messages->inform(markOnShow(model).value_or(false)
-                                     ? QStringLiteral("No hay otra pregunta marcada para revisar.")
-                                     : QStringLiteral("No hay preguntas marcadas para revisar."));
-        return;
+        return {Failure<ExamFailure>{markOnShow(model).value_or(false) ? ExamFailure::NoOtherMarked
+                                                                       : ExamFailure::NoneMarked,
+                                     {},
+                                     {}}};
     }
-    clickCell(context, qint16(*cell / columns), qint16(*cell % columns));
+    return clickCell(context, qint16(*cell / columns), qint16(*cell % columns));
 }
 
 } // namespace talvoro

@@ -169,7 +169,9 @@ public:
         context.model.guideFolder = m_dir.path() + QLatin1Char('/');
         context.model.guideFileName = name + QStringLiteral(".kgu");
         context.model.appFolder = m_dir.path();
-        loadGuide(context, LoadMode::NewSession);
+        if (!loadGuide(context, LoadMode::NewSession)) {
+            qFatal("The sample guide does not load");
+        }
         for (int i = 0; i < context.model.questionLineCount; i += 2) {
             context.model.answers[i].answered = true;
             context.model.answers[i].lastAnswer = QStringLiteral("A");

@@ -51,7 +51,9 @@ void loadInto(benchmark::State& state, const QString& fileName, LoadMode mode,
         exam->context.model.guideFolder = guide.folder();
         exam->context.model.guideFileName = GeneratedGuide::guideName();
         if (overOpenExam) {
-            loadGuide(exam->context, LoadMode::NewSession);
+            if (!loadGuide(exam->context, LoadMode::NewSession)) {
+                state.SkipWithError("the open exam's guide does not load");
+            }
         }
         exam->context.model.guideFileName = fileName;
         state.ResumeTiming();

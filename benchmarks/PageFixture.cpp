@@ -41,10 +41,15 @@ PageFixture::PageFixture() {
     writeTextBytes(guide.filePath(QStringLiteral("q.htm")), page);
 }
 
-std::optional<AnswerPageFacts> PageFixture::build() {
-    return buildQuestionPage(context.model, *context.messages,
-                             context.model.guideFolder + QStringLiteral("q.htm"),
-                             QStringLiteral("Hijo"), 0, 0);
+AnswerPageFacts PageFixture::build() {
+    PageProblems problems;
+    Result<AnswerPageFacts, PageFailure> built =
+        buildQuestionPage(context.model, context.model.guideFolder + QStringLiteral("q.htm"),
+                          QStringLiteral("Hijo"), 0, 0, problems);
+    if (!built || !problems.isEmpty()) {
+        qFatal("The benchmark's question page could not be built");
+    }
+    return std::move(built).value();
 }
 
 } // namespace talvoro

@@ -25,8 +25,9 @@ class PageFixture {
 public:
     PageFixture();
     // Builds the question's stem and answer pages into the folder, as showing it does, and
-    // returns the answer page's header facts; empty when the pages could not be written.
-    std::optional<AnswerPageFacts> build();
+    // returns the answer page's header facts. A build that fails or meets a problem ends the
+    // benchmark: its figures would not be those of a page shown.
+    AnswerPageFacts build();
 
     QTemporaryDir guide;
     SilentMessages messages;

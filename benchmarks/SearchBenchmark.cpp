@@ -131,11 +131,14 @@ void BM_FloorScanQuestionTexts(benchmark::State& state) {
     const SearchFolder& folder = searchFolder(int(state.range(0)));
     QStringList texts;
     for (const SearchItem& item : folder.source().items) {
-        bool refused = false;
-        const QuestionTexts read =
-            readQuestionTexts(folder.source().guideFolder + item.pageFile, refused);
-        texts.append(QLatin1Char(' ') + foldForSearch(read.stem + QLatin1Char(' ') +
-                                                      read.options.join(QLatin1Char(' '))));
+        const Result<QuestionTexts, PageFailure> read =
+            readQuestionTexts(folder.source().guideFolder + item.pageFile);
+        if (!read) {
+            state.SkipWithError("a page file of the search folder does not read");
+            return;
+        }
+        texts.append(QLatin1Char(' ') + foldForSearch(read.value().stem + QLatin1Char(' ') +
+                                                      read.value().options.join(QLatin1Char(' '))));
     }
     QStringList wordStarts;
     for (const QString& word : searchWords(kQuery)) {

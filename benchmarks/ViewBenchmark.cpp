@@ -33,9 +33,9 @@ void BM_NavigationStepInViews(benchmark::State& state) {
     }
     const auto step = [&] {
         loaded = 0;
-        const std::optional<AnswerPageFacts> answerPage = fixture.build();
+        const AnswerPageFacts answerPage = fixture.build();
         stem.loadFile(fixture.context.model.guideFolder + kStemPageFile);
-        answers.loadAnswerPage(fixture.context.model.guideFolder + kAnswerPageFile, *answerPage);
+        answers.loadAnswerPage(fixture.context.model.guideFolder + kAnswerPageFile, answerPage);
         loop.exec();
     };
     step(); // the renderers start

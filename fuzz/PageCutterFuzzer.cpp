@@ -2,28 +2,26 @@
 
 #include "fuzz/FuzzFolder.h"
 #include "pages/PageSections.h"
-#include "tests/support/Fakes.h"
 
 namespace talvoro {
 namespace {
 
 int runInput(const uint8_t* data, size_t size) {
     const QString path = writeFuzzInput(QStringLiteral("pagina.htm"), data, size);
-    RecordingMessages messages;
-    const QString stem =
-        returnSectionQuestion(messages, path, QStringLiteral("<!seccion-uno-inicio>"),
-                              QStringLiteral("<!seccion-uno-final>"));
-    flattenImagePaths(stem);
+    const Result<QString, PageFailure> stem = returnSectionQuestion(
+        path, QStringLiteral("<!seccion-uno-inicio>"), QStringLiteral("<!seccion-uno-final>"));
+    FUZZ_CHECK(stem.ok());
+    flattenImagePaths(stem.value());
     for (qint16 k = 1; k <= 6; ++k) {
-        const QString block =
-            returnSectionQuestion(messages, path, QStringLiteral("<!3opcion%1-inicio>").arg(k),
+        const Result<QString, PageFailure> block =
+            returnSectionQuestion(path, QStringLiteral("<!3opcion%1-inicio>").arg(k),
                                   QStringLiteral("<!3opcion%1-final>").arg(k));
-        flattenImagePaths(block);
+        FUZZ_CHECK(block.ok());
+        flattenImagePaths(block.value());
         for (qint16 j = 0; j <= 5; ++j) {
-            makeOptionInput(block, qint16(k - 1), j);
+            makeOptionInput(block.value(), qint16(k - 1), j);
         }
     }
-    FUZZ_CHECK(messages.shown.isEmpty());
     return 0;
 }
 

@@ -21,13 +21,13 @@ qint16 slotCount(qint16 count) {
 }
 
 // Raw option blocks 1 to 6 of a question's page file (indexes 0 to 5), pictures flattened.
-Places readOptionBlocks(MessagePort& messages, const PageFileText& pageFile) {
+Places readOptionBlocks(const PageFileText& pageFile, PageProblems& problems) {
     Places blocks;
     for (int k = 1; k <= kOptionSlots; ++k) {
         const QString number = QString::number(k);
         blocks[k - 1] = pageFile.section(
-            messages, QStringLiteral("<!3opcion") + number + QStringLiteral("-inicio>"),
-            QStringLiteral("<!3opcion") + number + QStringLiteral("-final>"));
+            QStringLiteral("<!3opcion") + number + QStringLiteral("-inicio>"),
+            QStringLiteral("<!3opcion") + number + QStringLiteral("-final>"), problems);
         if (blocks[k - 1].contains(QLatin1String("<img"))) {
             blocks[k - 1] = flattenImagePaths(blocks[k - 1]);
         }
@@ -48,11 +48,11 @@ void applySavedOrder(const QuestionRecord& question, QuestionPageRecord& page) {
 
 // First build: cuts the option rows out of the page file, each relabelled with its display
 // letter, by option.
-Places buildOptionRows(ExamModel& model, MessagePort& messages, const PageFileText& pageFile,
-                       const QString& kind, qint16 index) {
+Places buildOptionRows(ExamModel& model, const PageFileText& pageFile, const QString& kind,
+                       qint16 index, PageProblems& problems) {
     const QuestionRecord& question = model.questions[index];
     QuestionPageRecord& page = model.questionPages[index];
-    const Places blocks = isParentKind(kind) ? Places() : readOptionBlocks(messages, pageFile);
+    const Places blocks = isParentKind(kind) ? Places() : readOptionBlocks(pageFile, problems);
 
     Places rows;
     for (qint16 j = 0; j < slotCount(question.optionCount); ++j) {
@@ -103,12 +103,13 @@ QString markLastAnswer(Places& places, const QString& lastAnswer) {
 
 } // namespace
 
-std::optional<AnswerPageFacts> buildQuestionPage(ExamModel& model, MessagePort& messages,
-                                                 const QString& pagePath, const QString& kind,
-                                                 qint16 index, qint16 answerFileNumber) {
+Result<AnswerPageFacts, PageFailure> buildQuestionPage(ExamModel& model, const QString& pagePath,
+                                                       const QString& kind, qint16 index,
+                                                       qint16 answerFileNumber,
+                                                       PageProblems& problems) {
     if (index < 0 || index >= model.questions.size() || index >= model.questionPages.size() ||
         index >= model.answers.size()) {
-        return std::nullopt;
+        return Failure<PageFailure>{PageFailure::ItemNotFound, pagePath, {}};
     }
     QuestionPageRecord& page = model.questionPages[index];
     // The answer page's object tag installs the component from a copy beside the pages.
@@ -118,8 +119,8 @@ std::optional<AnswerPageFacts> buildQuestionPage(ExamModel& model, MessagePort& 
     if (!page.built) {
         auto built = std::make_shared<BuiltPage>();
         const PageFileText pageFile(pagePath);
-        built->headHtml = stemPageText(messages, pageFile);
-        built->optionHtml = buildOptionRows(model, messages, pageFile, kind, index);
+        built->headHtml = stemPageText(pageFile, problems);
+        built->optionHtml = buildOptionRows(model, pageFile, kind, index, problems);
         built->tailHtml = kPageTail;
         page.built = std::move(built);
     }
@@ -133,12 +134,14 @@ std::optional<AnswerPageFacts> buildQuestionPage(ExamModel& model, MessagePort& 
     }
     body += QStringLiteral("</table>");
 
-    const bool written =
-        writePageFile(messages, model.guideFolder, kStemPageFile, page.built->headHtml) &&
-        writePageFile(messages, model.guideFolder, kAnswerPageFile, body);
+    Outcome<PageFailure> written =
+        writeTextFile(model.guideFolder, kStemPageFile, page.built->headHtml);
+    if (written) {
+        written = writeTextFile(model.guideFolder, kAnswerPageFile, body);
+    }
     model.currentQuestion = index;
     if (!written) {
-        return std::nullopt;
+        return written.failure();
     }
     return answerPageFacts(model.guideFolder, answerFileNumber);
 }

@@ -2,12 +2,9 @@
 
 #include "exam/ExamModel.h"
 #include "pages/AnswerPageHeader.h"
-
-#include <optional>
+#include "pages/PageSections.h"
 
 namespace talvoro {
-
-class MessagePort;
 
 // Writes "temporaryOutputHeader.htm" (stem) and "temporaryOutputBody.htm" (answer page) into
 // the guide folder for the item at `index` of questions, whose answer page names the answer file
@@ -16,9 +13,13 @@ class MessagePort;
 // questionPages; later builds of the same question reuse them, so its options keep their order
 // and letters for the whole session. Makes the packaging copy when the session has none yet and
 // sets currentQuestion. Returns the facts of the answer page's header, for the view that shows
-// it; empty when there is no such item or a page could not be written.
-std::optional<AnswerPageFacts> buildQuestionPage(ExamModel& model, MessagePort& messages,
-                                                 const QString& pagePath, const QString& kind,
-                                                 qint16 index, qint16 answerFileNumber);
+// it. A page file that gives no text is noted in problems on its first build, and the pages are
+// written with those parts empty. Fails with ItemNotFound when there is no such item (nothing
+// written), or with Unwritable when a page could not be written (the stem page may be written
+// and the answer page not).
+Result<AnswerPageFacts, PageFailure> buildQuestionPage(ExamModel& model, const QString& pagePath,
+                                                       const QString& kind, qint16 index,
+                                                       qint16 answerFileNumber,
+                                                       PageProblems& problems);
 
 } // namespace talvoro

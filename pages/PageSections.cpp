@@ -1,10 +1,10 @@
 #include "pages/PageSections.h"
 
 #include "exam/Letters.h"
-#include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace talvoro {
 
@@ -46,6 +46,17 @@ QString flattenImagePiece(const QString& piece) {
 
 } // namespace
 
+Failure<PageFailure> pageFileFailure(const QString& path, ReadFailure failure) {
+    switch (failure) {
+    case ReadFailure::Link:
+        return {PageFailure::FileIsLink, path, {}};
+    case ReadFailure::NotPlainFile:
+        return {PageFailure::NotPlainFile, path, {}};
+    default:
+        return {PageFailure::ItemNotFound, path, {}};
+    }
+}
+
 PageFileText::PageFileText(const QString& filePath) : m_path(filePath) {
     const FileBytes read = readPlainFile(filePath);
     m_failure = read.failure;
@@ -54,18 +65,10 @@ PageFileText::PageFileText(const QString& filePath) : m_path(filePath) {
     }
 }
 
-QString PageFileText::section(MessagePort& messages, const QString& startMarker,
-                              const QString& endMarker) const {
-    if (!m_lines && isRefusal(m_failure)) {
-        if (!m_refusalTold) {
-            messages.inform(readFailureMessage(m_path, m_failure), QString(), MessageIcon::Warning);
-            m_refusalTold = true;
-        }
-        return QString();
-    }
+Result<QString, PageFailure> PageFileText::section(const QString& startMarker,
+                                                   const QString& endMarker) const {
     if (!m_lines) {
-        messages.inform(QStringLiteral("No se encontró el reactivo"), QStringLiteral("Reactivos"));
-        return QString();
+        return pageFileFailure(m_path, m_failure);
     }
     const QString start = startMarker.trimmed();
     const QString end = endMarker.trimmed();
@@ -86,28 +89,39 @@ QString PageFileText::section(MessagePort& messages, const QString& startMarker,
     return result;
 }
 
-QString returnSectionQuestion(MessagePort& messages, const QString& filePath,
-                              const QString& startMarker, const QString& endMarker) {
-    return PageFileText(filePath).section(messages, startMarker, endMarker);
-}
-
-bool writeTextFile(const QString& folder, const QString& fileName, const QString& text) {
-    return writeTextBytes(folder + fileName, text + QStringLiteral("\r\n"));
-}
-
-bool writePageFile(MessagePort& messages, const QString& folder, const QString& fileName,
-                   const QString& text) {
-    if (!writeTextFile(folder, fileName, text)) {
-        messages.inform(QStringLiteral("No se pudo escribir el archivo ") + folder + fileName,
-                        QString(), MessageIcon::Warning);
-        return false;
+QString PageFileText::section(const QString& startMarker, const QString& endMarker,
+                              PageProblems& problems) const {
+    Result<QString, PageFailure> cut = section(startMarker, endMarker);
+    if (cut) {
+        return std::move(cut).value();
     }
-    return true;
+    // What stands at the name is told once; a missing file on every cut, as it always was.
+    const bool told = std::any_of(problems.begin(), problems.end(), [&](const auto& problem) {
+        return problem.kind == cut.failure().kind && problem.subject == m_path;
+    });
+    if (!told || cut.failure().kind == PageFailure::ItemNotFound) {
+        problems.append(cut.failure());
+    }
+    return QString();
 }
 
-QString stemPageText(MessagePort& messages, const PageFileText& page) {
-    QString section = page.section(messages, QStringLiteral("<!seccion-uno-inicio>"),
-                                   QStringLiteral("<!seccion-uno-final>"));
+Result<QString, PageFailure> returnSectionQuestion(const QString& filePath,
+                                                   const QString& startMarker,
+                                                   const QString& endMarker) {
+    return PageFileText(filePath).section(startMarker, endMarker);
+}
+
+Outcome<PageFailure> writeTextFile(const QString& folder, const QString& fileName,
+                                   const QString& text) {
+    if (!writeTextBytes(folder + fileName, text + QStringLiteral("\r\n"))) {
+        return Failure<PageFailure>{PageFailure::Unwritable, folder + fileName, {}};
+    }
+    return {};
+}
+
+QString stemPageText(const PageFileText& page, PageProblems& problems) {
+    QString section = page.section(QStringLiteral("<!seccion-uno-inicio>"),
+                                   QStringLiteral("<!seccion-uno-final>"), problems);
     if (section.contains(QLatin1String("<img"))) {
         section = flattenImagePaths(section);
     }

@@ -5,9 +5,10 @@
 
 namespace talvoro {
 
-void buildParentPage(MessagePort& messages, const QString& guideFolder, const QString& pagePath) {
-    const QString page = stemPageText(messages, PageFileText(pagePath)) + kPageTail;
-    writePageFile(messages, guideFolder, kParentPageFile, page);
+Outcome<PageFailure> buildParentPage(const QString& guideFolder, const QString& pagePath,
+                                     PageProblems& problems) {
+    const QString page = stemPageText(PageFileText(pagePath), problems) + kPageTail;
+    return writeTextFile(guideFolder, kParentPageFile, page);
 }
 
 } // namespace talvoro

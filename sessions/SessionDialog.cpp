@@ -1,6 +1,7 @@
 #include "sessions/SessionDialog.h"
 
 #include "assembly/AnswerRecording.h"
+#include "assembly/AssemblyTexts.h"
 #include "assembly/GuideLoader.h"
 #include "exam/SessionWriter.h"
 #include "exam/Spaces.h"
@@ -137,11 +138,16 @@ void SessionDialog::load(int row) {
     } else {
         selectDialogSession(model, row);
     }
-    if (!loadGuide(m_context, LoadMode::ResumeSession)) {
+    const Result<ExamNotices, ExamFailure> loaded = loadGuide(m_context, LoadMode::ResumeSession);
+    if (!loaded) {
+        m_context.messages->show(describe(loaded.failure()));
         // The open exam stays, and so must the folder its saves go to.
         model.guideFolder = openFolder;
         model.guideFileName = openFile;
         return;
+    }
+    for (const UserMessage& message : describe(loaded.value())) {
+        m_context.messages->show(message);
     }
     if (loadMarks(model, model.guideFolder + model.guideFileName) == MarksStatus::Damaged) {
         m_context.messages->inform(kMarksDamagedMessage, QString(), MessageIcon::Warning);

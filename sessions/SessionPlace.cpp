@@ -1,5 +1,6 @@
 #include "sessions/SessionPlace.h"
 
+#include "assembly/AssemblyTexts.h"
 #include "assembly/Navigation.h"
 #include "grid/CellLookup.h"
 #include "platform/FileReading.h"
@@ -111,13 +112,18 @@ void resumeAtPlace(ExamContext& context, const SessionPlace& place) {
     }
     const int section =
         place.section.isEmpty() ? 0 : int(context.sectionList.items().indexOf(place.section));
+    const auto tell = [&context](const ExamNotices& notices) {
+        for (const UserMessage& message : describe(notices)) {
+            context.messages->show(message);
+        }
+    };
     if (section > 0) {
-        chooseSection(context, section);
+        tell(chooseSection(context, section));
     }
     for (qint16 row = 0; row <= model.gridEndRow; ++row) {
         for (qint16 column = 0; column < kGridColumns; ++column) {
             if (itemAtCell(model, row, column) == place.questionOnShow) {
-                clickCell(context, row, column);
+                tell(clickCell(context, row, column));
                 return;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "exam/Letters.h"
 #include "pages/PageSections.h"
+#include "pages/PageTexts.h"
 #include "platform/TextFile.h"
 #include "study/GuideNumbers.h"
 
@@ -215,19 +216,28 @@ QString plainExplanation(const ReviewItem& item) {
     return text.simplified();
 }
 
+// Tells the problems a review page met while it was cut from the page files.
+void tell(MessagePort& messages, const PageProblems& problems) {
+    for (const Failure<PageFailure>& problem : problems) {
+        messages.show(describe(problem));
+    }
+}
+
 QString reviewStemPage(MessagePort& messages, const QString& guideFolder, const ReviewItem& item) {
+    PageProblems problems;
     QString html = kPageHead;
     if (!item.parentPageFile.isEmpty()) {
         const QString parentPath = guideFolder + item.parentPageFile;
         html += QFileInfo(parentPath).isFile()
-                    ? stemPageText(messages, PageFileText(parentPath)) + QStringLiteral("</table>")
+                    ? stemPageText(PageFileText(parentPath), problems) + QStringLiteral("</table>")
                     : missingPage(item.parentPageFile);
         html += QStringLiteral("<hr>");
     }
     const QString pagePath = guideFolder + item.pageFile;
     html += !item.pageFile.isEmpty() && QFileInfo(pagePath).isFile()
-                ? stemPageText(messages, PageFileText(pagePath)) + QStringLiteral("</table>")
+                ? stemPageText(PageFileText(pagePath), problems) + QStringLiteral("</table>")
                 : missingPage(item.pageFile);
+    tell(messages, problems);
     return html + kPageEnd;
 }
 
@@ -239,6 +249,7 @@ QString reviewAnswerPage(MessagePort& messages, const QString& guideFolder,
         return html + kPageEnd;
     }
     const PageFileText page(pagePath);
+    PageProblems problems;
     html += QStringLiteral("<table border='0' width='100%'>");
     const QString& shownOrder = item.answer.shownOrder;
     for (int shown = 0; shown < item.optionLetters.size() && shown < kMaxOptions; ++shown) {
@@ -249,13 +260,14 @@ QString reviewAnswerPage(MessagePort& messages, const QString& guideFolder,
         }
         const QString number = QString::number(block + 1);
         QString text = page.section(
-            messages, QStringLiteral("<!3opcion") + number + QStringLiteral("-inicio>"),
-            QStringLiteral("<!3opcion") + number + QStringLiteral("-final>"));
+            QStringLiteral("<!3opcion") + number + QStringLiteral("-inicio>"),
+            QStringLiteral("<!3opcion") + number + QStringLiteral("-final>"), problems);
         if (text.contains(QLatin1String("<img"))) {
             text = flattenImagePaths(text);
         }
         html += optionRow(text, block, indexLetter(qint16(shown)), indexLetter(qint16(j)), item);
     }
+    tell(messages, problems);
     return html + QStringLiteral("</table>") + kPageEnd;
 }
 
@@ -321,10 +333,15 @@ bool ReviewBrowser::writePages() const {
     if (!item) {
         return false;
     }
-    return writePageFile(m_messages, m_guideFolder, kReviewStemPageFile,
-                         reviewStemPage(m_messages, m_guideFolder, *item)) &&
-           writePageFile(m_messages, m_guideFolder, kReviewAnswerPageFile,
-                         reviewAnswerPage(m_messages, m_guideFolder, *item));
+    const auto write = [this](const QString& fileName, const QString& page) {
+        const Outcome<PageFailure> written = writeTextFile(m_guideFolder, fileName, page);
+        if (!written) {
+            m_messages.show(describe(written.failure()));
+        }
+        return written.ok();
+    };
+    return write(kReviewStemPageFile, reviewStemPage(m_messages, m_guideFolder, *item)) &&
+           write(kReviewAnswerPageFile, reviewAnswerPage(m_messages, m_guideFolder, *item));
 }
 
 void ReviewBrowser::removePages() const {

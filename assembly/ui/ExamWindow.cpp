@@ -1,6 +1,7 @@
 #include "assembly/ui/ExamWindow.h"
 
 #include "assembly/AnswerRecording.h"
+#include "assembly/AssemblyTexts.h"
 #include "assembly/GuideLoader.h"
 #include "assembly/Navigation.h"
 #include "assembly/QuestionSearch.h"
@@ -75,13 +76,13 @@ void openAtDesignSizeOrSmaller(QWidget& window) {
 
 } // namespace
 
-ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
-    : QMainWindow(parent), m_context(context),
-      m_stemView(new HtmlView(QStringLiteral("webExplorador"), m_context.messages, this)),
-      m_answerView(new HtmlView(QStringLiteral("webExplorador2"), m_context.messages, this)),
+ExamWindow::ExamWindow(ExamContext& context, MessagePort& messages, QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_messages(messages),
+      m_stemView(new HtmlView(QStringLiteral("webExplorador"), &messages, this)),
+      m_answerView(new HtmlView(QStringLiteral("webExplorador2"), &messages, this)),
       m_reading(new QuestionReading(m_stemView, m_answerView)), m_clockTimer(new QTimer(this)),
       m_monitor(new MonitorWindow(m_context.monitor, this)),
-      m_parentWindow(new ParentWindow(m_context.parent, m_context.messages, this)),
+      m_parentWindow(new ParentWindow(m_context.parent, &messages, this)),
       m_progressWindow(new SectionProgressWindow(this)) {
     setObjectName(QStringLiteral("frmReactivos"));
     setWindowTitle(QStringLiteral("Guía interactiva de Brumo I ( TORMIZA )"));
@@ -208,16 +209,17 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     m_parentWindow->installEventFilter(this);
     connect(m_parentWindow, &ParentWindow::closeRequested, this,
             [this] { closeParentWindow(m_context); });
-    connect(back, &QPushButton::clicked, this, [this] { stepBack(m_context); });
-    connect(forward, &QPushButton::clicked, this, [this] { stepForward(m_context); });
+    connect(back, &QPushButton::clicked, this, [this] { tell(stepBack(m_context)); });
+    connect(forward, &QPushButton::clicked, this, [this] { tell(stepForward(m_context)); });
     connect(monitor, &QPushButton::clicked, this, &ExamWindow::showMonitor);
     connect(save, &QPushButton::clicked, this,
             [this] { emit sessionDialogRequested(SessionDialogMode::Save); });
     connect(finish, &QPushButton::clicked, this, &ExamWindow::finishRequested);
-    connect(m_grid, &QuestionGridView::cellChosen, this,
-            [this](int row, int column) { clickCell(m_context, qint16(row), qint16(column)); });
+    connect(m_grid, &QuestionGridView::cellChosen, this, [this](int row, int column) {
+        tell(clickCell(m_context, qint16(row), qint16(column)));
+    });
     connect(m_sections, qOverload<int>(&QComboBox::activated), this,
-            [this](int item) { chooseSection(m_context, item); });
+            [this](int item) { tell(chooseSection(m_context, item)); });
     connect(m_reading, &QuestionReading::presented, this, &ExamWindow::sayArrival);
     connect(m_showParent, &QCheckBox::clicked, this,
             [this](bool checked) { setParentChecked(m_context, checked); });
@@ -301,7 +303,7 @@ void ExamWindow::buildMenus() {
     connect(actions[2], &QAction::triggered, this,
             [this] { emit sessionDialogRequested(SessionDialogMode::Save); });
     connect(actions[3], &QAction::triggered, this, &ExamWindow::showSectionProgress);
-    connect(actions[4], &QAction::triggered, this, [this] { stepToNextMarked(m_context); });
+    connect(actions[4], &QAction::triggered, this, [this] { tell(stepToNextMarked(m_context)); });
     connect(actions[5], &QAction::triggered, this, &ExamWindow::findRequested);
     connect(actions[6], &QAction::triggered, this, &ExamWindow::finishRequested);
     connect(m_showTime, &QAction::toggled, this, &ExamWindow::showTimeOnQuestion);
@@ -329,12 +331,23 @@ void ExamWindow::buildMenus() {
 
 bool ExamWindow::openExam() {
     m_clockTimer->setInterval(1000);
-    talvoro::openExam(m_context);
+    const Result<ExamNotices, ExamFailure> opened = talvoro::openExam(m_context);
+    if (opened) {
+        tell(opened.value());
+    } else {
+        m_messages.show(describe(opened.failure()));
+    }
     // The exam opens with the focus on the grid, whose current cell is the question on show,
     // until the first question arrives and takes it.
     m_grid->setFocus(Qt::OtherFocusReason);
     nameGuideOnShow();
     return m_context.model.guideLoaded;
+}
+
+void ExamWindow::tell(const ExamNotices& notices) {
+    for (const UserMessage& message : describe(notices)) {
+        m_messages.show(message);
+    }
 }
 
 // The caption stays as it was; the status bar and the window's description name the guide, and
@@ -409,7 +422,8 @@ void ExamWindow::showFindQuestion(std::shared_ptr<const QuestionSearchIndex> ind
     if (!m_find) {
         m_find = new FindQuestionDialog(this);
         connect(m_find, &FindQuestionDialog::chosen, this, [this](qint16 question) {
-            if (goToQuestion(m_context, question)) {
+            if (const Result<ExamNotices, ExamFailure> shown = goToQuestion(m_context, question)) {
+                tell(shown.value());
                 m_find->close();
             } else {
                 announce(QStringLiteral("Esa pregunta no está en el examen"));
@@ -528,9 +542,9 @@ void ExamWindow::buildKeys() {
     }
     m_sections->view()->installEventFilter(this);
     connect(new QShortcut(QKeySequence(QStringLiteral("Alt+Right")), this), &QShortcut::activated,
-            this, [this] { stepForward(m_context); });
+            this, [this] { tell(stepForward(m_context)); });
     connect(new QShortcut(QKeySequence(QStringLiteral("Alt+Left")), this), &QShortcut::activated,
-            this, [this] { stepBack(m_context); });
+            this, [this] { tell(stepBack(m_context)); });
 }
 
 // A question whose options took the focus is read by them. Otherwise the notice says it: in

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assembly/ExamFailure.h"
 #include "exam/ExamModel.h"
 #include "platform/SidePlacement.h"
 
@@ -19,6 +20,7 @@ class QTimer;
 namespace talvoro {
 
 struct ExamContext;
+class MessagePort;
 class HtmlView;
 class MonitorWindow;
 class PageZoomKeys;
@@ -38,7 +40,8 @@ class QuestionSearchIndex;
 class ExamWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit ExamWindow(ExamContext& context, QWidget* parent = nullptr);
+    // What the exam's steps have to tell is shown through messages.
+    ExamWindow(ExamContext& context, MessagePort& messages, QWidget* parent = nullptr);
     ~ExamWindow() override;
 
     // The window's load: loads the chosen guide or session. False when nothing could be loaded.
@@ -93,8 +96,11 @@ private:
     void mirrorSections();
     void mirrorParentControls();
     void showTimeOnQuestion();
+    // Shows what a step of the exam had to tell, in order.
+    void tell(const ExamNotices& notices);
 
     ExamContext& m_context;
+    MessagePort& m_messages;
     QComboBox* m_sections;
     QuestionGridView* m_grid;
     HtmlView* m_stemView;

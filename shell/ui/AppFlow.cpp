@@ -178,7 +178,7 @@ void AppFlow::showConfigurator(bool fromExamWindow) {
 }
 
 void AppFlow::showExamWindow() {
-    auto* window = new ExamWindow(m_context);
+    auto* window = new ExamWindow(m_context, *m_messages);
     m_examWindow = window;
     connect(window, &ExamWindow::finishRequested, this, qOverload<>(&AppFlow::finishExam));
     connect(window, &ExamWindow::sessionDialogRequested, this, &AppFlow::openSessionDialog);

@@ -110,7 +110,7 @@ TEST_F(RecordAttemptTest, AResumedSessionsGuideIsFoundOnceAndKept) {
     EXPECT_EQ(attempts[0].missed, missedAfterFirstNine());
 
     // Another exam loaded forgets it.
-    ASSERT_TRUE(loadGuide(resumed->context, LoadMode::ResumeSession));
+    ASSERT_TRUE(resumed->tell(loadGuide(resumed->context, LoadMode::ResumeSession)));
     EXPECT_FALSE(guideOfExam(model));
 }
 

@@ -9,6 +9,7 @@
 #include "pages/PageSections.h"
 #include "platform/TextFile.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/PageCut.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QDir>
@@ -71,11 +72,9 @@ TEST(GuidePage, OnlyTheLabelOfEachBlockBecomesARadioButton) {
     QTemporaryDir folder;
     const QString page = folder.filePath(QStringLiteral("p.htm"));
     ASSERT_TRUE(writeTextBytes(page, guidePageText(question, 1)));
-    RecordingMessages messages;
     for (qint16 k = 0; k < 3; ++k) {
-        const QString block =
-            returnSectionQuestion(messages, page, QStringLiteral("<!3opcion%1-inicio>").arg(k + 1),
-                                  QStringLiteral("<!3opcion%1-final>").arg(k + 1));
+        const QString block = cutSection(page, QStringLiteral("<!3opcion%1-inicio>").arg(k + 1),
+                                         QStringLiteral("<!3opcion%1-final>").arg(k + 1));
         EXPECT_EQ(makeOptionInput(block, k, k).count(QStringLiteral("<input")), 1)
             << block.toStdString();
     }

@@ -42,7 +42,7 @@ protected:
 
     bool load(const QString& fixture, LoadMode mode = LoadMode::NewSession) {
         install(fixture);
-        return loadGuide(exam.context, mode);
+        return exam.tell(loadGuide(exam.context, mode));
     }
 
     ExamModel& model() { return exam.context.model; }
@@ -128,7 +128,7 @@ TEST_F(LoaderTest, PointsColumnDecidesWhetherALineIsAParent) {
         SCOPED_TRACE(("column 3 '" + c.column3 + "'").toStdString());
         install(QStringLiteral("parents.kgu"), 14,
                 QStringLiteral("4\tp.htm\t%1\t%2\t0\tCiencias\t\t").arg(c.column2, c.column3));
-        ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession));
+        ASSERT_TRUE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)));
         EXPECT_EQ(model().questions[3].kind, c.kind);
         EXPECT_EQ(model().questions[3].points, c.points);
         EXPECT_EQ(model().totalPoints, 6);
@@ -177,7 +177,7 @@ TEST_F(LoaderTest, ACountAboveTheLinesHeldLoadsTheLinesHeld) {
         install(c.fixture, c.countLine, QString::number(c.lines + 20));
         exam.messages.shown.clear();
 
-        ASSERT_TRUE(loadGuide(exam.context, c.mode));
+        ASSERT_TRUE(exam.tell(loadGuide(exam.context, c.mode)));
 
         EXPECT_TRUE(exam.messages.shown.isEmpty()) << exam.messages.texts().join('|').toStdString();
         EXPECT_EQ(model().questionLineCount, c.lines);
@@ -197,7 +197,7 @@ TEST_F(LoaderTest, ALastAnswerWithBlanksAroundItsLetterReadsAsTheLetter) {
                     .arg(saved));
         exam.messages.shown.clear();
 
-        ASSERT_TRUE(loadGuide(exam.context, LoadMode::ResumeSession));
+        ASSERT_TRUE(exam.tell(loadGuide(exam.context, LoadMode::ResumeSession)));
 
         EXPECT_TRUE(exam.messages.shown.isEmpty()) << exam.messages.texts().join('|').toStdString();
         EXPECT_EQ(model().answers[0].lastAnswer, "B");
@@ -247,7 +247,7 @@ TEST_F(LoaderTest, WrongColumnCountsRefuseTheFileWithOneMessage) {
         writeLines(folder.filePath(c.fixture), lines);
         model().guideFileName = c.fixture;
 
-        EXPECT_FALSE(loadGuide(exam.context, c.mode));
+        EXPECT_FALSE(exam.tell(loadGuide(exam.context, c.mode)));
 
         ASSERT_EQ(exam.messages.shown.size(), 1) << exam.messages.texts().join('|').toStdString();
         const QString text = exam.messages.shown[0].text;
@@ -271,7 +271,7 @@ TEST_F(LoaderTest, AThousandBadLinesGiveOneShortMessage) {
     writeLines(folder.filePath("sons.kgu"), lines);
     model().guideFileName = QStringLiteral("sons.kgu");
 
-    EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
+    EXPECT_FALSE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)));
 
     ASSERT_EQ(exam.messages.shown.size(), 1);
     EXPECT_TRUE(exam.messages.shown[0].text.contains(
@@ -282,7 +282,7 @@ TEST_F(LoaderTest, AThousandBadLinesGiveOneShortMessage) {
 
 TEST_F(LoaderTest, HugeFieldIsQuotedShortly) {
     install(QStringLiteral("sons.kgu"), 6, QString(10 * 1000 * 1000, u'7'));
-    EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
+    EXPECT_FALSE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)));
     ASSERT_EQ(exam.messages.shown.size(), 1);
     const QString text = exam.messages.shown[0].text;
     EXPECT_LT(text.size(), 300);
@@ -299,7 +299,7 @@ TEST_F(LoaderTest, BlankLinesAtTheEndAreIgnored) {
         writeLines(folder.filePath(c.fixture),
                    readTextLines(kFixtures + c.fixture).value() + QStringList{"", "  ", ""});
         model().guideFileName = c.fixture;
-        EXPECT_TRUE(loadGuide(exam.context, c.mode))
+        EXPECT_TRUE(exam.tell(loadGuide(exam.context, c.mode)))
             << exam.messages.texts().join('|').toStdString();
     }
 }
@@ -336,7 +336,7 @@ TEST_F(LoaderTest, PageNamesMustStayInsideTheGuideFolder) {
         exam.messages.shown.clear();
         install(QStringLiteral("sons.kgu"), 9,
                 QStringLiteral("3\t%1\tB\t3\t4\tÁlgebra\tx\tABCD").arg(c.name));
-        EXPECT_EQ(loadGuide(exam.context, LoadMode::NewSession), c.accepted);
+        EXPECT_EQ(exam.tell(loadGuide(exam.context, LoadMode::NewSession)), c.accepted);
         if (!c.accepted) {
             ASSERT_EQ(exam.messages.shown.size(), 1);
             EXPECT_TRUE(exam.messages.shown[0].text.contains(QStringLiteral("Línea 9: la página")))
@@ -362,7 +362,7 @@ TEST_P(LoaderRejectionTest, NamesFileAndLineAndInstallsNothing) {
     const RejectionCase& c = GetParam();
     install(c.fixture, c.editLine, c.replacement);
 
-    EXPECT_FALSE(loadGuide(exam.context, c.mode));
+    EXPECT_FALSE(exam.tell(loadGuide(exam.context, c.mode)));
 
     ASSERT_FALSE(exam.messages.shown.isEmpty());
     const RecordedMessage& message = exam.messages.shown.last();
@@ -466,7 +466,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LoaderTest, FileEndingInsideTheHeaderIsRejected) {
     writeLines(folder.filePath("short.kgu"), {"0\t0\t0", "2", "Álgebra\t3"});
     model().guideFileName = QStringLiteral("short.kgu");
-    EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
+    EXPECT_FALSE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)));
     EXPECT_TRUE(exam.messages.shown.last().text.contains(
         QString::fromUtf8("Línea 4: el archivo termina antes de la línea de la sección 2")));
 }
@@ -474,7 +474,7 @@ TEST_F(LoaderTest, FileEndingInsideTheHeaderIsRejected) {
 TEST_F(LoaderTest, FileWithoutQuestionsIsRejected) {
     writeLines(folder.filePath("vacia.kgu"), {"0\t0\t0", "0", "0", "0", ""});
     model().guideFileName = QStringLiteral("vacia.kgu");
-    EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
+    EXPECT_FALSE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)));
     EXPECT_TRUE(exam.messages.shown.last().text.contains(
         QString::fromUtf8("Línea 4: el archivo no tiene ninguna pregunta")));
 }
@@ -484,7 +484,7 @@ TEST_F(LoaderTest, RejectedFileLeavesTheOpenExamAsItWas) {
     const QStringList sectionItems = exam.context.sectionList.items();
 
     install(QStringLiteral("parents.kgu"), 8, QStringLiteral("3\t3\t4"));
-    EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
+    EXPECT_FALSE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)));
 
     EXPECT_TRUE(model().guideLoaded);
     EXPECT_FALSE(model().hasParents);
@@ -500,12 +500,14 @@ TEST_F(LoaderTest, MissingFileIsReportedAndTheExamWindowMustClose) {
     exam.messages.shown.clear();
     model().guideFileName = QStringLiteral("gone.kgu");
 
-    openExam(exam.context);
+    const Result<ExamNotices, ExamFailure> opened = openExam(exam.context);
 
-    ASSERT_EQ(exam.messages.shown.size(), 1);
-    EXPECT_EQ(exam.messages.shown[0].text, "No se encontro el archivo ");
-    EXPECT_EQ(exam.messages.shown[0].title, "Reactivos");
-    EXPECT_EQ(exam.messages.shown[0].icon, MessageIcon::Critical);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.failure().kind, ExamFailure::GuideFileNotFound);
+    const UserMessage message = describe(opened.failure());
+    EXPECT_EQ(message.text, "No se encontro el archivo ");
+    EXPECT_EQ(message.title, "Reactivos");
+    EXPECT_EQ(message.icon, MessageIcon::Critical);
     EXPECT_FALSE(model().guideLoaded);
 }
 
@@ -529,7 +531,7 @@ TEST_F(LoaderTest, AnAnswerFileThatCannotBeRemovedIsNamedToTheUser) {
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("answer3.dat/dentro")));
     install(QStringLiteral("sons.kgu"));
 
-    EXPECT_TRUE(loadGuide(exam.context, LoadMode::NewSession));
+    EXPECT_TRUE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)));
     EXPECT_TRUE(QFileInfo::exists(folder.filePath("answer3.dat")));
     const QStringList texts = exam.messages.texts();
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
@@ -571,7 +573,7 @@ TEST_F(LoaderTest, LinkLeadingOutAtANameTheProgramWritesRefusesTheFolder) {
         exam.messages.shown.clear();
         ASSERT_TRUE(QFile::link(c.target, folder.filePath(c.name)));
 
-        EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
+        EXPECT_FALSE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)));
         ASSERT_EQ(exam.messages.shown.size(), 1);
         EXPECT_TRUE(exam.messages.shown[0].text.contains(folder.path()));
         EXPECT_TRUE(exam.messages.shown[0].text.contains(
@@ -592,7 +594,7 @@ TEST_F(LoaderTest, LinkLeadingOutAtANameTheProgramWritesRefusesTheFolder) {
     ASSERT_TRUE(QFile::link(QStringLiteral("p.htm"), folder.filePath(kStemPageFile)));
     ASSERT_TRUE(QFile::link(secret, folder.filePath(QStringLiteral("otro.txt"))));
     exam.messages.shown.clear();
-    EXPECT_TRUE(loadGuide(exam.context, LoadMode::NewSession))
+    EXPECT_TRUE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)))
         << exam.messages.texts().join('|').toStdString();
     EXPECT_FALSE(QFileInfo(folder.filePath(kStemPageFile)).isSymLink());
     EXPECT_EQ(readWhole(folder.filePath(QStringLiteral("p.htm"))),
@@ -611,7 +613,7 @@ TEST_F(LoaderTest, NamesWithControlCharactersOrBackslashesAreRefused) {
         exam.messages.shown.clear();
         model().guideFolder = odd + QLatin1Char('/');
         model().guideFileName = QStringLiteral("sons.kgu");
-        EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
+        EXPECT_FALSE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)));
         ASSERT_EQ(exam.messages.shown.size(), 1);
         EXPECT_TRUE(exam.messages.shown[0].text.contains(
             QStringLiteral("No se puede abrir una guía de la carpeta «%1")
@@ -627,7 +629,7 @@ TEST_F(LoaderTest, NamesWithControlCharactersOrBackslashesAreRefused) {
         exam.messages.shown.clear();
         install(QStringLiteral("sons.kgu"), 9,
                 QStringLiteral("3\tp%1.htm\tB\t3\t4\tÁlgebra\tx\tABCD").arg(bad));
-        EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
+        EXPECT_FALSE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)));
         ASSERT_EQ(exam.messages.shown.size(), 1);
         EXPECT_TRUE(exam.messages.shown[0].text.contains(
             QStringLiteral("Línea 9: la página «p%1.htm» lleva").arg(visibleName(bad))))
@@ -635,7 +637,7 @@ TEST_F(LoaderTest, NamesWithControlCharactersOrBackslashesAreRefused) {
     }
     exam.messages.shown.clear();
     model().guideFileName = QStringLiteral("so\x01ns.kgu");
-    EXPECT_FALSE(loadGuide(exam.context, LoadMode::NewSession));
+    EXPECT_FALSE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)));
     ASSERT_EQ(exam.messages.shown.size(), 1);
     EXPECT_TRUE(exam.messages.shown[0].text.contains(QStringLiteral("«so\\x01ns.kgu» lleva")))
         << exam.messages.shown[0].text.toStdString();
@@ -649,15 +651,15 @@ TEST_F(LoaderTest, FolderThatCannotBeWrittenIsToldBeforeAnythingIsShown) {
     }
     install(QStringLiteral("sons.kgu"));
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool loaded = loadGuide(exam.context, LoadMode::NewSession);
+    const Result<ExamNotices, ExamFailure> loaded = loadGuide(exam.context, LoadMode::NewSession);
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    EXPECT_FALSE(loaded);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.failure().kind, ExamFailure::FolderUnwritable);
     EXPECT_FALSE(model().guideLoaded);
-    ASSERT_EQ(exam.messages.shown.size(), 1);
-    EXPECT_TRUE(
-        exam.messages.shown[0].text.contains(QStringLiteral("no se puede escribir en ella")))
-        << exam.messages.shown[0].text.toStdString();
+    const UserMessage message = describe(loaded.failure());
+    EXPECT_TRUE(message.text.contains(QStringLiteral("no se puede escribir en ella")))
+        << message.text.toStdString();
     EXPECT_TRUE(exam.context.sectionList.items().isEmpty());
 }
 

@@ -115,7 +115,7 @@ TEST_F(HostileGuideFolder, FolderWithLinksAtTheProgramsNamesIsRefused) {
     FakeExam again;
     again.context.model.guideFolder = folder;
     again.context.model.guideFileName = kGuide + QStringLiteral(".kgu");
-    EXPECT_FALSE(loadGuide(again.context, LoadMode::NewSession));
+    EXPECT_FALSE(again.tell(loadGuide(again.context, LoadMode::NewSession)));
     ASSERT_EQ(again.messages.shown.size(), 1);
     EXPECT_TRUE(
         again.messages.shown[0].text.contains(QStringLiteral("es un enlace que lleva fuera")))
@@ -140,11 +140,12 @@ TEST_F(HostileGuideFolder, LinksThatAppearDuringTheExamAreReplacedNeverWrittenTh
     // through the component, the answer recorded (which removes the copy), a saved session with
     // marks, and the finishing's history, reports, retake guide and explanations.
     if (model.hasParents) {
-        showQuestionWithParents(context, model.currentRow, model.currentColumn);
+        exam->tell(showQuestionWithParents(context, model.currentRow, model.currentColumn));
     } else {
-        showQuestionWithSons(context, model.currentRow, model.currentColumn);
+        exam->tell(showQuestionWithSons(context, model.currentRow, model.currentColumn));
     }
-    buildParentPage(exam->messages, folder, folder + model.questions[0].pageFile);
+    PageProblems problems;
+    EXPECT_TRUE(buildParentPage(folder, folder + model.questions[0].pageFile, problems).ok());
     CreatedComponent component = createComponent(QStringLiteral("WriteFiles.WriteFile"));
     ASSERT_TRUE(component.object);
     QStringList arguments{folder, names[4], QStringLiteral("A")};
@@ -212,7 +213,7 @@ struct HostileWorld {
         exam = startExam(folder(), kGuide + QStringLiteral(".kgu"), LoadMode::NewSession);
         ExamModel& model = exam->context.model;
         model.appFolder = root.path();
-        stepForward(exam->context);
+        exam->tell(stepForward(exam->context));
         model.answers[model.currentQuestion].secondsSpent = 30;
         model.answers[model.currentQuestion].marked = true;
         EXPECT_TRUE(saveSession(model, exam->messages, QStringLiteral("sesion")));
@@ -280,7 +281,7 @@ TEST(HostileNamesRead, LinksAndPipesAtTheNamesReadOrCopiedGiveNothingOfTheFileOu
              for (qint16 row = 0; row <= model.gridEndRow; ++row) {
                  for (qint16 column = 0; column < kGridColumns; ++column) {
                      if (itemAtCell(model, row, column) >= 0) {
-                         clickCell(w.exam->context, row, column);
+                         w.exam->tell(clickCell(w.exam->context, row, column));
                      }
                  }
              }
@@ -294,9 +295,9 @@ TEST(HostileNamesRead, LinksAndPipesAtTheNamesReadOrCopiedGiveNothingOfTheFileOu
              FakeExam again;
              again.context.model.guideFolder = w.folder();
              again.context.model.guideFileName = guideFile;
-             EXPECT_FALSE(loadGuide(again.context, LoadMode::NewSession));
+             EXPECT_FALSE(again.tell(loadGuide(again.context, LoadMode::NewSession)));
              again.context.model.guideFileName = QStringLiteral("sesion.kse");
-             EXPECT_FALSE(loadGuide(again.context, LoadMode::ResumeSession));
+             EXPECT_FALSE(again.tell(loadGuide(again.context, LoadMode::ResumeSession)));
              EXPECT_FALSE(summarizeSession(w.folder(), QStringLiteral("sesion.kse")));
              EXPECT_NE(writeRetakeGuide(w.folder(), guideFile, {1}).status, RetakeStatus::Written);
          }},

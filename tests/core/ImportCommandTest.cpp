@@ -158,7 +158,7 @@ TEST_F(ImportCommandTest, SeveralFilesMakeOneGuideNamedAfterTheFirstOrAsTold) {
         FakeExam exam;
         exam.context.model.guideFolder = guideFolder(QStringLiteral("Repaso/"));
         exam.context.model.guideFileName = QStringLiteral("Repaso.kgu");
-        ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession));
+        ASSERT_TRUE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)));
         QStringList sections;
         for (int f = 0; f < tableCount(exam.context.model.sections); ++f) {
             sections.append(exam.context.model.sections.at(f).name);

@@ -41,7 +41,7 @@ protected:
     }
     // Puts question q on show the way a click does.
     void showQuestion(qint16 q) {
-        clickCell(exam.context, exam.cellOf(q).row, exam.cellOf(q).column);
+        exam.tell(clickCell(exam.context, exam.cellOf(q).row, exam.cellOf(q).column));
         exam.messages.shown.clear();
     }
     ExamModel& model() { return exam.context.model; }
@@ -80,15 +80,19 @@ TEST_P(SixQuestionSteps, RecordsTheAnswerThenMovesOrRefuses) {
     const QuestionGrid& grid = exam.context.grid;
     const GridPlace currentBefore{qint16(grid.currentRow()), qint16(grid.currentColumn())};
 
-    step.forward ? stepForward(exam.context) : stepBack(exam.context);
+    const ExamNotices notices = step.forward ? stepForward(exam.context) : stepBack(exam.context);
 
     // The answer of the question left is recorded in every case, also before a refusal.
     EXPECT_TRUE(model().answers[step.from].answered);
     EXPECT_EQ(model().answers[step.from].history, "B,");
     if (step.target < 0) {
-        ASSERT_EQ(exam.messages.shown.size(), 1);
-        EXPECT_EQ(exam.messages.shown[0].text, "No hay más reactivos");
-        EXPECT_EQ(exam.messages.shown[0].title, "Adelante");
+        ASSERT_EQ(notices.size(), 1);
+        const auto* refusal = std::get_if<Failure<ExamFailure>>(&notices[0]);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->kind, ExamFailure::NoMoreItems);
+        const UserMessage message = describe(notices[0]);
+        EXPECT_EQ(message.text, "No hay más reactivos");
+        EXPECT_EQ(message.title, "Adelante");
         EXPECT_EQ(model().currentRow, from.row);
         EXPECT_EQ(model().currentColumn, from.column);
         EXPECT_EQ(model().currentQuestion, step.from);
@@ -96,7 +100,7 @@ TEST_P(SixQuestionSteps, RecordsTheAnswerThenMovesOrRefuses) {
         return;
     }
     const GridPlace to = exam.cellOf(step.target);
-    EXPECT_TRUE(exam.messages.shown.isEmpty());
+    EXPECT_TRUE(notices.isEmpty());
     EXPECT_EQ(model().currentQuestion, step.target);
     EXPECT_EQ(model().currentRow, to.row);
     EXPECT_EQ(model().currentColumn, to.column);
@@ -124,7 +128,7 @@ TEST_F(SixQuestions, PagesThatCannotBeWrittenEmptyTheViews) {
     ASSERT_TRUE(QFile::remove(answerPage));
     ASSERT_TRUE(QDir().mkdir(answerPage));
     const qsizetype loadsBefore = exam.answerView.loads.size();
-    clickCell(exam.context, exam.cellOf(1).row, exam.cellOf(1).column);
+    exam.tell(clickCell(exam.context, exam.cellOf(1).row, exam.cellOf(1).column));
     EXPECT_EQ(exam.messages.texts(), QStringList{"No se pudo escribir el archivo " + answerPage});
     EXPECT_EQ(exam.stemView.clears, 1);
     EXPECT_EQ(exam.answerView.clears, 1);
@@ -137,7 +141,7 @@ TEST_F(SixQuestions, ForwardPastAFullLastRowIsRefused) {
     exam.addQuestion();
     exam.start(false); // eight questions: two full rows
     showQuestion(7);
-    stepForward(exam.context);
+    exam.tell(stepForward(exam.context));
     ASSERT_EQ(exam.messages.texts(), QStringList{"No hay más reactivos"});
     EXPECT_EQ(model().currentQuestion, 7);
 }
@@ -146,14 +150,14 @@ TEST_F(SixQuestions, HistoryOfTheQuestionReachedIsShown) {
     exam.writeAnswer(1, QStringLiteral("C"));
     showQuestion(1);
     showQuestion(2); // records C for question 1
-    stepBack(exam.context);
+    exam.tell(stepBack(exam.context));
     EXPECT_EQ(model().currentQuestion, 1);
     EXPECT_EQ(exam.context.monitor.caption(MonitorState::History), "C,");
 }
 
 TEST_F(SixQuestions, ClickOnAnEmptyCellRecordsNothing) {
     exam.writeAnswer(0, QStringLiteral("A"));
-    clickCell(exam.context, 1, 3);
+    exam.tell(clickCell(exam.context, 1, 3));
     ASSERT_EQ(exam.messages.shown.size(), 1);
     EXPECT_EQ(exam.messages.shown[0].text, "No es una pregunta válida");
     EXPECT_EQ(exam.messages.shown[0].title, "");
@@ -164,7 +168,7 @@ TEST_F(SixQuestions, ClickOnAnEmptyCellRecordsNothing) {
 }
 
 TEST_F(SixQuestions, ClickOnAnotherCellLeavesTheCellLeftCurrent) {
-    clickCell(exam.context, exam.cellOf(5).row, exam.cellOf(5).column);
+    exam.tell(clickCell(exam.context, exam.cellOf(5).row, exam.cellOf(5).column));
     const QuestionGrid& grid = exam.context.grid;
     EXPECT_EQ(model().currentQuestion, 5);
     EXPECT_TRUE(isSelected(grid, exam.cellOf(5)));
@@ -176,7 +180,7 @@ TEST_F(SixQuestions, ClickOnAnotherCellLeavesTheCellLeftCurrent) {
 
 TEST_F(SixQuestions, ClickOnTheCellOnShowRecordsAndLeavesNormalColours) {
     exam.writeAnswer(0, QStringLiteral("B"));
-    clickCell(exam.context, 0, 0);
+    exam.tell(clickCell(exam.context, 0, 0));
     EXPECT_EQ(model().answers[0].history, "B,");
     EXPECT_EQ(model().currentQuestion, 0);
     EXPECT_EQ(exam.stemView.loads.size(), 2);
@@ -191,12 +195,15 @@ TEST_F(SixQuestions, CellWithoutAnItemIsReportedUnderASpanishTitle) {
     } const cases[] = {{false, "sons"}, {true, "parents"}};
     for (const auto& c : cases) {
         exam.build(c.parents);
-        exam.messages.shown.clear();
-        c.parents ? showQuestionWithParents(exam.context, 3, 0)
-                  : showQuestionWithSons(exam.context, 3, 0);
-        ASSERT_EQ(exam.messages.shown.size(), 1) << c.label;
-        EXPECT_EQ(exam.messages.shown[0].text, "No se encontró el reactivo");
-        EXPECT_EQ(exam.messages.shown[0].title, "Reactivos") << c.label;
+        const ExamNotices notices = c.parents ? showQuestionWithParents(exam.context, 3, 0)
+                                              : showQuestionWithSons(exam.context, 3, 0);
+        ASSERT_EQ(notices.size(), 1) << c.label;
+        const auto* missing = std::get_if<Failure<ExamFailure>>(&notices[0]);
+        ASSERT_TRUE(missing) << c.label;
+        EXPECT_EQ(missing->kind, ExamFailure::ItemNotFound);
+        const UserMessage message = describe(notices[0]);
+        EXPECT_EQ(message.text, "No se encontró el reactivo");
+        EXPECT_EQ(message.title, "Reactivos") << c.label;
         EXPECT_EQ(exam.stemView.loads.size(), 1) << c.label; // only the start's load
     }
 }
@@ -210,9 +217,9 @@ TEST_F(SixQuestions, ChoosingASectionKeepsTheGuidesQuestionTotal) {
     setSections(model(), {{"A", 2}, {"B", 4}});
     model().guideLoaded = true;
     exam.context.monitor.setQuestionTotal(99);
-    chooseSection(exam.context, 1);
+    exam.tell(chooseSection(exam.context, 1));
     EXPECT_EQ(exam.context.monitor.caption(MonitorState::TotalQuestions), "99");
-    chooseSection(exam.context, 0);
+    exam.tell(chooseSection(exam.context, 0));
     EXPECT_EQ(exam.context.monitor.caption(MonitorState::TotalQuestions), "6");
 }
 
@@ -236,7 +243,7 @@ protected:
         exam.start(true);
     }
     void click(qint16 index) {
-        clickCell(exam.context, exam.cellOf(index).row, exam.cellOf(index).column);
+        exam.tell(clickCell(exam.context, exam.cellOf(index).row, exam.cellOf(index).column));
     }
     QString parentPage() const { return readWhole(exam.folder() + "temporaryParent.htm"); }
 
@@ -281,7 +288,7 @@ TEST_F(ParentGroups, ParentItemCellRecordsNothingAndHidesTheCheckBox) {
     EXPECT_EQ(parent.checkCaption, "Ver texto"); // the caption is never reset
 
     exam.writeAnswer(text, QStringLiteral("A"));
-    stepForward(exam.context);
+    exam.tell(stepForward(exam.context));
     EXPECT_FALSE(exam.context.model.answers[text].answered);
     EXPECT_EQ(exam.context.model.currentQuestion, 2);
     EXPECT_TRUE(hasColours(exam.context.grid, exam.cellOf(text), Colors::white, Colors::grayText));
@@ -320,7 +327,7 @@ TEST_F(ParentGroups, AnswerFileOfAQuestionUsesItsIndex) {
     exam.writeAnswer(2, QStringLiteral("A"));
     ASSERT_TRUE(exam.answerFilePath(2).endsWith("/answer2.dat"));
     click(2);
-    stepForward(exam.context);
+    exam.tell(stepForward(exam.context));
     EXPECT_TRUE(exam.context.model.answers[2].answered);
     EXPECT_EQ(exam.context.model.answerFileNumber, 2);
     EXPECT_EQ(exam.context.model.currentQuestion, 3);

@@ -1,4 +1,5 @@
 #include "pages/PageBuilder.h"
+#include "pages/PageTexts.h"
 #include "pages/ParentPage.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
@@ -107,11 +108,13 @@ protected:
 
     // The page of the item at index, naming the answer file answerFileNumber (unless told
     // otherwise, the one of a guide without parent items: the index minus one).
+    // The build's problems add up in `problems`.
     void build(qint16 index, std::optional<qint16> answerFileNumber = std::nullopt) {
         const QuestionRecord& q = model().questions[index];
-        buildQuestionPage(exam.context.model, *exam.context.messages,
-                          model().guideFolder + q.pageFile, q.kind, index,
-                          answerFileNumber.value_or(qint16(index - 1)));
+        const Result<AnswerPageFacts, PageFailure> built =
+            buildQuestionPage(exam.context.model, model().guideFolder + q.pageFile, q.kind, index,
+                              answerFileNumber.value_or(qint16(index - 1)), problems);
+        EXPECT_TRUE(built.ok());
     }
 
     QString stemPage() const { return readWhole(guide.filePath("temporaryOutputHeader.htm")); }
@@ -125,6 +128,7 @@ protected:
     QTemporaryDir guide;
     QTemporaryDir app;
     FakeExam exam;
+    PageProblems problems;
 };
 
 const QString kStemPage =
@@ -159,7 +163,7 @@ TEST_F(QuestionPage, FirstBuildWritesStemAndAnswerPageMarkingTheLastAnswer) {
         EXPECT_EQ(page.built->tailHtml, QStringLiteral("</table></form></body></html>"));
         EXPECT_FALSE(page.built->optionHtml[2].contains(QLatin1String("checked")));
     }
-    EXPECT_TRUE(exam.messages.shown.isEmpty());
+    EXPECT_TRUE(problems.isEmpty());
 }
 
 TEST_F(QuestionPage, LaterBuildShowsTheCachedPageEvenWhenThePageFileChanged) {
@@ -285,7 +289,7 @@ TEST_F(QuestionPage, MissingPackagingFileStillWritesThePages) {
     EXPECT_TRUE(answerPage().endsWith(expectedRow(2, "B") + QStringLiteral("</table>\r\n")));
     EXPECT_FALSE(model().cabCopied);
     EXPECT_FALSE(model().cabRemovalPending);
-    EXPECT_TRUE(exam.messages.shown.isEmpty());
+    EXPECT_TRUE(problems.isEmpty());
 }
 
 TEST_F(QuestionPage, MissingPageFileWarnsOnEveryReadOfTheFirstBuildOnly) {
@@ -295,18 +299,20 @@ TEST_F(QuestionPage, MissingPageFileWarnsOnEveryReadOfTheFirstBuildOnly) {
         QuestionRecord q = item(kind, kind == "Hijo" ? "ABCD" : "");
         q.pageFile = QStringLiteral("falta.htm");
         setItems({q});
-        exam.messages.shown.clear();
+        problems.clear();
         build(0);
-        ASSERT_EQ(exam.messages.shown.size(), reads);
-        for (const RecordedMessage& m : exam.messages.shown) {
-            EXPECT_EQ(m.text, QStringLiteral("No se encontró el reactivo"));
-            EXPECT_EQ(m.title, QStringLiteral("Reactivos"));
+        ASSERT_EQ(problems.size(), reads);
+        for (const Failure<PageFailure>& problem : problems) {
+            EXPECT_EQ(problem.kind, PageFailure::ItemNotFound);
+            const UserMessage message = describe(problem);
+            EXPECT_EQ(message.text, QStringLiteral("No se encontró el reactivo"));
+            EXPECT_EQ(message.title, QStringLiteral("Reactivos"));
         }
         EXPECT_EQ(stemPage(), kStemTail + QStringLiteral("\r\n"));
         EXPECT_EQ(answerPage(), answerPageWith("answer-1.dat", "", ""));
 
         build(0);
-        EXPECT_EQ(exam.messages.shown.size(), reads);
+        EXPECT_EQ(problems.size(), reads);
         EXPECT_EQ(stemPage(), kStemTail + QStringLiteral("\r\n"));
     }
 }
@@ -315,8 +321,13 @@ class ParentPage : public ::testing::Test {
 protected:
     void SetUp() override { exam.context.model.guideFolder = guide.path() + QLatin1Char('/'); }
     QString parentPage() const { return readWhole(guide.filePath("temporaryParent.htm")); }
+    // Builds the parent page of the file at path; its problems add up in `problems`.
+    Outcome<PageFailure> build(const QString& path) {
+        return buildParentPage(exam.context.model.guideFolder, path, problems);
+    }
     QTemporaryDir guide;
     FakeExam exam;
+    PageProblems problems;
 };
 
 const QString kParentTail = kStemTail + QStringLiteral("</table></form></body></html>\r\n");
@@ -325,23 +336,24 @@ TEST_F(ParentPage, IsSectionOneWithFlattenedPicturesReadAfreshOnEveryCall) {
     const QString path = guide.filePath(QStringLiteral("p.htm"));
     writeLines(path, {"<html>", "<!seccion-uno-inicio>", " <p>Lee el texto</p>",
                       "<img src='figs/mapa.jpg' width='9'>", "<!seccion-uno-final>", "<!1-Fin>"});
-    buildParentPage(*exam.context.messages, exam.context.model.guideFolder, path);
+    EXPECT_TRUE(build(path).ok());
     EXPECT_EQ(parentPage(), QStringLiteral("<!seccion-uno-inicio> <p>Lee el texto</p> <img "
                                            "src='mapa.jpg' width='9'> <!seccion-uno-final>") +
                                 kParentTail);
 
     writeLines(path, {"<!seccion-uno-inicio>", "<p>Nuevo</p>", "<!seccion-uno-final>"});
-    buildParentPage(*exam.context.messages, exam.context.model.guideFolder, path);
+    EXPECT_TRUE(build(path).ok());
     EXPECT_EQ(parentPage(),
               QStringLiteral("<!seccion-uno-inicio> <p>Nuevo</p> <!seccion-uno-final>") +
                   kParentTail);
-    EXPECT_TRUE(exam.messages.shown.isEmpty());
+    EXPECT_TRUE(problems.isEmpty());
 }
 
 TEST_F(ParentPage, MissingPageFileWarnsOnceAndWritesAnEmptyPage) {
-    buildParentPage(*exam.context.messages, exam.context.model.guideFolder,
-                    guide.filePath(QStringLiteral("falta.htm")));
-    EXPECT_EQ(exam.messages.texts(), QStringList{QStringLiteral("No se encontró el reactivo")});
+    EXPECT_TRUE(build(guide.filePath(QStringLiteral("falta.htm"))).ok());
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems[0].kind, PageFailure::ItemNotFound);
+    EXPECT_EQ(describe(problems[0]).text, QStringLiteral("No se encontró el reactivo"));
     EXPECT_EQ(parentPage(), kParentTail);
 }
 
@@ -349,9 +361,12 @@ TEST_F(ParentPage, UnwritableGuideFolderIsReported) {
     const QString path = guide.filePath(QStringLiteral("p.htm"));
     writeLines(path, {"<!seccion-uno-inicio>", "<!seccion-uno-final>"});
     exam.context.model.guideFolder = guide.filePath(QStringLiteral("falta/"));
-    buildParentPage(*exam.context.messages, exam.context.model.guideFolder, path);
-    EXPECT_EQ(exam.messages.texts(), QStringList{"No se pudo escribir el archivo " +
-                                                 guide.filePath("falta/") + "temporaryParent.htm"});
+    const Outcome<PageFailure> written = build(path);
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.failure().kind, PageFailure::Unwritable);
+    EXPECT_EQ(describe(written.failure()).text,
+              "No se pudo escribir el archivo " + guide.filePath("falta/") + "temporaryParent.htm");
+    EXPECT_TRUE(problems.isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "pages/PageSections.h"
 #include "pages/AnswerPageHeader.h"
-#include "tests/support/Fakes.h"
+#include "pages/PageTexts.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
 
@@ -45,21 +45,23 @@ TEST(ReturnSectionQuestion, CutsTheMarkedLinesTrimmed) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QStringLiteral("p.htm"));
         writeLines(path, c.lines);
-        RecordingMessages messages;
-        EXPECT_EQ(returnSectionQuestion(messages, path, start, end), c.expected);
-        EXPECT_TRUE(messages.shown.isEmpty());
+        const Result<QString, PageFailure> cut = returnSectionQuestion(path, start, end);
+        ASSERT_TRUE(cut.ok());
+        EXPECT_EQ(cut.value(), c.expected);
     }
 }
 
-TEST(ReturnSectionQuestion, MissingFileTellsTheUserAndGivesEmptyText) {
+TEST(ReturnSectionQuestion, MissingFileFailsAsAnItemNotFound) {
     QTemporaryDir dir;
-    RecordingMessages messages;
-    EXPECT_EQ(returnSectionQuestion(messages, dir.filePath(QStringLiteral("no.htm")),
-                                    QStringLiteral("<!a>"), QStringLiteral("<!b>")),
-              QString());
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("No se encontró el reactivo"));
-    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Reactivos"));
+    const QString path = dir.filePath(QStringLiteral("no.htm"));
+    const Result<QString, PageFailure> cut =
+        returnSectionQuestion(path, QStringLiteral("<!a>"), QStringLiteral("<!b>"));
+    ASSERT_FALSE(cut.ok());
+    EXPECT_EQ(cut.failure().kind, PageFailure::ItemNotFound);
+    EXPECT_EQ(cut.failure().subject, path);
+    const UserMessage message = describe(cut.failure());
+    EXPECT_EQ(message.text, QStringLiteral("No se encontró el reactivo"));
+    EXPECT_EQ(message.title, QStringLiteral("Reactivos"));
 }
 
 TEST(WriteTextFile, LeavesExactlyTheNewTextWhateverTheFileHeldBefore) {

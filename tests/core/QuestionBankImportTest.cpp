@@ -6,6 +6,7 @@
 #include "sessions/FloppyTransfer.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/GuideContentChecks.h"
+#include "tests/support/PageCut.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SessionFakes.h"
 #include "tests/support/TestFiles.h"
@@ -165,7 +166,7 @@ TEST_P(ImportedBank, LoadsWithTheProgramsLoaderAsTheFixtureHoldsIt) {
     ExamModel& model = exam.context.model;
     model.guideFolder = outcome.guideFolder;
     model.guideFileName = outcome.guideFile;
-    ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession))
+    ASSERT_TRUE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)))
         << problemList(exam.messages.texts());
     EXPECT_TRUE(exam.messages.shown.isEmpty()) << problemList(exam.messages.texts());
 
@@ -189,16 +190,14 @@ TEST_P(ImportedBank, LoadsWithTheProgramsLoaderAsTheFixtureHoldsIt) {
         EXPECT_EQ(record.points, expected.points);
         ASSERT_EQ(record.optionCount, expected.options.size());
         const QString page = model.guideFolder + record.pageFile;
-        const QString stem =
-            returnSectionQuestion(exam.messages, page, QStringLiteral("<!seccion-uno-inicio>"),
-                                  QStringLiteral("<!seccion-uno-final>"));
+        const QString stem = cutSection(page, QStringLiteral("<!seccion-uno-inicio>"),
+                                        QStringLiteral("<!seccion-uno-final>"));
         for (const QString& piece : expected.stem) {
             EXPECT_TRUE(stem.contains(piece)) << stem.toStdString();
         }
         for (int j = 0; j < record.optionCount; ++j) {
-            const QString block = returnSectionQuestion(
-                exam.messages, page, QStringLiteral("<!3opcion%1-inicio>").arg(j + 1),
-                QStringLiteral("<!3opcion%1-final>").arg(j + 1));
+            const QString block = cutSection(page, QStringLiteral("<!3opcion%1-inicio>").arg(j + 1),
+                                             QStringLiteral("<!3opcion%1-final>").arg(j + 1));
             EXPECT_TRUE(block.contains(QStringLiteral("<td>") + expected.options.at(j) +
                                        QStringLiteral("</td>")))
                 << block.toStdString();

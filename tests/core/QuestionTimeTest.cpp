@@ -28,16 +28,16 @@ TEST(QuestionTime, EachSecondGoesToTheQuestionOnShowOverAllItsVisitsAndNoneToAPa
     ASSERT_EQ(model.currentQuestion, alone);
 
     tick(exam, 3);
-    stepForward(exam.context); // the text
+    exam.tell(stepForward(exam.context)); // the text
     ASSERT_EQ(model.currentQuestion, text);
     tick(exam, 4);
-    stepForward(exam.context); // its first question
+    exam.tell(stepForward(exam.context)); // its first question
     tick(exam, 1);
-    stepBack(exam.context);
-    stepBack(exam.context); // back to the first question
+    exam.tell(stepBack(exam.context));
+    exam.tell(stepBack(exam.context)); // back to the first question
     tick(exam, 2);
     const GridPlace second = exam.cellOf(qint16(text + 2));
-    clickCell(exam.context, second.row, second.column);
+    exam.tell(clickCell(exam.context, second.row, second.column));
     tick(exam, 5);
 
     EXPECT_EQ(model.answers[alone].secondsSpent, 5);
@@ -72,7 +72,7 @@ TEST(QuestionTime, TheTextOnShowFollowsTheQuestionOnShow) {
         model.answers[alone].secondsSpent = c.seconds;
         EXPECT_EQ(timeOnQuestionText(model), QString::fromLatin1(c.shown)) << c.seconds;
     }
-    stepForward(exam.context);
+    exam.tell(stepForward(exam.context));
     ASSERT_EQ(model.currentQuestion, text);
     EXPECT_EQ(timeOnQuestionText(model), QString());
 }

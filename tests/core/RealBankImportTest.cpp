@@ -4,6 +4,7 @@
 #include "exam/Explanations.h"
 #include "pages/PageSections.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/PageCut.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QDir>
@@ -157,7 +158,7 @@ TEST_P(RealBankImport, KeepsWhatAGuideCanHoldAndReportsTheRest) {
     model.guideFolder = guideFolder();
     model.guideFileName =
         QFileInfo(QString::fromUtf8(bank.file)).completeBaseName() + QStringLiteral(".kgu");
-    ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession))
+    ASSERT_TRUE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)))
         << exam.messages.texts().join(u'\n').toStdString();
     ASSERT_EQ(model.questionLineCount, bank.taken.size());
     const ExplanationsFile explanations = readExplanations(model.guideFolder);
@@ -169,14 +170,12 @@ TEST_P(RealBankImport, KeepsWhatAGuideCanHoldAndReportsTheRest) {
         EXPECT_EQ(record.section, expected.section);
         EXPECT_EQ(record.correctLetter, expected.correct);
         const QString page = model.guideFolder + record.pageFile;
-        const QString stem =
-            returnSectionQuestion(exam.messages, page, QStringLiteral("<!seccion-uno-inicio>"),
-                                  QStringLiteral("<!seccion-uno-final>"));
+        const QString stem = cutSection(page, QStringLiteral("<!seccion-uno-inicio>"),
+                                        QStringLiteral("<!seccion-uno-final>"));
         EXPECT_TRUE(stem.contains(expected.stem)) << stem.toStdString();
         for (int j = 0; j < expected.options.size(); ++j) {
-            const QString block = returnSectionQuestion(
-                exam.messages, page, QStringLiteral("<!3opcion%1-inicio>").arg(j + 1),
-                QStringLiteral("<!3opcion%1-final>").arg(j + 1));
+            const QString block = cutSection(page, QStringLiteral("<!3opcion%1-inicio>").arg(j + 1),
+                                             QStringLiteral("<!3opcion%1-final>").arg(j + 1));
             EXPECT_TRUE(block.contains(expected.options.at(j))) << block.toStdString();
         }
         const Explanation explanation = explanations.byGuideNumber.value(i + 1);

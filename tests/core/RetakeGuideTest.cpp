@@ -38,7 +38,7 @@ protected:
         ExamModel& model = exam.context.model;
         model.guideFolder = guideFolder(guide);
         model.guideFileName = result.fileName;
-        ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession));
+        ASSERT_TRUE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)));
         EXPECT_TRUE(exam.messages.shown.isEmpty()) << exam.messages.texts().join('|').toStdString();
     }
 

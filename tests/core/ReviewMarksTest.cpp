@@ -22,7 +22,7 @@ protected:
         exam.start(true);
     }
     void show(qint16 index) {
-        clickCell(exam.context, exam.cellOf(index).row, exam.cellOf(index).column);
+        exam.tell(clickCell(exam.context, exam.cellOf(index).row, exam.cellOf(index).column));
     }
     void mark(qint16 index) {
         show(index);
@@ -51,9 +51,9 @@ TEST_F(ReviewMarksTest, NextMarkedFollowsGridOrderAndStartsAgainAtTheTop) {
     mark(2);
     show(3);
 
-    stepToNextMarked(exam.context);
+    exam.tell(stepToNextMarked(exam.context));
     EXPECT_EQ(onShow(), 4);
-    stepToNextMarked(exam.context);
+    exam.tell(stepToNextMarked(exam.context));
     EXPECT_EQ(onShow(), 2) << "past the last cell it starts again from the first";
     EXPECT_EQ(exam.context.model.currentRow, exam.cellOf(2).row);
     EXPECT_EQ(exam.context.model.currentColumn, exam.cellOf(2).column);
@@ -61,9 +61,9 @@ TEST_F(ReviewMarksTest, NextMarkedFollowsGridOrderAndStartsAgainAtTheTop) {
 }
 
 TEST_F(ReviewMarksTest, WithoutAnotherMarkedQuestionItSaysSoAndStays) {
-    stepToNextMarked(exam.context);
+    exam.tell(stepToNextMarked(exam.context));
     mark(3);
-    stepToNextMarked(exam.context);
+    exam.tell(stepToNextMarked(exam.context));
 
     EXPECT_EQ(onShow(), 3);
     EXPECT_EQ(exam.messages.texts(),

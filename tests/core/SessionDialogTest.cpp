@@ -310,7 +310,7 @@ TEST_F(SessionDialogTest, MarksAreSavedLoadedAndCopiedWithTheSessionAndADamagedF
     ASSERT_TRUE(copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias/Ejemplo basico"),
                          model.guideFolder));
     model.guideFileName = QStringLiteral("Ejemplo basico.kgu");
-    ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession));
+    ASSERT_TRUE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)));
     model.answers[3].marked = true;
     const QString markedPage = model.questions[3].pageFile;
     drives.addRemovable(stick.path(), 1 << 24);

@@ -44,10 +44,10 @@ TEST_F(SessionPlaceTest, SectionQuestionAndSecondsComeBackAndADamagedLineCostsOn
     auto first = start(kGuide + QStringLiteral(".kgu"), LoadMode::NewSession);
     ExamContext& context = first->context;
     ExamModel& model = context.model;
-    chooseSection(context, 2);
-    stepForward(context);
+    first->tell(chooseSection(context, 2));
+    first->tell(stepForward(context));
     if (model.currentKind != kKindQuestion) {
-        stepForward(context);
+        first->tell(stepForward(context));
     }
     ASSERT_EQ(model.currentKind, kKindQuestion);
     const QString onShow = model.questions[model.currentQuestion].pageFile;
@@ -98,7 +98,7 @@ TEST_F(SessionPlaceTest, PlaceOfAnotherSaveOfTheSessionIsIgnored) {
     const auto saveWithPlace = [&] {
         auto exam = start(kGuide + QStringLiteral(".kgu"), LoadMode::NewSession);
         ExamModel& model = exam->context.model;
-        stepForward(exam->context);
+        exam->tell(stepForward(exam->context));
         model.answers[indexOf(model, QStringLiteral("pregunta01.htm"))].secondsSpent = 7;
         ASSERT_TRUE(saveSession(model, exam->messages, QStringLiteral("tarde1")));
         ASSERT_TRUE(savePlace(exam->context, sessionPath()));

@@ -34,7 +34,7 @@ protected:
         model.appFolder = program.path();
         model.guideFolder = program.path() + QStringLiteral("/MisGuias/") + GetParam() + '/';
         model.guideFileName = fileName;
-        loadGuide(exam->context, mode);
+        exam->tell(loadGuide(exam->context, mode));
         EXPECT_TRUE(model.guideLoaded);
         return exam;
     }

@@ -97,7 +97,7 @@ TEST_P(ShippedGuide, LoadsWithoutAnyMessage) {
     model.guideFileName = GetParam().fileName;
     model.newSession = 1;
 
-    loadGuide(exam.context, LoadMode::NewSession);
+    exam.tell(loadGuide(exam.context, LoadMode::NewSession));
 
     EXPECT_TRUE(exam.messages.shown.isEmpty()) << problemList(exam.messages.texts());
     ASSERT_TRUE(model.guideLoaded);

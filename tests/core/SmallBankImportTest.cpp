@@ -210,7 +210,7 @@ TEST_P(SmallBankImport, WritesWhatTheBankMeansAndReportsWhatChanged) {
     ExamModel& model = exam.context.model;
     model.guideFolder = outcome.guideFolder;
     model.guideFileName = outcome.guideFile;
-    ASSERT_TRUE(loadGuide(exam.context, LoadMode::NewSession))
+    ASSERT_TRUE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)))
         << exam.messages.texts().join(u'\n').toStdString();
     QStringList sections;
     for (int f = 0; f < tableCount(model.sections); ++f) {

@@ -3,6 +3,7 @@
 // Fakes of the user-interface ports: they record what the core showed and script what the user
 // answers, so no test opens a real dialog or depends on chance.
 
+#include "assembly/AssemblyTexts.h"
 #include "assembly/ExamContext.h"
 #include "exam/RandomSource.h"
 #include "pages/HtmlViewPort.h"
@@ -118,6 +119,23 @@ struct FakeExam {
         context.parentView = &parentView;
         context.random = &random;
     }
+    // Shows what a step of the exam had to tell as the exam window does, so that a test finds it
+    // among the messages.
+    void tell(const ExamNotices& notices) {
+        for (const UserMessage& message : describe(notices)) {
+            messages.show(message);
+        }
+    }
+    // The same for a step that may fail, such as a load; true when it went on.
+    bool tell(const Result<ExamNotices, ExamFailure>& result) {
+        if (!result) {
+            messages.show(describe(result.failure()));
+            return false;
+        }
+        tell(result.value());
+        return true;
+    }
+
     ExamContext context;
     RecordingMessages messages;
     RecordingHtmlView stemView;

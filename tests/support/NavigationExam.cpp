@@ -146,9 +146,9 @@ void NavigationExam::build(bool hasParents) {
 void NavigationExam::start(bool hasParents) {
     build(hasParents);
     if (hasParents) {
-        showQuestionWithParents(context, 0, 0);
+        tell(showQuestionWithParents(context, 0, 0));
     } else {
-        showQuestionWithSons(context, 0, 0);
+        tell(showQuestionWithSons(context, 0, 0));
     }
 }
 

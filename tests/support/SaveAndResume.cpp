@@ -17,7 +17,7 @@ std::unique_ptr<FakeExam> load(const QString& folder, const QString& fileName, L
     exam->random.values = std::move(draws);
     exam->context.model.guideFolder = folder;
     exam->context.model.guideFileName = fileName;
-    loadGuide(exam->context, mode);
+    exam->tell(loadGuide(exam->context, mode));
     return exam;
 }
 
