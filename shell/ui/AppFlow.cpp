@@ -38,6 +38,7 @@
 #include "study/RetakeGuide.h"
 #include "study/ReviewSearch.h"
 #include "study/SectionTimes.h"
+#include "study/StudyTexts.h"
 #include "study/ui/HistoryWindow.h"
 #include "study/ui/ReviewWindow.h"
 
@@ -427,24 +428,33 @@ void AppFlow::showHistory(int choice) {
 // "Repasar errores": the retake starts as a new session, as "Continuar" starts a guide.
 void AppFlow::startRetake(QWidget* historyWindow, const QString& guideFolder,
                           const QString& guideFileName, const QVector<Attempt>& attempts) {
-    const std::optional<QString> retake =
-        prepareRetake(guideFolder, guideFileName, attempts, *m_messages);
-    if (retake) {
-        startMadeGuide(historyWindow, guideFolder, *retake,
-                       QStringLiteral("Comienza el repaso de errores"));
+    if (const std::optional<QString> earlier =
+            retakeToReplace(guideFolder, guideFileName, attempts);
+        earlier && !m_messages->confirm(replaceRetakeQuestion(*earlier))) {
+        return;
     }
+    const Result<QString, RetakeFailure> retake =
+        prepareRetake(guideFolder, guideFileName, attempts);
+    if (!retake) {
+        m_messages->show(describe(retake.failure()));
+        return;
+    }
+    startMadeGuide(historyWindow, guideFolder, retake.value(),
+                   QStringLiteral("Comienza el repaso de errores"));
 }
 
 // "Repaso del día": the schedule is read afresh, so an attempt finished meanwhile counts.
 void AppFlow::startDayReview(QWidget* historyWindow, const QString& guideFolder,
                              const QString& guideFileName) {
     const GuideStudy study = guideStudy(guideFolder, guideFileName, m_now().date());
-    const std::optional<DayReviewGuide> review =
-        prepareDayReview(guideFolder, guideFileName, study.schedule, *m_messages);
-    if (review) {
-        startMadeGuide(historyWindow, guideFolder, review->fileName,
-                       dayReviewStartSentence(review->questionCount));
+    const Result<DayReviewGuide, DayReviewFailure> review =
+        prepareDayReview(guideFolder, guideFileName, study.schedule);
+    if (!review) {
+        m_messages->show(describe(review.failure()));
+        return;
     }
+    startMadeGuide(historyWindow, guideFolder, review.value().fileName,
+                   dayReviewStartSentence(review.value().questionCount));
 }
 
 void AppFlow::startMadeGuide(QWidget* historyWindow, const QString& guideFolder,

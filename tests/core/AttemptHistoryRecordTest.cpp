@@ -67,10 +67,8 @@ TEST_F(RecordAttemptTest, ANewAndAResumedSessionAreAttemptsAtTheirGuideWithGuide
     EXPECT_EQ(recordAttempt(fresh->context.model, kFinished).status, RecordStatus::Recorded);
 
     // A retake of every question holds the guide's questions as well; the guide still wins.
-    ASSERT_EQ(writeRetakeGuide(folder.path() + QLatin1Char('/'), kGuide + QStringLiteral(".kgu"),
-                               missedAfterFirstNine() + QVector<int>{1, 3, 5, 7, 9})
-                  .status,
-              RetakeStatus::Written);
+    ASSERT_TRUE(writeRetakeGuide(folder.path() + QLatin1Char('/'), kGuide + QStringLiteral(".kgu"),
+                                 missedAfterFirstNine() + QVector<int>{1, 3, 5, 7, 9}));
     auto resumed = start(QStringLiteral("uno.kse"), LoadMode::ResumeSession);
     const RecordResult second = recordAttempt(resumed->context.model, kFinished.addDays(1));
     EXPECT_EQ(second.status, RecordStatus::Recorded);

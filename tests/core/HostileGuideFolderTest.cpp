@@ -160,8 +160,7 @@ TEST_F(HostileGuideFolder, LinksThatAppearDuringTheExamAreReplacedNeverWrittenTh
     RecordingEditor editor;
     EXPECT_TRUE(writeDetailReport(context, editor));
     EXPECT_TRUE(writeSummaryReport(context, editor));
-    EXPECT_EQ(writeRetakeGuide(folder, kGuide + QStringLiteral(".kgu"), {1, 2}).status,
-              RetakeStatus::Written);
+    EXPECT_TRUE(writeRetakeGuide(folder, kGuide + QStringLiteral(".kgu"), {1, 2}));
     EXPECT_TRUE(writeExplanations(folder, {{1, Explanation{QStringLiteral("Porque sí"), {}}}}));
 
     EXPECT_EQ(fileBytes(secret), kSecret);
@@ -298,7 +297,7 @@ TEST(HostileNamesRead, LinksAndPipesAtTheNamesReadOrCopiedGiveNothingOfTheFileOu
              again.context.model.guideFileName = QStringLiteral("sesion.kse");
              EXPECT_FALSE(loadGuide(again.context, LoadMode::ResumeSession));
              EXPECT_FALSE(summarizeSession(w.folder(), QStringLiteral("sesion.kse")));
-             EXPECT_NE(writeRetakeGuide(w.folder(), guideFile, {1}).status, RetakeStatus::Written);
+             EXPECT_FALSE(writeRetakeGuide(w.folder(), guideFile, {1}));
          }},
         {"marks and place",
          [](const HostileWorld&) {

@@ -1,0 +1,21 @@
+#pragma once
+
+// The Spanish texts studying's failures and questions are worded with, for the flow to show.
+
+#include "platform/MessagePort.h"
+#include "platform/Result.h"
+#include "study/DayReview.h"
+#include "study/RetakeGuide.h"
+
+namespace talvoro {
+
+UserMessage describe(const Failure<RetakeFailure>& failure);
+UserMessage describe(const Failure<DayReviewFailure>& failure);
+
+// Asked before "Repasar errores" replaces an earlier retake of the guide.
+QString replaceRetakeQuestion(const QString& fileName);
+
+inline const QString kNothingDueMessage =
+    QStringLiteral("Hoy no toca repasar ninguna pregunta de esta guía.");
+
+} // namespace talvoro
