@@ -19,6 +19,7 @@
 #include "shell/BankImportStep.h"
 #include "shell/GuideCatalog.h"
 #include "shell/LastGuide.h"
+#include "shell/ShellTexts.h"
 #include "shell/ZoomPreference.h"
 #include "shell/ui/BankFileDialog.h"
 #include "shell/ui/BeforeStartWindow.h"
@@ -141,7 +142,7 @@ void AppFlow::recordWaitingAttempts() {
 
 void AppFlow::startNewSessionClicked() {
     resetSessionState(m_context.model, m_folders);
-    if (!findGuides(m_context.model, *m_messages).isEmpty()) {
+    if (listGuides()) {
         showConfigurator(false);
     }
 }
@@ -154,7 +155,30 @@ void AppFlow::loadSessionClicked() {
 // The guide list is read afresh by "Iniciar nueva sesión", so an imported guide is listed at once.
 void AppFlow::importClicked() {
     ImportProgressDialog progress(m_current);
-    importQuestionBanks(*m_bankFiles, *m_messages, progress, writableGuides(m_folders));
+    std::optional<ImportRequest> request =
+        bankImportRequest(*m_bankFiles, writableGuides(m_folders));
+    if (!request) {
+        return;
+    }
+    if (const std::optional<QString> guide = guideToReplace(*request)) {
+        if (!m_messages->confirm(replaceGuideQuestion(*guide), kImportTitle)) {
+            return;
+        }
+        request->replace = true;
+    }
+    if (const std::optional<BankImportReport> report = importQuestionBanks(*request, progress)) {
+        const UserMessage message = importReportMessage(*report);
+        m_messages->report(message.text, report->notes, message.title, message.icon);
+    }
+}
+
+// Fills the guide catalog afresh; false, the student told, when MisGuias holds no guide.
+bool AppFlow::listGuides() {
+    if (findGuides(m_context.model).isEmpty()) {
+        m_messages->show(kNoGuidesMessage);
+        return false;
+    }
+    return true;
 }
 
 void AppFlow::showConfigurator(bool fromExamWindow) {
@@ -269,7 +293,7 @@ void AppFlow::startNewSession() {
         return;
     }
     resetSessionState(model, m_folders);
-    if (findGuides(model, *m_messages).isEmpty()) {
+    if (!listGuides()) {
         return;
     }
     closeSessionDialog();

@@ -95,6 +95,7 @@ private:
                         const QString& occasion);
     void showAttemptReview(const QString& guideFolder, const QString& guideFileName,
                            const Attempt& attempt);
+    bool listGuides();
     void warnAboutUnwritableFolders();
     void rememberGuideOnShow();
     void recordWaitingAttempts();

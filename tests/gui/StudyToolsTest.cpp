@@ -146,7 +146,7 @@ TEST_F(StudyTools, HistoryOfTwoFinishedAttemptsAndItsRetake) {
         << program.messages->texts().join('|').toStdString();
 
     resetSessionState(model(), program.folders());
-    const int choice = int(findGuides(model(), *program.messages).indexOf(kGuide + ".kgu"));
+    const int choice = int(findGuides(model()).indexOf(kGuide + ".kgu"));
     program.flow->showHistory(choice);
     auto* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
     ASSERT_TRUE(history);
@@ -214,7 +214,7 @@ TEST_F(StudyTools, TheDaysReviewCountsItsQuestionsAndStoppedEarlySaysHowItWent) 
     now = firstDay.addDays(1);
     const auto openHistory = [this] {
         resetSessionState(model(), program.folders());
-        const QStringList guides = findGuides(model(), *program.messages);
+        const QStringList guides = findGuides(model());
         program.flow->showHistory(int(guides.indexOf(kGuide + ".kgu")));
         return topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
     };
@@ -261,7 +261,7 @@ TEST_F(StudyTools, ADamagedHistoryLineIsToldOnceAndTheOtherAttemptsAreShownInSpa
     writeLines(model().guideFolder + kHistoryFileName,
                {historyHeader(), first, QStringLiteral("línea dañada"), historyLine(attempt)});
     resetSessionState(model(), program.folders());
-    const int choice = int(findGuides(model(), *program.messages).indexOf(kGuide + ".kgu"));
+    const int choice = int(findGuides(model()).indexOf(kGuide + ".kgu"));
     const int toldBefore = int(program.messages->texts().size());
 
     program.flow->showHistory(choice);
