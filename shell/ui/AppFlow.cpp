@@ -6,8 +6,8 @@
 #include "platform/ui/DesktopEditorLauncher.h"
 #include "platform/ui/DialogMessages.h"
 #include "platform/ui/StatusNotice.h"
-#include "results/ExportResults.h"
 #include "results/ui/BusyExport.h"
+#include "results/ui/ExportStep.h"
 #include "results/ui/SpreadsheetBackend.h"
 #include "sessions/SessionAttempt.h"
 #include "sessions/SessionMarks.h"
@@ -321,7 +321,7 @@ void AppFlow::finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
     recordAnswerOnShow(m_context);
     {
         BusyExport busy(m_examWindow ? m_examWindow->statusBar() : nullptr, m_context);
-        exportResults(m_context, spreadsheet, editor);
+        exportResults(m_context, spreadsheet, editor, busy);
     }
     // Tried again with the same moment: the attempt is the same work, written once.
     const QDateTime finishedAt = m_now();

@@ -157,9 +157,8 @@ TEST_F(HostileGuideFolder, LinksThatAppearDuringTheExamAreReplacedNeverWrittenTh
     // The link is no history: it is set aside as a name, and the attempt written anew.
     EXPECT_NE(recordAttempt(model, QDateTime(QDate(2027, 1, 2), QTime(9, 0))).status,
               RecordStatus::Failed);
-    RecordingEditor editor;
-    EXPECT_TRUE(writeDetailReport(context, editor));
-    EXPECT_TRUE(writeSummaryReport(context, editor));
+    EXPECT_TRUE(writeDetailReport(context));
+    EXPECT_TRUE(writeSummaryReport(context));
     EXPECT_TRUE(writeRetakeGuide(folder, kGuide + QStringLiteral(".kgu"), {1, 2}));
     EXPECT_TRUE(writeExplanations(folder, {{1, Explanation{QStringLiteral("Porque sí"), {}}}}));
 
