@@ -119,36 +119,17 @@ RecordResult recordAttempt(ExamModel& model, const QDateTime& finishedAt) {
 GuideHistory guideHistory(const QString& guideFolder, const QString& guideFileName) {
     GuideHistory history;
     history.guideName = QFileInfo(guideFileName).completeBaseName();
-    const QString path = guideFolder + kHistoryFileName;
-    HistoryReadResult read = readGuideHistory(path, history.guideName);
-    history.attempts = std::move(read.attempts);
+    history.path = guideFolder + kHistoryFileName;
+    HistoryReadResult read = readGuideHistory(history.path, history.guideName);
+    if (!read) {
+        history.read = read.failure();
+        return history;
+    }
+    history.attempts = std::move(read.value().attempts);
+    history.damagedLines = read.value().damagedLines;
+    history.firstDamagedLine = read.value().firstDamagedLine;
     if (const std::optional<ExamGuide> guide = readExamGuide(guideFolder, guideFileName)) {
         fillPointsPossible(history.attempts, guide->questions);
-    }
-    const QString where = QDir::toNativeSeparators(path);
-    switch (read.status) {
-    case HistoryStatus::Missing:
-    case HistoryStatus::Read:
-        break;
-    case HistoryStatus::Damaged:
-        history.problem =
-            (read.damagedLines == 1
-                 ? QStringLiteral("La línea %1 del historial «%2» está dañada y no se muestra.")
-                       .arg(read.firstDamagedLine)
-                       .arg(where)
-                 : QStringLiteral("%1 líneas del historial «%2» están dañadas (la primera, la "
-                                  "línea %3) y no se muestran.")
-                       .arg(read.damagedLines)
-                       .arg(where)
-                       .arg(read.firstDamagedLine)) +
-            QStringLiteral(" Los demás intentos se muestran, y el archivo se conserva tal como "
-                           "está.");
-        break;
-    case HistoryStatus::Unreadable:
-        history.problem = QStringLiteral("El historial «%1» no se pudo abrir. Compruebe que el "
-                                         "archivo admite lectura.")
-                              .arg(where);
-        break;
     }
     return history;
 }

@@ -48,7 +48,12 @@ inline const QString kAttemptNotKeptMessage =
 struct GuideHistory {
     QString guideName;         // the guide file's name without ".kgu"
     QVector<Attempt> attempts; // oldest first; only the last one's questions to go over again
-    QString problem;           // what to tell the user about a damaged history; else empty
+    // What the window cannot show (StudyTexts words it): the history at all, when it could not
+    // be read (and attempts is empty), else its damaged lines, if any.
+    Outcome<HistoryFailure> read;
+    QString path; // the history file
+    int damagedLines = 0;
+    int firstDamagedLine = 0;
 };
 
 // Reads the guide folder's history once for what the window shows of one guide.

@@ -15,9 +15,12 @@ namespace {
 QSet<QDateTime> dayReviewMoments(const QString& guideFolder, const QString& guideName) {
     const QString reviewName = QFileInfo(dayReviewGuideFileName(guideName)).completeBaseName();
     QSet<QDateTime> moments;
-    for (const Attempt& attempt :
-         readGuideHistory(guideFolder + kHistoryFileName, reviewName).attempts) {
-        moments.insert(attempt.finishedAt);
+    // An unreadable history names none: every attempt counts as the guide's own.
+    if (const HistoryReadResult read =
+            readGuideHistory(guideFolder + kHistoryFileName, reviewName)) {
+        for (const Attempt& attempt : read.value().attempts) {
+            moments.insert(attempt.finishedAt);
+        }
     }
     return moments;
 }

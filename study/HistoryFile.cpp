@@ -350,7 +350,7 @@ bool isHistoryHeader(QByteArrayView line) {
     return line == header || line == earlier;
 }
 
-void noteDamaged(HistoryReadResult& result, int line) {
+void noteDamaged(HistoryRead& result, int line) {
     ++result.damagedLines;
     result.firstDamagedLine =
         result.firstDamagedLine == 0 ? line : qMin(result.firstDamagedLine, line);
@@ -362,14 +362,13 @@ void noteDamaged(HistoryReadResult& result, int line) {
 // right: its list is judged only if it is the last (a list that cannot be read makes its line
 // damaged then, and the attempt before it the last).
 HistoryReadResult readAttempts(const QString& path, const QString& guide, bool allLists) {
-    HistoryReadResult result;
+    HistoryRead result;
     if (!QFileInfo::exists(path)) {
         return result;
     }
     const std::optional<ByteLines> lines = readByteLines(path);
     if (!lines) {
-        result.status = HistoryStatus::Unreadable;
-        return result;
+        return Failure<HistoryFailure>{HistoryFailure::Unreadable, path, {}};
     }
     struct UnreadList {
         QByteArrayView field;
@@ -413,7 +412,6 @@ HistoryReadResult readAttempts(const QString& path, const QString& guide, bool a
         result.attempts.removeLast();
         lists.removeLast();
     }
-    result.status = result.damagedLines == 0 ? HistoryStatus::Read : HistoryStatus::Damaged;
     return result;
 }
 
@@ -444,6 +442,11 @@ void removeHistoryLeftovers(const QString& path) {
 
 HistoryReadResult readHistory(const QString& path) {
     return readAttempts(path, QString(), true);
+}
+
+QVector<Attempt> historyAttempts(const QString& path) {
+    HistoryReadResult read = readHistory(path);
+    return read ? std::move(read.value().attempts) : QVector<Attempt>();
 }
 
 HistoryReadResult readGuideHistory(const QString& path, const QString& guide) {

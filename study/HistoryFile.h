@@ -8,6 +8,7 @@
 // identity (see AttemptIdentity.h; lines written by earlier versions end before it). Tabs, line
 // breaks and backslashes inside a name are written as \t, \r, \n and \\.
 
+#include "platform/Result.h"
 #include "study/AttemptRecord.h"
 
 #include <QString>
@@ -32,29 +33,31 @@ QString historyLine(const Attempt& attempt);
 // Windows-1252 bytes, so characters the code page lacks read as '?'.
 std::optional<Attempt> parseHistoryLine(const QString& line);
 
-enum class HistoryStatus {
-    Missing,    // no history yet
-    Read,       // every line read
-    Damaged,    // lines that cannot be parsed were skipped; the others were read
-    Unreadable, // the file could not be opened
+enum class HistoryFailure {
+    Unreadable, // the file is there but could not be opened (subject: its path)
 };
 
-struct HistoryReadResult {
-    HistoryStatus status = HistoryStatus::Missing;
+struct HistoryRead {
     QVector<Attempt> attempts; // in file order, oldest first
     int damagedLines = 0;      // how many lines were skipped as damaged
     int firstDamagedLine = 0;  // the first of them (1-based); 0: none
 };
 
-// Every attempt of the history at path, each with its questions to go over again. Never fails
-// as a whole: a missing or unopenable file gives no attempts and says so in the status, and a
-// damaged line is skipped and counted while the others are read.
+using HistoryReadResult = Result<HistoryRead, HistoryFailure>;
+
+// Every attempt of the history at path, each with its questions to go over again. A missing
+// file is a history without attempts, and a damaged line is skipped and counted while the
+// others are read; fails with Unreadable only when the file cannot be opened.
 HistoryReadResult readHistory(const QString& path);
 
-// The attempts at one guide, oldest first. Only the last one's questions to go over again are
-// read (the others' lists stay empty and unread): a list can hold tens of thousands of numbers,
-// and only the last attempt's is ever used. A line whose figures read right is an attempt; if
-// the last one's list cannot be read, that line counts as damaged and the one before is last.
+// The attempts a history holds as readHistory reads them; none when it cannot be read.
+QVector<Attempt> historyAttempts(const QString& path);
+
+// The attempts at one guide, oldest first; fails as readHistory does. Only the last one's questions
+// to go over again are read (the others' lists stay empty and unread): a list can hold tens of
+// thousands of numbers, and only the last attempt's is ever used. A line whose figures read right
+// is an attempt; if the last one's list cannot be read, that line counts as damaged and the one
+// before is last.
 HistoryReadResult readGuideHistory(const QString& path, const QString& guide);
 
 // The attempts at one guide, oldest first.

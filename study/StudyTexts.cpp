@@ -1,5 +1,7 @@
 #include "study/StudyTexts.h"
 
+#include <QDir>
+
 namespace talvoro {
 
 namespace {
@@ -50,6 +52,34 @@ UserMessage describe(const Failure<DayReviewFailure>& failure) {
         break;
     }
     return warning(retakeUnwritable(failure.subject));
+}
+
+UserMessage describe(const Failure<HistoryFailure>& failure) {
+    return warning(QStringLiteral("El historial «%1» no se pudo abrir. Compruebe que el archivo "
+                                  "admite lectura.")
+                       .arg(QDir::toNativeSeparators(failure.subject)));
+}
+
+std::optional<UserMessage> historyProblemMessage(const GuideHistory& history) {
+    if (!history.read) {
+        return describe(history.read.failure());
+    }
+    if (history.damagedLines == 0) {
+        return std::nullopt;
+    }
+    const QString where = QDir::toNativeSeparators(history.path);
+    const QString lines =
+        history.damagedLines == 1
+            ? QStringLiteral("La línea %1 del historial «%2» está dañada y no se muestra.")
+                  .arg(history.firstDamagedLine)
+                  .arg(where)
+            : QStringLiteral("%1 líneas del historial «%2» están dañadas (la primera, la línea "
+                             "%3) y no se muestran.")
+                  .arg(history.damagedLines)
+                  .arg(where)
+                  .arg(history.firstDamagedLine);
+    return warning(lines + QStringLiteral(" Los demás intentos se muestran, y el archivo se "
+                                          "conserva tal como está."));
 }
 
 QString replaceRetakeQuestion(const QString& fileName) {

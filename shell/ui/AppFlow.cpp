@@ -424,8 +424,8 @@ void AppFlow::showHistory(int choice) {
     const QString folder = model.guideFolder;
     const QString file = model.guideFileName;
     const GuideHistory history = guideHistory(folder, file);
-    if (!history.problem.isEmpty()) {
-        m_messages->inform(history.problem, QString(), MessageIcon::Warning);
+    if (const std::optional<UserMessage> problem = historyProblemMessage(history)) {
+        m_messages->show(*problem);
     }
     // Owned by the guide choice it belongs to, and gone with it.
     auto* window = new HistoryWindow(m_current);

@@ -53,8 +53,8 @@ protected:
     }
     QVector<Attempt> history() const {
         const HistoryReadResult read = readHistory(folder.filePath(kHistoryFileName));
-        EXPECT_EQ(read.status, HistoryStatus::Read);
-        return read.attempts;
+        EXPECT_TRUE(read && read.value().damagedLines == 0);
+        return read ? read.value().attempts : QVector<Attempt>();
     }
 
     QTemporaryDir folder;

@@ -314,7 +314,7 @@ TEST(HostileNamesRead, LinksAndPipesAtTheNamesReadOrCopiedGiveNothingOfTheFileOu
          },
          [](HostileWorld& w, bool) {
              ExamModel& model = w.exam->context.model;
-             EXPECT_TRUE(readHistory(w.folder() + kHistoryFileName).attempts.isEmpty());
+             EXPECT_TRUE(historyAttempts(w.folder() + kHistoryFileName).isEmpty());
              EXPECT_TRUE(
                  readAttemptAnswers(w.folder() + kAttemptAnswersFileName).attempts.isEmpty());
              EXPECT_TRUE(readExplanations(w.folder()).byGuideNumber.isEmpty());

@@ -71,12 +71,16 @@ TEST(OneAttemptFiles, EarlierLinesStillReadAndOnlyTheSameWorksLinesAreReplaced) 
 
     EXPECT_TRUE(bytesOf(history).startsWith(earlierHeader + "\r\n" + earlierLine + "\nroto\r\n"))
         << "the other lines stay byte for byte";
-    const HistoryReadResult read = readHistory(history);
+    const HistoryReadResult readResult = readHistory(history);
+    ASSERT_TRUE(readResult);
+    const HistoryRead& read = readResult.value();
     EXPECT_EQ(read.damagedLines, 1);
     EXPECT_EQ(read.attempts,
               (QVector<Attempt>{attemptOn(1, QString()), attemptOn(3, kY), attemptOn(5, kX)}))
         << "X stands once, as the last line";
-    const HistoryReadResult ofGuide = readGuideHistory(history, kGuide);
+    const HistoryReadResult ofGuideResult = readGuideHistory(history, kGuide);
+    ASSERT_TRUE(ofGuideResult);
+    const HistoryRead& ofGuide = ofGuideResult.value();
     ASSERT_EQ(ofGuide.attempts.size(), 3);
     EXPECT_EQ(ofGuide.attempts.last().missed, attemptOn(5, kX).missed)
         << "the history window reads the last list before the identity";
@@ -139,7 +143,7 @@ protected:
         const RecordResult result = recordAttempt(exam.context.model, at);
         EXPECT_EQ(result.status, RecordStatus::Recorded) << result.message.toStdString();
     }
-    QVector<Attempt> history() const { return readHistory(folder() + kHistoryFileName).attempts; }
+    QVector<Attempt> history() const { return historyAttempts(folder() + kHistoryFileName); }
     int answeredAttempts() const {
         return int(guideStudy(folder(), kGuide + QStringLiteral(".kgu"), kMonday.date().addDays(9))
                        .attempts.size());
