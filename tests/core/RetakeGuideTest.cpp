@@ -1,4 +1,5 @@
 #include "study/RetakeGuide.h"
+#include "study/StudyTexts.h"
 
 #include "assembly/GuideLoader.h"
 #include "tests/support/Fakes.h"
@@ -160,3 +161,41 @@ TEST_F(RetakeGuideTest, RepasarErroresNamesTheRetakeItReplacesAndFailsWhenNothin
 }
 
 } // namespace
+
+// How each failure is said: an attempt or a day with nothing to go over plainly, a guide that
+// has lost the questions or cannot be read or written as a warning, the file named.
+TEST(StudyTexts, RetakeAndDayReviewFailuresKeepTheirWordsAndIcons) {
+    const QString missedNothing = QStringLiteral(
+        "No hay preguntas que repasar: en el último intento todas las preguntas se contestaron "
+        "bien.");
+    const QString unwritable = QStringLiteral(
+        "No se pudo escribir la guía de repaso «g - repaso.kgu». Compruebe que la carpeta de la "
+        "guía admite escritura y que el disco tiene espacio libre.");
+    const QString unreadable = QStringLiteral("No se pudo leer la guía para preparar el repaso.");
+    const QString subject = QStringLiteral("g - repaso.kgu");
+    const struct {
+        UserMessage told;
+        QString text;
+        MessageIcon icon;
+    } cases[] = {
+        {describe(Failure<RetakeFailure>{RetakeFailure::NothingMissed, {}, {}}), missedNothing,
+         MessageIcon::None},
+        {describe(Failure<RetakeFailure>{RetakeFailure::NothingToRetake, {}, {}}), missedNothing,
+         MessageIcon::Warning},
+        {describe(Failure<RetakeFailure>{RetakeFailure::GuideUnreadable, subject, {}}), unreadable,
+         MessageIcon::Warning},
+        {describe(Failure<RetakeFailure>{RetakeFailure::Unwritable, subject, {}}), unwritable,
+         MessageIcon::Warning},
+        {describe(Failure<DayReviewFailure>{DayReviewFailure::NothingDue, {}, {}}),
+         kNothingDueMessage, MessageIcon::None},
+        {describe(Failure<DayReviewFailure>{DayReviewFailure::GuideUnreadable, subject, {}}),
+         unreadable, MessageIcon::Warning},
+        {describe(Failure<DayReviewFailure>{DayReviewFailure::Unwritable, subject, {}}), unwritable,
+         MessageIcon::Warning},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.told.text, c.text);
+        EXPECT_EQ(c.told.icon, c.icon) << c.text.toStdString();
+        EXPECT_TRUE(c.told.title.isEmpty());
+    }
+}
