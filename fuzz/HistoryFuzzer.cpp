@@ -49,18 +49,19 @@ int runInput(const uint8_t* data, size_t size) {
         }
     }
 
-    const HistoryAppendResult appended = appendToHistory(path, appendedAttempt());
+    const Result<HistoryAppended, HistoryFailure> appended =
+        appendToHistory(path, appendedAttempt());
+    FUZZ_CHECK(appended.ok());
     const HistoryReadResult afterResult = readHistory(path);
     FUZZ_CHECK(afterResult.ok());
     const HistoryRead& after = afterResult.value();
-    if (appended.status == HistoryAppendStatus::Appended) {
+    if (appended.value().keptAs.isEmpty()) {
         FUZZ_CHECK(after.attempts == read.attempts + QVector<Attempt>{appendedAttempt()});
         FUZZ_CHECK(after.damagedLines == read.damagedLines);
     } else {
-        FUZZ_CHECK(appended.status == HistoryAppendStatus::StartedAfresh);
         FUZZ_CHECK(read.attempts.isEmpty());
         FUZZ_CHECK(after.attempts == QVector<Attempt>{appendedAttempt()});
-        FUZZ_CHECK(QFile::remove(appended.keptAs));
+        FUZZ_CHECK(QFile::remove(appended.value().keptAs));
     }
     return 0;
 }

@@ -463,14 +463,16 @@ QVector<Attempt> attemptsAt(const QVector<Attempt>& attempts, const QString& gui
     return matching;
 }
 
-HistoryAppendResult appendToHistory(const QString& path, const Attempt& attempt) {
-    HistoryAppendResult result;
+Result<HistoryAppended, HistoryFailure> appendToHistory(const QString& path,
+                                                        const Attempt& attempt) {
+    const Failure<HistoryFailure> unwritten{HistoryFailure::Unwritable, path, {}};
+    HistoryAppended appended;
     removeHistoryLeftovers(path);
     QByteArray bytes = encodeWindows1252(historyHeader() + kLineEnd);
     // A link or other special file at the name is no history: the write replaces it.
     const FileBytes read = readPlainFile(path);
     if (read.failure == ReadFailure::Unreadable) {
-        return result;
+        return unwritten;
     }
     if (read.ok()) {
         const QByteArray& old = read.bytes;
@@ -484,46 +486,20 @@ HistoryAppendResult appendToHistory(const QString& path, const Attempt& attempt)
         } else if (!old.isEmpty()) {
             // The old file stays where it is until the new one replaces it whole; a failure on
             // the way leaves it there, untouched.
-            result.keptAs = freeDamagedName(path);
-            if (!writeBytesAtomically(result.keptAs, old)) {
-                result.keptAs.clear();
-                return result;
+            appended.keptAs = freeDamagedName(path);
+            if (!writeBytesAtomically(appended.keptAs, old)) {
+                return unwritten;
             }
         }
     }
     bytes += encodeWindows1252(historyLine(attempt) + kLineEnd);
     if (!writeBytesAtomically(path, bytes)) {
-        if (!result.keptAs.isEmpty() && QFile::remove(result.keptAs)) {
-            result.keptAs.clear();
+        if (!appended.keptAs.isEmpty() && !QFile::remove(appended.keptAs)) {
+            return Failure<HistoryFailure>{HistoryFailure::UnwritableCopyLeft, appended.keptAs, {}};
         }
-        return result;
+        return unwritten;
     }
-    result.status = result.keptAs.isEmpty() ? HistoryAppendStatus::Appended
-                                            : HistoryAppendStatus::StartedAfresh;
-    return result;
-}
-
-QString historyAppendMessage(const HistoryAppendResult& result, const QString& path) {
-    switch (result.status) {
-    case HistoryAppendStatus::Appended:
-        return QString();
-    case HistoryAppendStatus::StartedAfresh:
-        return QStringLiteral("El historial «%1» no se pudo leer. Se conserva como «%2» y se "
-                              "empieza un historial nuevo con este intento.")
-            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(result.keptAs));
-    case HistoryAppendStatus::Failed:
-        break;
-    }
-    QString message =
-        QStringLiteral("No se pudo anotar este intento en el historial «%1». Compruebe que "
-                       "la carpeta de la guía admite escritura y que el disco tiene espacio "
-                       "libre; el historial anterior no se ha modificado.")
-            .arg(QDir::toNativeSeparators(path));
-    if (!result.keptAs.isEmpty()) {
-        message += QStringLiteral(" Queda además una copia suya en «%1», que puede borrar.")
-                       .arg(QDir::toNativeSeparators(result.keptAs));
-    }
-    return message;
+    return appended;
 }
 
 } // namespace talvoro

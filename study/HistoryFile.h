@@ -34,7 +34,11 @@ QString historyLine(const Attempt& attempt);
 std::optional<Attempt> parseHistoryLine(const QString& line);
 
 enum class HistoryFailure {
-    Unreadable, // the file is there but could not be opened (subject: its path)
+    Unreadable, // reading: the file is there but could not be opened (subject: its path)
+    Unwritable, // adding: nothing was written, the file stays as it was (subject: its path)
+    // Adding: as Unwritable, and a copy of the old file made to keep it could not be removed
+    // again (subject: the copy, beside the file).
+    UnwritableCopyLeft,
 };
 
 struct HistoryRead {
@@ -63,16 +67,9 @@ HistoryReadResult readGuideHistory(const QString& path, const QString& guide);
 // The attempts at one guide, oldest first.
 QVector<Attempt> attemptsAt(const QVector<Attempt>& attempts, const QString& guide);
 
-enum class HistoryAppendStatus {
-    Appended,
-    StartedAfresh, // the old file was no history at all: it was kept under another name
-    Failed,        // nothing was written; the file stays as it was
-};
-
-struct HistoryAppendResult {
-    HistoryAppendStatus status = HistoryAppendStatus::Failed;
-    // For StartedAfresh: the full path the old file is kept at. For Failed: a copy of the old
-    // file that could not be removed again, if any.
+struct HistoryAppended {
+    // Empty when the line was added; else the old file was no history at all, and this is the
+    // full path it is kept at while the history starts afresh.
     QString keptAs;
 };
 
@@ -84,10 +81,9 @@ struct HistoryAppendResult {
 // Only a file with neither the header nor any attempt line (no history at all) is first copied
 // to "historial (dañado).txt" (or "historial (dañado 2).txt" and so on) and replaced by a new
 // one; the old file stays at its name until the new one is complete. Leftover temporary files
-// of earlier writes killed midway are removed first.
-HistoryAppendResult appendToHistory(const QString& path, const Attempt& attempt);
-
-// The message for an append that did not simply succeed; empty for Appended.
-QString historyAppendMessage(const HistoryAppendResult& result, const QString& path);
+// of earlier writes killed midway are removed first. Fails with Unwritable, or
+// UnwritableCopyLeft, the file left as it was.
+Result<HistoryAppended, HistoryFailure> appendToHistory(const QString& path,
+                                                        const Attempt& attempt);
 
 } // namespace talvoro

@@ -60,9 +60,8 @@ bool recordPendingHistory(const QString& guideFolder) {
         }
     }
     return writeWaiting(
-        pending, std::move(attempts), historyAttempts(path), [&](const Attempt& attempt) {
-            return appendToHistory(path, attempt).status != HistoryAppendStatus::Failed;
-        });
+        pending, std::move(attempts), historyAttempts(path),
+        [&](const Attempt& attempt) { return appendToHistory(path, attempt).ok(); });
 }
 
 bool recordPendingAnswers(const QString& guideFolder) {
@@ -83,8 +82,7 @@ bool recordPendingAnswers(const QString& guideFolder) {
 } // namespace
 
 bool keepPendingHistory(const QString& guideFolder, const Attempt& attempt) {
-    return appendToHistory(guideFolder + kPendingHistoryFileName, attempt).status !=
-           HistoryAppendStatus::Failed;
+    return appendToHistory(guideFolder + kPendingHistoryFileName, attempt).ok();
 }
 
 bool keepPendingAnswers(const QString& guideFolder, const AttemptAnswers& answers) {

@@ -1,5 +1,8 @@
 #include "study/StudyTexts.h"
 
+#include "study/AttemptAnswersRecord.h"
+#include "study/PendingAttempts.h"
+
 #include <QDir>
 
 namespace talvoro {
@@ -80,6 +83,49 @@ std::optional<UserMessage> historyProblemMessage(const GuideHistory& history) {
                   .arg(history.firstDamagedLine);
     return warning(lines + QStringLiteral(" Los demás intentos se muestran, y el archivo se "
                                           "conserva tal como está."));
+}
+
+namespace {
+
+QString historyNotWritten(const QString& path, const Failure<HistoryFailure>& failure) {
+    QString message =
+        QStringLiteral("No se pudo anotar este intento en el historial «%1». Compruebe que la "
+                       "carpeta de la guía admite escritura y que el disco tiene espacio libre; "
+                       "el historial anterior no se ha modificado.")
+            .arg(QDir::toNativeSeparators(path));
+    if (failure.kind == HistoryFailure::UnwritableCopyLeft) {
+        message += QStringLiteral(" Queda además una copia suya en «%1», que puede borrar.")
+                       .arg(QDir::toNativeSeparators(failure.subject));
+    }
+    return message;
+}
+
+} // namespace
+
+QString recordMessage(const RecordResult& result) {
+    if (!result.outcome && result.outcome.failure().kind == RecordFailure::NoGuide) {
+        return QStringLiteral("Este intento no se anotó en el historial: ninguna guía de la "
+                              "carpeta tiene las preguntas de esta sesión.");
+    }
+    const QString path = result.guideFolder + kHistoryFileName;
+    QStringList told;
+    if (!result.history) {
+        told.append(historyNotWritten(path, result.history.failure()));
+    } else if (!result.historyKeptAs.isEmpty()) {
+        told.append(QStringLiteral("El historial «%1» no se pudo leer. Se conserva como «%2» y se "
+                                   "empieza un historial nuevo con este intento.")
+                        .arg(QDir::toNativeSeparators(path),
+                             QDir::toNativeSeparators(result.historyKeptAs)));
+    }
+    if (!result.answersWritten && result.history) {
+        told.append(kAttemptAnswersNotRecordedMessage);
+    }
+    if (!result.outcome) {
+        told.append(result.keptAside ? kAttemptKeptMessage : kAttemptNotKeptMessage);
+    } else if (result.othersWaiting) {
+        told.append(pendingAttemptsMessage({QDir::toNativeSeparators(result.guideFolder)}));
+    }
+    return told.join(QLatin1Char(' '));
 }
 
 QString replaceRetakeQuestion(const QString& fileName) {

@@ -20,6 +20,17 @@ UserMessage describe(const Failure<HistoryFailure>& failure);
 // damaged lines; nothing when it shows whole.
 std::optional<UserMessage> historyProblemMessage(const GuideHistory& history);
 
+// What to tell the student of a recorded attempt, or of one that could not be recorded; empty
+// when it was recorded with nothing to say.
+QString recordMessage(const RecordResult& result);
+
+inline const QString kAttemptKeptMessage =
+    QStringLiteral("El intento queda guardado aparte y se anotará la próxima vez que se abra el "
+                   "programa; si libera espacio ahora, pulse «Reintentar» para anotarlo ya.");
+inline const QString kAttemptNotKeptMessage =
+    QStringLiteral("Tampoco se pudo guardar aparte: libere espacio y pulse «Reintentar», o el "
+                   "intento se perderá.");
+
 // Asked before "Repasar errores" replaces an earlier retake of the guide.
 QString replaceRetakeQuestion(const QString& fileName);
 

@@ -326,15 +326,18 @@ void AppFlow::finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
     // Tried again with the same moment: the attempt is the same work, written once.
     const QDateTime finishedAt = m_now();
     RecordResult recorded = recordAttempt(m_context.model, finishedAt);
+    const auto notWritten = [&] {
+        return !recorded.outcome && recorded.outcome.failure().kind == RecordFailure::NotWritten;
+    };
     enum Choice { Retry, Accept };
-    while (recorded.status == RecordStatus::Failed &&
-           m_messages->choose(recorded.message, QString(),
+    while (notWritten() &&
+           m_messages->choose(recordMessage(recorded), QString(),
                               {QStringLiteral("Reintentar"), QStringLiteral("Aceptar")}, Retry,
                               Accept) == Retry) {
         recorded = recordAttempt(m_context.model, finishedAt);
     }
-    if (recorded.status != RecordStatus::Failed && !recorded.message.isEmpty()) {
-        m_messages->inform(recorded.message, QString(), MessageIcon::Warning);
+    if (const QString told = recordMessage(recorded); !notWritten() && !told.isEmpty()) {
+        m_messages->inform(told, QString(), MessageIcon::Warning);
     }
     // A day's review says how it went, heard as it shows and kept on show until the student
     // closes the box, before the program ends.

@@ -1,3 +1,4 @@
+#include "study/AttemptHistory.h"
 #include "study/AttemptRecord.h"
 #include "study/HistoryFile.h"
 #include "study/HistorySummary.h"
@@ -76,9 +77,9 @@ TEST_F(HistoryFileTest, LinesAreWrittenInWindows1252WithCrLfAndReadBackWhateverT
     second.sections.clear();
     second.missed.clear();
 
-    ASSERT_EQ(appendToHistory(path(), first).status, HistoryAppendStatus::Appended);
+    ASSERT_TRUE(appendToHistory(path(), first));
     const QByteArray afterFirst = bytesOf(path());
-    ASSERT_EQ(appendToHistory(path(), second).status, HistoryAppendStatus::Appended);
+    ASSERT_TRUE(appendToHistory(path(), second));
 
     const QByteArray bytes = bytesOf(path());
     EXPECT_TRUE(bytes.startsWith(afterFirst)) << "earlier lines stay byte for byte";
@@ -221,7 +222,7 @@ TEST_F(HistoryFileTest, ADamagedLineCostsOnlyThatLineAndTheFileStaysWhereItIs) {
     expectSameAttempt(read.attempts[0], sampleAttempt(21));
     expectSameAttempt(read.attempts[1], sampleAttempt(23));
 
-    ASSERT_EQ(appendToHistory(path(), sampleAttempt(24)).status, HistoryAppendStatus::Appended);
+    ASSERT_TRUE(appendToHistory(path(), sampleAttempt(24)));
     EXPECT_TRUE(bytesOf(path()).startsWith(before)) << "every line stays, the damaged ones too";
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({kHistoryFileName}));
     EXPECT_EQ(historyAttempts(path()).size(), 3);
@@ -229,7 +230,7 @@ TEST_F(HistoryFileTest, ADamagedLineCostsOnlyThatLineAndTheFileStaysWhereItIs) {
     // A lost header is one damaged line; the attempts under it still count.
     writeLines(path(), lines.mid(1));
     EXPECT_EQ(readHistory(path()).value().damagedLines, 2);
-    EXPECT_EQ(appendToHistory(path(), sampleAttempt(25)).status, HistoryAppendStatus::Appended);
+    EXPECT_TRUE(appendToHistory(path(), sampleAttempt(25)));
 }
 
 TEST_F(HistoryFileTest, AGuidesHistoryHoldsOnlyItsAttemptsAndTheLastOnesQuestionsToGoOver) {
@@ -237,11 +238,11 @@ TEST_F(HistoryFileTest, AGuidesHistoryHoldsOnlyItsAttemptsAndTheLastOnesQuestion
     other.guide = QStringLiteral("Otra guía");
     other.missed = {9};
     for (const Attempt& attempt : {sampleAttempt(21), other, sampleAttempt(23)}) {
-        ASSERT_EQ(appendToHistory(path(), attempt).status, HistoryAppendStatus::Appended);
+        ASSERT_TRUE(appendToHistory(path(), attempt));
     }
     Attempt last = sampleAttempt(24);
     last.missed = {1, 3};
-    ASSERT_EQ(appendToHistory(path(), last).status, HistoryAppendStatus::Appended);
+    ASSERT_TRUE(appendToHistory(path(), last));
 
     const HistoryReadResult readResult = readGuideHistory(path(), sampleAttempt(21).guide);
     ASSERT_TRUE(readResult);
@@ -281,9 +282,11 @@ TEST_F(HistoryFileTest, AFileThatIsNoHistoryAtAllIsKeptBesideANewOne) {
     EXPECT_TRUE(readHistory(path()));
     EXPECT_EQ(readHistory(path()).value().firstDamagedLine, 1);
 
-    const HistoryAppendResult result = appendToHistory(path(), sampleAttempt(21));
+    const Result<HistoryAppended, HistoryFailure> appended =
+        appendToHistory(path(), sampleAttempt(21));
 
-    EXPECT_EQ(result.status, HistoryAppendStatus::StartedAfresh);
+    ASSERT_TRUE(appended);
+    const HistoryAppended& result = appended.value();
     EXPECT_EQ(result.keptAs, folder.filePath(QStringLiteral("historial (dañado).txt")));
     EXPECT_EQ(bytesOf(result.keptAs), damaged);
     const HistoryReadResult freshResult = readHistory(path());
@@ -291,11 +294,16 @@ TEST_F(HistoryFileTest, AFileThatIsNoHistoryAtAllIsKeptBesideANewOne) {
     const HistoryRead& fresh = freshResult.value();
     EXPECT_EQ(fresh.damagedLines, 0);
     ASSERT_EQ(fresh.attempts.size(), 1);
-    EXPECT_FALSE(historyAppendMessage(result, path()).isEmpty());
+    RecordResult recorded;
+    recorded.guideFolder = folder.path() + QLatin1Char('/');
+    recorded.historyKeptAs = result.keptAs;
+    EXPECT_TRUE(recordMessage(recorded).contains(
+        QStringLiteral("Se conserva como «%1»").arg(result.keptAs)))
+        << recordMessage(recorded).toStdString();
 
     // A second such file does not replace the first one kept.
     putBytes(path(), "\x01\x02 basura\r\n");
-    EXPECT_EQ(appendToHistory(path(), sampleAttempt(23)).keptAs,
+    EXPECT_EQ(appendToHistory(path(), sampleAttempt(23)).value().keptAs,
               folder.filePath(QStringLiteral("historial (dañado 2).txt")));
     EXPECT_EQ(bytesOf(result.keptAs), damaged);
 }
@@ -309,7 +317,7 @@ TEST_F(HistoryFileTest, LeftoversOfWritesKilledMidwayAreRemovedAtTheNextAppend) 
     for (const QString& name : leftovers + kept) {
         putBytes(folder.filePath(name), "x");
     }
-    ASSERT_EQ(appendToHistory(path(), sampleAttempt(21)).status, HistoryAppendStatus::Appended);
+    ASSERT_TRUE(appendToHistory(path(), sampleAttempt(21)));
     QStringList expected = kept + QStringList{kHistoryFileName};
     expected.sort();
     QStringList actual = QDir(folder.path()).entryList(QDir::Files);
@@ -319,9 +327,15 @@ TEST_F(HistoryFileTest, LeftoversOfWritesKilledMidwayAreRemovedAtTheNextAppend) 
 
 TEST_F(HistoryFileTest, AFolderThatRefusesTheFileIsAFailureAndNothingElse) {
     const QString missingFolder = folder.filePath(QStringLiteral("no/existe/historial.txt"));
-    const HistoryAppendResult result = appendToHistory(missingFolder, sampleAttempt(21));
-    EXPECT_EQ(result.status, HistoryAppendStatus::Failed);
-    EXPECT_TRUE(historyAppendMessage(result, missingFolder).contains("no se ha modificado"));
+    const Result<HistoryAppended, HistoryFailure> result =
+        appendToHistory(missingFolder, sampleAttempt(21));
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.failure().kind, HistoryFailure::Unwritable);
+    EXPECT_EQ(result.failure().subject, missingFolder);
+    RecordResult recorded;
+    recorded.outcome = Failure<RecordFailure>{RecordFailure::NotWritten, {}, {}};
+    recorded.history = result.failure();
+    EXPECT_TRUE(recordMessage(recorded).contains(QStringLiteral("no se ha modificado")));
 }
 
 // Three sections: a text and two questions, one question, two questions.

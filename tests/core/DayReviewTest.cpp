@@ -95,8 +95,7 @@ TEST(DayReview, ItsUnansweredQuestionsStayDueAndTheReviewMadeAgainReplacesTheOld
     Attempt named;
     named.guide = QStringLiteral("parents - repaso del día");
     named.finishedAt = reviewedAt;
-    ASSERT_EQ(appendToHistory(folder + kHistoryFileName, named).status,
-              HistoryAppendStatus::Appended);
+    ASSERT_TRUE(appendToHistory(folder + kHistoryFileName, named));
 
     const GuideStudy study = guideStudy(folder, QStringLiteral("parents.kgu"), kToday);
     EXPECT_EQ(study.schedule.dueToday, QVector<int>({2})) << "question 2 is still today's";

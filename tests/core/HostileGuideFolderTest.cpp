@@ -155,8 +155,7 @@ TEST_F(HostileGuideFolder, LinksThatAppearDuringTheExamAreReplacedNeverWrittenTh
     EXPECT_TRUE(saveMarks(model, folder + QStringLiteral("sesion.kse")));
     EXPECT_TRUE(saveAttemptIdentity(model, folder + QStringLiteral("sesion.kse")));
     // The link is no history: it is set aside as a name, and the attempt written anew.
-    EXPECT_NE(recordAttempt(model, QDateTime(QDate(2027, 1, 2), QTime(9, 0))).status,
-              RecordStatus::Failed);
+    EXPECT_TRUE(recordAttempt(model, QDateTime(QDate(2027, 1, 2), QTime(9, 0))).outcome);
     EXPECT_TRUE(writeDetailReport(context));
     EXPECT_TRUE(writeSummaryReport(context));
     EXPECT_TRUE(writeRetakeGuide(folder, kGuide + QStringLiteral(".kgu"), {1, 2}));
@@ -216,8 +215,7 @@ struct HostileWorld {
         EXPECT_TRUE(saveSession(model, exam->messages, QStringLiteral("sesion")));
         EXPECT_TRUE(saveMarks(model, sessionPath()));
         EXPECT_TRUE(savePlace(exam->context, sessionPath()));
-        EXPECT_NE(recordAttempt(model, QDateTime(QDate(2027, 1, 2), QTime(9, 0))).status,
-                  RecordStatus::Failed);
+        EXPECT_TRUE(recordAttempt(model, QDateTime(QDate(2027, 1, 2), QTime(9, 0))).outcome);
         EXPECT_TRUE(writeExplanations(folder(), {{1, Explanation{QStringLiteral("Así"), {}}}}));
         drives.addRemovable(stick.path(), qint64(1) << 30);
         exam->messages.shown.clear();
@@ -322,8 +320,7 @@ TEST(HostileNamesRead, LinksAndPipesAtTheNamesReadOrCopiedGiveNothingOfTheFileOu
              recordAnswer(w.exam->context);
              EXPECT_TRUE(model.answers[model.currentQuestion].lastAnswer.isEmpty());
              // Finishing again writes the history and records anew over the names.
-             EXPECT_NE(recordAttempt(model, QDateTime(QDate(2027, 1, 3), QTime(9, 0))).status,
-                       RecordStatus::Failed);
+             EXPECT_TRUE(recordAttempt(model, QDateTime(QDate(2027, 1, 3), QTime(9, 0))).outcome);
          }},
         // Both ways: a copy never reads through a name, and tells which ones it left out.
         {"copies to and from the removable drive",
