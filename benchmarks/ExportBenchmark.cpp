@@ -36,11 +36,6 @@ const QTemporaryDir& officeProfile() {
     return profile;
 }
 
-class NoEditor : public EditorLauncher {
-public:
-    bool openInEditor(const QString&) override { return true; }
-};
-
 // The detail sheet's rows as comma-separated text: what the conversion floor turns into a
 // workbook.
 QString detailRows(const ExamContext& context) {
@@ -120,20 +115,22 @@ void exportToCalc(benchmark::State& state, ExamContext& context) {
         };
         {
             CalcSpreadsheet spreadsheet(options);
-            NoEditor editor;
-            exportResults(context, spreadsheet, editor);
+            const SpreadsheetOutcome exported = exportToSpreadsheet(context, spreadsheet);
             state.PauseTiming();
             const auto document = spreadsheet.office().document;
             const auto desktop = spreadsheet.office().desktop;
-            if (!document.is()) {
+            if (!exported || !document.is()) {
                 state.SkipWithError("the office did not take the results");
                 return;
             }
-            spreadsheet.call([document, desktop] {
-                css::uno::Reference<css::util::XCloseable>(document, css::uno::UNO_QUERY_THROW)
-                    ->close(true);
-                desktop->terminate();
-            });
+            if (!spreadsheet.call([document, desktop] {
+                    css::uno::Reference<css::util::XCloseable>(document, css::uno::UNO_QUERY_THROW)
+                        ->close(true);
+                    desktop->terminate();
+                })) {
+                state.SkipWithError("the office did not close");
+                return;
+            }
         }
         office.waitForFinished(60000);
         state.ResumeTiming();

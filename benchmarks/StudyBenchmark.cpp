@@ -95,9 +95,7 @@ void BM_WriteRetakeGuide(benchmark::State& state) {
                         buildRetakeGuide(guide, all)->text);
     const QVector<int> missed = missedNumbers();
     for (auto _ : state) {
-        const RetakeResult result =
-            writeRetakeGuide(guideFolder, QStringLiteral("grande.kgu"), missed);
-        if (result.status != RetakeStatus::Written) {
+        if (!writeRetakeGuide(guideFolder, QStringLiteral("grande.kgu"), missed)) {
             state.SkipWithError("the retake was not written");
         }
     }

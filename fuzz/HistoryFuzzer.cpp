@@ -23,9 +23,10 @@ Attempt appendedAttempt() {
 
 int runInput(const uint8_t* data, size_t size) {
     const QString path = writeFuzzInput(kHistoryFileName, data, size);
-    const HistoryReadResult read = readHistory(path);
-    FUZZ_CHECK(read.status != HistoryStatus::Unreadable);
-    FUZZ_CHECK((read.status == HistoryStatus::Damaged) == (read.damagedLines > 0));
+    const HistoryReadResult readResult = readHistory(path);
+    FUZZ_CHECK(readResult.ok());
+    const HistoryRead& read = readResult.value();
+    FUZZ_CHECK((read.damagedLines > 0) == (read.firstDamagedLine > 0));
     for (const Attempt& attempt : read.attempts) {
         const QString line = historyLine(attempt);
         FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'));
@@ -36,7 +37,9 @@ int runInput(const uint8_t* data, size_t size) {
         // The guide's reading judges only the last list: it may keep attempts whose lists the
         // whole reading turned down, never fewer, and ends with the same attempt.
         const QString guide = read.attempts.last().guide;
-        const HistoryReadResult ofGuide = readGuideHistory(path, guide);
+        const HistoryReadResult ofGuideResult = readGuideHistory(path, guide);
+        FUZZ_CHECK(ofGuideResult.ok());
+        const HistoryRead& ofGuide = ofGuideResult.value();
         const QVector<Attempt> whole = attemptsAt(read.attempts, guide);
         FUZZ_CHECK(ofGuide.attempts.size() >= whole.size());
         FUZZ_CHECK(ofGuide.attempts.last() == whole.last());
@@ -46,16 +49,19 @@ int runInput(const uint8_t* data, size_t size) {
         }
     }
 
-    const HistoryAppendResult appended = appendToHistory(path, appendedAttempt());
-    const HistoryReadResult after = readHistory(path);
-    if (appended.status == HistoryAppendStatus::Appended) {
+    const Result<HistoryAppended, HistoryFailure> appended =
+        appendToHistory(path, appendedAttempt());
+    FUZZ_CHECK(appended.ok());
+    const HistoryReadResult afterResult = readHistory(path);
+    FUZZ_CHECK(afterResult.ok());
+    const HistoryRead& after = afterResult.value();
+    if (appended.value().keptAs.isEmpty()) {
         FUZZ_CHECK(after.attempts == read.attempts + QVector<Attempt>{appendedAttempt()});
         FUZZ_CHECK(after.damagedLines == read.damagedLines);
     } else {
-        FUZZ_CHECK(appended.status == HistoryAppendStatus::StartedAfresh);
         FUZZ_CHECK(read.attempts.isEmpty());
         FUZZ_CHECK(after.attempts == QVector<Attempt>{appendedAttempt()});
-        FUZZ_CHECK(QFile::remove(appended.keptAs));
+        FUZZ_CHECK(QFile::remove(appended.value().keptAs));
     }
     return 0;
 }

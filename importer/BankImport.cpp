@@ -6,6 +6,7 @@
 #include "importer/GiftReader.h"
 #include "importer/GuideWriter.h"
 #include "importer/HtmlText.h"
+#include "importer/ImportTexts.h"
 #include "importer/MoodleXmlReader.h"
 #include "importer/SectionNames.h"
 #include "importer/SpreadsheetReader.h"
@@ -271,18 +272,19 @@ ImportOutcome importBanks(const ImportRequest& request, const ImportProgress& pr
     GuideWriteOptions options;
     options.replace = request.replace;
     options.progress = progress;
-    const GuideWriteResult written =
+    const Result<GuidePlacement, GuideWriteFailure> written =
         writeGuideFolder(request.destination, name, questions, pictures.pictures(), options);
-    if (written.stopped) {
-        return cancelled();
-    }
-    if (!written.written) {
-        return failed(notes,
-                      QStringLiteral("No se creó la guía «%1»: %2.").arg(name, written.error));
+    if (!written) {
+        if (written.failure().kind == GuideWriteFailure::Stopped) {
+            return cancelled();
+        }
+        return failed(
+            notes,
+            QStringLiteral("No se creó la guía «%1»: %2.").arg(name, describe(written.failure())));
     }
     const bool asInTheBanks = reading.skipped.isEmpty() && reading.warnings.isEmpty();
     return {asInTheBanks ? ImportStatus::Complete : ImportStatus::Changed, notes,
-            summaryOf(name, target, questions, reading) + keptWorkLines(written.placement),
+            summaryOf(name, target, questions, reading) + keptWorkLines(written.value()),
             target + QLatin1Char('/'), name + QStringLiteral(".kgu")};
 }
 

@@ -291,8 +291,8 @@ bool step(const GuideStepCheck& check, GuideStep which) {
     return !check || check(which);
 }
 
-GuidePlacement failure(const QString& error) {
-    return {false, error, KeptWork::None, QString(), {}};
+Failure<GuideWriteFailure> failure(GuideWriteFailure kind, const QString& path) {
+    return {kind, shown(path), {}};
 }
 
 // The swap of two folders' names in one step; false where the file system cannot.
@@ -303,22 +303,21 @@ bool exchangeFolders(const QString& a, const QString& b) {
 
 // Without the swap: the old guide waits in a hidden folder while the new one goes in, and comes
 // back should it not; a leftover of a kill meanwhile is brought back by the next tidying.
-GuidePlacement putInPlaceAfterSettingAside(const QString& built, const QString& target,
-                                           const GuidePlacement& placed,
-                                           const GuideStepCheck& check) {
+Result<GuidePlacement, GuideWriteFailure> putInPlaceAfterSettingAside(const QString& built,
+                                                                      const QString& target,
+                                                                      const GuidePlacement& placed,
+                                                                      const GuideStepCheck& check) {
     const QFileInfo guide(target);
     QByteArray aside =
         QFile::encodeName(guide.dir().filePath(kSetAsidePrefix + QStringLiteral("XXXXXX")));
     if (!::mkdtemp(aside.data())) {
-        return failure(
-            QStringLiteral("no se pudo apartar la guía anterior «%1»").arg(shown(target)));
+        return failure(GuideWriteFailure::NotSetAside, target);
     }
     const QString asideFolder = QFile::decodeName(aside);
     const QString setAside = asideFolder + QLatin1Char('/') + guide.fileName();
     if (!step(check, GuideStep::SetAside) || !QDir().rename(target, setAside)) {
         QDir().rmdir(asideFolder);
-        return failure(
-            QStringLiteral("no se pudo apartar la guía anterior «%1»").arg(shown(target)));
+        return failure(GuideWriteFailure::NotSetAside, target);
     }
     if (step(check, GuideStep::PutInPlace) && QDir().rename(built, target)) {
         if (step(check, GuideStep::RemoveOld)) {
@@ -328,13 +327,9 @@ GuidePlacement putInPlaceAfterSettingAside(const QString& built, const QString& 
     }
     if (step(check, GuideStep::BringBack) && QDir().rename(setAside, target)) {
         QDir().rmdir(asideFolder);
-        return failure(QStringLiteral("no se pudo poner la guía en «%1»").arg(shown(target)));
+        return failure(GuideWriteFailure::NotPlaced, target);
     }
-    return failure(QStringLiteral("no se pudo poner la guía en «%1» ni devolver la anterior a su "
-                                  "sitio; la guía anterior está en «%2» y volverá a su sitio la "
-                                  "próxima vez que se abra el programa o se importe en esa "
-                                  "carpeta")
-                       .arg(shown(target), shown(setAside)));
+    return failure(GuideWriteFailure::NotPlacedNorBack, setAside);
 }
 
 } // namespace
@@ -360,34 +355,31 @@ QStringList keptWorkLines(const GuidePlacement& placement) {
     return lines;
 }
 
-GuidePlacement placeGuideFolder(const QString& built, const QString& target,
-                                const QString& guideFileName, const GuideStepCheck& check) {
+Result<GuidePlacement, GuideWriteFailure> placeGuideFolder(const QString& built,
+                                                           const QString& target,
+                                                           const QString& guideFileName,
+                                                           const GuideStepCheck& check) {
     struct stat status {};
     if (::lstat(QFile::encodeName(target).constData(), &status) != 0) {
         if (errno == ENOENT && step(check, GuideStep::PutInPlace) && QDir().rename(built, target)) {
-            return {true, QString(), KeptWork::None, QString(), {}};
+            return GuidePlacement{};
         }
-        return failure(QStringLiteral("no se pudo poner la guía en «%1»").arg(shown(target)));
+        return failure(GuideWriteFailure::NotPlaced, target);
     }
     if (!S_ISDIR(status.st_mode)) {
-        return failure(QStringLiteral("«%1» no es una carpeta (quizá un enlace) y no se "
-                                      "reemplaza")
-                           .arg(shown(target)));
+        return failure(GuideWriteFailure::NotAFolder, target);
     }
     const OpenFolder oldFolder(AT_FDCWD, target);
     const OpenFolder newFolder(AT_FDCWD, built);
     if (!oldFolder.isOpen() || !newFolder.isOpen()) {
-        return failure(QStringLiteral("no se pudo leer la carpeta «%1»").arg(shown(target)));
+        return failure(GuideWriteFailure::FolderUnreadable, target);
     }
     const OldWork work = oldWork(oldFolder.fd());
     const Carried carried = carryWork(oldFolder.fd(), newFolder.fd(), guideFileName, work, check);
     if (!carried.done) {
-        return failure(QStringLiteral("no se pudo llevar a la guía nueva el trabajo guardado en "
-                                      "«%1»; la guía anterior sigue en su sitio")
-                           .arg(shown(target)));
+        return failure(GuideWriteFailure::WorkNotCarried, target);
     }
-    const GuidePlacement placed{true, QString(), carried.kept, carried.setApartFolder,
-                                work.refused};
+    const GuidePlacement placed{carried.kept, carried.setApartFolder, work.refused};
     if (step(check, GuideStep::Exchange) && exchangeFolders(built, target)) {
         if (step(check, GuideStep::RemoveOld)) {
             QDir(built).removeRecursively(); // the old guide, its work already carried

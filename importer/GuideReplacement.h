@@ -6,6 +6,9 @@
 // with the new guide. Nothing in the old folder is followed through a link: a link, a pipe or a
 // file with a second name elsewhere at one of those names is not carried.
 
+#include "importer/GuideWriteFailure.h"
+#include "platform/Result.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,8 +37,6 @@ enum class KeptWork {
 };
 
 struct GuidePlacement {
-    bool placed = false;
-    QString error; // when not placed
     KeptWork kept = KeptWork::None;
     QString setApartFolder; // for SetApart: the sub-folder's name
     QStringList notCarried; // names of the student's work that are no plain file, left behind
@@ -48,8 +49,13 @@ inline const QString kSetApartFolderName = QStringLiteral("guía anterior");
 // a guide, the student's work is carried into built first, then the two folders swap names (or,
 // where the file system cannot swap them, the old one is set aside under a hidden name first and
 // brought back should the new one not go in). guideFileName names the guide file in both.
-GuidePlacement placeGuideFolder(const QString& built, const QString& target,
-                                const QString& guideFileName, const GuideStepCheck& check);
+// Fails with NotAFolder, FolderUnreadable or WorkNotCarried leaving target as it was, with
+// NotSetAside or NotPlaced once the old guide is back at its name, and with NotPlacedNorBack
+// (subject: where the old guide waits) when it could not be brought back.
+Result<GuidePlacement, GuideWriteFailure> placeGuideFolder(const QString& built,
+                                                           const QString& target,
+                                                           const QString& guideFileName,
+                                                           const GuideStepCheck& check);
 
 // The report's lines on what became of the student's work; none when there was none.
 QStringList keptWorkLines(const GuidePlacement& placement);

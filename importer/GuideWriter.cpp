@@ -99,12 +99,12 @@ FilesWritten writeFiles(const QString& folder, const QString& name,
     return {};
 }
 
-GuideWriteResult failure(const QString& error) {
-    return {false, false, error, {}};
-}
-
 QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
+}
+
+Failure<GuideWriteFailure> failure(GuideWriteFailure kind, const QString& subject) {
+    return {kind, subject, {}};
 }
 
 } // namespace
@@ -180,33 +180,29 @@ QMap<int, Explanation> guideExplanations(const QVector<BankQuestion>& questions)
     return explanations;
 }
 
-GuideWriteResult writeGuideFolder(const QString& destination, const QString& name,
-                                  const QVector<BankQuestion>& questions,
-                                  const QVector<BankPicture>& pictures,
-                                  const GuideWriteOptions& options) {
+Result<GuidePlacement, GuideWriteFailure> writeGuideFolder(const QString& destination,
+                                                           const QString& name,
+                                                           const QVector<BankQuestion>& questions,
+                                                           const QVector<BankPicture>& pictures,
+                                                           const GuideWriteOptions& options) {
     const QDir root(destination);
     const QString target = root.filePath(name);
     if (QFileInfo::exists(target) && !options.replace) {
-        return failure(
-            QStringLiteral("ya existe la carpeta «%1» (use --reemplazar para sustituirla)")
-                .arg(shown(target)));
+        return failure(GuideWriteFailure::Exists, shown(target));
     }
     if (!root.mkpath(QStringLiteral("."))) {
-        return failure(QStringLiteral("no se pudo crear la carpeta «%1»").arg(shown(destination)));
+        return failure(GuideWriteFailure::FolderNotMade, shown(destination));
     }
     const ImportLock lock(destination);
     if (lock.state() == ImportLock::State::Busy) {
-        return failure(QStringLiteral("otra importación está escribiendo ahora en la carpeta "
-                                      "«%1»; inténtelo de nuevo cuando termine")
-                           .arg(shown(destination)));
+        return failure(GuideWriteFailure::Busy, shown(destination));
     }
     if (lock.state() == ImportLock::State::Held) {
         removeImportLeftovers(destination);
     }
     QTemporaryDir building(root.filePath(kBuildingPrefix + QStringLiteral("XXXXXX")));
     if (!building.isValid()) {
-        return failure(
-            QStringLiteral("no se puede escribir en la carpeta «%1»").arg(shown(destination)));
+        return failure(GuideWriteFailure::FolderUnwritable, shown(destination));
     }
     QFile::setPermissions(building.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                QFile::ReadGroup | QFile::ExeGroup |
@@ -214,19 +210,18 @@ GuideWriteResult writeGuideFolder(const QString& destination, const QString& nam
     const FilesWritten files = writeFiles(building.path(), name, questions, pictures, options);
     if (files.stopped ||
         (options.progress && !options.progress(questions.size(), questions.size()))) {
-        return {false, true, QString(), {}};
+        return failure(GuideWriteFailure::Stopped, QString());
     }
     if (!files.failed.isEmpty()) {
-        return failure(QStringLiteral("no se pudo escribir el archivo «%1»").arg(files.failed));
+        return failure(GuideWriteFailure::FileUnwritable, files.failed);
     }
-    const GuidePlacement placement =
+    Result<GuidePlacement, GuideWriteFailure> placement =
         placeGuideFolder(building.path(), target, name + QStringLiteral(".kgu"), options.check);
-    if (!placement.placed) {
-        return failure(placement.error);
+    if (placement) {
+        // Under its hidden name now is nothing, or the guide replaced, which the placing removes.
+        building.setAutoRemove(false);
     }
-    // Under its hidden name now is nothing, or the guide replaced, which the placing removes.
-    building.setAutoRemove(false);
-    return {true, false, QString(), placement};
+    return placement;
 }
 
 } // namespace talvoro

@@ -34,20 +34,17 @@ struct GuideWriteOptions {
     GuideStepCheck check;
 };
 
-struct GuideWriteResult {
-    bool written = false;
-    bool stopped = false;     // progress asked to stop
-    QString error;            // when neither written nor stopped
-    GuidePlacement placement; // when written: what became of the work in a guide replaced
-};
-
 // Writes the guide into destination/name/ as name.kgu, with the explanations file when any
 // question has one. The folder is built beside it under a hidden name and put in place only when
 // complete, carrying the student's work from a guide it replaces (see GuideReplacement.h). The
 // destination's lock is held meanwhile, and what imports killed there left is removed first.
-GuideWriteResult writeGuideFolder(const QString& destination, const QString& name,
-                                  const QVector<BankQuestion>& questions,
-                                  const QVector<BankPicture>& pictures,
-                                  const GuideWriteOptions& options);
+// What became of the work in a guide replaced; fails as placeGuideFolder does, and before
+// anything is put in place with Exists, FolderNotMade, Busy, FolderUnwritable, FileUnwritable
+// or Stopped, leaving nothing behind.
+Result<GuidePlacement, GuideWriteFailure> writeGuideFolder(const QString& destination,
+                                                           const QString& name,
+                                                           const QVector<BankQuestion>& questions,
+                                                           const QVector<BankPicture>& pictures,
+                                                           const GuideWriteOptions& options);
 
 } // namespace talvoro

@@ -1,89 +1,75 @@
 #include "results/ExportResults.h"
 
 #include "assembly/ExamContext.h"
-#include "platform/EditorLauncher.h"
-#include "platform/MessagePort.h"
-#include "progress/MonitorStats.h"
 #include "results/ReportFigures.h"
 #include "results/ResultSheets.h"
-#include "results/SpreadsheetPort.h"
-#include "results/TextReports.h"
+
+#include <functional>
 
 namespace talvoro {
 
 namespace {
 
-void writeBlocks(SpreadsheetSheet& sheet, const QVector<SheetBlock>& blocks) {
+SpreadsheetOutcome writeBlocks(SpreadsheetSheet& sheet, const QVector<SheetBlock>& blocks) {
     for (const SheetBlock& block : blocks) {
         if (!block.cells.isEmpty()) {
-            sheet.setBlock(block.firstRow, 1, block.cells);
+            if (SpreadsheetOutcome written = sheet.setBlock(block.firstRow, 1, block.cells);
+                !written) {
+                return written;
+            }
         }
         if (block.fitFirst > 0) {
-            sheet.fitColumns(block.fitFirst, block.fitLast);
+            if (SpreadsheetOutcome fitted = sheet.fitColumns(block.fitFirst, block.fitLast);
+                !fitted) {
+                return fitted;
+            }
         }
     }
+    return {};
 }
 
-void fillWorkbook(SpreadsheetPort& spreadsheet, const ReportFigures& figures) {
-    spreadsheet.createApplication();
-    spreadsheet.addWorkbook();
-    SpreadsheetSheet& detail = spreadsheet.worksheet(2);
-    SpreadsheetSheet& summary = spreadsheet.worksheet(1);
-    spreadsheet.worksheet(3).setVisible(false);
-    spreadsheet.setApplicationVisible(true);
-    summary.setName(QStringLiteral("Resumen"));
-    detail.setName(QStringLiteral("Detalle"));
+using Step = std::function<SpreadsheetOutcome()>;
 
+// Runs the steps in order until one fails.
+SpreadsheetOutcome inOrder(std::initializer_list<Step> steps) {
+    for (const Step& step : steps) {
+        if (SpreadsheetOutcome done = step(); !done) {
+            return done;
+        }
+    }
+    return {};
+}
+
+SpreadsheetOutcome fillWorkbook(SpreadsheetPort& spreadsheet, const ReportFigures& figures) {
+    SpreadsheetSheet* detail = nullptr;
+    SpreadsheetSheet* summary = nullptr;
+    const auto take = [&spreadsheet](int index, SpreadsheetSheet*& sheet) {
+        return [&spreadsheet, index, &sheet]() -> SpreadsheetOutcome {
+            const Result<SpreadsheetSheet*, SpreadsheetFailure> found =
+                spreadsheet.worksheet(index);
+            if (!found) {
+                return found.failure();
+            }
+            sheet = found.value();
+            return {};
+        };
+    };
+    SpreadsheetSheet* hidden = nullptr;
     const ResultSheets sheets = layOutResultSheets(figures);
-    writeBlocks(detail, sheets.detail);
-    writeBlocks(summary, sheets.summary);
+    return inOrder({[&] { return spreadsheet.createApplication(); },
+                    [&] { return spreadsheet.addWorkbook(); }, take(2, detail), take(1, summary),
+                    take(3, hidden), [&] { return hidden->setVisible(false); },
+                    [&] { return spreadsheet.setApplicationVisible(true); },
+                    [&] { return summary->setName(QStringLiteral("Resumen")); },
+                    [&] { return detail->setName(QStringLiteral("Detalle")); },
+                    [&] { return writeBlocks(*detail, sheets.detail); },
+                    [&] { return writeBlocks(*summary, sheets.summary); }});
 }
-
-// Opens through the desktop's launcher and keeps the reports nothing could open, so the user
-// is told once where they are rather than once per report.
-class RememberingLauncher : public EditorLauncher {
-public:
-    explicit RememberingLauncher(EditorLauncher& launcher) : m_launcher(launcher) {}
-    bool openInEditor(const QString& path) override {
-        const bool opened = m_launcher.openInEditor(path);
-        if (!opened) {
-            unopened.append(path);
-        }
-        return opened;
-    }
-    QStringList unopened;
-
-private:
-    EditorLauncher& m_launcher;
-};
 
 } // namespace
 
-QString reportsNotOpenedMessage(const QStringList& paths, const QString& score) {
-    return withScore(QStringLiteral("No hay ningún programa que abra archivos de texto en este "
-                                    "equipo. Los resultados quedaron guardados en:\n%1")
-                         .arg(paths.join(QLatin1Char('\n'))),
-                     score);
-}
-
-void exportResults(ExamContext& context, SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
-    const ReportFigures figures = collectReportFigures(context);
-    try {
-        fillWorkbook(spreadsheet, figures);
-    } catch (const SpreadsheetError&) {
-        // The score is told once: with the message before the reports open or, where nothing
-        // could open the detail report, with the one that says where they are.
-        const QString score = scoreInMonitorWords(context.model);
-        RememberingLauncher launcher(editor);
-        writeDetailReport(context, launcher);
-        const bool detailOpened = launcher.unopened.isEmpty();
-        writeSummaryReport(context, launcher, detailOpened ? score : QString());
-        if (!launcher.unopened.isEmpty()) {
-            context.messages->inform(
-                reportsNotOpenedMessage(launcher.unopened, detailOpened ? QString() : score),
-                QStringLiteral("Resultados"), MessageIcon::Information);
-        }
-    }
+SpreadsheetOutcome exportToSpreadsheet(const ExamContext& context, SpreadsheetPort& spreadsheet) {
+    return fillWorkbook(spreadsheet, collectReportFigures(context));
 }
 
 } // namespace talvoro

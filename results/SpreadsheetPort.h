@@ -1,21 +1,26 @@
 #pragma once
 
 // The spreadsheet application as the export drives it: exactly the operations the export needs.
-// Rows and columns count from 1. Every operation throws SpreadsheetError when it fails (no
-// application, the application closed, a sheet that does not exist), and the export then falls
-// back to the text reports.
+// Rows and columns count from 1. Every operation returns a SpreadsheetFailure when it fails, its
+// reason the backend's own words, and the export then falls back to the text reports.
+
+#include "platform/Result.h"
 
 #include <QString>
 #include <QVariant>
 #include <QVector>
-#include <stdexcept>
 
 namespace talvoro {
 
-class SpreadsheetError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+enum class SpreadsheetFailure {
+    Missing,       // no spreadsheet program, or its module could not be loaded
+    NotStarted,    // the program could not be started, or did not answer while it started
+    NotResponding, // a call was not answered in time
+    Refused,       // the program refused a call (the application closed, for instance)
+    NoWorkbook,    // called before there was an application, a workbook or such a sheet
 };
+
+using SpreadsheetOutcome = Outcome<SpreadsheetFailure>;
 
 // One cell as the export writes it: an integer value becomes a number, a text stays text as it
 // stands, an invalid (empty) QVariant writes nothing.
@@ -29,22 +34,22 @@ using SpreadsheetBlock = QVector<QVector<SpreadsheetCell>>;
 class SpreadsheetSheet {
 public:
     virtual ~SpreadsheetSheet() = default;
-    virtual void setName(const QString& name) = 0;
-    virtual void setVisible(bool visible) = 0;
+    virtual SpreadsheetOutcome setName(const QString& name) = 0;
+    virtual SpreadsheetOutcome setVisible(bool visible) = 0;
     // Writes the block with its first cell at (row, column) into a sheet that is empty there.
-    virtual void setBlock(int row, int column, const SpreadsheetBlock& block) = 0;
+    virtual SpreadsheetOutcome setBlock(int row, int column, const SpreadsheetBlock& block) = 0;
     // Fits the widths of columns first to last to what they hold.
-    virtual void fitColumns(int first, int last) = 0;
+    virtual SpreadsheetOutcome fitColumns(int first, int last) = 0;
 };
 
 class SpreadsheetPort {
 public:
     virtual ~SpreadsheetPort() = default;
-    virtual void createApplication() = 0;
-    virtual void addWorkbook() = 0;
+    virtual SpreadsheetOutcome createApplication() = 0;
+    virtual SpreadsheetOutcome addWorkbook() = 0;
     // The workbook's worksheet by 1-based index; it lives as long as the port.
-    virtual SpreadsheetSheet& worksheet(int index) = 0;
-    virtual void setApplicationVisible(bool visible) = 0;
+    virtual Result<SpreadsheetSheet*, SpreadsheetFailure> worksheet(int index) = 0;
+    virtual SpreadsheetOutcome setApplicationVisible(bool visible) = 0;
 };
 
 } // namespace talvoro

@@ -1,8 +1,6 @@
 #include "results/TextReports.h"
 
 #include "assembly/ExamContext.h"
-#include "platform/EditorLauncher.h"
-#include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 #include "results/ReportFigures.h"
 #include "results/ResultLabels.h"
@@ -57,14 +55,11 @@ QString reportText(ReportKind kind, const ReportFigures& figures) {
     return text;
 }
 
-bool writeReport(ExamContext& context, const QString& path, const QString& text) {
-    if (writeTextAtomically(path, text)) {
-        return true;
+Result<QString, ReportFailure> writeReport(const QString& path, const QString& text) {
+    if (!writeTextAtomically(path, text)) {
+        return Failure<ReportFailure>{ReportFailure::Unwritable, path, {}};
     }
-    context.messages->inform(
-        QStringLiteral("No se pudo escribir el archivo de resultados %1.").arg(path), QString(),
-        MessageIcon::Critical);
-    return false;
+    return path;
 }
 
 } // namespace
@@ -77,34 +72,14 @@ QString summaryReportText(const ReportFigures& figures) {
     return reportText(ReportKind::Summary, figures);
 }
 
-bool writeDetailReport(ExamContext& context, EditorLauncher& editor) {
-    const QString path = context.model.guideFolder + kDetailReportName;
-    if (!writeReport(context, path, detailReportText(collectReportFigures(context)))) {
-        return false;
-    }
-    editor.openInEditor(path);
-    return true;
+Result<QString, ReportFailure> writeDetailReport(const ExamContext& context) {
+    return writeReport(context.model.guideFolder + kDetailReportName,
+                       detailReportText(collectReportFigures(context)));
 }
 
-QString withScore(const QString& message, const QString& score) {
-    return score.isEmpty() ? message : message + QStringLiteral("\n\n") + score;
-}
-
-QString summaryReportMessage(const QString& score) {
-    return withScore(
-        QStringLiteral(
-            "Los siguientes archivos puede verlos mejor en Excel si cuenta con él instalado"),
-        score);
-}
-
-bool writeSummaryReport(ExamContext& context, EditorLauncher& editor, const QString& score) {
-    const QString path = context.model.guideFolder + kSummaryReportName;
-    if (!writeReport(context, path, summaryReportText(collectReportFigures(context)))) {
-        return false;
-    }
-    context.messages->inform(summaryReportMessage(score));
-    editor.openInEditor(path);
-    return true;
+Result<QString, ReportFailure> writeSummaryReport(const ExamContext& context) {
+    return writeReport(context.model.guideFolder + kSummaryReportName,
+                       summaryReportText(collectReportFigures(context)));
 }
 
 } // namespace talvoro

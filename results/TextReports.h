@@ -3,13 +3,18 @@
 // The two tab-separated result reports written into the guide folder when the spreadsheet
 // cannot take the results.
 
+#include "platform/Result.h"
+
 #include <QString>
 
 namespace talvoro {
 
 struct ExamContext;
 struct ReportFigures;
-class EditorLauncher;
+
+enum class ReportFailure {
+    Unwritable, // the guide folder refused the file (subject: its full path)
+};
 
 inline const QString kDetailReportName = QStringLiteral("Resultados-Guia-Detalle.txt");
 inline const QString kSummaryReportName = QStringLiteral("Resultados-Guia-Resumen.txt");
@@ -18,17 +23,9 @@ inline const QString kSummaryReportName = QStringLiteral("Resultados-Guia-Resume
 QString detailReportText(const ReportFigures& figures);
 QString summaryReportText(const ReportFigures& figures);
 
-// A message about the reports with the score (scoreInMonitorWords) below it, when one is given.
-QString withScore(const QString& message, const QString& score);
-
-// What the summary tells the user before it opens: the reports read better in a spreadsheet.
-QString summaryReportMessage(const QString& score);
-
-// Write the report into the guide folder and open it in the text editor; the summary first
-// shows summaryReportMessage(score). A report that cannot be written is reported by a message
-// naming the file and is not opened; the result is false then.
-bool writeDetailReport(ExamContext& context, EditorLauncher& editor);
-bool writeSummaryReport(ExamContext& context, EditorLauncher& editor,
-                        const QString& score = QString());
+// Write the report into the guide folder, replacing an earlier one whole; its full path. Fails
+// with Unwritable, an earlier report left as it was.
+Result<QString, ReportFailure> writeDetailReport(const ExamContext& context);
+Result<QString, ReportFailure> writeSummaryReport(const ExamContext& context);
 
 } // namespace talvoro

@@ -1,9 +1,7 @@
 #include "shell/BankImportStep.h"
 
 #include "importer/BankImport.h"
-#include "importer/GuideReplacement.h"
 #include "platform/HeapReuse.h"
-#include "platform/MessagePort.h"
 #include "shell/BankFileChooser.h"
 #include "shell/ImportProgressView.h"
 
@@ -16,22 +14,6 @@
 namespace talvoro {
 
 namespace {
-
-const QString kTitle = QStringLiteral("Importar banco de preguntas");
-
-MessageIcon iconFor(ImportStatus status) {
-    switch (status) {
-    case ImportStatus::Complete:
-        return MessageIcon::Information;
-    case ImportStatus::Changed:
-        return MessageIcon::Warning;
-    case ImportStatus::Failed:
-    case ImportStatus::NothingFits:
-    case ImportStatus::Cancelled:
-        break;
-    }
-    return MessageIcon::Critical;
-}
 
 // Runs the import on a thread of its own. Each progress report waits for the view's answer on
 // this thread, which keeps its events going meanwhile, so the view sees every report in order
@@ -59,44 +41,44 @@ ImportOutcome importOffTheInterface(const ImportRequest& request, ImportProgress
 
 } // namespace
 
-bool importQuestionBanks(BankFileChooser& chooser, MessagePort& messages,
-                         ImportProgressView& progress, const QString& guidesFolder) {
+std::optional<ImportRequest> bankImportRequest(BankFileChooser& chooser,
+                                               const QString& guidesFolder) {
     ImportRequest request;
     request.inputs = chooser.chooseBankFiles();
     if (request.inputs.isEmpty()) {
-        return false;
+        return std::nullopt;
     }
     request.destination = guidesFolder;
+    return request;
+}
+
+std::optional<QString> guideToReplace(const ImportRequest& request) {
     const QString name = importedGuideName(request);
-    if (QFileInfo::exists(QDir(request.destination).filePath(name))) {
-        if (!messages.confirm(
-                QStringLiteral("Ya existe la guía «%1». ¿Desea reemplazarla? ").arg(name) +
-                    kReplacementTerms,
-                kTitle)) {
-            return false;
-        }
-        request.replace = true;
+    if (!QFileInfo::exists(QDir(request.destination).filePath(name))) {
+        return std::nullopt;
     }
-    QStringList summary;
-    QStringList notes;
-    ImportStatus status = ImportStatus::Failed;
+    return name;
+}
+
+std::optional<BankImportReport> importQuestionBanks(const ImportRequest& request,
+                                                    ImportProgressView& progress) {
+    BankImportReport report;
     {
         const ImportOutcome outcome = importOffTheInterface(request, progress);
         for (const QString& line : outcome.summary) {
-            summary.append(visibleControls(line));
+            report.summary.append(visibleControls(line));
         }
         for (const QString& note : outcome.notes) {
-            notes.append(visibleControls(note));
+            report.notes.append(visibleControls(note));
         }
-        status = outcome.status;
+        report.status = outcome.status;
     }
     // A large bank's questions and report lines are gone now; their memory goes back too.
     returnFreedHeap();
-    if (status == ImportStatus::Cancelled) {
-        return false;
+    if (report.status == ImportStatus::Cancelled) {
+        return std::nullopt;
     }
-    messages.report(summary.join(u'\n'), notes, kTitle, iconFor(status));
-    return status == ImportStatus::Complete || status == ImportStatus::Changed;
+    return report;
 }
 
 } // namespace talvoro

@@ -1,6 +1,5 @@
 #include "shell/GuideCatalog.h"
 
-#include "platform/MessagePort.h"
 #include "study/RetakeGuide.h"
 
 #include <QDir>
@@ -62,7 +61,7 @@ void resetSessionState(ExamModel& model, const ProgramFolders& folders) {
     model.cabRemovalPending = false;
 }
 
-QStringList findGuides(ExamModel& model, MessagePort& messages) {
+QStringList findGuides(ExamModel& model) {
     const QString guidesFolder = model.appFolder + kGuidesFolder;
     const QStringList subFolders = guideSubFolders(guidesFolder);
     sizeTable(model.guideCatalog, 0);
@@ -76,12 +75,7 @@ QStringList findGuides(ExamModel& model, MessagePort& messages) {
         entry.files = ownGuidesFirst(files);
         entry.files.append(QString());
     }
-    const QStringList names = guideListEntries(model.guideCatalog);
-    if (names.isEmpty()) {
-        messages.inform(
-            QStringLiteral("No hay exámenes para simular, por favor instale el ejemplo anexo"));
-    }
-    return names;
+    return guideListEntries(model.guideCatalog);
 }
 
 QStringList guideListEntries(const QVector<GuideFolderEntry>& catalog) {
@@ -125,19 +119,6 @@ QStringList unwritableGuideFolders(const QString& programFolder) {
         }
     }
     return unwritable;
-}
-
-QString unwritableFoldersMessage(const QStringList& folders, bool installed) {
-    // An installed program keeps its guides in the user's own data folder, so only the
-    // permissions can be at fault there.
-    const QString advice = installed
-                               ? QStringLiteral("Dé permiso de escritura a su usuario sobre ellas.")
-                               : QStringLiteral("Dé permiso de escritura a su usuario sobre ellas "
-                                                "o instale el programa en una carpeta propia.");
-    return QStringLiteral("El programa no puede escribir en estas carpetas de guías:\n\n%1\n\n"
-                          "En ellas guarda las páginas de las preguntas, las respuestas, las "
-                          "sesiones y los resultados. %2")
-        .arg(folders.join(QLatin1Char('\n')), advice);
 }
 
 } // namespace talvoro

@@ -5,8 +5,6 @@
 
 namespace talvoro {
 
-class MessagePort;
-
 // The help file among the shipped files (no trailing '/').
 QString helpFilePath(const QString& shippedFolder);
 
@@ -15,10 +13,11 @@ QString helpFilePath(const QString& shippedFolder);
 void resetSessionState(ExamModel& model, const ProgramFolders& folders);
 
 // Fills model.guideCatalog from the direct sub-folders of appFolder + "/MisGuias/" and returns
-// the names for the guide list; with no guide at all it tells the user and the list is empty.
+// the names for the guide list; empty when there is no guide at all (the caller says so with
+// kNoGuidesMessage).
 // Each folder lists its guides by name, the retakes and days' reviews made from one right after
 // it.
-QStringList findGuides(ExamModel& model, MessagePort& messages);
+QStringList findGuides(ExamModel& model);
 
 // The guide list as the catalog gives it: every folder's file names in catalog order.
 QStringList guideListEntries(const QVector<GuideFolderEntry>& catalog);
@@ -29,7 +28,5 @@ void selectGuide(ExamModel& model, int choice);
 // MisGuias and those of its guide folders the program cannot write into (pages, answers,
 // sessions and reports are written there). Empty when all is well or MisGuias is missing.
 QStringList unwritableGuideFolders(const QString& programFolder);
-// The message that names those folders, with advice for a program installed or not.
-QString unwritableFoldersMessage(const QStringList& folders, bool installed);
 
 } // namespace talvoro

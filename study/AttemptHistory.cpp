@@ -73,82 +73,52 @@ std::optional<ExamGuide> guideOfExam(ExamModel& model) {
 
 RecordResult recordAttempt(ExamModel& model, const QDateTime& finishedAt) {
     RecordResult result;
+    result.guideFolder = model.guideFolder;
     const std::optional<ExamGuide> guide = guideOfExam(model);
     if (!guide) {
-        result.status = RecordStatus::NoGuide;
-        result.message = QStringLiteral("Este intento no se anotó en el historial: ninguna guía "
-                                        "de la carpeta tiene las preguntas de esta sesión.");
+        result.outcome = Failure<RecordFailure>{RecordFailure::NoGuide, {}, {}};
         return result;
     }
     const QString& folder = model.guideFolder;
-    const QString path = folder + kHistoryFileName;
     Attempt attempt = attemptOf(model, guide->questions,
                                 QFileInfo(guide->fileName).completeBaseName(), finishedAt);
     attempt.identity = ensureAttemptIdentity(model);
-    const HistoryAppendResult appended = appendToHistory(path, attempt);
-    QStringList told;
-    if (appended.status != HistoryAppendStatus::Appended) {
-        told.append(historyAppendMessage(appended, path));
+    const Result<HistoryAppended, HistoryFailure> appended =
+        appendToHistory(folder + kHistoryFileName, attempt);
+    if (appended) {
+        result.historyKeptAs = appended.value().keptAs;
+    } else {
+        result.history = appended.failure();
+        result.keptAside = keepPendingHistory(folder, attempt);
     }
-    bool failed = appended.status == HistoryAppendStatus::Failed;
-    bool kept = !failed || keepPendingHistory(folder, attempt);
     const AttemptAnswers answers = examAnswers(model, *guide, finishedAt);
     if (!appendAttemptAnswers(folder + kAttemptAnswersFileName, answers)) {
-        if (!failed) {
-            told.append(kAttemptAnswersNotRecordedMessage);
-        }
-        failed = true;
-        kept = keepPendingAnswers(folder, answers) && kept;
+        result.answersWritten = false;
+        result.keptAside = keepPendingAnswers(folder, answers) && result.keptAside;
     }
-    if (failed) {
-        result.status = RecordStatus::Failed;
-        told.append(kept ? kAttemptKeptMessage : kAttemptNotKeptMessage);
+    if (!result.history || !result.answersWritten) {
+        result.outcome = Failure<RecordFailure>{RecordFailure::NotWritten, folder, {}};
     } else {
-        result.status = appended.status == HistoryAppendStatus::StartedAfresh
-                            ? RecordStatus::StartedAfresh
-                            : RecordStatus::Recorded;
         // What waited, this attempt's earlier try included, goes where it belongs too.
-        if (!recordPendingAttempts(folder)) {
-            told.append(pendingAttemptsMessage({QDir::toNativeSeparators(folder)}));
-        }
+        result.othersWaiting = !recordPendingAttempts(folder);
     }
-    result.message = told.join(QLatin1Char(' '));
     return result;
 }
 
 GuideHistory guideHistory(const QString& guideFolder, const QString& guideFileName) {
     GuideHistory history;
     history.guideName = QFileInfo(guideFileName).completeBaseName();
-    const QString path = guideFolder + kHistoryFileName;
-    HistoryReadResult read = readGuideHistory(path, history.guideName);
-    history.attempts = std::move(read.attempts);
+    history.path = guideFolder + kHistoryFileName;
+    HistoryReadResult read = readGuideHistory(history.path, history.guideName);
+    if (!read) {
+        history.read = read.failure();
+        return history;
+    }
+    history.attempts = std::move(read.value().attempts);
+    history.damagedLines = read.value().damagedLines;
+    history.firstDamagedLine = read.value().firstDamagedLine;
     if (const std::optional<ExamGuide> guide = readExamGuide(guideFolder, guideFileName)) {
         fillPointsPossible(history.attempts, guide->questions);
-    }
-    const QString where = QDir::toNativeSeparators(path);
-    switch (read.status) {
-    case HistoryStatus::Missing:
-    case HistoryStatus::Read:
-        break;
-    case HistoryStatus::Damaged:
-        history.problem =
-            (read.damagedLines == 1
-                 ? QStringLiteral("La línea %1 del historial «%2» está dañada y no se muestra.")
-                       .arg(read.firstDamagedLine)
-                       .arg(where)
-                 : QStringLiteral("%1 líneas del historial «%2» están dañadas (la primera, la "
-                                  "línea %3) y no se muestran.")
-                       .arg(read.damagedLines)
-                       .arg(where)
-                       .arg(read.firstDamagedLine)) +
-            QStringLiteral(" Los demás intentos se muestran, y el archivo se conserva tal como "
-                           "está.");
-        break;
-    case HistoryStatus::Unreadable:
-        history.problem = QStringLiteral("El historial «%1» no se pudo abrir. Compruebe que el "
-                                         "archivo admite lectura.")
-                              .arg(where);
-        break;
     }
     return history;
 }

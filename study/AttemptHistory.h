@@ -17,16 +17,20 @@ namespace talvoro {
 // the model; a search that finds none is tried again next time. Empty when no guide matches.
 std::optional<ExamGuide> guideOfExam(ExamModel& model);
 
-enum class RecordStatus {
-    Recorded,
-    StartedAfresh, // the old file was no history at all and was kept under another name
-    NoGuide,       // no guide of the folder matches the session: nothing was written
-    Failed, // the history line or the answers could not be written; trying again may write them
+enum class RecordFailure {
+    NoGuide,    // no guide of the folder matches the session: nothing was written
+    NotWritten, // the history line or the answers could not be written; trying again may
 };
 
+// How recording an attempt went, for the flow to tell (StudyTexts words it).
 struct RecordResult {
-    RecordStatus status = RecordStatus::Failed;
-    QString message; // what to tell the user; empty for Recorded
+    Outcome<RecordFailure> outcome;
+    QString guideFolder;
+    Outcome<HistoryFailure> history; // adding the history line
+    QString historyKeptAs; // the old file was no history at all: kept here, a new one started
+    bool answersWritten = true;
+    bool keptAside = true;      // for NotWritten: what was not written waits beside them
+    bool othersWaiting = false; // recorded, but what waited from before could not all be
 };
 
 // Writes the attempt of the exam into historial.txt in its guide folder, and its answers into
@@ -34,21 +38,21 @@ struct RecordResult {
 // is given its identity first if it has none, so the same work finished again, or this call
 // made again, replaces its earlier lines rather than adding to them. What could not be written
 // waits beside them (see PendingAttempts.h) for the next start; once this attempt is written,
-// what waited in the folder is written as well.
+// what waited in the folder is written as well. Fails with NoGuide writing nothing, or with
+// NotWritten when the history line or the answers could not be written (the result says which,
+// and whether they wait beside them).
 RecordResult recordAttempt(ExamModel& model, const QDateTime& finishedAt);
-
-inline const QString kAttemptKeptMessage =
-    QStringLiteral("El intento queda guardado aparte y se anotará la próxima vez que se abra el "
-                   "programa; si libera espacio ahora, pulse «Reintentar» para anotarlo ya.");
-inline const QString kAttemptNotKeptMessage =
-    QStringLiteral("Tampoco se pudo guardar aparte: libere espacio y pulse «Reintentar», o el "
-                   "intento se perderá.");
 
 // What the history window shows of one guide.
 struct GuideHistory {
     QString guideName;         // the guide file's name without ".kgu"
     QVector<Attempt> attempts; // oldest first; only the last one's questions to go over again
-    QString problem;           // what to tell the user about a damaged history; else empty
+    // What the window cannot show (StudyTexts words it): the history at all, when it could not
+    // be read (and attempts is empty), else its damaged lines, if any.
+    Outcome<HistoryFailure> read;
+    QString path; // the history file
+    int damagedLines = 0;
+    int firstDamagedLine = 0;
 };
 
 // Reads the guide folder's history once for what the window shows of one guide.

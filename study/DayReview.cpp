@@ -1,6 +1,5 @@
 #include "study/DayReview.h"
 
-#include "platform/MessagePort.h"
 #include "study/AttemptAnswersFile.h"
 #include "study/AttemptAnswersRecord.h"
 #include "study/AttemptHistory.h"
@@ -13,12 +12,32 @@ namespace talvoro {
 QSet<QDateTime> dayReviewMoments(const QString& guideFolder, const QString& guideName) {
     const QString reviewName = QFileInfo(dayReviewGuideFileName(guideName)).completeBaseName();
     QSet<QDateTime> moments;
-    for (const Attempt& attempt :
-         readGuideHistory(guideFolder + kHistoryFileName, reviewName).attempts) {
-        moments.insert(attempt.finishedAt);
+    // An unreadable history names none: every attempt counts as the guide's own.
+    if (const HistoryReadResult read =
+            readGuideHistory(guideFolder + kHistoryFileName, reviewName)) {
+        for (const Attempt& attempt : read.value().attempts) {
+            moments.insert(attempt.finishedAt);
+        }
     }
     return moments;
 }
+
+namespace {
+
+DayReviewFailure dayReviewFailureOf(RetakeFailure kind) {
+    switch (kind) {
+    case RetakeFailure::NothingMissed:
+    case RetakeFailure::NothingToRetake:
+        break;
+    case RetakeFailure::GuideUnreadable:
+        return DayReviewFailure::GuideUnreadable;
+    case RetakeFailure::Unwritable:
+        return DayReviewFailure::Unwritable;
+    }
+    return DayReviewFailure::NothingDue; // the guide no longer has the questions due
+}
+
+} // namespace
 
 GuideStudy guideStudy(const QString& guideFolder, const QString& historyGuideFileName,
                       const QDate& today) {
@@ -39,27 +58,22 @@ GuideStudy guideStudy(const QString& guideFolder, const QString& historyGuideFil
     return study;
 }
 
-std::optional<DayReviewGuide> prepareDayReview(const QString& guideFolder,
-                                               const QString& historyGuideFileName,
-                                               const ReviewSchedule& schedule,
-                                               MessagePort& messages) {
+Result<DayReviewGuide, DayReviewFailure> prepareDayReview(const QString& guideFolder,
+                                                          const QString& historyGuideFileName,
+                                                          const ReviewSchedule& schedule) {
     const QString guideFileName = answersGuideFileName(guideFolder, historyGuideFileName);
     if (schedule.dueToday.isEmpty()) {
-        messages.inform(kNothingDueMessage);
-        return std::nullopt;
+        return Failure<DayReviewFailure>{DayReviewFailure::NothingDue, {}, {}};
     }
-    const RetakeResult result =
+    const Result<WrittenRetake, RetakeFailure> written =
         writeRetakeGuide(guideFolder, guideFileName, schedule.dueToday,
                          dayReviewGuideFileName(QFileInfo(guideFileName).completeBaseName()));
-    if (result.status == RetakeStatus::NothingToRetake) {
-        messages.inform(kNothingDueMessage); // the guide no longer has those questions
-        return std::nullopt;
+    if (!written) {
+        const Failure<RetakeFailure>& failure = written.failure();
+        return Failure<DayReviewFailure>{dayReviewFailureOf(failure.kind), failure.subject,
+                                         failure.reason};
     }
-    if (result.status != RetakeStatus::Written) {
-        messages.inform(retakeMessage(result), QString(), MessageIcon::Warning);
-        return std::nullopt;
-    }
-    return DayReviewGuide{result.fileName, result.questionCount};
+    return DayReviewGuide{written.value().fileName, written.value().questionCount};
 }
 
 QString dayReviewStartSentence(int questionCount) {

@@ -3,6 +3,7 @@
 // "Repaso del día": what the history window says of a guide's schedule, and the guide of the
 // questions due today, made like a retake (parents kept, pages shared) and started as one.
 
+#include "platform/Result.h"
 #include "study/AttemptAnswers.h"
 #include "study/ReviewSchedule.h"
 
@@ -10,8 +11,6 @@
 #include <optional>
 
 namespace talvoro {
-
-class MessagePort;
 
 struct GuideStudy {
     QVector<AttemptAnswers> attempts; // at the guide, question by question, oldest first
@@ -33,13 +32,19 @@ struct DayReviewGuide {
     int questionCount = 0;
 };
 
+enum class DayReviewFailure {
+    NothingDue,      // no question is due today, or the guide no longer has those that are
+    GuideUnreadable, // the guide file is missing or not a guide this program reads
+    Unwritable,      // the folder refused the file (subject: its name); an earlier one stays
+};
+
 // Writes "<guide> - repaso del día.kgu" (of the guide a retake was made from, for a retake) with
-// the questions due today, replacing the one made before. The guide to start; nothing when no
-// question is due or it could not be written (the user has been told).
-std::optional<DayReviewGuide> prepareDayReview(const QString& guideFolder,
-                                               const QString& guideFileName,
-                                               const ReviewSchedule& schedule,
-                                               MessagePort& messages);
+// the questions due today, replacing the one made before. The guide to start; fails without
+// touching the folder with NothingDue or GuideUnreadable, and with Unwritable leaving the
+// earlier review as it was.
+Result<DayReviewGuide, DayReviewFailure> prepareDayReview(const QString& guideFolder,
+                                                          const QString& guideFileName,
+                                                          const ReviewSchedule& schedule);
 
 // Said as the day's review starts: "Comienza el repaso del día: 5 preguntas para hoy".
 QString dayReviewStartSentence(int questionCount);
@@ -50,8 +55,5 @@ std::optional<QString> finishedDayReviewSummary(ExamModel& model, const QDateTim
                                                 const QDate& today);
 
 inline const QString kDayReviewTitle = QStringLiteral("Repaso del día");
-
-inline const QString kNothingDueMessage =
-    QStringLiteral("Hoy no toca repasar ninguna pregunta de esta guía.");
 
 } // namespace talvoro

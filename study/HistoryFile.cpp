@@ -350,7 +350,7 @@ bool isHistoryHeader(QByteArrayView line) {
     return line == header || line == earlier;
 }
 
-void noteDamaged(HistoryReadResult& result, int line) {
+void noteDamaged(HistoryRead& result, int line) {
     ++result.damagedLines;
     result.firstDamagedLine =
         result.firstDamagedLine == 0 ? line : qMin(result.firstDamagedLine, line);
@@ -362,14 +362,13 @@ void noteDamaged(HistoryReadResult& result, int line) {
 // right: its list is judged only if it is the last (a list that cannot be read makes its line
 // damaged then, and the attempt before it the last).
 HistoryReadResult readAttempts(const QString& path, const QString& guide, bool allLists) {
-    HistoryReadResult result;
+    HistoryRead result;
     if (!QFileInfo::exists(path)) {
         return result;
     }
     const std::optional<ByteLines> lines = readByteLines(path);
     if (!lines) {
-        result.status = HistoryStatus::Unreadable;
-        return result;
+        return Failure<HistoryFailure>{HistoryFailure::Unreadable, path, {}};
     }
     struct UnreadList {
         QByteArrayView field;
@@ -413,7 +412,6 @@ HistoryReadResult readAttempts(const QString& path, const QString& guide, bool a
         result.attempts.removeLast();
         lists.removeLast();
     }
-    result.status = result.damagedLines == 0 ? HistoryStatus::Read : HistoryStatus::Damaged;
     return result;
 }
 
@@ -446,6 +444,11 @@ HistoryReadResult readHistory(const QString& path) {
     return readAttempts(path, QString(), true);
 }
 
+QVector<Attempt> historyAttempts(const QString& path) {
+    HistoryReadResult read = readHistory(path);
+    return read ? std::move(read.value().attempts) : QVector<Attempt>();
+}
+
 HistoryReadResult readGuideHistory(const QString& path, const QString& guide) {
     return readAttempts(path, guide, false);
 }
@@ -460,14 +463,16 @@ QVector<Attempt> attemptsAt(const QVector<Attempt>& attempts, const QString& gui
     return matching;
 }
 
-HistoryAppendResult appendToHistory(const QString& path, const Attempt& attempt) {
-    HistoryAppendResult result;
+Result<HistoryAppended, HistoryFailure> appendToHistory(const QString& path,
+                                                        const Attempt& attempt) {
+    const Failure<HistoryFailure> unwritten{HistoryFailure::Unwritable, path, {}};
+    HistoryAppended appended;
     removeHistoryLeftovers(path);
     QByteArray bytes = encodeWindows1252(historyHeader() + kLineEnd);
     // A link or other special file at the name is no history: the write replaces it.
     const FileBytes read = readPlainFile(path);
     if (read.failure == ReadFailure::Unreadable) {
-        return result;
+        return unwritten;
     }
     if (read.ok()) {
         const QByteArray& old = read.bytes;
@@ -481,46 +486,20 @@ HistoryAppendResult appendToHistory(const QString& path, const Attempt& attempt)
         } else if (!old.isEmpty()) {
             // The old file stays where it is until the new one replaces it whole; a failure on
             // the way leaves it there, untouched.
-            result.keptAs = freeDamagedName(path);
-            if (!writeBytesAtomically(result.keptAs, old)) {
-                result.keptAs.clear();
-                return result;
+            appended.keptAs = freeDamagedName(path);
+            if (!writeBytesAtomically(appended.keptAs, old)) {
+                return unwritten;
             }
         }
     }
     bytes += encodeWindows1252(historyLine(attempt) + kLineEnd);
     if (!writeBytesAtomically(path, bytes)) {
-        if (!result.keptAs.isEmpty() && QFile::remove(result.keptAs)) {
-            result.keptAs.clear();
+        if (!appended.keptAs.isEmpty() && !QFile::remove(appended.keptAs)) {
+            return Failure<HistoryFailure>{HistoryFailure::UnwritableCopyLeft, appended.keptAs, {}};
         }
-        return result;
+        return unwritten;
     }
-    result.status = result.keptAs.isEmpty() ? HistoryAppendStatus::Appended
-                                            : HistoryAppendStatus::StartedAfresh;
-    return result;
-}
-
-QString historyAppendMessage(const HistoryAppendResult& result, const QString& path) {
-    switch (result.status) {
-    case HistoryAppendStatus::Appended:
-        return QString();
-    case HistoryAppendStatus::StartedAfresh:
-        return QStringLiteral("El historial «%1» no se pudo leer. Se conserva como «%2» y se "
-                              "empieza un historial nuevo con este intento.")
-            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(result.keptAs));
-    case HistoryAppendStatus::Failed:
-        break;
-    }
-    QString message =
-        QStringLiteral("No se pudo anotar este intento en el historial «%1». Compruebe que "
-                       "la carpeta de la guía admite escritura y que el disco tiene espacio "
-                       "libre; el historial anterior no se ha modificado.")
-            .arg(QDir::toNativeSeparators(path));
-    if (!result.keptAs.isEmpty()) {
-        message += QStringLiteral(" Queda además una copia suya en «%1», que puede borrar.")
-                       .arg(QDir::toNativeSeparators(result.keptAs));
-    }
-    return message;
+    return appended;
 }
 
 } // namespace talvoro

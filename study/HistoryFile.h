@@ -8,6 +8,7 @@
 // identity (see AttemptIdentity.h; lines written by earlier versions end before it). Tabs, line
 // breaks and backslashes inside a name are written as \t, \r, \n and \\.
 
+#include "platform/Result.h"
 #include "study/AttemptRecord.h"
 
 #include <QString>
@@ -32,44 +33,43 @@ QString historyLine(const Attempt& attempt);
 // Windows-1252 bytes, so characters the code page lacks read as '?'.
 std::optional<Attempt> parseHistoryLine(const QString& line);
 
-enum class HistoryStatus {
-    Missing,    // no history yet
-    Read,       // every line read
-    Damaged,    // lines that cannot be parsed were skipped; the others were read
-    Unreadable, // the file could not be opened
+enum class HistoryFailure {
+    Unreadable, // reading: the file is there but could not be opened (subject: its path)
+    Unwritable, // adding: nothing was written, the file stays as it was (subject: its path)
+    // Adding: as Unwritable, and a copy of the old file made to keep it could not be removed
+    // again (subject: the copy, beside the file).
+    UnwritableCopyLeft,
 };
 
-struct HistoryReadResult {
-    HistoryStatus status = HistoryStatus::Missing;
+struct HistoryRead {
     QVector<Attempt> attempts; // in file order, oldest first
     int damagedLines = 0;      // how many lines were skipped as damaged
     int firstDamagedLine = 0;  // the first of them (1-based); 0: none
 };
 
-// Every attempt of the history at path, each with its questions to go over again. Never fails
-// as a whole: a missing or unopenable file gives no attempts and says so in the status, and a
-// damaged line is skipped and counted while the others are read.
+using HistoryReadResult = Result<HistoryRead, HistoryFailure>;
+
+// Every attempt of the history at path, each with its questions to go over again. A missing
+// file is a history without attempts, and a damaged line is skipped and counted while the
+// others are read; fails with Unreadable only when the file cannot be opened.
 HistoryReadResult readHistory(const QString& path);
 
-// The attempts at one guide, oldest first. Only the last one's questions to go over again are
-// read (the others' lists stay empty and unread): a list can hold tens of thousands of numbers,
-// and only the last attempt's is ever used. A line whose figures read right is an attempt; if
-// the last one's list cannot be read, that line counts as damaged and the one before is last.
+// The attempts a history holds as readHistory reads them; none when it cannot be read.
+QVector<Attempt> historyAttempts(const QString& path);
+
+// The attempts at one guide, oldest first; fails as readHistory does. Only the last one's questions
+// to go over again are read (the others' lists stay empty and unread): a list can hold tens of
+// thousands of numbers, and only the last attempt's is ever used. A line whose figures read right
+// is an attempt; if the last one's list cannot be read, that line counts as damaged and the one
+// before is last.
 HistoryReadResult readGuideHistory(const QString& path, const QString& guide);
 
 // The attempts at one guide, oldest first.
 QVector<Attempt> attemptsAt(const QVector<Attempt>& attempts, const QString& guide);
 
-enum class HistoryAppendStatus {
-    Appended,
-    StartedAfresh, // the old file was no history at all: it was kept under another name
-    Failed,        // nothing was written; the file stays as it was
-};
-
-struct HistoryAppendResult {
-    HistoryAppendStatus status = HistoryAppendStatus::Failed;
-    // For StartedAfresh: the full path the old file is kept at. For Failed: a copy of the old
-    // file that could not be removed again, if any.
+struct HistoryAppended {
+    // Empty when the line was added; else the old file was no history at all, and this is the
+    // full path it is kept at while the history starts afresh.
     QString keptAs;
 };
 
@@ -81,10 +81,9 @@ struct HistoryAppendResult {
 // Only a file with neither the header nor any attempt line (no history at all) is first copied
 // to "historial (dañado).txt" (or "historial (dañado 2).txt" and so on) and replaced by a new
 // one; the old file stays at its name until the new one is complete. Leftover temporary files
-// of earlier writes killed midway are removed first.
-HistoryAppendResult appendToHistory(const QString& path, const Attempt& attempt);
-
-// The message for an append that did not simply succeed; empty for Appended.
-QString historyAppendMessage(const HistoryAppendResult& result, const QString& path);
+// of earlier writes killed midway are removed first. Fails with Unwritable, or
+// UnwritableCopyLeft, the file left as it was.
+Result<HistoryAppended, HistoryFailure> appendToHistory(const QString& path,
+                                                        const Attempt& attempt);
 
 } // namespace talvoro

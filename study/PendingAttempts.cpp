@@ -52,17 +52,16 @@ bool recordPendingHistory(const QString& guideFolder) {
     }
     const QString path = guideFolder + kHistoryFileName;
     HistoryReadResult waiting = readHistory(pending);
-    for (Attempt& attempt : waiting.attempts) {
-        attempt.finishedAt = attempt.finishedAt.toLocalTime(); // written as finishing writes it
+    std::optional<QVector<Attempt>> attempts;
+    if (waiting) {
+        attempts = std::move(waiting.value().attempts);
+        for (Attempt& attempt : *attempts) {
+            attempt.finishedAt = attempt.finishedAt.toLocalTime(); // written as finishing writes it
+        }
     }
-    return writeWaiting(pending,
-                        waiting.status == HistoryStatus::Unreadable
-                            ? std::nullopt
-                            : std::optional<QVector<Attempt>>(std::move(waiting.attempts)),
-                        readHistory(path).attempts, [&](const Attempt& attempt) {
-                            return appendToHistory(path, attempt).status !=
-                                   HistoryAppendStatus::Failed;
-                        });
+    return writeWaiting(
+        pending, std::move(attempts), historyAttempts(path),
+        [&](const Attempt& attempt) { return appendToHistory(path, attempt).ok(); });
 }
 
 bool recordPendingAnswers(const QString& guideFolder) {
@@ -83,8 +82,7 @@ bool recordPendingAnswers(const QString& guideFolder) {
 } // namespace
 
 bool keepPendingHistory(const QString& guideFolder, const Attempt& attempt) {
-    return appendToHistory(guideFolder + kPendingHistoryFileName, attempt).status !=
-           HistoryAppendStatus::Failed;
+    return appendToHistory(guideFolder + kPendingHistoryFileName, attempt).ok();
 }
 
 bool keepPendingAnswers(const QString& guideFolder, const AttemptAnswers& answers) {

@@ -1,6 +1,5 @@
 #include "study/RetakeGuide.h"
 
-#include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 #include "study/GuideNumbers.h"
 
@@ -172,72 +171,52 @@ std::optional<RetakeGuide> buildRetakeGuide(const GuideContents& guide,
     return retake;
 }
 
-RetakeResult writeRetakeGuide(const QString& guideFolder, const QString& guideFileName,
-                              const QVector<int>& guideNumbers, const QString& retakeFileName) {
-    RetakeResult result;
-    result.fileName = retakeFileName.isEmpty()
-                          ? retakeGuideFileName(QFileInfo(guideFileName).completeBaseName())
-                          : retakeFileName;
+Result<WrittenRetake, RetakeFailure> writeRetakeGuide(const QString& guideFolder,
+                                                      const QString& guideFileName,
+                                                      const QVector<int>& guideNumbers,
+                                                      const QString& retakeFileName) {
+    const QString fileName = retakeFileName.isEmpty()
+                                 ? retakeGuideFileName(QFileInfo(guideFileName).completeBaseName())
+                                 : retakeFileName;
     const std::optional<ByteLines> lines = readByteLines(guideFolder + guideFileName);
     const GuideReadResult guide = lines ? readGuideLines(*lines, false) : GuideReadResult{};
     if (!guide.contents) {
-        result.status = RetakeStatus::GuideUnreadable;
-        return result;
+        return Failure<RetakeFailure>{RetakeFailure::GuideUnreadable, guideFileName, {}};
     }
     const std::optional<RetakeGuide> retake = buildRetakeGuide(*guide.contents, guideNumbers);
     if (!retake) {
-        result.status = RetakeStatus::NothingToRetake;
-        return result;
+        return Failure<RetakeFailure>{RetakeFailure::NothingToRetake, {}, {}};
     }
-    result.questionCount = retake->questionCount;
-    result.status = writeTextAtomically(guideFolder + result.fileName, retake->text)
-                        ? RetakeStatus::Written
-                        : RetakeStatus::NotWritten;
-    return result;
-}
-
-QString retakeMessage(const RetakeResult& result) {
-    switch (result.status) {
-    case RetakeStatus::Written:
-        return QString();
-    case RetakeStatus::NothingToRetake:
-        return QStringLiteral("No hay preguntas que repasar: en el último intento todas las "
-                              "preguntas se contestaron bien.");
-    case RetakeStatus::GuideUnreadable:
-        return QStringLiteral("No se pudo leer la guía para preparar el repaso.");
-    case RetakeStatus::NotWritten:
-        break;
+    if (!writeTextAtomically(guideFolder + fileName, retake->text)) {
+        return Failure<RetakeFailure>{RetakeFailure::Unwritable, fileName, {}};
     }
-    return QStringLiteral("No se pudo escribir la guía de repaso «%1». Compruebe que la carpeta "
-                          "de la guía admite escritura y que el disco tiene espacio libre.")
-        .arg(result.fileName);
+    return WrittenRetake{fileName, retake->questionCount};
 }
 
-QString replaceRetakeQuestion(const QString& fileName) {
-    return QStringLiteral("Ya hay una guía de repaso «%1». ¿Desea reemplazarla por el repaso del "
-                          "último intento?")
-        .arg(fileName);
-}
-
-std::optional<QString> prepareRetake(const QString& guideFolder, const QString& guideFileName,
-                                     const QVector<Attempt>& attempts, MessagePort& messages) {
-    RetakeResult result;
-    result.status = RetakeStatus::NothingToRetake;
+std::optional<QString> retakeToReplace(const QString& guideFolder, const QString& guideFileName,
+                                       const QVector<Attempt>& attempts) {
     if (attempts.isEmpty() || attempts.last().missed.isEmpty()) {
-        messages.inform(retakeMessage(result));
         return std::nullopt;
     }
     const QString fileName = retakeGuideFileName(QFileInfo(guideFileName).completeBaseName());
-    if (QFileInfo::exists(guideFolder + fileName) &&
-        !messages.confirm(replaceRetakeQuestion(fileName))) {
+    if (!QFileInfo::exists(guideFolder + fileName)) {
         return std::nullopt;
     }
-    result = writeRetakeGuide(guideFolder, guideFileName, attempts.last().missed);
-    if (result.status != RetakeStatus::Written) {
-        messages.inform(retakeMessage(result), QString(), MessageIcon::Warning);
-        return std::nullopt;
+    return fileName;
+}
+
+Result<QString, RetakeFailure> prepareRetake(const QString& guideFolder,
+                                             const QString& guideFileName,
+                                             const QVector<Attempt>& attempts) {
+    if (attempts.isEmpty() || attempts.last().missed.isEmpty()) {
+        return Failure<RetakeFailure>{RetakeFailure::NothingMissed, {}, {}};
     }
-    return result.fileName;
+    const Result<WrittenRetake, RetakeFailure> written =
+        writeRetakeGuide(guideFolder, guideFileName, attempts.last().missed);
+    if (!written) {
+        return written.failure();
+    }
+    return written.value().fileName;
 }
 
 } // namespace talvoro

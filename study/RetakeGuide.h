@@ -5,6 +5,7 @@
 // recounted. Its question lines name the original's pages, so pages and pictures are shared.
 
 #include "exam/GuideParser.h"
+#include "platform/Result.h"
 #include "study/AttemptRecord.h"
 
 #include <QString>
@@ -12,8 +13,6 @@
 #include <optional>
 
 namespace talvoro {
-
-class MessagePort;
 
 struct RetakeGuide {
     QString text; // the whole file, every line ended with CR LF
@@ -39,38 +38,37 @@ QString rootGuideFileName(const QString& fileName);
 std::optional<RetakeGuide> buildRetakeGuide(const GuideContents& guide,
                                             const QVector<int>& guideNumbers);
 
-enum class RetakeStatus {
-    Written,
-    NothingToRetake,
+enum class RetakeFailure {
+    NothingMissed,   // there is no attempt, or the last one missed nothing
+    NothingToRetake, // no number names a question of the guide
     GuideUnreadable, // the guide file is missing or not a guide this program reads
-    NotWritten,      // the folder refused the file; an earlier retake stays as it was
+    Unwritable,      // the folder refused the file (subject: its name); an earlier one stays
 };
 
-struct RetakeResult {
-    RetakeStatus status = RetakeStatus::NotWritten;
-    QString fileName;      // the retake's file name inside the folder
-    int questionCount = 0; // written
+struct WrittenRetake {
+    QString fileName; // the retake's file name inside the folder
+    int questionCount = 0;
 };
 
 // Reads guideFolder + guideFileName and writes its retake beside it, replacing an earlier one,
-// under retakeFileName (by default retakeGuideFileName of the guide's name). Fails without
-// touching the folder when the guide cannot be read or no number names a question of it, and
-// with an earlier retake left as it was when the file cannot be written; the status says which.
-RetakeResult writeRetakeGuide(const QString& guideFolder, const QString& guideFileName,
-                              const QVector<int>& guideNumbers,
-                              const QString& retakeFileName = QString());
+// under retakeFileName (by default retakeGuideFileName of the guide's name). Fails with
+// GuideUnreadable or NothingToRetake without touching the folder, and with Unwritable (the
+// retake's file name as subject) leaving an earlier retake as it was.
+Result<WrittenRetake, RetakeFailure> writeRetakeGuide(const QString& guideFolder,
+                                                      const QString& guideFileName,
+                                                      const QVector<int>& guideNumbers,
+                                                      const QString& retakeFileName = QString());
 
-// What to tell the user about a retake that was not written; empty for Written.
-QString retakeMessage(const RetakeResult& result);
+// The earlier retake "Repasar errores" would replace, for the caller to ask about first;
+// nothing when there is none or the last attempt leaves nothing to retake.
+std::optional<QString> retakeToReplace(const QString& guideFolder, const QString& guideFileName,
+                                       const QVector<Attempt>& attempts);
 
-// Asked before an earlier retake of the guide is replaced.
-QString replaceRetakeQuestion(const QString& fileName);
-
-// "Repasar errores": writes the retake of the last of the guide's attempts, asking first before
-// an earlier retake of the guide is replaced. The retake's file name to start; nothing when
-// there is nothing to retake, the user keeps the earlier retake or it could not be written (the
-// user has been told).
-std::optional<QString> prepareRetake(const QString& guideFolder, const QString& guideFileName,
-                                     const QVector<Attempt>& attempts, MessagePort& messages);
+// "Repasar errores": writes the retake of the last of the guide's attempts, replacing an earlier
+// one. The retake's file name to start; fails as writeRetakeGuide does, and with
+// NothingMissed when there is no attempt or the last one missed nothing.
+Result<QString, RetakeFailure> prepareRetake(const QString& guideFolder,
+                                             const QString& guideFileName,
+                                             const QVector<Attempt>& attempts);
 
 } // namespace talvoro

@@ -22,13 +22,15 @@ const QString kPluginPlaces[] = {
 class MissingSpreadsheet : public SpreadsheetPort {
 public:
     explicit MissingSpreadsheet(const char* reason) : m_reason(reason) {}
-    void createApplication() override { fail(); }
-    void addWorkbook() override { fail(); }
-    SpreadsheetSheet& worksheet(int) override { fail(); }
-    void setApplicationVisible(bool) override { fail(); }
+    SpreadsheetOutcome createApplication() override { return missing(); }
+    SpreadsheetOutcome addWorkbook() override { return missing(); }
+    Result<SpreadsheetSheet*, SpreadsheetFailure> worksheet(int) override { return missing(); }
+    SpreadsheetOutcome setApplicationVisible(bool) override { return missing(); }
 
 private:
-    [[noreturn]] void fail() const { throw SpreadsheetError(m_reason); }
+    Failure<SpreadsheetFailure> missing() const {
+        return {SpreadsheetFailure::Missing, QString(), QString::fromUtf8(m_reason)};
+    }
     const char* m_reason;
 };
 

@@ -6,8 +6,8 @@
 #include "platform/ui/DesktopEditorLauncher.h"
 #include "platform/ui/DialogMessages.h"
 #include "platform/ui/StatusNotice.h"
-#include "results/ExportResults.h"
 #include "results/ui/BusyExport.h"
+#include "results/ui/ExportStep.h"
 #include "results/ui/SpreadsheetBackend.h"
 #include "sessions/SessionAttempt.h"
 #include "sessions/SessionMarks.h"
@@ -19,6 +19,7 @@
 #include "shell/BankImportStep.h"
 #include "shell/GuideCatalog.h"
 #include "shell/LastGuide.h"
+#include "shell/ShellTexts.h"
 #include "shell/ZoomPreference.h"
 #include "shell/ui/BankFileDialog.h"
 #include "shell/ui/BeforeStartWindow.h"
@@ -38,6 +39,7 @@
 #include "study/RetakeGuide.h"
 #include "study/ReviewSearch.h"
 #include "study/SectionTimes.h"
+#include "study/StudyTexts.h"
 #include "study/ui/HistoryWindow.h"
 #include "study/ui/ReviewWindow.h"
 #include "study/ui/StatisticsWindow.h"
@@ -141,7 +143,7 @@ void AppFlow::recordWaitingAttempts() {
 
 void AppFlow::startNewSessionClicked() {
     resetSessionState(m_context.model, m_folders);
-    if (!findGuides(m_context.model, *m_messages).isEmpty()) {
+    if (listGuides()) {
         showConfigurator(false);
     }
 }
@@ -154,7 +156,30 @@ void AppFlow::loadSessionClicked() {
 // The guide list is read afresh by "Iniciar nueva sesión", so an imported guide is listed at once.
 void AppFlow::importClicked() {
     ImportProgressDialog progress(m_current);
-    importQuestionBanks(*m_bankFiles, *m_messages, progress, writableGuides(m_folders));
+    std::optional<ImportRequest> request =
+        bankImportRequest(*m_bankFiles, writableGuides(m_folders));
+    if (!request) {
+        return;
+    }
+    if (const std::optional<QString> guide = guideToReplace(*request)) {
+        if (!m_messages->confirm(replaceGuideQuestion(*guide), kImportTitle)) {
+            return;
+        }
+        request->replace = true;
+    }
+    if (const std::optional<BankImportReport> report = importQuestionBanks(*request, progress)) {
+        const UserMessage message = importReportMessage(*report);
+        m_messages->report(message.text, report->notes, message.title, message.icon);
+    }
+}
+
+// Fills the guide catalog afresh; false, the student told, when MisGuias holds no guide.
+bool AppFlow::listGuides() {
+    if (findGuides(m_context.model).isEmpty()) {
+        m_messages->show(kNoGuidesMessage);
+        return false;
+    }
+    return true;
 }
 
 void AppFlow::showConfigurator(bool fromExamWindow) {
@@ -270,7 +295,7 @@ void AppFlow::startNewSession() {
         return;
     }
     resetSessionState(model, m_folders);
-    if (findGuides(model, *m_messages).isEmpty()) {
+    if (!listGuides()) {
         return;
     }
     closeSessionDialog();
@@ -298,20 +323,23 @@ void AppFlow::finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
     recordAnswerOnShow(m_context);
     {
         BusyExport busy(m_examWindow ? m_examWindow->statusBar() : nullptr, m_context);
-        exportResults(m_context, spreadsheet, editor);
+        exportResults(m_context, spreadsheet, editor, busy);
     }
     // Tried again with the same moment: the attempt is the same work, written once.
     const QDateTime finishedAt = m_now();
     RecordResult recorded = recordAttempt(m_context.model, finishedAt);
+    const auto notWritten = [&] {
+        return !recorded.outcome && recorded.outcome.failure().kind == RecordFailure::NotWritten;
+    };
     enum Choice { Retry, Accept };
-    while (recorded.status == RecordStatus::Failed &&
-           m_messages->choose(recorded.message, QString(),
+    while (notWritten() &&
+           m_messages->choose(recordMessage(recorded), QString(),
                               {QStringLiteral("Reintentar"), QStringLiteral("Aceptar")}, Retry,
                               Accept) == Retry) {
         recorded = recordAttempt(m_context.model, finishedAt);
     }
-    if (recorded.status != RecordStatus::Failed && !recorded.message.isEmpty()) {
-        m_messages->inform(recorded.message, QString(), MessageIcon::Warning);
+    if (const QString told = recordMessage(recorded); !notWritten() && !told.isEmpty()) {
+        m_messages->inform(told, QString(), MessageIcon::Warning);
     }
     // A day's review says how it went, heard as it shows and kept on show until the student
     // closes the box, before the program ends.
@@ -401,8 +429,8 @@ void AppFlow::showHistory(int choice) {
     const QString folder = model.guideFolder;
     const QString file = model.guideFileName;
     const GuideHistory history = guideHistory(folder, file);
-    if (!history.problem.isEmpty()) {
-        m_messages->inform(history.problem, QString(), MessageIcon::Warning);
+    if (const std::optional<UserMessage> problem = historyProblemMessage(history)) {
+        m_messages->show(*problem);
     }
     // Owned by the guide choice it belongs to, and gone with it.
     auto* window = new HistoryWindow(m_current);
@@ -444,24 +472,33 @@ void AppFlow::showStatistics(int choice) {
 // "Repasar errores": the retake starts as a new session, as "Continuar" starts a guide.
 void AppFlow::startRetake(QWidget* historyWindow, const QString& guideFolder,
                           const QString& guideFileName, const QVector<Attempt>& attempts) {
-    const std::optional<QString> retake =
-        prepareRetake(guideFolder, guideFileName, attempts, *m_messages);
-    if (retake) {
-        startMadeGuide(historyWindow, guideFolder, *retake,
-                       QStringLiteral("Comienza el repaso de errores"));
+    if (const std::optional<QString> earlier =
+            retakeToReplace(guideFolder, guideFileName, attempts);
+        earlier && !m_messages->confirm(replaceRetakeQuestion(*earlier))) {
+        return;
     }
+    const Result<QString, RetakeFailure> retake =
+        prepareRetake(guideFolder, guideFileName, attempts);
+    if (!retake) {
+        m_messages->show(describe(retake.failure()));
+        return;
+    }
+    startMadeGuide(historyWindow, guideFolder, retake.value(),
+                   QStringLiteral("Comienza el repaso de errores"));
 }
 
 // "Repaso del día": the schedule is read afresh, so an attempt finished meanwhile counts.
 void AppFlow::startDayReview(QWidget* historyWindow, const QString& guideFolder,
                              const QString& guideFileName) {
     const GuideStudy study = guideStudy(guideFolder, guideFileName, m_now().date());
-    const std::optional<DayReviewGuide> review =
-        prepareDayReview(guideFolder, guideFileName, study.schedule, *m_messages);
-    if (review) {
-        startMadeGuide(historyWindow, guideFolder, review->fileName,
-                       dayReviewStartSentence(review->questionCount));
+    const Result<DayReviewGuide, DayReviewFailure> review =
+        prepareDayReview(guideFolder, guideFileName, study.schedule);
+    if (!review) {
+        m_messages->show(describe(review.failure()));
+        return;
     }
+    startMadeGuide(historyWindow, guideFolder, review.value().fileName,
+                   dayReviewStartSentence(review.value().questionCount));
 }
 
 void AppFlow::startMadeGuide(QWidget* historyWindow, const QString& guideFolder,

@@ -96,6 +96,7 @@ private:
                         const QString& occasion);
     void showAttemptReview(const QString& guideFolder, const QString& guideFileName,
                            const Attempt& attempt);
+    bool listGuides();
     void warnAboutUnwritableFolders();
     void rememberGuideOnShow();
     void recordWaitingAttempts();

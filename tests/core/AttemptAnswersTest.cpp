@@ -129,8 +129,7 @@ TEST(AttemptAnswersRecord, ARetakeCountsForTheOriginalGuideByItsNumbersAndLetter
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
     writeLines(folder + QStringLiteral("Guía 1.kgu"), kGuide);
-    ASSERT_EQ(writeRetakeGuide(folder, QStringLiteral("Guía 1.kgu"), {3, 5}).status,
-              RetakeStatus::Written);
+    ASSERT_TRUE(writeRetakeGuide(folder, QStringLiteral("Guía 1.kgu"), {3, 5}));
     const std::optional<ExamGuide> retake =
         readExamGuide(folder, retakeGuideFileName(QStringLiteral("Guía 1")));
     ASSERT_TRUE(retake);

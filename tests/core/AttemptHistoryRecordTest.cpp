@@ -6,6 +6,7 @@
 #include "exam/SessionWriter.h"
 #include "platform/TextFile.h"
 #include "study/RetakeGuide.h"
+#include "study/StudyTexts.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/StartedExam.h"
@@ -53,8 +54,8 @@ protected:
     }
     QVector<Attempt> history() const {
         const HistoryReadResult read = readHistory(folder.filePath(kHistoryFileName));
-        EXPECT_EQ(read.status, HistoryStatus::Read);
-        return read.attempts;
+        EXPECT_TRUE(read && read.value().damagedLines == 0);
+        return read ? read.value().attempts : QVector<Attempt>();
     }
 
     QTemporaryDir folder;
@@ -64,17 +65,15 @@ TEST_F(RecordAttemptTest, ANewAndAResumedSessionAreAttemptsAtTheirGuideWithGuide
     auto fresh = start(kGuide + QStringLiteral(".kgu"), LoadMode::NewSession);
     answerFirstNine(fresh->context.model);
     ASSERT_TRUE(saveSession(fresh->context.model, fresh->messages, QStringLiteral("uno")));
-    EXPECT_EQ(recordAttempt(fresh->context.model, kFinished).status, RecordStatus::Recorded);
+    EXPECT_TRUE(recordAttempt(fresh->context.model, kFinished).outcome);
 
     // A retake of every question holds the guide's questions as well; the guide still wins.
-    ASSERT_EQ(writeRetakeGuide(folder.path() + QLatin1Char('/'), kGuide + QStringLiteral(".kgu"),
-                               missedAfterFirstNine() + QVector<int>{1, 3, 5, 7, 9})
-                  .status,
-              RetakeStatus::Written);
+    ASSERT_TRUE(writeRetakeGuide(folder.path() + QLatin1Char('/'), kGuide + QStringLiteral(".kgu"),
+                                 missedAfterFirstNine() + QVector<int>{1, 3, 5, 7, 9}));
     auto resumed = start(QStringLiteral("uno.kse"), LoadMode::ResumeSession);
     const RecordResult second = recordAttempt(resumed->context.model, kFinished.addDays(1));
-    EXPECT_EQ(second.status, RecordStatus::Recorded);
-    EXPECT_TRUE(second.message.isEmpty());
+    EXPECT_TRUE(second.outcome);
+    EXPECT_TRUE(recordMessage(second).isEmpty());
 
     const QVector<Attempt> attempts = history();
     ASSERT_EQ(attempts.size(), 2);
@@ -103,7 +102,7 @@ TEST_F(RecordAttemptTest, AResumedSessionsGuideIsFoundOnceAndKept) {
     ASSERT_TRUE(guideOfExam(model));
     ASSERT_TRUE(QFile::remove(folder.filePath(kGuide + QStringLiteral(".kgu"))));
 
-    EXPECT_EQ(recordAttempt(model, kFinished).status, RecordStatus::Recorded);
+    EXPECT_TRUE(recordAttempt(model, kFinished).outcome);
     const QVector<Attempt> attempts = history();
     ASSERT_EQ(attempts.size(), 1);
     EXPECT_EQ(attempts[0].guide, kGuide);
@@ -124,8 +123,9 @@ TEST_F(RecordAttemptTest, ASessionOfAGuideThatChangedSinceIsNotRecorded) {
     auto resumed = start(QStringLiteral("uno.kse"), LoadMode::ResumeSession);
     const RecordResult result = recordAttempt(resumed->context.model, kFinished);
 
-    EXPECT_EQ(result.status, RecordStatus::NoGuide);
-    EXPECT_FALSE(result.message.isEmpty());
+    ASSERT_FALSE(result.outcome);
+    EXPECT_EQ(result.outcome.failure().kind, RecordFailure::NoGuide);
+    EXPECT_FALSE(recordMessage(result).isEmpty());
     EXPECT_FALSE(QFile::exists(folder.filePath(kHistoryFileName)));
 }
 

@@ -1,6 +1,8 @@
+#include "study/AttemptHistory.h"
 #include "study/AttemptRecord.h"
 #include "study/HistoryFile.h"
 #include "study/HistorySummary.h"
+#include "study/StudyTexts.h"
 
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
@@ -75,9 +77,9 @@ TEST_F(HistoryFileTest, LinesAreWrittenInWindows1252WithCrLfAndReadBackWhateverT
     second.sections.clear();
     second.missed.clear();
 
-    ASSERT_EQ(appendToHistory(path(), first).status, HistoryAppendStatus::Appended);
+    ASSERT_TRUE(appendToHistory(path(), first));
     const QByteArray afterFirst = bytesOf(path());
-    ASSERT_EQ(appendToHistory(path(), second).status, HistoryAppendStatus::Appended);
+    ASSERT_TRUE(appendToHistory(path(), second));
 
     const QByteArray bytes = bytesOf(path());
     EXPECT_TRUE(bytes.startsWith(afterFirst)) << "earlier lines stay byte for byte";
@@ -91,8 +93,10 @@ TEST_F(HistoryFileTest, LinesAreWrittenInWindows1252WithCrLfAndReadBackWhateverT
         bytes.contains("Ejemplo con textos\t2026-12-21T09:05:07\t01:02:03\t5\t3\t7\t4\t9\t"));
     EXPECT_TRUE(bytes.contains("\t2,5,6,7\r\n"));
 
-    const HistoryReadResult history = readHistory(path());
-    ASSERT_EQ(history.status, HistoryStatus::Read);
+    const HistoryReadResult historyResult = readHistory(path());
+    ASSERT_TRUE(historyResult);
+    const HistoryRead& history = historyResult.value();
+    EXPECT_EQ(history.damagedLines, 0);
     ASSERT_EQ(history.attempts.size(), 2);
     expectSameAttempt(history.attempts[0], first);
     expectSameAttempt(history.attempts[1], second);
@@ -103,9 +107,39 @@ TEST_F(HistoryFileTest, LinesAreWrittenInWindows1252WithCrLfAndReadBackWhateverT
 }
 
 TEST_F(HistoryFileTest, NoFileIsAnEmptyHistory) {
-    const HistoryReadResult history = readHistory(path());
-    EXPECT_EQ(history.status, HistoryStatus::Missing);
+    const HistoryReadResult historyResult = readHistory(path());
+    ASSERT_TRUE(historyResult);
+    const HistoryRead& history = historyResult.value();
+    EXPECT_EQ(history.damagedLines, 0);
     EXPECT_TRUE(history.attempts.isEmpty());
+}
+
+// A history that is there but cannot be opened fails, and the window is told so rather than
+// shown an empty history as if nothing had been done; damaged lines are named by count.
+TEST_F(HistoryFileTest, AHistoryThatCannotBeOpenedIsToldApartFromAnEmptyOne) {
+    ASSERT_TRUE(QDir().mkdir(path()));
+    const HistoryReadResult read = readHistory(path());
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.failure().kind, HistoryFailure::Unreadable);
+    EXPECT_EQ(read.failure().subject, path());
+
+    const GuideHistory unreadable = guideHistory(folder.path() + QLatin1Char('/'), "Guía.kgu");
+    EXPECT_TRUE(unreadable.attempts.isEmpty());
+    const std::optional<UserMessage> told = historyProblemMessage(unreadable);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->icon, MessageIcon::Warning);
+    EXPECT_TRUE(told->text.contains(QStringLiteral("no se pudo abrir")))
+        << told->text.toStdString();
+
+    GuideHistory damaged;
+    damaged.path = path();
+    EXPECT_FALSE(historyProblemMessage(damaged)) << "a whole history says nothing";
+    damaged.damagedLines = 2;
+    damaged.firstDamagedLine = 3;
+    ASSERT_TRUE(historyProblemMessage(damaged));
+    EXPECT_TRUE(historyProblemMessage(damaged)->text.startsWith(
+        QStringLiteral("2 líneas del historial «%1» están dañadas (la primera, la línea 3)")
+            .arg(path())));
 }
 
 TEST_F(HistoryFileTest, LinesThisProgramDoesNotWriteAreTurnedDown) {
@@ -153,7 +187,7 @@ TEST_F(HistoryFileTest, EveryAttemptReadFromTheFuzzingFilesWritesBackTheSame) {
         }
         ++files;
         SCOPED_TRACE(file.toStdString());
-        for (const Attempt& attempt : readHistory(file).attempts) {
+        for (const Attempt& attempt : historyAttempts(file)) {
             const std::optional<Attempt> again = parseHistoryLine(historyLine(attempt));
             ASSERT_TRUE(again);
             EXPECT_TRUE(*again == attempt);
@@ -179,23 +213,24 @@ TEST_F(HistoryFileTest, ADamagedLineCostsOnlyThatLineAndTheFileStaysWhereItIs) {
     writeLines(path(), lines);
     const QByteArray before = bytesOf(path());
 
-    const HistoryReadResult read = readHistory(path());
-    EXPECT_EQ(read.status, HistoryStatus::Damaged);
+    const HistoryReadResult readResult = readHistory(path());
+    ASSERT_TRUE(readResult);
+    const HistoryRead& read = readResult.value();
     EXPECT_EQ(read.damagedLines, 2);
     EXPECT_EQ(read.firstDamagedLine, 3);
     ASSERT_EQ(read.attempts.size(), 2);
     expectSameAttempt(read.attempts[0], sampleAttempt(21));
     expectSameAttempt(read.attempts[1], sampleAttempt(23));
 
-    ASSERT_EQ(appendToHistory(path(), sampleAttempt(24)).status, HistoryAppendStatus::Appended);
+    ASSERT_TRUE(appendToHistory(path(), sampleAttempt(24)));
     EXPECT_TRUE(bytesOf(path()).startsWith(before)) << "every line stays, the damaged ones too";
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({kHistoryFileName}));
-    EXPECT_EQ(readHistory(path()).attempts.size(), 3);
+    EXPECT_EQ(historyAttempts(path()).size(), 3);
 
     // A lost header is one damaged line; the attempts under it still count.
     writeLines(path(), lines.mid(1));
-    EXPECT_EQ(readHistory(path()).damagedLines, 2);
-    EXPECT_EQ(appendToHistory(path(), sampleAttempt(25)).status, HistoryAppendStatus::Appended);
+    EXPECT_EQ(readHistory(path()).value().damagedLines, 2);
+    EXPECT_TRUE(appendToHistory(path(), sampleAttempt(25)));
 }
 
 TEST_F(HistoryFileTest, AGuidesHistoryHoldsOnlyItsAttemptsAndTheLastOnesQuestionsToGoOver) {
@@ -203,14 +238,16 @@ TEST_F(HistoryFileTest, AGuidesHistoryHoldsOnlyItsAttemptsAndTheLastOnesQuestion
     other.guide = QStringLiteral("Otra guía");
     other.missed = {9};
     for (const Attempt& attempt : {sampleAttempt(21), other, sampleAttempt(23)}) {
-        ASSERT_EQ(appendToHistory(path(), attempt).status, HistoryAppendStatus::Appended);
+        ASSERT_TRUE(appendToHistory(path(), attempt));
     }
     Attempt last = sampleAttempt(24);
     last.missed = {1, 3};
-    ASSERT_EQ(appendToHistory(path(), last).status, HistoryAppendStatus::Appended);
+    ASSERT_TRUE(appendToHistory(path(), last));
 
-    const HistoryReadResult read = readGuideHistory(path(), sampleAttempt(21).guide);
-    EXPECT_EQ(read.status, HistoryStatus::Read);
+    const HistoryReadResult readResult = readGuideHistory(path(), sampleAttempt(21).guide);
+    ASSERT_TRUE(readResult);
+    const HistoryRead& read = readResult.value();
+    EXPECT_EQ(read.damagedLines, 0);
     ASSERT_EQ(read.attempts.size(), 3);
     EXPECT_EQ(read.attempts[0].finishedAt, sampleAttempt(21).finishedAt);
     EXPECT_TRUE(read.attempts[0].missed.isEmpty());
@@ -226,13 +263,15 @@ TEST_F(HistoryFileTest, AGuidesHistoryHoldsOnlyItsAttemptsAndTheLastOnesQuestion
     };
     writeLines(path(), {historyHeader(), withList(sampleAttempt(21), "3,,4"),
                         historyLine(sampleAttempt(22)), withList(sampleAttempt(23), "x")});
-    const HistoryReadResult lazy = readGuideHistory(path(), sampleAttempt(21).guide);
+    const HistoryReadResult lazyResult = readGuideHistory(path(), sampleAttempt(21).guide);
+    ASSERT_TRUE(lazyResult);
+    const HistoryRead& lazy = lazyResult.value();
     EXPECT_EQ(lazy.damagedLines, 1);
     EXPECT_EQ(lazy.firstDamagedLine, 4);
     ASSERT_EQ(lazy.attempts.size(), 2);
     EXPECT_EQ(lazy.attempts[0].finishedAt, sampleAttempt(21).finishedAt);
     expectSameAttempt(lazy.attempts[1], sampleAttempt(22));
-    EXPECT_EQ(readHistory(path()).damagedLines, 2) << "the whole reading judges every list";
+    EXPECT_EQ(readHistory(path()).value().damagedLines, 2) << "the whole reading judges every list";
 }
 
 TEST_F(HistoryFileTest, AFileThatIsNoHistoryAtAllIsKeptBesideANewOne) {
@@ -240,22 +279,31 @@ TEST_F(HistoryFileTest, AFileThatIsNoHistoryAtAllIsKeptBesideANewOne) {
         "Gu\xed"
         "a\tFecha y hora\r\nesto no es un intento\r\n"; // wrong header, and no attempt
     putBytes(path(), damaged);
-    EXPECT_EQ(readHistory(path()).status, HistoryStatus::Damaged);
-    EXPECT_EQ(readHistory(path()).firstDamagedLine, 1);
+    EXPECT_TRUE(readHistory(path()));
+    EXPECT_EQ(readHistory(path()).value().firstDamagedLine, 1);
 
-    const HistoryAppendResult result = appendToHistory(path(), sampleAttempt(21));
+    const Result<HistoryAppended, HistoryFailure> appended =
+        appendToHistory(path(), sampleAttempt(21));
 
-    EXPECT_EQ(result.status, HistoryAppendStatus::StartedAfresh);
+    ASSERT_TRUE(appended);
+    const HistoryAppended& result = appended.value();
     EXPECT_EQ(result.keptAs, folder.filePath(QStringLiteral("historial (dañado).txt")));
     EXPECT_EQ(bytesOf(result.keptAs), damaged);
-    const HistoryReadResult fresh = readHistory(path());
-    ASSERT_EQ(fresh.status, HistoryStatus::Read);
+    const HistoryReadResult freshResult = readHistory(path());
+    ASSERT_TRUE(freshResult);
+    const HistoryRead& fresh = freshResult.value();
+    EXPECT_EQ(fresh.damagedLines, 0);
     ASSERT_EQ(fresh.attempts.size(), 1);
-    EXPECT_FALSE(historyAppendMessage(result, path()).isEmpty());
+    RecordResult recorded;
+    recorded.guideFolder = folder.path() + QLatin1Char('/');
+    recorded.historyKeptAs = result.keptAs;
+    EXPECT_TRUE(recordMessage(recorded).contains(
+        QStringLiteral("Se conserva como «%1»").arg(result.keptAs)))
+        << recordMessage(recorded).toStdString();
 
     // A second such file does not replace the first one kept.
     putBytes(path(), "\x01\x02 basura\r\n");
-    EXPECT_EQ(appendToHistory(path(), sampleAttempt(23)).keptAs,
+    EXPECT_EQ(appendToHistory(path(), sampleAttempt(23)).value().keptAs,
               folder.filePath(QStringLiteral("historial (dañado 2).txt")));
     EXPECT_EQ(bytesOf(result.keptAs), damaged);
 }
@@ -269,7 +317,7 @@ TEST_F(HistoryFileTest, LeftoversOfWritesKilledMidwayAreRemovedAtTheNextAppend) 
     for (const QString& name : leftovers + kept) {
         putBytes(folder.filePath(name), "x");
     }
-    ASSERT_EQ(appendToHistory(path(), sampleAttempt(21)).status, HistoryAppendStatus::Appended);
+    ASSERT_TRUE(appendToHistory(path(), sampleAttempt(21)));
     QStringList expected = kept + QStringList{kHistoryFileName};
     expected.sort();
     QStringList actual = QDir(folder.path()).entryList(QDir::Files);
@@ -279,9 +327,15 @@ TEST_F(HistoryFileTest, LeftoversOfWritesKilledMidwayAreRemovedAtTheNextAppend) 
 
 TEST_F(HistoryFileTest, AFolderThatRefusesTheFileIsAFailureAndNothingElse) {
     const QString missingFolder = folder.filePath(QStringLiteral("no/existe/historial.txt"));
-    const HistoryAppendResult result = appendToHistory(missingFolder, sampleAttempt(21));
-    EXPECT_EQ(result.status, HistoryAppendStatus::Failed);
-    EXPECT_TRUE(historyAppendMessage(result, missingFolder).contains("no se ha modificado"));
+    const Result<HistoryAppended, HistoryFailure> result =
+        appendToHistory(missingFolder, sampleAttempt(21));
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.failure().kind, HistoryFailure::Unwritable);
+    EXPECT_EQ(result.failure().subject, missingFolder);
+    RecordResult recorded;
+    recorded.outcome = Failure<RecordFailure>{RecordFailure::NotWritten, {}, {}};
+    recorded.history = result.failure();
+    EXPECT_TRUE(recordMessage(recorded).contains(QStringLiteral("no se ha modificado")));
 }
 
 // Three sections: a text and two questions, one question, two questions.

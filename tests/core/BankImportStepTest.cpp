@@ -2,7 +2,7 @@
 
 #include "shell/BankFileChooser.h"
 #include "shell/ImportProgressView.h"
-#include "tests/support/Fakes.h"
+#include "shell/ShellTexts.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QCoreApplication>
@@ -14,8 +14,8 @@
 
 using namespace talvoro;
 
-// The menu's import: the report in one message box, a confirmation before a guide is replaced,
-// and the guide written where the program lists its guides.
+// The menu's import: the files chosen, the guide it would replace named for the question, the
+// guide written where the program lists its guides, and its report worded for one message box.
 
 namespace {
 
@@ -56,41 +56,51 @@ protected:
     }
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(guides())); }
     QString guides() const { return program.filePath(QStringLiteral("MisGuias")); }
-    bool run() { return importQuestionBanks(chooser, messages, progress, guides()); }
+    // The files chosen, imported (replacing a guide of that name when told): nothing when none
+    // were chosen or the import was stopped.
+    std::optional<BankImportReport> run(bool replace = false) {
+        std::optional<ImportRequest> request = bankImportRequest(chooser, guides());
+        if (!request) {
+            return std::nullopt;
+        }
+        request->replace = replace;
+        return importQuestionBanks(*request, progress);
+    }
 
     QTemporaryDir program;
     ScriptedBankFiles chooser;
-    RecordingMessages messages;
     ScriptedProgress progress;
 };
 
-TEST_F(BankImportStepTest, ShowsTheReportAndAsksBeforeReplacing) {
-    EXPECT_FALSE(run()) << "cancelled";
-    EXPECT_TRUE(messages.shown.isEmpty());
+TEST_F(BankImportStepTest, ReportsInOneMessageAndNamesTheGuideItWouldReplace) {
+    EXPECT_FALSE(bankImportRequest(chooser, guides())) << "no file chosen";
 
     chooser.files = {kBanks + QStringLiteral("banco.xml")};
-    ASSERT_TRUE(run());
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown.at(0).icon, MessageIcon::Warning);
-    EXPECT_EQ(messages.shown.at(0).lines.size(), 3) << "three skipped";
-    EXPECT_EQ(messages.shown.at(0).text.count(u'\n'), 1) << "two summary lines";
+    EXPECT_FALSE(guideToReplace(*bankImportRequest(chooser, guides())));
+    const std::optional<BankImportReport> first = run();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->status, ImportStatus::Changed);
+    const UserMessage firstMessage = importReportMessage(*first);
+    EXPECT_EQ(firstMessage.icon, MessageIcon::Warning);
+    EXPECT_EQ(firstMessage.title, kImportTitle);
+    EXPECT_EQ(first->notes.size(), 3) << "three skipped";
+    EXPECT_EQ(firstMessage.text.count(u'\n'), 1) << "two summary lines";
     EXPECT_TRUE(QFile::exists(guides() + QStringLiteral("/banco/banco.kgu")));
 
     const QString session = guides() + QStringLiteral("/banco/repaso.kse");
     QFile(session).open(QIODevice::WriteOnly);
-    messages.answers = {false};
-    EXPECT_FALSE(run());
-    EXPECT_TRUE(messages.shown.at(1).question);
-    EXPECT_TRUE(messages.shown.at(1).text.contains(QStringLiteral("se conservan el historial")))
+    const std::optional<QString> replaced = guideToReplace(*bankImportRequest(chooser, guides()));
+    ASSERT_EQ(replaced, QStringLiteral("banco"));
+    EXPECT_TRUE(
+        replaceGuideQuestion(*replaced).contains(QStringLiteral("se conservan el historial")))
         << "the question says what is replaced and what is kept";
-    EXPECT_EQ(messages.shown.size(), 2);
-    EXPECT_TRUE(QFile::exists(session));
 
-    messages.answers = {true};
-    EXPECT_TRUE(run());
+    const std::optional<BankImportReport> again = run(true);
+    ASSERT_TRUE(again);
     EXPECT_TRUE(QFile::exists(session)) << "the same bank again: the session goes with it";
-    EXPECT_TRUE(messages.shown.last().text.contains(QStringLiteral("Se conservaron")));
-    EXPECT_EQ(messages.shown.last().icon, MessageIcon::Warning);
+    const UserMessage againMessage = importReportMessage(*again);
+    EXPECT_TRUE(againMessage.text.contains(QStringLiteral("Se conservaron")));
+    EXPECT_EQ(againMessage.icon, MessageIcon::Warning);
 }
 
 // However long, the report keeps every line, the warnings (questions the guide holds changed)
@@ -106,16 +116,18 @@ TEST_F(BankImportStepTest, ALongReportKeepsEveryLineWarningsFirst) {
     file.write("Parcial {=si ~%50%casi ~no}\n\nBuena {=si ~no}\n");
     file.close();
     chooser.files = {path};
-    ASSERT_TRUE(run());
-    const RecordedMessage& report = messages.shown.last();
-    ASSERT_EQ(report.lines.size(), 21);
-    EXPECT_TRUE(report.lines.first().contains(QStringLiteral("línea 41: aviso: se tomó")))
-        << report.lines.first().toStdString();
-    EXPECT_TRUE(report.lines.last().contains(QStringLiteral("línea 39: se omitió la pregunta")))
-        << report.lines.last().toStdString();
-    EXPECT_TRUE(report.text.startsWith(QString::fromUtf8("Se creó la guía «cortas»")))
-        << report.text.toStdString();
-    EXPECT_TRUE(report.text.endsWith(QStringLiteral("Hay 1 aviso."))) << report.text.toStdString();
+    const std::optional<BankImportReport> imported = run();
+    ASSERT_TRUE(imported);
+    const QStringList& lines = imported->notes;
+    const QString text = importReportMessage(*imported).text;
+    ASSERT_EQ(lines.size(), 21);
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("línea 41: aviso: se tomó")))
+        << lines.first().toStdString();
+    EXPECT_TRUE(lines.last().contains(QStringLiteral("línea 39: se omitió la pregunta")))
+        << lines.last().toStdString();
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("Se creó la guía «cortas»")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Hay 1 aviso."))) << text.toStdString();
 }
 
 QString writtenBank(const QTemporaryDir& folder, int questions) {
@@ -130,7 +142,7 @@ QString writtenBank(const QTemporaryDir& folder, int questions) {
 
 // The view hears from the reading (before it, every thousand questions, after it), then of the
 // pages in order, then once more before the guide is put in place; stopping at any of them
-// leaves no guide and no message.
+// leaves no guide and no report.
 TEST_F(BankImportStepTest, ReportsProgressAndStopsWhenTheViewSaysSo) {
     QTemporaryDir banks;
     chooser.files = {writtenBank(banks, 2500)};
@@ -153,11 +165,9 @@ TEST_F(BankImportStepTest, ReportsProgressAndStopsWhenTheViewSaysSo) {
         SCOPED_TRACE(stop);
         progress = ScriptedProgress();
         progress.stopAtReport = stop;
-        messages.shown.clear();
         EXPECT_FALSE(run());
         EXPECT_EQ(progress.reports.size(), stop) << "no report after the stop";
         EXPECT_EQ(progress.finished, 1);
-        EXPECT_TRUE(messages.shown.isEmpty()) << messages.texts().join(u'\n').toStdString();
         EXPECT_TRUE(QDir(guides()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
             << "nothing is left behind";
     }

@@ -50,10 +50,10 @@ TEST(DayReview, TheDaysQuestionsBecomeAGuideWithTheirParentAndCountInTheSentence
     EXPECT_EQ(scheduleSentence(study.schedule, study.guideQuestions),
               QStringLiteral("4 preguntas para hoy · 0 dominadas de 6"));
 
-    RecordingMessages messages;
-    const std::optional<DayReviewGuide> review =
-        prepareDayReview(folder, QStringLiteral("parents.kgu"), study.schedule, messages);
-    ASSERT_TRUE(review);
+    const Result<DayReviewGuide, DayReviewFailure> made =
+        prepareDayReview(folder, QStringLiteral("parents.kgu"), study.schedule);
+    ASSERT_TRUE(made);
+    const DayReviewGuide* review = &made.value();
     EXPECT_EQ(review->fileName, QStringLiteral("parents - repaso del día.kgu"));
     EXPECT_EQ(review->questionCount, 4);
     EXPECT_TRUE(isDayReviewGuideFileName(review->fileName));
@@ -61,14 +61,14 @@ TEST(DayReview, TheDaysQuestionsBecomeAGuideWithTheirParentAndCountInTheSentence
     const QString text = readWhole(folder + review->fileName);
     EXPECT_TRUE(text.contains(QStringLiteral("(PadreT)"))) << "the text comes along";
     EXPECT_EQ(text.count(QStringLiteral("\tp.htm\t")), 5) << "four questions and their text";
-    EXPECT_TRUE(messages.shown.isEmpty());
 
     // Nothing due: said, and nothing written.
     QFile::remove(folder + review->fileName);
-    EXPECT_FALSE(prepareDayReview(
+    const Result<DayReviewGuide, DayReviewFailure> nothing = prepareDayReview(
         folder, QStringLiteral("parents.kgu"),
-        guideStudy(folder, QStringLiteral("parents.kgu"), kToday.addDays(-1)).schedule, messages));
-    EXPECT_EQ(messages.texts(), QStringList({kNothingDueMessage}));
+        guideStudy(folder, QStringLiteral("parents.kgu"), kToday.addDays(-1)).schedule);
+    ASSERT_FALSE(nothing);
+    EXPECT_EQ(nothing.failure().kind, DayReviewFailure::NothingDue);
     EXPECT_FALSE(QFile::exists(folder + review->fileName));
 }
 
@@ -83,10 +83,9 @@ TEST(DayReview, ItsUnansweredQuestionsStayDueAndTheReviewMadeAgainReplacesTheOld
     const QDateTime yesterday(kToday.addDays(-1), QTime(20, 0));
     ASSERT_TRUE(appendAttemptAnswers(
         answers, {QStringLiteral("parents"), yesterday, {answer(1, false), answer(2, false)}}));
-    RecordingMessages messages;
-    ASSERT_TRUE(prepareDayReview(folder, QStringLiteral("parents.kgu"),
-                                 guideStudy(folder, QStringLiteral("parents.kgu"), kToday).schedule,
-                                 messages));
+    ASSERT_TRUE(
+        prepareDayReview(folder, QStringLiteral("parents.kgu"),
+                         guideStudy(folder, QStringLiteral("parents.kgu"), kToday).schedule));
     // The review, stopped after question 1; the history names it.
     const QDateTime reviewedAt(kToday, QTime(9, 0));
     AnsweredQuestion unseen = answer(2, false);
@@ -96,18 +95,16 @@ TEST(DayReview, ItsUnansweredQuestionsStayDueAndTheReviewMadeAgainReplacesTheOld
     Attempt named;
     named.guide = QStringLiteral("parents - repaso del día");
     named.finishedAt = reviewedAt;
-    ASSERT_EQ(appendToHistory(folder + kHistoryFileName, named).status,
-              HistoryAppendStatus::Appended);
+    ASSERT_TRUE(appendToHistory(folder + kHistoryFileName, named));
 
     const GuideStudy study = guideStudy(folder, QStringLiteral("parents.kgu"), kToday);
     EXPECT_EQ(study.schedule.dueToday, QVector<int>({2})) << "question 2 is still today's";
     EXPECT_EQ(study.schedule.byGuideNumber.value(2), (QuestionBox{1, kToday}));
-    const std::optional<DayReviewGuide> again =
-        prepareDayReview(folder, QStringLiteral("parents.kgu"), study.schedule, messages);
+    const Result<DayReviewGuide, DayReviewFailure> again =
+        prepareDayReview(folder, QStringLiteral("parents.kgu"), study.schedule);
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->questionCount, 1);
-    EXPECT_EQ(readWhole(folder + again->fileName).count(QStringLiteral("\tp.htm\t")), 1);
-    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(again.value().questionCount, 1);
+    EXPECT_EQ(readWhole(folder + again.value().fileName).count(QStringLiteral("\tp.htm\t")), 1);
 }
 
 TEST(SectionTimes, EachSectionAddsTheSecondsOfItsQuestionsInGuideOrder) {

@@ -25,13 +25,12 @@ protected:
     }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
-    void exportNow() { exportResults(exam.context, spreadsheet, editor); }
+    void exportNow() { ASSERT_TRUE(exportToSpreadsheet(exam.context, spreadsheet)); }
     bool reportExists(const QString& name) const { return QFile::exists(folder.filePath(name)); }
 
     QTemporaryDir folder;
     FakeExam exam;
     RecordingSpreadsheet spreadsheet;
-    RecordingEditor editor;
 };
 
 } // namespace
@@ -57,8 +56,6 @@ TEST_F(ExportTest, FillsBothSheetsOfTwoSectionsAndLeavesTheApplicationVisible) {
     EXPECT_EQ(spreadsheet.sheet(kDetailSheet).fittedColumns,
               QVector<int>({1, 2, 3, 4, 5, 1, 2, 3, 4, 5}));
     EXPECT_EQ(spreadsheet.sheet(kSummarySheet).fittedColumns, QVector<int>({1, 1}));
-    EXPECT_TRUE(editor.opened.isEmpty());
-    EXPECT_TRUE(exam.messages.shown.isEmpty());
     EXPECT_FALSE(reportExists(kDetailReportName));
     EXPECT_FALSE(reportExists(kSummaryReportName));
 }
@@ -95,7 +92,8 @@ TEST_F(ExportTest, UnansweredQuestionHasAnEmptyTextScore) {
     EXPECT_EQ(detail.value({6, 3}).value, QVariant(1)); // section points
 }
 
-TEST_F(ExportTest, AnyFailureFallsBackToBothReportsDetailFirstAndKeepsWhatWasWritten) {
+// The spreadsheet's failure ends the filling at once; what reached the spreadsheet stays.
+TEST_F(ExportTest, AFailureStopsTheFillingAndKeepsWhatWasWritten) {
     const struct {
         const char* name;
         int failAt;
@@ -108,68 +106,20 @@ TEST_F(ExportTest, AnyFailureFallsBackToBothReportsDetailFirstAndKeepsWhatWasWri
         SCOPED_TRACE(c.name);
         RecordingSpreadsheet failing;
         failing.failAtOperation = c.failAt;
-        RecordingEditor opened;
-        FakeExam fresh;
-        fresh.context.model.guideFolder = exam.context.model.guideFolder;
-        setTwoCorrectSections(fresh.context);
-        exportResults(fresh.context, failing, opened);
-
+        setTwoCorrectSections(exam.context);
+        const SpreadsheetOutcome exported = exportToSpreadsheet(exam.context, failing);
+        ASSERT_FALSE(exported);
+        EXPECT_EQ(exported.failure().kind, SpreadsheetFailure::Refused);
         EXPECT_EQ(failing.operations.size(), c.failAt);
-        EXPECT_EQ(opened.opened, QStringList({folder.filePath(kDetailReportName),
-                                              folder.filePath(kSummaryReportName)}));
-        EXPECT_EQ(fresh.messages.texts().size(), 1); // the spreadsheet recommendation
+        if (c.failAt == 13) {
+            // It had written the first section of "Detalle".
+            const SheetCells& detail = failing.sheet(kDetailSheet).cells;
+            EXPECT_EQ(detail.value({1, 1}), twoSectionsDetailCells().value({1, 1}));
+            EXPECT_EQ(detail.value({3, 5}), twoSectionsDetailCells().value({3, 5}));
+            EXPECT_FALSE(detail.contains({10, 1}));
+        }
     }
-    // The filling that failed at its 13th operation had written the first section of "Detalle".
-    RecordingSpreadsheet failing;
-    failing.failAtOperation = 13;
-    setTwoCorrectSections(exam.context);
-    exportResults(exam.context, failing, editor);
-    const SheetCells& detail = failing.sheet(kDetailSheet).cells;
-    EXPECT_EQ(detail.value({1, 1}), twoSectionsDetailCells().value({1, 1}));
-    EXPECT_EQ(detail.value({3, 5}), twoSectionsDetailCells().value({3, 5}));
-    EXPECT_FALSE(detail.contains({10, 1}));
-}
-
-// With the text reports the student is told the score once, in the monitor's words: before the
-// reports open, or with where they are when nothing opens them. Three questions of one point
-// answered right, the fourth (worth four) not answered: 3 of the guide's 7 points make the
-// monitor's 42.86 %, where the reports' section line divides by the 4 questions (75.00).
-TEST_F(ExportTest, TextReportsTellTheScoreOnceInTheMonitorsWords) {
-    const QString a = QStringLiteral("A");
-    const QString score = QStringLiteral("% de aciertos : 42.86 % (3 de 7 puntos)");
-    const QString advice = QStringLiteral(
-        "Los siguientes archivos puede verlos mejor en Excel si cuenta con él instalado");
-    const QString detail = folder.filePath(kDetailReportName);
-    const QString summary = folder.filePath(kSummaryReportName);
-    const struct {
-        const char* what;
-        bool opens;
-        QStringList messages;
-    } cases[] = {
-        {"the reports open", true, {advice + QStringLiteral("\n\n") + score}},
-        {"nothing opens them",
-         false,
-         {advice, QStringLiteral("No hay ningún programa que abra archivos de texto en este "
-                                 "equipo. Los resultados quedaron guardados en:\n") +
-                      detail + QLatin1Char('\n') + summary + QStringLiteral("\n\n") + score}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        FakeExam fresh;
-        fresh.context.model.guideFolder = exam.context.model.guideFolder;
-        setAnsweredExam(
-            fresh.context, {{a, 4}},
-            {correctLine(a, "A"), correctLine(a, "B"), correctLine(a, "C"), unansweredLine(a)}, 7);
-        RecordingSpreadsheet failing;
-        failing.failAtOperation = 1;
-        RecordingEditor launcher;
-        launcher.opens = c.opens;
-        exportResults(fresh.context, failing, launcher);
-        EXPECT_EQ(fresh.messages.texts(), c.messages);
-        EXPECT_EQ(reportPercentText(collectReportFigures(fresh.context).sections[0].percent),
-                  QStringLiteral("75.00"))
-            << "the reports keep their own rule";
-    }
+    EXPECT_FALSE(reportExists(kDetailReportName)) << "the reports are the caller's";
 }
 
 // Each sheet takes a few calls per section, however many questions the section holds.
@@ -186,8 +136,7 @@ TEST_F(ExportTest, CallsDoNotGrowWithTheQuestions) {
                         {{"S1", qint16(questionsPerSection)}, {"S2", qint16(questionsPerSection)}},
                         lines, 2);
         RecordingSpreadsheet recording;
-        RecordingEditor unused;
-        exportResults(fresh.context, recording, unused);
+        EXPECT_TRUE(exportToSpreadsheet(fresh.context, recording));
         EXPECT_EQ(recording.sheet(kDetailSheet).cells.size(),
                   2 * (questionsPerSection * 4 + 11) + 6);
         return recording.operations.size();

@@ -1,19 +1,17 @@
 #include "shell/GuideCatalog.h"
 #include "shell/LastGuide.h"
+#include "shell/ShellTexts.h"
 
-#include "tests/support/Fakes.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 using namespace talvoro;
 
 namespace {
-
-const QString kNoGuides =
-    QStringLiteral("No hay exámenes para simular, por favor instale el ejemplo anexo");
 
 // A program folder whose MisGuias holds the given files (paths relative to MisGuias).
 class CatalogTest : public ::testing::Test {
@@ -33,17 +31,15 @@ protected:
 
     QTemporaryDir program;
     ExamModel model;
-    RecordingMessages messages;
 };
 
 TEST_F(CatalogTest, ListsGuidesFolderByFolderSkippingEmptyFoldersAndDeeperOnes) {
     addFiles({"Beta/g.kgu", "Alfa/z.kgu", "Alfa/g.kgu", "Alfa/notas.txt", "Ciencias/sub/hondo.kgu",
               "Delta/nada.txt"});
 
-    const QStringList names = findGuides(model, messages);
+    const QStringList names = findGuides(model);
 
     EXPECT_EQ(names, QStringList({"g.kgu", "z.kgu", "g.kgu"}));
-    EXPECT_TRUE(messages.shown.isEmpty());
     ASSERT_EQ(tableCount(model.guideCatalog), 4); // Alfa, Beta, Ciencias, Delta
     EXPECT_EQ(model.guideCatalog.size(), 5);
     EXPECT_EQ(model.guideCatalog[0].folder, guides() + "Alfa/");
@@ -72,7 +68,7 @@ TEST_F(CatalogTest, MadeGuidesFollowTheirGuideAndTheLastGuideUsedIsOfferedFirst)
     addFiles({"Alfa/Suma - repaso del día.kgu", "Alfa/Suma - repaso.kgu", "Alfa/Suma.kgu",
               "Alfa/Resta - repaso.kgu", "Alfa/Suma - repaso - repaso.kgu", "Alfa/Zeta.kgu",
               "Beta/Zeta.kgu", "Gamma/Solo - repaso del día.kgu"});
-    const QStringList names = findGuides(model, messages);
+    const QStringList names = findGuides(model);
     EXPECT_EQ(names, QStringList({"Suma.kgu", "Suma - repaso - repaso.kgu",
                                   "Suma - repaso del día.kgu", "Suma - repaso.kgu", "Zeta.kgu",
                                   "Resta - repaso.kgu", "Zeta.kgu", "Solo - repaso del día.kgu"}))
@@ -119,14 +115,12 @@ TEST_F(CatalogTest, TheLastGuideIsRememberedInTheDataFolder) {
     }
 }
 
-TEST_F(CatalogTest, NoGuideAnywhereTellsTheUserAndAborts) {
+// The flow tells the student (see StartupFlowTest) and stays where it is.
+TEST_F(CatalogTest, NoGuideAnywhereGivesAnEmptyList) {
     const QStringList layouts[] = {{}, {"Vacia/leeme.txt"}};
     for (const QStringList& files : layouts) {
         addFiles(files);
-        messages.shown.clear();
-        EXPECT_TRUE(findGuides(model, messages).isEmpty()) << "the caller stays where it is";
-        EXPECT_EQ(messages.texts(), QStringList({kNoGuides}));
-        EXPECT_TRUE(messages.shown[0].title.isEmpty());
+        EXPECT_TRUE(findGuides(model).isEmpty());
     }
 }
 

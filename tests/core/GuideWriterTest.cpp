@@ -1,5 +1,6 @@
 #include "importer/GuideWriter.h"
 #include "importer/ImportLeftovers.h"
+#include "importer/ImportTexts.h"
 
 #include "platform/TextFile.h"
 #include "tests/support/QStringPrinter.h"
@@ -50,8 +51,15 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-GuideWriteResult write(const QString& root, const QVector<BankQuestion>& bank,
-                       const GuideStepCheck& check = {}) {
+using GuideWritten = Result<GuidePlacement, GuideWriteFailure>;
+
+// Why a write failed, for a test's message; empty when it succeeded.
+std::string why(const GuideWritten& result) {
+    return result ? std::string() : describe(result.failure()).toStdString();
+}
+
+GuideWritten write(const QString& root, const QVector<BankQuestion>& bank,
+                   const GuideStepCheck& check = {}) {
     GuideWriteOptions options;
     options.replace = true;
     options.check = check;
@@ -60,7 +68,7 @@ GuideWriteResult write(const QString& root, const QVector<BankQuestion>& bank,
 
 // A guide folder made from the first bank, holding the student's work.
 void makeGuideWithWork(const QString& root) {
-    ASSERT_TRUE(write(root, kFirstBank).written);
+    ASSERT_TRUE(write(root, kFirstBank));
     for (const QString& name : kWorkFiles) {
         writeFile(root + QStringLiteral("/guia/") + name, name.toUtf8() + " del estudiante");
     }
@@ -110,12 +118,13 @@ TEST(GuideWriter, TheStudentsWorkGoesWithTheNewGuideOrIsSetApart) {
         SCOPED_TRACE(c.name);
         QTemporaryDir root;
         makeGuideWithWork(root.path());
-        GuideWriteResult result;
+        KeptWork kept = KeptWork::None;
         for (const QVector<BankQuestion>& bank : c.replacements) {
-            result = write(root.path(), bank);
-            ASSERT_TRUE(result.written) << result.error.toStdString();
+            const GuideWritten result = write(root.path(), bank);
+            ASSERT_TRUE(result) << why(result);
+            kept = result.value().kept;
         }
-        EXPECT_EQ(result.placement.kept, c.kept);
+        EXPECT_EQ(kept, c.kept);
         expectWorkIn(root.filePath(c.workFolder));
         EXPECT_EQ(hiddenEntries(root.path()), QStringList());
         if (c.kept == KeptWork::SetApart) {
@@ -138,10 +147,10 @@ TEST(GuideWriter, AWorkFileThatIsNoPlainFileIsNotCarried) {
     ASSERT_TRUE(QFile::link(secret, guide + QStringLiteral("otra.lugar")));
     ASSERT_TRUE(QFile::link(secret, guide + QStringLiteral("guía anterior")));
 
-    const GuideWriteResult result = write(root.path(), kGrownBank);
-    ASSERT_TRUE(result.written) << result.error.toStdString();
+    const GuideWritten result = write(root.path(), kGrownBank);
+    ASSERT_TRUE(result) << why(result);
     expectWorkIn(root.filePath(QStringLiteral("guia")));
-    QStringList refused = result.placement.notCarried;
+    QStringList refused = result.value().notCarried;
     refused.sort();
     EXPECT_EQ(refused, QStringList({QStringLiteral("otra.kse"), QStringLiteral("otra.lugar")}));
     for (const char* name : {"otra.kse", "otra.lugar", "guía anterior"}) {
@@ -167,19 +176,23 @@ TEST(GuideWriter, AFailedReplacementKeepsTheOldGuide) {
         SCOPED_TRACE(c.name);
         QTemporaryDir root;
         makeGuideWithWork(root.path());
-        const GuideWriteResult result = write(
+        const GuideWritten result = write(
             root.path(), kGrownBank, [&](GuideStep step) { return !c.failing.contains(step); });
-        EXPECT_FALSE(result.written);
+        ASSERT_FALSE(result);
         if (c.oldGuideInPlace) {
             EXPECT_EQ(guideInPlace(root.path()), 1);
             expectWorkIn(root.filePath(QStringLiteral("guia")));
             EXPECT_EQ(hiddenEntries(root.path()), QStringList());
             continue;
         }
-        // The message names where the old guide was kept, and it is whole there.
-        const qsizetype at = result.error.lastIndexOf(QString::fromUtf8("está en «"));
-        ASSERT_GE(at, 0) << result.error.toStdString();
-        const QString aside = result.error.mid(at + 9).section(QString::fromUtf8("»"), 0, 0);
+        // The message names the guide and where the old one was kept, and it is whole there.
+        ASSERT_EQ(result.failure().kind, GuideWriteFailure::NotPlacedNorBack) << why(result);
+        const QString aside = result.failure().subject;
+        EXPECT_TRUE(describe(result.failure())
+                        .startsWith(QStringLiteral("no se pudo poner la guía en «%1» ni")
+                                        .arg(root.filePath(QStringLiteral("guia")))))
+            << why(result);
+        EXPECT_TRUE(describe(result.failure()).contains(QStringLiteral("está en «%1»").arg(aside)));
         expectWorkIn(aside);
         // The next start puts it back under its name.
         tidyImportFolder(root.path());
@@ -209,7 +222,8 @@ bool replaceDyingAt(const QString& root, int dyingStep, bool canExchange) {
             }
             return canExchange || step != GuideStep::Exchange;
         };
-        writeGuideFolder(root, QStringLiteral("guia"), kGrownBank, {}, options);
+        // Only where the child dies counts: an end it lives to see is the parent's failure.
+        static_cast<void>(writeGuideFolder(root, QStringLiteral("guia"), kGrownBank, {}, options));
         ::_exit(0);
     }
     int status = 0;
@@ -249,7 +263,7 @@ TEST(GuideWriter, AnImportKilledAtAnyStepLeavesAGuideAndTheNextOneTidiesUp) {
                       0);
             EXPECT_EQ(status.st_nlink, 1u) << "no second name of the work is left";
             // And the next import goes through.
-            EXPECT_TRUE(write(root.path(), kGrownBank).written);
+            EXPECT_TRUE(write(root.path(), kGrownBank));
             expectWorkIn(root.filePath(QStringLiteral("guia")));
         }
     }
@@ -283,10 +297,11 @@ TEST(GuideWriter, AnotherImportIntoTheFolderWaitsItsTurn) {
     // A lock of its own description of the folder, as another process would take.
     const ImportLock other(root.path());
     EXPECT_EQ(other.state(), ImportLock::State::Busy);
-    const GuideWriteResult result = write(root.path(), kFirstBank);
-    EXPECT_FALSE(result.written);
-    EXPECT_TRUE(result.error.contains(QStringLiteral("otra importación")))
-        << result.error.toStdString();
+    const GuideWritten result = write(root.path(), kFirstBank);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.failure().kind, GuideWriteFailure::Busy);
+    EXPECT_TRUE(describe(result.failure()).contains(QStringLiteral("otra importación")))
+        << why(result);
 }
 
 } // namespace

@@ -156,13 +156,10 @@ TEST_F(HostileGuideFolder, LinksThatAppearDuringTheExamAreReplacedNeverWrittenTh
     EXPECT_TRUE(saveMarks(model, folder + QStringLiteral("sesion.kse")));
     EXPECT_TRUE(saveAttemptIdentity(model, folder + QStringLiteral("sesion.kse")));
     // The link is no history: it is set aside as a name, and the attempt written anew.
-    EXPECT_NE(recordAttempt(model, QDateTime(QDate(2027, 1, 2), QTime(9, 0))).status,
-              RecordStatus::Failed);
-    RecordingEditor editor;
-    EXPECT_TRUE(writeDetailReport(context, editor));
-    EXPECT_TRUE(writeSummaryReport(context, editor));
-    EXPECT_EQ(writeRetakeGuide(folder, kGuide + QStringLiteral(".kgu"), {1, 2}).status,
-              RetakeStatus::Written);
+    EXPECT_TRUE(recordAttempt(model, QDateTime(QDate(2027, 1, 2), QTime(9, 0))).outcome);
+    EXPECT_TRUE(writeDetailReport(context));
+    EXPECT_TRUE(writeSummaryReport(context));
+    EXPECT_TRUE(writeRetakeGuide(folder, kGuide + QStringLiteral(".kgu"), {1, 2}));
     EXPECT_TRUE(writeExplanations(folder, {{1, Explanation{QStringLiteral("Porque sí"), {}}}}));
 
     EXPECT_EQ(fileBytes(secret), kSecret);
@@ -219,8 +216,7 @@ struct HostileWorld {
         EXPECT_TRUE(saveSession(model, exam->messages, QStringLiteral("sesion")));
         EXPECT_TRUE(saveMarks(model, sessionPath()));
         EXPECT_TRUE(savePlace(exam->context, sessionPath()));
-        EXPECT_NE(recordAttempt(model, QDateTime(QDate(2027, 1, 2), QTime(9, 0))).status,
-                  RecordStatus::Failed);
+        EXPECT_TRUE(recordAttempt(model, QDateTime(QDate(2027, 1, 2), QTime(9, 0))).outcome);
         EXPECT_TRUE(writeExplanations(folder(), {{1, Explanation{QStringLiteral("Así"), {}}}}));
         drives.addRemovable(stick.path(), qint64(1) << 30);
         exam->messages.shown.clear();
@@ -299,7 +295,7 @@ TEST(HostileNamesRead, LinksAndPipesAtTheNamesReadOrCopiedGiveNothingOfTheFileOu
              again.context.model.guideFileName = QStringLiteral("sesion.kse");
              EXPECT_FALSE(again.tell(loadGuide(again.context, LoadMode::ResumeSession)));
              EXPECT_FALSE(summarizeSession(w.folder(), QStringLiteral("sesion.kse")));
-             EXPECT_NE(writeRetakeGuide(w.folder(), guideFile, {1}).status, RetakeStatus::Written);
+             EXPECT_FALSE(writeRetakeGuide(w.folder(), guideFile, {1}));
          }},
         {"marks and place",
          [](const HostileWorld&) {
@@ -317,7 +313,7 @@ TEST(HostileNamesRead, LinksAndPipesAtTheNamesReadOrCopiedGiveNothingOfTheFileOu
          },
          [](HostileWorld& w, bool) {
              ExamModel& model = w.exam->context.model;
-             EXPECT_TRUE(readHistory(w.folder() + kHistoryFileName).attempts.isEmpty());
+             EXPECT_TRUE(historyAttempts(w.folder() + kHistoryFileName).isEmpty());
              EXPECT_TRUE(
                  readAttemptAnswers(w.folder() + kAttemptAnswersFileName).attempts.isEmpty());
              EXPECT_TRUE(readExplanations(w.folder()).byGuideNumber.isEmpty());
@@ -325,8 +321,7 @@ TEST(HostileNamesRead, LinksAndPipesAtTheNamesReadOrCopiedGiveNothingOfTheFileOu
              recordAnswer(w.exam->context);
              EXPECT_TRUE(model.answers[model.currentQuestion].lastAnswer.isEmpty());
              // Finishing again writes the history and records anew over the names.
-             EXPECT_NE(recordAttempt(model, QDateTime(QDate(2027, 1, 3), QTime(9, 0))).status,
-                       RecordStatus::Failed);
+             EXPECT_TRUE(recordAttempt(model, QDateTime(QDate(2027, 1, 3), QTime(9, 0))).outcome);
          }},
         // Both ways: a copy never reads through a name, and tells which ones it left out.
         {"copies to and from the removable drive",

@@ -9,6 +9,7 @@
 #include "study/DayReview.h"
 #include "study/HistoryFile.h"
 #include "study/PendingAttempts.h"
+#include "study/StudyTexts.h"
 
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
@@ -67,16 +68,20 @@ TEST(OneAttemptFiles, EarlierLinesStillReadAndOnlyTheSameWorksLinesAreReplaced) 
     putBytes(history, earlierHeader + "\r\n" + earlierLine + "\nroto\r\n" +
                           encodeWindows1252(historyLine(attemptOn(2, kX))) + "\r\n" +
                           encodeWindows1252(historyLine(attemptOn(3, kY))) + "\r\n");
-    ASSERT_EQ(appendToHistory(history, attemptOn(5, kX)).status, HistoryAppendStatus::Appended);
+    ASSERT_TRUE(appendToHistory(history, attemptOn(5, kX)));
 
     EXPECT_TRUE(bytesOf(history).startsWith(earlierHeader + "\r\n" + earlierLine + "\nroto\r\n"))
         << "the other lines stay byte for byte";
-    const HistoryReadResult read = readHistory(history);
+    const HistoryReadResult readResult = readHistory(history);
+    ASSERT_TRUE(readResult);
+    const HistoryRead& read = readResult.value();
     EXPECT_EQ(read.damagedLines, 1);
     EXPECT_EQ(read.attempts,
               (QVector<Attempt>{attemptOn(1, QString()), attemptOn(3, kY), attemptOn(5, kX)}))
         << "X stands once, as the last line";
-    const HistoryReadResult ofGuide = readGuideHistory(history, kGuide);
+    const HistoryReadResult ofGuideResult = readGuideHistory(history, kGuide);
+    ASSERT_TRUE(ofGuideResult);
+    const HistoryRead& ofGuide = ofGuideResult.value();
     ASSERT_EQ(ofGuide.attempts.size(), 3);
     EXPECT_EQ(ofGuide.attempts.last().missed, attemptOn(5, kX).missed)
         << "the history window reads the last list before the identity";
@@ -137,9 +142,9 @@ protected:
     }
     static void finish(FakeExam& exam, const QDateTime& at) {
         const RecordResult result = recordAttempt(exam.context.model, at);
-        EXPECT_EQ(result.status, RecordStatus::Recorded) << result.message.toStdString();
+        EXPECT_TRUE(result.outcome) << recordMessage(result).toStdString();
     }
-    QVector<Attempt> history() const { return readHistory(folder() + kHistoryFileName).attempts; }
+    QVector<Attempt> history() const { return historyAttempts(folder() + kHistoryFileName); }
     int answeredAttempts() const {
         return int(guideStudy(folder(), kGuide + QStringLiteral(".kgu"), kMonday.date().addDays(9))
                        .attempts.size());
@@ -212,9 +217,12 @@ TEST_F(OneAttemptTest, AnAttemptThatCouldNotBeWrittenWaitsAndIsWrittenLater) {
         auto exam = start();
         answerQuestions(exam->context.model, 3);
         const RecordResult failed = recordAttempt(exam->context.model, kMonday);
-        EXPECT_EQ(failed.status, RecordStatus::Failed) << c.what;
-        EXPECT_TRUE(failed.message.contains(c.kept ? kAttemptKeptMessage : kAttemptNotKeptMessage))
-            << c.what << ": " << failed.message.toStdString();
+        ASSERT_FALSE(failed.outcome) << c.what;
+        EXPECT_EQ(failed.outcome.failure().kind, RecordFailure::NotWritten) << c.what;
+        EXPECT_EQ(failed.keptAside, c.kept) << c.what;
+        EXPECT_TRUE(
+            recordMessage(failed).contains(c.kept ? kAttemptKeptMessage : kAttemptNotKeptMessage))
+            << c.what << ": " << recordMessage(failed).toStdString();
         for (const QString& name : c.blocked) {
             ASSERT_TRUE(QDir(folder() + name).removeRecursively()) << c.what;
         }
@@ -228,8 +236,7 @@ TEST_F(OneAttemptTest, AnAttemptThatCouldNotBeWrittenWaitsAndIsWrittenLater) {
                 << c.what;
         } else {
             // Held by the open exam, "Reintentar" writes it once space is freed.
-            EXPECT_EQ(recordAttempt(exam->context.model, kMonday).status, RecordStatus::Recorded)
-                << c.what;
+            EXPECT_TRUE(recordAttempt(exam->context.model, kMonday).outcome) << c.what;
         }
         ASSERT_EQ(history().size(), 1) << c.what;
         EXPECT_EQ(history()[0].identity, exam->context.model.attemptIdentity) << c.what;
@@ -243,7 +250,7 @@ TEST_F(OneAttemptTest, WhatWaitsNeverTakesThePlaceOfALaterStateOfTheSameWork) {
     QDir().mkpath(folder() + kHistoryFileName);
     auto exam = start();
     answerQuestions(exam->context.model, 1);
-    EXPECT_EQ(recordAttempt(exam->context.model, kMonday).status, RecordStatus::Failed);
+    EXPECT_FALSE(recordAttempt(exam->context.model, kMonday).outcome);
     QDir(folder() + kHistoryFileName).removeRecursively();
 
     // The same work is finished again before the next start: the later state stands.
@@ -259,7 +266,7 @@ TEST_F(OneAttemptTest, ALinkAtAWaitingNameIsNothingThatWaits) {
     // Even a history elsewhere that reads well is not taken into the folder's.
     QTemporaryDir outside;
     const QString elsewhere = outside.filePath(kHistoryFileName);
-    ASSERT_EQ(appendToHistory(elsewhere, attemptOn(2, kX)).status, HistoryAppendStatus::Appended);
+    ASSERT_TRUE(appendToHistory(elsewhere, attemptOn(2, kX)));
     const QByteArray before = bytesOf(elsewhere);
     ASSERT_TRUE(QFile::link(elsewhere, folder() + kPendingHistoryFileName));
 

@@ -1,4 +1,5 @@
 #include "study/RetakeGuide.h"
+#include "study/StudyTexts.h"
 
 #include "assembly/GuideLoader.h"
 #include "tests/support/Fakes.h"
@@ -31,13 +32,13 @@ protected:
 
     // Writes the retake and loads it as a new session.
     void retakeAndLoad(const QString& guide, const QVector<int>& numbers) {
-        const RetakeResult result =
+        const Result<WrittenRetake, RetakeFailure> result =
             writeRetakeGuide(guideFolder(guide), guide + QStringLiteral(".kgu"), numbers);
-        ASSERT_EQ(result.status, RetakeStatus::Written);
-        ASSERT_EQ(result.fileName, guide + QStringLiteral(" - repaso.kgu"));
+        ASSERT_TRUE(result);
+        ASSERT_EQ(result.value().fileName, guide + QStringLiteral(" - repaso.kgu"));
         ExamModel& model = exam.context.model;
         model.guideFolder = guideFolder(guide);
-        model.guideFileName = result.fileName;
+        model.guideFileName = result.value().fileName;
         ASSERT_TRUE(exam.tell(loadGuide(exam.context, LoadMode::NewSession)));
         EXPECT_TRUE(exam.messages.shown.isEmpty()) << exam.messages.texts().join('|').toStdString();
     }
@@ -119,48 +120,82 @@ TEST_F(RetakeGuideTest, ParentItemsOfAGuideWithoutMissedChildrenStayOut) {
 
 TEST_F(RetakeGuideTest, NothingToRetakeWritesNoFile) {
     for (const QVector<int>& numbers : {QVector<int>(), QVector<int>({0, 43, -1})}) {
-        const RetakeResult result = writeRetakeGuide(
+        const Result<WrittenRetake, RetakeFailure> result = writeRetakeGuide(
             guideFolder(kWithParents), kWithParents + QStringLiteral(".kgu"), numbers);
-        EXPECT_EQ(result.status, RetakeStatus::NothingToRetake);
-        EXPECT_FALSE(retakeMessage(result).isEmpty());
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.failure().kind, RetakeFailure::NothingToRetake);
     }
     EXPECT_FALSE(QFileInfo::exists(guideFolder(kWithParents) + kWithParents +
                                    QStringLiteral(" - repaso.kgu")));
-    EXPECT_EQ(writeRetakeGuide(guideFolder(kWithParents), QStringLiteral("otra.kgu"), {1}).status,
-              RetakeStatus::GuideUnreadable);
+    const Result<WrittenRetake, RetakeFailure> unreadable =
+        writeRetakeGuide(guideFolder(kWithParents), QStringLiteral("otra.kgu"), {1});
+    ASSERT_FALSE(unreadable);
+    EXPECT_EQ(unreadable.failure().kind, RetakeFailure::GuideUnreadable);
 }
 
-TEST_F(RetakeGuideTest,
-       RepasarErroresAsksBeforeReplacingAnEarlierRetakeAndSaysWhenNothingIsMissed) {
+TEST_F(RetakeGuideTest, RepasarErroresNamesTheRetakeItReplacesAndFailsWhenNothingIsMissed) {
     const QString folderPath = guideFolder(kWithParents);
     const QString guideFile = kWithParents + QStringLiteral(".kgu");
-    const QString retake = folderPath + kWithParents + QStringLiteral(" - repaso.kgu");
+    const QString retakeName = kWithParents + QStringLiteral(" - repaso.kgu");
     Attempt attempt;
     attempt.missed = {3, 4};
-    RecordingMessages& messages = exam.messages;
 
-    EXPECT_EQ(prepareRetake(folderPath, guideFile, {attempt}, messages),
-              kWithParents + QStringLiteral(" - repaso.kgu"));
-    EXPECT_TRUE(messages.shown.isEmpty()) << "no earlier retake, no question";
-    const QString first = readWhole(retake);
+    EXPECT_FALSE(retakeToReplace(folderPath, guideFile, {attempt})) << "no earlier retake";
+    const Result<QString, RetakeFailure> first = prepareRetake(folderPath, guideFile, {attempt});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first.value(), retakeName);
+    const QString firstText = readWhole(folderPath + retakeName);
 
     attempt.missed = {5};
-    messages.answers = {false};
-    EXPECT_FALSE(prepareRetake(folderPath, guideFile, {attempt}, messages));
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_TRUE(messages.shown[0].question);
-    EXPECT_EQ(readWhole(retake), first) << "kept when the user says no";
+    EXPECT_EQ(retakeToReplace(folderPath, guideFile, {attempt}), retakeName);
+    ASSERT_TRUE(prepareRetake(folderPath, guideFile, {attempt}));
+    EXPECT_NE(readWhole(folderPath + retakeName), firstText);
 
-    messages.answers = {true};
-    EXPECT_TRUE(prepareRetake(folderPath, guideFile, {attempt}, messages));
-    EXPECT_NE(readWhole(retake), first);
-
-    messages.shown.clear();
     attempt.missed.clear();
     for (const QVector<Attempt>& attempts : {QVector<Attempt>(), QVector<Attempt>({attempt})}) {
-        EXPECT_FALSE(prepareRetake(folderPath, guideFile, attempts, messages));
+        EXPECT_FALSE(retakeToReplace(folderPath, guideFile, attempts)) << "nothing to ask about";
+        const Result<QString, RetakeFailure> none = prepareRetake(folderPath, guideFile, attempts);
+        ASSERT_FALSE(none);
+        EXPECT_EQ(none.failure().kind, RetakeFailure::NothingMissed);
     }
-    EXPECT_EQ(messages.texts(), QStringList(2, retakeMessage({RetakeStatus::NothingToRetake, {}})));
 }
 
 } // namespace
+
+// How each failure is said: an attempt or a day with nothing to go over plainly, a guide that
+// has lost the questions or cannot be read or written as a warning, the file named.
+TEST(StudyTexts, RetakeAndDayReviewFailuresKeepTheirWordsAndIcons) {
+    const QString missedNothing = QStringLiteral(
+        "No hay preguntas que repasar: en el último intento todas las preguntas se contestaron "
+        "bien.");
+    const QString unwritable = QStringLiteral(
+        "No se pudo escribir la guía de repaso «g - repaso.kgu». Compruebe que la carpeta de la "
+        "guía admite escritura y que el disco tiene espacio libre.");
+    const QString unreadable = QStringLiteral("No se pudo leer la guía para preparar el repaso.");
+    const QString subject = QStringLiteral("g - repaso.kgu");
+    const struct {
+        UserMessage told;
+        QString text;
+        MessageIcon icon;
+    } cases[] = {
+        {describe(Failure<RetakeFailure>{RetakeFailure::NothingMissed, {}, {}}), missedNothing,
+         MessageIcon::None},
+        {describe(Failure<RetakeFailure>{RetakeFailure::NothingToRetake, {}, {}}), missedNothing,
+         MessageIcon::Warning},
+        {describe(Failure<RetakeFailure>{RetakeFailure::GuideUnreadable, subject, {}}), unreadable,
+         MessageIcon::Warning},
+        {describe(Failure<RetakeFailure>{RetakeFailure::Unwritable, subject, {}}), unwritable,
+         MessageIcon::Warning},
+        {describe(Failure<DayReviewFailure>{DayReviewFailure::NothingDue, {}, {}}),
+         kNothingDueMessage, MessageIcon::None},
+        {describe(Failure<DayReviewFailure>{DayReviewFailure::GuideUnreadable, subject, {}}),
+         unreadable, MessageIcon::Warning},
+        {describe(Failure<DayReviewFailure>{DayReviewFailure::Unwritable, subject, {}}), unwritable,
+         MessageIcon::Warning},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.told.text, c.text);
+        EXPECT_EQ(c.told.icon, c.icon) << c.text.toStdString();
+        EXPECT_TRUE(c.told.title.isEmpty());
+    }
+}

@@ -164,26 +164,19 @@ TEST_F(ReportTest, QuestionOfNoSectionAddsNothing) {
     EXPECT_EQ(figures.overallPoints, 1);
 }
 
-TEST_F(ReportTest, WritesBothFilesInWindows1252WithCrLfAndOpensThemAfterTheMessage) {
+TEST_F(ReportTest, WritesBothFilesInWindows1252WithCrLf) {
     QTemporaryDir dir;
     exam.context.model.guideFolder = dir.path() + QStringLiteral("/");
     setTwoCorrectSections(exam.context);
-    RecordingEditor editor;
     const QString detailPath = dir.filePath(kDetailReportName);
     const QString summaryPath = dir.filePath(kSummaryReportName);
 
-    ASSERT_TRUE(writeDetailReport(exam.context, editor));
-    EXPECT_TRUE(exam.messages.shown.isEmpty());
-    EXPECT_EQ(editor.opened, QStringList{detailPath});
-    ASSERT_TRUE(writeSummaryReport(exam.context, editor));
-    ASSERT_EQ(exam.messages.shown.size(), 1);
-    EXPECT_EQ(
-        exam.messages.shown[0].text,
-        QStringLiteral(
-            "Los siguientes archivos puede verlos mejor en Excel si cuenta con él instalado"));
-    EXPECT_TRUE(exam.messages.shown[0].title.isEmpty());
-    EXPECT_EQ(exam.messages.shown[0].icon, MessageIcon::None);
-    EXPECT_EQ(editor.opened, QStringList({detailPath, summaryPath}));
+    const Result<QString, ReportFailure> detail = writeDetailReport(exam.context);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail.value(), detailPath);
+    const Result<QString, ReportFailure> summary = writeSummaryReport(exam.context);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary.value(), summaryPath);
 
     const ReportFigures figures = collectReportFigures(exam.context);
     for (const auto& [path, text] : {std::pair{detailPath, detailReportText(figures)},
@@ -196,21 +189,16 @@ TEST_F(ReportTest, WritesBothFilesInWindows1252WithCrLfAndOpensThemAfterTheMessa
     }
 }
 
-TEST_F(ReportTest, UnwritableReportIsNamedAndNotOpened) {
+TEST_F(ReportTest, UnwritableReportNamesItsPath) {
     QTemporaryDir dir;
     exam.context.model.guideFolder = dir.filePath(QStringLiteral("gone")) + QStringLiteral("/");
     setTwoCorrectSections(exam.context);
-    RecordingEditor editor;
-    EXPECT_FALSE(writeDetailReport(exam.context, editor));
-    EXPECT_FALSE(writeSummaryReport(exam.context, editor));
-    EXPECT_TRUE(editor.opened.isEmpty());
-    ASSERT_EQ(exam.messages.shown.size(), 2);
-    for (const RecordedMessage& message : exam.messages.shown) {
-        EXPECT_EQ(message.icon, MessageIcon::Critical);
-        EXPECT_TRUE(message.text.startsWith(QStringLiteral("No se pudo escribir")));
+    const Result<QString, ReportFailure> results[] = {writeDetailReport(exam.context),
+                                                      writeSummaryReport(exam.context)};
+    const QString names[] = {kDetailReportName, kSummaryReportName};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_FALSE(results[i]);
+        EXPECT_EQ(results[i].failure().kind, ReportFailure::Unwritable);
+        EXPECT_EQ(results[i].failure().subject, exam.context.model.guideFolder + names[i]);
     }
-    EXPECT_TRUE(
-        exam.messages.shown[0].text.contains(exam.context.model.guideFolder + kDetailReportName));
-    EXPECT_TRUE(
-        exam.messages.shown[1].text.contains(exam.context.model.guideFolder + kSummaryReportName));
 }

@@ -1,6 +1,7 @@
 #include "results/ui/calc/CalcSpreadsheet.h"
 #include "results/ExportResults.h"
 #include "results/TextReports.h"
+#include "results/ui/ExportStep.h"
 #include "results/ui/calc/CalcOffice.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
@@ -137,10 +138,10 @@ TEST_F(CalcSpreadsheetTest, OfficeThatCannotBeReachedFallsBackToTheReports) {
         }
         setTwoCorrectSections(exam.context);
         CalcSpreadsheet spreadsheet(c.options);
-        EXPECT_THROW(spreadsheet.createApplication(), SpreadsheetError);
+        EXPECT_FALSE(spreadsheet.createApplication());
         CalcSpreadsheet exporting(c.options);
         editor.opened.clear();
-        exportResults(exam.context, exporting, editor);
+        exportResults(exam.context, exporting, editor, exam.messages);
         EXPECT_TRUE(reportsWritten());
         EXPECT_EQ(editor.opened.size(), 2);
         QFile::remove(guideFolder.filePath(kDetailReportName));
@@ -155,12 +156,12 @@ TEST_F(CalcSpreadsheetTest, EventsAreHandledWhileACallWaits) {
     auto handled = std::make_shared<std::atomic<bool>>(false);
     QTimer::singleShot(0, [handled] { *handled = true; });
     // The call ends only once the thread that waits for it has handled the timer's event.
-    spreadsheet.call([handled] {
+    EXPECT_TRUE(spreadsheet.call([handled] {
         const QDeadlineTimer patience(60000);
         while (!*handled && !patience.hasExpired()) {
             std::this_thread::yield();
         }
-    });
+    }));
     EXPECT_TRUE(*handled);
 }
 
@@ -182,25 +183,25 @@ TEST_F(CalcSpreadsheetTest, RealOfficeHoldsTheWorkbookLayout) {
     setTwoCorrectSections(exam.context);
     {
         CalcSpreadsheet spreadsheet(options);
-        exportResults(exam.context, spreadsheet, editor);
+        ASSERT_TRUE(exportToSpreadsheet(exam.context, spreadsheet));
         ASSERT_TRUE(spreadsheet.office().document.is()) << "the office did not take the results";
         EXPECT_FALSE(reportsWritten());
 
         auto sheets = std::make_shared<QVector<SheetReadBack>>();
         const uno::Reference<sheet::XSpreadsheetDocument> document = spreadsheet.office().document;
         const uno::Reference<frame::XDesktop> desktop = spreadsheet.office().desktop;
-        spreadsheet.call([document, sheets] {
+        EXPECT_TRUE(spreadsheet.call([document, sheets] {
             const uno::Reference<container::XIndexAccess> all(document->getSheets(),
                                                               uno::UNO_QUERY_THROW);
             for (sal_Int32 i = 0; i < all->getCount(); ++i) {
                 sheets->append(readSheet(
                     uno::Reference<sheet::XSpreadsheet>(all->getByIndex(i), uno::UNO_QUERY_THROW)));
             }
-        });
-        spreadsheet.call([document, desktop] {
+        }));
+        EXPECT_TRUE(spreadsheet.call([document, desktop] {
             uno::Reference<util::XCloseable>(document, uno::UNO_QUERY_THROW)->close(true);
             desktop->terminate();
-        });
+        }));
 
         ASSERT_EQ(sheets->size(), 3);
         EXPECT_EQ((*sheets)[0].name, QStringLiteral("Resumen"));

@@ -4,7 +4,6 @@
 // exam), "Terminar el examen" finishes; a confirmed new session goes to the guide choice.
 
 #include "assembly/ui/ExamWindow.h"
-#include "results/ExportResults.h"
 #include "results/TextReports.h"
 #include "sessions/SessionMessages.h"
 #include "study/HistoryFile.h"

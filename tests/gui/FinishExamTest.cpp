@@ -10,7 +10,7 @@
 #include "platform/ui/DesktopEditorLauncher.h"
 #include "progress/MonitorStats.h"
 #include "progress/ui/MonitorWindow.h"
-#include "results/ExportResults.h"
+#include "results/ResultTexts.h"
 #include "results/TextReports.h"
 #include "study/HistoryFile.h"
 #include "tests/gui/SampleProgram.h"
@@ -86,9 +86,10 @@ namespace {
 class WaitingSpreadsheet : public RecordingSpreadsheet {
 public:
     std::function<void()> whileStarting;
-    void createApplication() override {
-        RecordingSpreadsheet::createApplication();
+    SpreadsheetOutcome createApplication() override {
+        SpreadsheetOutcome started = RecordingSpreadsheet::createApplication();
         whileStarting();
+        return started;
     }
 };
 
@@ -183,7 +184,8 @@ TEST(FinishExam, WithNoProgramToOpenTheReportsTheStudentIsToldOnceWhereTheyAre) 
         EXPECT_TRUE(QFile::exists(detail) && QFile::exists(summary)) << each.opener;
         const QString score = scoreInMonitorWords(program.model());
         EXPECT_EQ(
-            program.messages->texts().count(reportsNotOpenedMessage({detail, summary}, score)), 1)
+            program.messages->texts().count(reportsNotOpenedMessage({detail, summary}, score).text),
+            1)
             << each.opener << ": " << program.messages->texts().join('|').toStdString();
         EXPECT_EQ(clicksWhileShown, 2 * program.messages->shown.size())
             << each.opener << ": every message takes clicks and keys";

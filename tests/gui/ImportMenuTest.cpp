@@ -70,6 +70,19 @@ TEST(ImportMenu, TheImportedGuideIsListedAtOnceAndOpens) {
         << messages.shown.first().text.toStdString();
     EXPECT_EQ(shownWindow("frmSelector"), selector) << "the start window stays";
 
+    // The same bank again: the student is asked first and, saying no, gets no import.
+    messages.answers = {false};
+    QApplication::setActiveWindow(selector);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(selector));
+    QTest::keyClick(selector, Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(messages.shown.size(), 2) << messages.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(messages.shown.last().question);
+    EXPECT_EQ(messages.shown.last().title, QStringLiteral("Importar banco de preguntas"));
+    EXPECT_TRUE(messages.shown.last().text.startsWith(
+        QString::fromUtf8("Ya existe la guía «banco». ¿Desea reemplazarla? Se sustituyen")))
+        << messages.shown.last().text.toStdString();
+    messages.shown.removeLast();
+
     QTest::mouseClick(selector->findChild<QPushButton*>(QStringLiteral("cmbNuevaSesion")),
                       Qt::LeftButton);
     QWidget* configurator = shownWindow("frmConfigurador");

@@ -68,8 +68,7 @@ TEST(InstalledProgram, WorksInTheDataFolderAndLeavesTheInstalledTreeAsItWas) {
         ASSERT_TRUE(program.openGuide(QStringLiteral("Ejemplo basico.kgu")));
         ExamModel& model = program.model();
         EXPECT_EQ(model.guideFolder, data + "/MisGuias/Ejemplo basico/");
-        EXPECT_EQ(findGuides(model, *program.messages),
-                  QStringList({"Ejemplo basico.kgu", "Ejemplo con textos.kgu"}));
+        EXPECT_EQ(findGuides(model), QStringList({"Ejemplo basico.kgu", "Ejemplo con textos.kgu"}));
 
         auto* answerView =
             program.flow->examWindow()->findChild<HtmlView*>(QStringLiteral("webExplorador2"));

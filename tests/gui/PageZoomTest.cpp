@@ -91,7 +91,7 @@ TEST(PageZoom, TheKeysAndTheWheelZoomBothPagesTogetherAndTheNextExamStartsThere)
     }
 
     RunningProgram next(folders.writable);
-    ASSERT_TRUE(openGuideAsNewSession(next.flow, *next.messages, kGuide))
+    ASSERT_TRUE(openGuideAsNewSession(next.flow, kGuide))
         << next.messages->texts().join('|').toStdString();
     ExamWindow* window = next.flow.examWindow();
     EXPECT_EQ(zoomOf(child<HtmlView>(window, "webExplorador")), 125);

@@ -37,11 +37,10 @@ void SampleProgram::startFlow(const ProgramFolders& folders, std::deque<double> 
                                      std::make_unique<ScriptedRandom>(std::move(draws)));
 }
 
-bool talvoro::openGuideAsNewSession(AppFlow& flow, MessagePort& messages,
-                                    const QString& guideFile) {
+bool talvoro::openGuideAsNewSession(AppFlow& flow, const QString& guideFile) {
     ExamModel& model = flow.context().model;
     resetSessionState(model, flow.programFolders());
-    const int choice = int(findGuides(model, messages).indexOf(guideFile));
+    const int choice = int(findGuides(model).indexOf(guideFile));
     if (choice < 0) {
         return false;
     }
@@ -52,7 +51,7 @@ bool talvoro::openGuideAsNewSession(AppFlow& flow, MessagePort& messages,
 }
 
 bool SampleProgram::openGuide(const QString& guideFile) {
-    return openGuideAsNewSession(*flow, *messages, guideFile);
+    return openGuideAsNewSession(*flow, guideFile);
 }
 
 HtmlView* SampleProgram::loadedAnswerView() {
@@ -83,5 +82,5 @@ void SampleProgram::finishWithTextReports() {
 
 void SampleProgram::showHistory(const QString& guideFile) {
     resetSessionState(model(), folders());
-    flow->showHistory(int(findGuides(model(), *messages).indexOf(guideFile)));
+    flow->showHistory(int(findGuides(model()).indexOf(guideFile)));
 }

@@ -19,7 +19,7 @@ class HtmlView;
 
 // Opens the exam window of the flow on the guide of that file name in its program folder as a
 // new session, as the guide choice does; true when it loaded.
-bool openGuideAsNewSession(AppFlow& flow, MessagePort& messages, const QString& guideFile);
+bool openGuideAsNewSession(AppFlow& flow, const QString& guideFile);
 
 struct SampleProgram {
     // The folder's name starts with the prefix.

@@ -124,7 +124,7 @@ TEST(SessionResume, ASessionFinishedEachTimeItIsResumedIsOneAttempt) {
     ASSERT_TRUE(second.model().guideLoaded && second.model().resumingSession);
     finish(second);
 
-    EXPECT_EQ(readHistory(program.guide() + kHistoryFileName).attempts.size(), 1);
+    EXPECT_EQ(historyAttempts(program.guide() + kHistoryFileName).size(), 1);
     EXPECT_EQ(readAttemptAnswers(program.guide() + kAttemptAnswersFileName).attempts.size(), 1);
     EXPECT_TRUE(second.messages->shown.isEmpty())
         << second.messages->texts().join('|').toStdString();
@@ -149,7 +149,7 @@ TEST(SessionResume, AnAttemptTheDiskRefusesIsWrittenOnReintentar) {
     EXPECT_EQ(offers, 1) << run.messages->texts().join('|').toStdString();
     EXPECT_EQ(run.messages->shown.last().buttons,
               QStringList({QStringLiteral("Reintentar"), QStringLiteral("Aceptar")}));
-    EXPECT_EQ(readHistory(history).attempts.size(), 1);
+    EXPECT_EQ(historyAttempts(history).size(), 1);
     EXPECT_EQ(readAttemptAnswers(program.guide() + kAttemptAnswersFileName).attempts.size(), 1);
     EXPECT_FALSE(QFile::exists(program.guide() + kPendingHistoryFileName))
         << "nothing waits once written";

@@ -2,6 +2,7 @@
 // that fails at once so the export writes the text reports.
 
 #include "results/ui/SpreadsheetBackend.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -12,23 +13,18 @@ using namespace talvoro;
 
 namespace {
 
-// The message of the SpreadsheetError the operation throws; empty when it throws none.
-template <class Operation> std::string failureOf(Operation operation) {
-    try {
-        operation();
-    } catch (const SpreadsheetError& e) {
-        return e.what();
-    }
-    return {};
+// The reason of the operation's failure; empty when it succeeds.
+template <class Outcome> QString failureOf(const Outcome& outcome) {
+    return outcome ? QString() : outcome.failure().reason;
 }
 
 TEST(SpreadsheetBackend, WithoutThePluginEveryOperationFails) {
     QTemporaryDir programFolder;
     const std::unique_ptr<SpreadsheetPort> spreadsheet = loadSpreadsheet(programFolder.path());
 
-    EXPECT_EQ(failureOf([&] { spreadsheet->createApplication(); }),
-              "el programa se construyó sin LibreOffice");
-    EXPECT_FALSE(failureOf([&] { spreadsheet->worksheet(1); }).empty());
+    EXPECT_EQ(failureOf(spreadsheet->createApplication()),
+              QStringLiteral("el programa se construyó sin LibreOffice"));
+    EXPECT_FALSE(failureOf(spreadsheet->worksheet(1)).isEmpty());
 }
 
 TEST(SpreadsheetBackend, ThePluginBesideTheProgramIsTheCalcBackend) {
@@ -39,8 +35,8 @@ TEST(SpreadsheetBackend, ThePluginBesideTheProgramIsTheCalcBackend) {
     const std::unique_ptr<SpreadsheetPort> spreadsheet =
         loadSpreadsheet(QStringLiteral(TALVORO_PROGRAM_DIR));
 
-    // Calc's own refusal before any workbook exists, thrown in the plugin and caught here.
-    EXPECT_EQ(failureOf([&] { spreadsheet->worksheet(1); }), "no hay libro abierto");
+    // Calc's own refusal before any workbook exists, returned across the plugin's edge.
+    EXPECT_EQ(failureOf(spreadsheet->worksheet(1)), QStringLiteral("no hay libro abierto"));
 }
 
 } // namespace

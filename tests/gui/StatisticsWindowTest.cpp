@@ -66,7 +66,7 @@ TEST(StatisticsWindow, OpensFromItsButtonWithEachDaysFiguresAndTheReviewsDue) {
         {kGuide, QDateTime(QDate(2027, 3, 9), QTime(18, 0)), {answer(1, "A"), answer(2, "A")}}));
 
     resetSessionState(program.model(), program.folders());
-    const QStringList guides = findGuides(program.model(), *program.messages);
+    const QStringList guides = findGuides(program.model());
     program.flow->showConfigurator(false);
     auto* configurator = topLevel<QWidget>(QStringLiteral("frmConfigurador"));
     ASSERT_TRUE(configurator);
@@ -120,7 +120,7 @@ TEST(StatisticsWindow, OpensFromItsButtonWithEachDaysFiguresAndTheReviewsDue) {
 TEST(StatisticsWindow, WithoutAttemptsItSaysSoInOneLine) {
     SampleProgram program;
     resetSessionState(program.model(), program.folders());
-    const QStringList guides = findGuides(program.model(), *program.messages);
+    const QStringList guides = findGuides(program.model());
     program.flow->showStatistics(int(guides.indexOf(kGuide + QStringLiteral(".kgu"))));
     auto* statistics = topLevel<StatisticsWindow>(QStringLiteral("frmEstadisticas"));
     ASSERT_TRUE(statistics);

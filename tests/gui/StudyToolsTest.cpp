@@ -146,7 +146,7 @@ TEST_F(StudyTools, HistoryOfTwoFinishedAttemptsAndItsRetake) {
         << program.messages->texts().join('|').toStdString();
 
     resetSessionState(model(), program.folders());
-    const int choice = int(findGuides(model(), *program.messages).indexOf(kGuide + ".kgu"));
+    const int choice = int(findGuides(model()).indexOf(kGuide + ".kgu"));
     program.flow->showHistory(choice);
     auto* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
     ASSERT_TRUE(history);
@@ -201,6 +201,40 @@ TEST_F(StudyTools, HistoryOfTwoFinishedAttemptsAndItsRetake) {
               QStringLiteral("Comienza el repaso de errores"));
 }
 
+// An earlier retake of the guide is replaced only when the student says so; told no, the
+// history stays on show and the earlier retake as it was.
+TEST_F(StudyTools, RepasarAsksBeforeReplacingAnEarlierRetake) {
+    answerAndMoveOn(false);
+    finish();
+    const QString folder = model().guideFolder;
+    const QString retakeName = kGuide + QStringLiteral(" - repaso.kgu");
+    writeLines(folder + retakeName, {QStringLiteral("0")});
+    const QString earlier = readWhole(folder + retakeName);
+
+    resetSessionState(model(), program.folders());
+    program.flow->showHistory(int(findGuides(model()).indexOf(kGuide + ".kgu")));
+    auto* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
+    ASSERT_TRUE(history);
+    program.messages->shown.clear();
+    program.messages->answers = {false};
+    child<QPushButton>(history, "cmdRepasar")->click();
+    ASSERT_EQ(program.messages->shown.size(), 1);
+    EXPECT_TRUE(program.messages->shown[0].question);
+    EXPECT_EQ(program.messages->shown[0].text,
+              QStringLiteral("Ya hay una guía de repaso «%1». ¿Desea reemplazarla por el repaso "
+                             "del último intento?")
+                  .arg(retakeName));
+    EXPECT_EQ(readWhole(folder + retakeName), earlier);
+    EXPECT_EQ(topLevel<HistoryWindow>(QStringLiteral("frmHistorial")), history);
+    EXPECT_FALSE(window()) << "no retake started";
+
+    program.messages->answers = {true};
+    child<QPushButton>(history, "cmdRepasar")->click();
+    ASSERT_TRUE(window());
+    EXPECT_EQ(model().guideFileName, retakeName);
+    EXPECT_NE(readWhole(folder + retakeName), earlier);
+}
+
 // The day's review says how many questions it holds as it starts; stopped after two answers it
 // says how it went, and the questions it never reached are still due that day.
 TEST_F(StudyTools, TheDaysReviewCountsItsQuestionsAndStoppedEarlySaysHowItWent) {
@@ -214,7 +248,7 @@ TEST_F(StudyTools, TheDaysReviewCountsItsQuestionsAndStoppedEarlySaysHowItWent) 
     now = firstDay.addDays(1);
     const auto openHistory = [this] {
         resetSessionState(model(), program.folders());
-        const QStringList guides = findGuides(model(), *program.messages);
+        const QStringList guides = findGuides(model());
         program.flow->showHistory(int(guides.indexOf(kGuide + ".kgu")));
         return topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
     };
@@ -261,7 +295,7 @@ TEST_F(StudyTools, ADamagedHistoryLineIsToldOnceAndTheOtherAttemptsAreShownInSpa
     writeLines(model().guideFolder + kHistoryFileName,
                {historyHeader(), first, QStringLiteral("línea dañada"), historyLine(attempt)});
     resetSessionState(model(), program.folders());
-    const int choice = int(findGuides(model(), *program.messages).indexOf(kGuide + ".kgu"));
+    const int choice = int(findGuides(model()).indexOf(kGuide + ".kgu"));
     const int toldBefore = int(program.messages->texts().size());
 
     program.flow->showHistory(choice);

@@ -10,23 +10,34 @@ QString cellName(int row, int column) {
 
 } // namespace
 
-void RecordingSheet::setName(const QString& value) {
-    m_owner.perform(QStringLiteral("sheet %1 name %2").arg(m_index).arg(value));
-    name = value;
+SpreadsheetOutcome RecordingSheet::setName(const QString& value) {
+    SpreadsheetOutcome done =
+        m_owner.perform(QStringLiteral("sheet %1 name %2").arg(m_index).arg(value));
+    if (done) {
+        name = value;
+    }
+    return done;
 }
 
-void RecordingSheet::setVisible(bool value) {
-    m_owner.perform(QStringLiteral("sheet %1 visible %2").arg(m_index).arg(value));
-    visible = value;
+SpreadsheetOutcome RecordingSheet::setVisible(bool value) {
+    SpreadsheetOutcome done =
+        m_owner.perform(QStringLiteral("sheet %1 visible %2").arg(m_index).arg(value));
+    if (done) {
+        visible = value;
+    }
+    return done;
 }
 
-void RecordingSheet::setBlock(int row, int column, const SpreadsheetBlock& block) {
+SpreadsheetOutcome RecordingSheet::setBlock(int row, int column, const SpreadsheetBlock& block) {
     const int width = block.isEmpty() ? 0 : int(block.first().size());
-    m_owner.perform(QStringLiteral("sheet %1 block %2 %3x%4")
-                        .arg(m_index)
-                        .arg(cellName(row, column))
-                        .arg(block.size())
-                        .arg(width));
+    SpreadsheetOutcome done = m_owner.perform(QStringLiteral("sheet %1 block %2 %3x%4")
+                                                  .arg(m_index)
+                                                  .arg(cellName(row, column))
+                                                  .arg(block.size())
+                                                  .arg(width));
+    if (!done) {
+        return done;
+    }
     for (int r = 0; r < block.size(); ++r) {
         for (int c = 0; c < block[r].size(); ++c) {
             if (block[r][c].value.isValid()) {
@@ -34,45 +45,61 @@ void RecordingSheet::setBlock(int row, int column, const SpreadsheetBlock& block
             }
         }
     }
+    return done;
 }
 
-void RecordingSheet::fitColumns(int first, int last) {
-    m_owner.perform(QStringLiteral("sheet %1 fit %2-%3").arg(m_index).arg(first).arg(last));
-    for (int column = first; column <= last; ++column) {
-        fittedColumns.append(column);
+SpreadsheetOutcome RecordingSheet::fitColumns(int first, int last) {
+    SpreadsheetOutcome done =
+        m_owner.perform(QStringLiteral("sheet %1 fit %2-%3").arg(m_index).arg(first).arg(last));
+    if (done) {
+        for (int column = first; column <= last; ++column) {
+            fittedColumns.append(column);
+        }
     }
+    return done;
 }
 
-void RecordingSpreadsheet::perform(const QString& operation) {
+SpreadsheetOutcome RecordingSpreadsheet::perform(const QString& operation) {
     operations.append(operation);
     if (operations.size() == failAtOperation) {
-        throw SpreadsheetError("scripted failure");
+        return Failure<SpreadsheetFailure>{SpreadsheetFailure::Refused, QString(),
+                                           QStringLiteral("scripted failure")};
     }
+    return {};
 }
 
-void RecordingSpreadsheet::createApplication() {
-    perform(QStringLiteral("create application"));
+SpreadsheetOutcome RecordingSpreadsheet::createApplication() {
+    return perform(QStringLiteral("create application"));
 }
 
-void RecordingSpreadsheet::addWorkbook() {
-    perform(QStringLiteral("add workbook"));
-    for (int index = 1; index <= 3; ++index) {
-        sheets[index] = std::make_unique<RecordingSheet>(*this, index);
+SpreadsheetOutcome RecordingSpreadsheet::addWorkbook() {
+    SpreadsheetOutcome done = perform(QStringLiteral("add workbook"));
+    if (done) {
+        for (int index = 1; index <= 3; ++index) {
+            sheets[index] = std::make_unique<RecordingSheet>(*this, index);
+        }
     }
+    return done;
 }
 
-SpreadsheetSheet& RecordingSpreadsheet::worksheet(int index) {
-    perform(QStringLiteral("worksheet %1").arg(index));
+Result<SpreadsheetSheet*, SpreadsheetFailure> RecordingSpreadsheet::worksheet(int index) {
+    if (SpreadsheetOutcome done = perform(QStringLiteral("worksheet %1").arg(index)); !done) {
+        return done.failure();
+    }
     const auto found = sheets.find(index);
     if (found == sheets.end()) {
-        throw SpreadsheetError("no such worksheet");
+        return Failure<SpreadsheetFailure>{SpreadsheetFailure::NoWorkbook, QString(),
+                                           QStringLiteral("no such worksheet")};
     }
-    return *found->second;
+    return found->second.get();
 }
 
-void RecordingSpreadsheet::setApplicationVisible(bool visible) {
-    perform(QStringLiteral("application visible %1").arg(visible));
-    applicationVisible = visible;
+SpreadsheetOutcome RecordingSpreadsheet::setApplicationVisible(bool visible) {
+    SpreadsheetOutcome done = perform(QStringLiteral("application visible %1").arg(visible));
+    if (done) {
+        applicationVisible = visible;
+    }
+    return done;
 }
 
 } // namespace talvoro

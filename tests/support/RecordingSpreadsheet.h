@@ -18,11 +18,11 @@ class RecordingSpreadsheet;
 class RecordingSheet : public SpreadsheetSheet {
 public:
     RecordingSheet(RecordingSpreadsheet& owner, int index) : m_owner(owner), m_index(index) {}
-    void setName(const QString& name) override;
-    void setVisible(bool visible) override;
+    SpreadsheetOutcome setName(const QString& name) override;
+    SpreadsheetOutcome setVisible(bool visible) override;
     // Keeps every cell that has a value.
-    void setBlock(int row, int column, const SpreadsheetBlock& block) override;
-    void fitColumns(int first, int last) override;
+    SpreadsheetOutcome setBlock(int row, int column, const SpreadsheetBlock& block) override;
+    SpreadsheetOutcome fitColumns(int first, int last) override;
 
     QString name;
     bool visible = true;
@@ -36,15 +36,15 @@ private:
 
 class RecordingSpreadsheet : public SpreadsheetPort {
 public:
-    void createApplication() override;
-    void addWorkbook() override;
-    SpreadsheetSheet& worksheet(int index) override;
-    void setApplicationVisible(bool visible) override;
+    SpreadsheetOutcome createApplication() override;
+    SpreadsheetOutcome addWorkbook() override;
+    Result<SpreadsheetSheet*, SpreadsheetFailure> worksheet(int index) override;
+    SpreadsheetOutcome setApplicationVisible(bool visible) override;
 
     // The sheet by 1-based index as the workbook holds it.
     const RecordingSheet& sheet(int index) const { return *sheets.at(index); }
-    // Counts an operation and throws when it is the one set to fail.
-    void perform(const QString& operation);
+    // Counts an operation and fails (Refused) when it is the one set to fail.
+    SpreadsheetOutcome perform(const QString& operation);
 
     QStringList operations;
     int failAtOperation = 0; // 1 = the first operation fails; 0 = none fails

@@ -141,25 +141,25 @@ public:
     CalcSheet(CalcSpreadsheet& owner, uno::Reference<sheet::XSpreadsheet> sheet)
         : m_owner(owner), m_sheet(std::move(sheet)) {}
 
-    void setName(const QString& name) override {
+    SpreadsheetOutcome setName(const QString& name) override {
         const uno::Reference<sheet::XSpreadsheet> sheet = m_sheet;
         const OUString sheetName = toOUString(name);
-        m_owner.call([sheet, sheetName] {
+        return m_owner.call([sheet, sheetName] {
             uno::Reference<container::XNamed>(sheet, uno::UNO_QUERY_THROW)->setName(sheetName);
         });
     }
 
-    void setVisible(bool visible) override {
+    SpreadsheetOutcome setVisible(bool visible) override {
         const uno::Reference<sheet::XSpreadsheet> sheet = m_sheet;
-        m_owner.call([sheet, visible] {
+        return m_owner.call([sheet, visible] {
             uno::Reference<beans::XPropertySet>(sheet, uno::UNO_QUERY_THROW)
                 ->setPropertyValue(OUString("IsVisible"), uno::Any(visible));
         });
     }
 
-    void setBlock(int row, int column, const SpreadsheetBlock& block) override {
+    SpreadsheetOutcome setBlock(int row, int column, const SpreadsheetBlock& block) override {
         if (block.isEmpty() || block.first().isEmpty()) {
-            return;
+            return {};
         }
         const sal_Int32 top = row - 1;
         const sal_Int32 left = column - 1;
@@ -168,7 +168,7 @@ public:
         const uno::Sequence<uno::Sequence<uno::Any>> data = dataArray(block);
         const std::vector<table::CellRangeAddress> bold = boldRanges(block, top, left);
         const uno::Reference<sheet::XSpreadsheet> sheet = m_sheet;
-        m_owner.call([sheet, top, left, width, height, data, bold] {
+        return m_owner.call([sheet, top, left, width, height, data, bold] {
             const uno::Reference<sheet::XCellRangeData> range(
                 sheet->getCellRangeByPosition(left, top, left + width - 1, top + height - 1),
                 uno::UNO_QUERY_THROW);
@@ -184,9 +184,9 @@ public:
         });
     }
 
-    void fitColumns(int first, int last) override {
+    SpreadsheetOutcome fitColumns(int first, int last) override {
         const uno::Reference<sheet::XSpreadsheet> sheet = m_sheet;
-        m_owner.call([sheet, first, last] {
+        return m_owner.call([sheet, first, last] {
             const uno::Reference<table::XColumnRowRange> range(
                 sheet->getCellRangeByPosition(first - 1, 0, last - 1, 0), uno::UNO_QUERY_THROW);
             const uno::Reference<beans::XPropertySet> columns(range->getColumns(),
@@ -211,7 +211,15 @@ CalcSpreadsheet::CalcSpreadsheet(CalcOptions options)
 
 CalcSpreadsheet::~CalcSpreadsheet() = default;
 
-void CalcSpreadsheet::call(std::function<void()> officeCall) {
+namespace {
+
+Failure<SpreadsheetFailure> failure(SpreadsheetFailure kind, const char* reason) {
+    return {kind, QString(), QString::fromUtf8(reason)};
+}
+
+} // namespace
+
+SpreadsheetOutcome CalcSpreadsheet::call(std::function<void()> officeCall) {
     std::shared_ptr<QString> failure = std::make_shared<QString>();
     const auto outcome = m_worker->run(
         [officeCall, failure] {
@@ -226,20 +234,24 @@ void CalcSpreadsheet::call(std::function<void()> officeCall) {
         },
         m_options.callTimeout);
     if (outcome == BoundedWorker::Outcome::TimedOut) {
-        throw SpreadsheetError("LibreOffice no responde");
+        return talvoro::failure(SpreadsheetFailure::NotResponding, "LibreOffice no responde");
     }
     if (!failure->isEmpty()) {
-        throw SpreadsheetError(failure->toStdString());
+        return Failure<SpreadsheetFailure>{SpreadsheetFailure::Refused, QString(), *failure};
     }
+    return {};
 }
 
-void CalcSpreadsheet::createApplication() {
+SpreadsheetOutcome CalcSpreadsheet::createApplication() {
     const QString program = findOfficeProgram(m_options.officeProgram);
     if (program.isEmpty()) {
-        throw SpreadsheetError("LibreOffice no está instalado");
+        return failure(SpreadsheetFailure::Missing, "LibreOffice no está instalado");
     }
     auto local = std::make_shared<uno::Reference<uno::XComponentContext>>();
-    call([local, program] { *local = localContext(program); });
+    if (SpreadsheetOutcome made = call([local, program] { *local = localContext(program); });
+        !made) {
+        return made;
+    }
 
     const QString pipe = QStringLiteral("talvoro") + QUuid::createUuid().toString(QUuid::Id128);
     QStringList arguments = {QStringLiteral("--nologo"), QStringLiteral("--nodefault"),
@@ -253,48 +265,61 @@ void CalcSpreadsheet::createApplication() {
         arguments.append(QStringLiteral("--headless"));
     }
     if (!m_options.startOffice(program, arguments)) {
-        throw SpreadsheetError("LibreOffice no se pudo iniciar");
+        return failure(SpreadsheetFailure::NotStarted, "LibreOffice no se pudo iniciar");
     }
 
     auto resolver = std::make_shared<uno::Reference<bridge::XUnoUrlResolver>>();
-    call([local, resolver] { *resolver = bridge::UnoUrlResolver::create(*local); });
+    if (SpreadsheetOutcome made =
+            call([local, resolver] { *resolver = bridge::UnoUrlResolver::create(*local); });
+        !made) {
+        return made;
+    }
     const OUString address =
         toOUString(QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(pipe));
     const QDeadlineTimer deadline(m_options.startTimeout.count());
     auto office = std::make_shared<uno::Reference<uno::XComponentContext>>();
     for (;;) {
-        call([resolver, address, office] {
+        SpreadsheetOutcome reached = call([resolver, address, office] {
             try {
                 office->set((*resolver)->resolve(address), uno::UNO_QUERY_THROW);
             } catch (const connection::NoConnectException&) {
                 // Still starting: the caller tries again.
             }
         });
+        if (!reached) {
+            return reached;
+        }
         if (office->is()) {
             break;
         }
         if (deadline.hasExpired()) {
-            throw SpreadsheetError("LibreOffice no respondió a tiempo");
+            return failure(SpreadsheetFailure::NotStarted, "LibreOffice no respondió a tiempo");
         }
         // The pause is spent on the worker, so the calling thread waits as for any call.
-        call([] { std::this_thread::sleep_for(kConnectRetry); });
+        if (SpreadsheetOutcome paused = call([] { std::this_thread::sleep_for(kConnectRetry); });
+            !paused) {
+            return paused;
+        }
     }
     m_office->connection = *office;
     auto desktop = std::make_shared<uno::Reference<frame::XDesktop>>();
     const uno::Reference<uno::XComponentContext> context = m_office->connection;
-    call([context, desktop] {
+    SpreadsheetOutcome made = call([context, desktop] {
         desktop->set(frame::Desktop::create(context), uno::UNO_QUERY_THROW);
     });
-    m_office->desktop = *desktop;
+    if (made) {
+        m_office->desktop = *desktop;
+    }
+    return made;
 }
 
-void CalcSpreadsheet::addWorkbook() {
+SpreadsheetOutcome CalcSpreadsheet::addWorkbook() {
     if (!m_office->desktop.is()) {
-        throw SpreadsheetError("LibreOffice no está iniciado");
+        return failure(SpreadsheetFailure::NoWorkbook, "LibreOffice no está iniciado");
     }
     const uno::Reference<frame::XDesktop> desktop = m_office->desktop;
     auto document = std::make_shared<uno::Reference<sheet::XSpreadsheetDocument>>();
-    call([desktop, document] {
+    SpreadsheetOutcome made = call([desktop, document] {
         const uno::Reference<frame::XComponentLoader> loader(desktop, uno::UNO_QUERY_THROW);
         uno::Sequence<beans::PropertyValue> arguments(1);
         arguments.getArray()[0].Name = OUString("Hidden");
@@ -311,38 +336,44 @@ void CalcSpreadsheet::addWorkbook() {
             }
         }
     });
-    m_office->document = *document;
+    if (made) {
+        m_office->document = *document;
+    }
+    return made;
 }
 
-SpreadsheetSheet& CalcSpreadsheet::worksheet(int index) {
+Result<SpreadsheetSheet*, SpreadsheetFailure> CalcSpreadsheet::worksheet(int index) {
     auto found = m_sheets.find(index);
     if (found != m_sheets.end()) {
-        return *found->second;
+        return found->second.get();
     }
     if (!m_office->document.is()) {
-        throw SpreadsheetError("no hay libro abierto");
+        return failure(SpreadsheetFailure::NoWorkbook, "no hay libro abierto");
     }
     const uno::Reference<sheet::XSpreadsheetDocument> document = m_office->document;
     auto sheet = std::make_shared<uno::Reference<sheet::XSpreadsheet>>();
-    call([document, index, sheet] {
-        const uno::Reference<container::XIndexAccess> sheets(document->getSheets(),
-                                                             uno::UNO_QUERY_THROW);
-        sheet->set(sheets->getByIndex(index - 1), uno::UNO_QUERY_THROW);
-    });
+    if (SpreadsheetOutcome found = call([document, index, sheet] {
+            const uno::Reference<container::XIndexAccess> sheets(document->getSheets(),
+                                                                 uno::UNO_QUERY_THROW);
+            sheet->set(sheets->getByIndex(index - 1), uno::UNO_QUERY_THROW);
+        });
+        !found) {
+        return found.failure();
+    }
     auto& entry = m_sheets[index];
     entry = std::make_unique<CalcSheet>(*this, *sheet);
-    return *entry;
+    return entry.get();
 }
 
-void CalcSpreadsheet::setApplicationVisible(bool visible) {
+SpreadsheetOutcome CalcSpreadsheet::setApplicationVisible(bool visible) {
     if (!m_office->document.is()) {
-        throw SpreadsheetError("no hay libro abierto");
+        return failure(SpreadsheetFailure::NoWorkbook, "no hay libro abierto");
     }
     if (m_options.headless) {
-        return;
+        return {};
     }
     const uno::Reference<sheet::XSpreadsheetDocument> document = m_office->document;
-    call([document, visible] {
+    return call([document, visible] {
         const uno::Reference<frame::XModel> model(document, uno::UNO_QUERY_THROW);
         model->getCurrentController()->getFrame()->getContainerWindow()->setVisible(visible);
     });

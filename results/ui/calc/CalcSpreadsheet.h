@@ -39,18 +39,19 @@ public:
     explicit CalcSpreadsheet(CalcOptions options = {});
     ~CalcSpreadsheet() override;
 
-    void createApplication() override;
-    void addWorkbook() override;
-    SpreadsheetSheet& worksheet(int index) override;
-    void setApplicationVisible(bool visible) override;
+    SpreadsheetOutcome createApplication() override;
+    SpreadsheetOutcome addWorkbook() override;
+    Result<SpreadsheetSheet*, SpreadsheetFailure> worksheet(int index) override;
+    SpreadsheetOutcome setApplicationVisible(bool visible) override;
 
     // The office and the workbook, for a caller that reads the workbook back or ends the office.
     // (results/ui/calc/CalcOffice.h declares them.)
     const CalcOffice& office() const { return *m_office; }
 
-    // Runs a call on the office within the call timeout; a UNO failure or a timeout becomes a
-    // SpreadsheetError. The call must own what it uses (capture by value).
-    void call(std::function<void()> officeCall);
+    // Runs a call on the office within the call timeout. UNO's exceptions end inside it: a UNO
+    // failure is Refused (UNO's message as the reason), a timeout NotResponding. The call must
+    // own what it uses (capture by value).
+    SpreadsheetOutcome call(std::function<void()> officeCall);
 
 private:
     CalcOptions m_options;
