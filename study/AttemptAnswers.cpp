@@ -75,6 +75,7 @@ AttemptAnswers attemptAnswersOf(const ExamModel& model,
         asked.seconds = answer.secondsSpent;
         asked.marked = answer.marked;
         asked.shownOrder = shownOrderOf(model, i);
+        asked.doubtful = asked.isAnswered() && answer.doubtful;
         attempt.questions.append(asked);
     }
     std::sort(attempt.questions.begin(), attempt.questions.end(),

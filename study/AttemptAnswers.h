@@ -24,13 +24,16 @@ struct AnsweredQuestion {
     // The guide letters in the order shown, the first under A ("CAB"); "" when shown in the
     // guide's order, or by an earlier version of the program.
     QString shownOrder = {};
+    // The student marked the answer as a guess ("Dudo"); only an answered question is doubtful.
+    bool doubtful = false;
 
     bool isAnswered() const { return !chosen.isEmpty(); }
     bool isRight() const { return isAnswered() && points > 0; }
     bool operator==(const AnsweredQuestion& other) const {
         return guideNumber == other.guideNumber && chosen == other.chosen &&
                correct == other.correct && points == other.points && seconds == other.seconds &&
-               marked == other.marked && shownOrder == other.shownOrder;
+               marked == other.marked && shownOrder == other.shownOrder &&
+               doubtful == other.doubtful;
     }
 };
 
