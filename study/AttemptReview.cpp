@@ -165,6 +165,8 @@ bool passesFilter(const ReviewItem& item, ReviewFilter filter) {
         return item.outcome == ReviewOutcome::Unanswered;
     case ReviewFilter::Marked:
         return item.answer.marked;
+    case ReviewFilter::Doubtful:
+        return item.answer.doubtful;
     }
     return false;
 }
@@ -173,11 +175,13 @@ QString answerInWords(const ReviewItem& item) {
     const QString correct = QStringLiteral("Respuesta correcta: %1.")
                                 .arg(shownLetterInWords(item.answer, item.answer.correct));
     const QString chosen = shownLetterInWords(item.answer, item.answer.chosen);
+    const QString doubt =
+        item.answer.doubtful ? QStringLiteral(" Marcada como dudosa.") : QString();
     switch (item.outcome) {
     case ReviewOutcome::Right:
-        return QStringLiteral("Su respuesta: %1, correcta.").arg(chosen);
+        return QStringLiteral("Su respuesta: %1, correcta.").arg(chosen) + doubt;
     case ReviewOutcome::Wrong:
-        return QStringLiteral("Su respuesta: %1, incorrecta. ").arg(chosen) + correct;
+        return QStringLiteral("Su respuesta: %1, incorrecta. ").arg(chosen) + correct + doubt;
     case ReviewOutcome::Unanswered:
         break;
     }

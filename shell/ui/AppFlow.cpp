@@ -34,6 +34,7 @@
 #include "study/AttemptHistory.h"
 #include "study/AttemptReview.h"
 #include "study/DayReview.h"
+#include "study/DoubtCalibration.h"
 #include "study/PendingAttempts.h"
 #include "study/RetakeGuide.h"
 #include "study/ReviewSearch.h"
@@ -413,6 +414,7 @@ void AppFlow::showHistory(int choice) {
     }
     window->showStudy(scheduleSentence(study.schedule, study.guideQuestions),
                       sectionTimesOfAttempts(folder, file, history.attempts, study.attempts));
+    window->showDoubtCalibration(doubtCalibrationSentence(doubtCalibration(study.attempts)));
     connect(window, &HistoryWindow::dayReviewRequested, this,
             [=] { startDayReview(window, folder, file); });
     connect(window, &HistoryWindow::attemptReviewRequested, this, [=](int attempt) {
