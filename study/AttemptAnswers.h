@@ -48,6 +48,12 @@ struct AttemptAnswers {
 // the order shown is not known.
 QString shownLetterOf(const AnsweredQuestion& question, const QString& guideLetter);
 
+// The guide letter of the option shown at the display letter of question line i; "" when no
+// option of the question was shown there.
+QString guideLetterShownAt(const ExamModel& model, int i, const QString& displayLetter);
+// The guide letters of question line i in the order shown; "" when that is the guide's order.
+QString shownOrderOfLine(const ExamModel& model, int i);
+
 // The attempt of the exam in the model, by guide numbers of guideQuestions (see GuideNumbers.h);
 // a question the guide lacks is left out.
 AttemptAnswers attemptAnswersOf(const ExamModel& model,

@@ -201,10 +201,16 @@ QString explanationHtml(const ReviewItem& item) {
 }
 
 QString plainExplanation(const ReviewItem& item) {
+    return plainTextOfHtml(explanationHtml(item));
+}
+
+QString plainTextOfHtml(const QString& html) {
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
     static const QRegularExpression numeric(QStringLiteral("&#(\\d+);"));
-    QString text = explanationHtml(item);
-    text.replace(QStringLiteral("</p>"), QStringLiteral(" ")).remove(tags);
+    static const QRegularExpression blockEnds(QStringLiteral("</(p|td)>"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString text = html;
+    text.replace(blockEnds, QStringLiteral(" ")).remove(tags);
     QRegularExpressionMatch match;
     while ((match = numeric.match(text)).hasMatch()) {
         text.replace(match.capturedStart(), match.capturedLength(),

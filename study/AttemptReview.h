@@ -65,6 +65,9 @@ QString pointsAndTimeInWords(const ReviewItem& item);
 QString explanationHtml(const ReviewItem& item);
 // The same as plain text, for a screen reader.
 QString plainExplanation(const ReviewItem& item);
+// An HTML text as plain text on one line: tags dropped, paragraphs and cells parted by a blank,
+// the common character references read.
+QString plainTextOfHtml(const QString& html);
 
 // The pages the review writes beside the guide's for its two views.
 inline const QString kReviewStemPageFile = QStringLiteral("temporaryReviewHeader.htm");
