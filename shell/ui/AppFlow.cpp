@@ -212,6 +212,7 @@ void AppFlow::showExamWindow() {
     ExamModel& model = m_context.model;
     m_searchIndex.buildFor(model);
     rememberGuideOnShow();
+    connectStudyAnswers(window);
     if (!model.newSession &&
         loadMarks(model, model.guideFolder + model.guideFileName) == MarksStatus::Damaged) {
         m_messages->inform(kMarksDamagedMessage, QString(), MessageIcon::Warning);
@@ -230,6 +231,36 @@ void AppFlow::rememberGuideOnShow() {
         static_cast<void>(
             rememberLastGuide(m_folders.writable, model.guideFolder, guide->fileName));
     }
+}
+
+void AppFlow::connectStudyAnswers(ExamWindow* window) {
+    ExamModel& model = m_context.model;
+    const std::optional<ExamGuide> guide = guideOfExam(model);
+    window->offerDoubt(model.mode == ExamMode::Study ||
+                       (guide && isDayReviewGuideFileName(guide->fileName)));
+    window->keepAnswers(model.mode == ExamMode::Study);
+    connect(window, &ExamWindow::answerChosen, this, [this, window](const QString& letter) {
+        if (m_context.model.mode != ExamMode::Study) {
+            return;
+        }
+        if (const std::optional<AnswerFeedback> feedback =
+                m_studyFeedback.onAnswer(m_context.model, letter)) {
+            window->showAnswerFeedback(*feedback, true);
+        }
+    });
+    // A question answered before shows as answered again, without saying it anew.
+    connect(window, &ExamWindow::questionPresented, this, [this, window] {
+        ExamModel& exam = m_context.model;
+        const qint16 shown = exam.currentQuestion;
+        if (exam.mode != ExamMode::Study || shown < 0 || shown >= tableCount(exam.answers) ||
+            !exam.answers[shown].answered) {
+            return;
+        }
+        if (const std::optional<AnswerFeedback> feedback =
+                m_studyFeedback.onAnswer(exam, exam.answers[shown].lastAnswer)) {
+            window->showAnswerFeedback(*feedback, false);
+        }
+    });
 }
 
 void AppFlow::showLoadSessionWindow() {
