@@ -89,6 +89,10 @@ ExamWindow::ExamWindow(ExamContext& context, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     m_context.stemView = m_stemView;
     m_context.answerView = m_answerView;
+    // In "Estudio" an answered question keeps its answer: a click or a letter changes nothing.
+    m_answerView->setAnswerAllowed([this] {
+        return m_context.model.mode != ExamMode::Study || !answeredOnShow(m_context.model);
+    });
     connect(m_answerView, &HtmlView::answerSaved, this,
             [this](const QString& path, const QString& letter) {
                 noteSavedAnswer(m_context.model, path, letter);
@@ -403,14 +407,6 @@ void ExamWindow::mirrorDoubt() {
     const std::optional<bool> doubt = doubtOnShow(m_context.model);
     m_doubt->setEnabled(doubt.has_value());
     m_doubt->setChecked(doubt.value_or(false));
-}
-
-void ExamWindow::keepAnswers(bool kept) {
-    if (kept) {
-        m_answerView->setAnswerAllowed([this] { return !answeredOnShow(m_context.model); });
-    } else {
-        m_answerView->setAnswerAllowed(nullptr);
-    }
 }
 
 void ExamWindow::showAnswerFeedback(const AnswerFeedback& feedback, bool speak) {

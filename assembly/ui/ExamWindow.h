@@ -67,8 +67,6 @@ public:
     void setPageZoom(int percent);
     // "Dudo" (Ctrl+D, the check box chkDudo): offered in "Estudio" and in the day's review.
     void offerDoubt(bool offered);
-    // "Estudio": an answered question keeps its answer (a click or a letter changes nothing).
-    void keepAnswers(bool kept);
     // "Estudio": shows on the answer page how the question on show was answered, its options as
     // answered; said at once when speak is true (the option was just chosen).
     void showAnswerFeedback(const AnswerFeedback& feedback, bool speak);

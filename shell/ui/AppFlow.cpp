@@ -238,7 +238,6 @@ void AppFlow::connectStudyAnswers(ExamWindow* window) {
     const std::optional<ExamGuide> guide = guideOfExam(model);
     window->offerDoubt(model.mode == ExamMode::Study ||
                        (guide && isDayReviewGuideFileName(guide->fileName)));
-    window->keepAnswers(model.mode == ExamMode::Study);
     connect(window, &ExamWindow::answerChosen, this, [this, window](const QString& letter) {
         if (m_context.model.mode != ExamMode::Study) {
             return;
