@@ -99,16 +99,24 @@ void recordAnswerOnShow(ExamContext& context) {
     }
 }
 
-int unansweredQuestions(const ExamContext& context) {
-    const ExamModel& model = context.model;
-    const int total = context.monitor.questionTotal();
+bool answerAwaitsRecording(const ExamModel& model) {
     const qint16 shown = model.currentQuestion;
-    const bool awaitsRecording =
-        shown >= 0 && shown < tableCount(model.answers) && !model.answers[shown].answered &&
-        QFileInfo(model.guideFolder +
-                  answerFileName(answerFileNumber(model, model.currentRow, model.currentColumn)))
-            .isFile();
-    return qMax(0, total - countAnswered(model.answers) - (awaitsRecording ? 1 : 0));
+    return shown >= 0 && shown < tableCount(model.answers) && !model.answers[shown].answered &&
+           QFileInfo(model.guideFolder +
+                     answerFileName(answerFileNumber(model, model.currentRow, model.currentColumn)))
+               .isFile();
+}
+
+bool answeredOnShow(const ExamModel& model) {
+    const qint16 shown = model.currentQuestion;
+    return shown >= 0 && shown < tableCount(model.answers) && !isParentKind(model.currentKind) &&
+           (model.answers[shown].answered || answerAwaitsRecording(model));
+}
+
+int unansweredQuestions(const ExamContext& context) {
+    const int total = context.monitor.questionTotal();
+    const bool awaitsRecording = answerAwaitsRecording(context.model);
+    return qMax(0, total - countAnswered(context.model.answers) - (awaitsRecording ? 1 : 0));
 }
 
 } // namespace talvoro

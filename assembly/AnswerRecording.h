@@ -26,6 +26,11 @@ void recordAnswer(ExamContext& context);
 // and finishing call it first, so that the answer just given is not lost.
 void recordAnswerOnShow(ExamContext& context);
 
+// Whether the page of the question on show has written an answer not yet taken over.
+bool answerAwaitsRecording(const ExamModel& model);
+// Whether the question on show has an answer, recorded or awaiting it; never a parent item.
+bool answeredOnShow(const ExamModel& model);
+
 // The questions on the monitor's total still without an answer: those never answered, less the
 // question on show when its page has written an answer not yet taken over.
 int unansweredQuestions(const ExamContext& context);

@@ -37,8 +37,9 @@ struct AnswerRecord {
     qint16 pointsEarned = 0;
     bool answered = false;
     QString lastAnswer;
-    bool marked = false;  // marked for review; kept beside the session file, not in it
-    int secondsSpent = 0; // on show, over all its visits; kept beside the session file too
+    bool marked = false;   // marked for review; kept beside the session file, not in it
+    int secondsSpent = 0;  // on show, over all its visits; kept beside the session file too
+    bool doubtful = false; // the student marked the answer as a guess ("Dudo")
 };
 
 struct SectionRecord {

@@ -27,7 +27,7 @@ int runInput(const uint8_t* data, size_t size) {
         for (const AnsweredQuestion& question : attempt.questions) {
             FUZZ_CHECK(question.guideNumber >= 1 && question.seconds >= 0);
             FUZZ_CHECK(question.chosen.size() <= 1 && question.correct.size() <= 1);
-            FUZZ_CHECK(question.isAnswered() || question.points == 0);
+            FUZZ_CHECK(question.isAnswered() || (question.points == 0 && !question.doubtful));
         }
         text += attemptAnswersLines(attempt);
     }

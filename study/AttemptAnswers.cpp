@@ -19,9 +19,9 @@ int displayPosition(const ExamModel& model, int i, int j) {
     return i < model.questionPages.size() ? model.questionPages[i].options[j].position : j;
 }
 
-// The guide letter of the option shown at the display letter of question line i; "" when no
-// option of the question was shown there.
-QString guideLetterOf(const ExamModel& model, int i, const QString& displayLetter) {
+} // namespace
+
+QString guideLetterShownAt(const ExamModel& model, int i, const QString& displayLetter) {
     const int shown = letterIndex(displayLetter.trimmed());
     const int count = qBound(0, int(model.questions[i].optionCount), kMaxOptions);
     for (int j = 0; shown >= 0 && j < count; ++j) {
@@ -32,12 +32,11 @@ QString guideLetterOf(const ExamModel& model, int i, const QString& displayLette
     return QString();
 }
 
-// The guide letters of question line i in the order shown; "" when that is the guide's order.
-QString shownOrderOf(const ExamModel& model, int i) {
+QString shownOrderOfLine(const ExamModel& model, int i) {
     const int count = qBound(0, int(model.questions[i].optionCount), kMaxOptions);
     QString order;
     for (int shown = 0; shown < count; ++shown) {
-        const QString guideLetter = guideLetterOf(model, i, indexLetter(qint16(shown)));
+        const QString guideLetter = guideLetterShownAt(model, i, indexLetter(qint16(shown)));
         if (guideLetter.isEmpty()) {
             return QString(); // not a whole order: the guide letters are said alone
         }
@@ -46,8 +45,6 @@ QString shownOrderOf(const ExamModel& model, int i) {
     const QString guideOrder = QStringLiteral("ABCDE").left(count);
     return order == guideOrder ? QString() : order;
 }
-
-} // namespace
 
 QString shownLetterOf(const AnsweredQuestion& question, const QString& guideLetter) {
     const qsizetype shown = guideLetter.isEmpty() ? -1 : question.shownOrder.indexOf(guideLetter);
@@ -69,12 +66,14 @@ AttemptAnswers attemptAnswersOf(const ExamModel& model,
         const AnswerRecord& answer = model.answers[i];
         AnsweredQuestion asked;
         asked.guideNumber = numbers[i];
-        asked.chosen = answer.answered ? guideLetterOf(model, i, answer.lastAnswer) : QString();
+        asked.chosen =
+            answer.answered ? guideLetterShownAt(model, i, answer.lastAnswer) : QString();
         asked.correct = question.correctLetter.trimmed();
         asked.points = asked.isAnswered() ? answer.pointsEarned : 0;
         asked.seconds = answer.secondsSpent;
         asked.marked = answer.marked;
-        asked.shownOrder = shownOrderOf(model, i);
+        asked.shownOrder = shownOrderOfLine(model, i);
+        asked.doubtful = asked.isAnswered() && answer.doubtful;
         attempt.questions.append(asked);
     }
     std::sort(attempt.questions.begin(), attempt.questions.end(),

@@ -24,13 +24,16 @@ struct AnsweredQuestion {
     // The guide letters in the order shown, the first under A ("CAB"); "" when shown in the
     // guide's order, or by an earlier version of the program.
     QString shownOrder = {};
+    // The student marked the answer as a guess ("Dudo"); only an answered question is doubtful.
+    bool doubtful = false;
 
     bool isAnswered() const { return !chosen.isEmpty(); }
     bool isRight() const { return isAnswered() && points > 0; }
     bool operator==(const AnsweredQuestion& other) const {
         return guideNumber == other.guideNumber && chosen == other.chosen &&
                correct == other.correct && points == other.points && seconds == other.seconds &&
-               marked == other.marked && shownOrder == other.shownOrder;
+               marked == other.marked && shownOrder == other.shownOrder &&
+               doubtful == other.doubtful;
     }
 };
 
@@ -44,6 +47,12 @@ struct AttemptAnswers {
 // The letter under which the option of that guide letter was shown; the guide letter itself when
 // the order shown is not known.
 QString shownLetterOf(const AnsweredQuestion& question, const QString& guideLetter);
+
+// The guide letter of the option shown at the display letter of question line i; "" when no
+// option of the question was shown there.
+QString guideLetterShownAt(const ExamModel& model, int i, const QString& displayLetter);
+// The guide letters of question line i in the order shown; "" when that is the guide's order.
+QString shownOrderOfLine(const ExamModel& model, int i);
 
 // The attempt of the exam in the model, by guide numbers of guideQuestions (see GuideNumbers.h);
 // a question the guide lacks is left out.

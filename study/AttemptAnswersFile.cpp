@@ -18,11 +18,16 @@ namespace talvoro {
 namespace {
 
 constexpr char kTab = '\t';
-// In lines of earlier versions; later ones add the identity, then the order shown.
+// In lines of earlier versions; later ones add the identity, then the order shown, then the
+// doubt, each column only when it or one after it is written.
 constexpr int kColumns = 8;
+constexpr int kShownOrderIndex = kColumns + 1;
+// The doubt is the last column of a line.
+constexpr int kDoubtIndex = kColumns + 2;
 const QString kLineEnd = QStringLiteral("\r\n");
 const QString kIdentityColumn = QStringLiteral("Intento");
 const QString kShownOrderColumn = QStringLiteral("Orden mostrado");
+const QString kDoubtColumn = QStringLiteral("Dudosa");
 
 // The identity of a line; empty for a line of an earlier version or one without it, nothing for
 // a line of no known shape.
@@ -30,12 +35,11 @@ std::optional<QByteArrayView> identityOf(const LineColumns& fields) {
     if (fields.size() == kColumns) {
         return QByteArrayView();
     }
-    const bool withOrder = fields.size() == kColumns + 2;
-    if (fields.size() != kColumns + 1 && !withOrder) {
+    if (fields.size() > kDoubtIndex + 1) {
         return std::nullopt;
     }
     const QByteArrayView identity = fields.at(kColumns);
-    if (isAttemptIdentity(identity) || (withOrder && identity.isEmpty())) {
+    if (isAttemptIdentity(identity) || (fields.size() > kShownOrderIndex && identity.isEmpty())) {
         return identity;
     }
     return std::nullopt;
@@ -43,10 +47,10 @@ std::optional<QByteArrayView> identityOf(const LineColumns& fields) {
 
 // The order shown: distinct guide letters, the first under A; "" where the line has none.
 std::optional<QString> shownOrderOf(const LineColumns& fields) {
-    if (fields.size() != kColumns + 2) {
+    if (fields.size() <= kShownOrderIndex) {
         return QString();
     }
-    const QByteArrayView order = fields.at(kColumns + 1);
+    const QByteArrayView order = fields.at(kShownOrderIndex);
     QString letters;
     for (const char c : order) {
         const int index = c - 'A';
@@ -56,6 +60,15 @@ std::optional<QString> shownOrderOf(const LineColumns& fields) {
         letters += QLatin1Char(c);
     }
     return order.size() <= kMaxOptions ? std::optional<QString>(letters) : std::nullopt;
+}
+
+// Whether the answer was doubted: "1" or "0", false where the line ends before the column.
+std::optional<bool> doubtOf(const LineColumns& fields) {
+    if (fields.size() <= kDoubtIndex) {
+        return false;
+    }
+    const QByteArrayView doubt = fields.at(kDoubtIndex);
+    return doubt == "1" || doubt == "0" ? std::optional<bool>(doubt == "1") : std::nullopt;
 }
 
 QString dateText(const QDateTime& moment) {
@@ -92,11 +105,12 @@ bool readQuestion(const LineColumns& fields, AnsweredQuestion& question) {
     const auto seconds = number(fields.at(6), 0);
     const bool marked = fields.at(7) == "1";
     const std::optional<QString> shownOrder = shownOrderOf(fields);
-    if (!guideNumber || !chosen || !correct || !points || !seconds || !shownOrder ||
-        !(marked || fields.at(7) == "0") || (chosen->isEmpty() && *points != 0)) {
+    const std::optional<bool> doubtful = doubtOf(fields);
+    if (!guideNumber || !chosen || !correct || !points || !seconds || !shownOrder || !doubtful ||
+        !(marked || fields.at(7) == "0") || (chosen->isEmpty() && (*points != 0 || *doubtful))) {
         return false;
     }
-    question = {*guideNumber, *chosen, *correct, *points, *seconds, marked, *shownOrder};
+    question = {*guideNumber, *chosen, *correct, *points, *seconds, marked, *shownOrder, *doubtful};
     return true;
 }
 
@@ -105,7 +119,8 @@ bool readQuestion(const LineColumns& fields, AnsweredQuestion& question) {
 QString attemptAnswersHeader() {
     return QStringLiteral("Guía\tFecha y hora\tPregunta\tRespuesta\tCorrecta\tPuntos\tSegundos\t"
                           "Marcada\t") +
-           kIdentityColumn + QLatin1Char(kTab) + kShownOrderColumn;
+           kIdentityColumn + QLatin1Char(kTab) + kShownOrderColumn + QLatin1Char(kTab) +
+           kDoubtColumn;
 }
 
 QString attemptAnswersLines(const AttemptAnswers& attempt) {
@@ -113,13 +128,15 @@ QString attemptAnswersLines(const AttemptAnswers& attempt) {
                          dateText(attempt.finishedAt) + QLatin1Char(kTab);
     QString text;
     for (const AnsweredQuestion& question : attempt.questions) {
-        // A question shown in the guide's order ends where an earlier version's line did.
+        // A line ends after its last column that holds something, where an earlier version's
+        // line did when it holds only what that version wrote.
+        QStringList later = {attempt.identity, question.shownOrder,
+                             question.doubtful ? QStringLiteral("1") : QString()};
+        while (!later.isEmpty() && later.last().isEmpty()) {
+            later.removeLast();
+        }
         const QString identityColumn =
-            attempt.identity.isEmpty() && question.shownOrder.isEmpty()
-                ? QString()
-                : QLatin1Char(kTab) + attempt.identity +
-                      (question.shownOrder.isEmpty() ? QString()
-                                                     : QLatin1Char(kTab) + question.shownOrder);
+            later.isEmpty() ? QString() : QLatin1Char(kTab) + later.join(QLatin1Char(kTab));
         text += lead + QString::number(question.guideNumber) + QLatin1Char(kTab) + question.chosen +
                 QLatin1Char(kTab) + question.correct + QLatin1Char(kTab) +
                 QString::number(question.points) + QLatin1Char(kTab) +
@@ -140,7 +157,9 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
         return read;
     }
     const QByteArray header = encodeWindows1252(attemptAnswersHeader());
-    const QByteArray identityHeader = header.first(header.size() - kShownOrderColumn.size() - 1);
+    const QByteArray orderHeader = header.first(header.size() - kDoubtColumn.size() - 1);
+    const QByteArray identityHeader =
+        orderHeader.first(orderHeader.size() - kShownOrderColumn.size() - 1);
     const QByteArray earlierHeader =
         identityHeader.first(identityHeader.size() - kIdentityColumn.size() - 1);
     QByteArrayView lastLead;     // guide and date of the attempt being read, as bytes
@@ -153,7 +172,8 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
     };
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const QByteArrayView line = lines->at(i);
-        if (i == 0 && (line == header || line == identityHeader || line == earlierHeader)) {
+        if (i == 0 && (line == header || line == orderHeader || line == identityHeader ||
+                       line == earlierHeader)) {
             continue;
         }
         if (line.trimmed().isEmpty()) {

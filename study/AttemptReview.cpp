@@ -166,6 +166,8 @@ bool passesFilter(const ReviewItem& item, ReviewFilter filter) {
         return item.outcome == ReviewOutcome::Unanswered;
     case ReviewFilter::Marked:
         return item.answer.marked;
+    case ReviewFilter::Doubtful:
+        return item.answer.doubtful;
     }
     return false;
 }
@@ -174,11 +176,13 @@ QString answerInWords(const ReviewItem& item) {
     const QString correct = QStringLiteral("Respuesta correcta: %1.")
                                 .arg(shownLetterInWords(item.answer, item.answer.correct));
     const QString chosen = shownLetterInWords(item.answer, item.answer.chosen);
+    const QString doubt =
+        item.answer.doubtful ? QStringLiteral(" Marcada como dudosa.") : QString();
     switch (item.outcome) {
     case ReviewOutcome::Right:
-        return QStringLiteral("Su respuesta: %1, correcta.").arg(chosen);
+        return QStringLiteral("Su respuesta: %1, correcta.").arg(chosen) + doubt;
     case ReviewOutcome::Wrong:
-        return QStringLiteral("Su respuesta: %1, incorrecta. ").arg(chosen) + correct;
+        return QStringLiteral("Su respuesta: %1, incorrecta. ").arg(chosen) + correct + doubt;
     case ReviewOutcome::Unanswered:
         break;
     }
@@ -198,10 +202,16 @@ QString explanationHtml(const ReviewItem& item) {
 }
 
 QString plainExplanation(const ReviewItem& item) {
+    return plainTextOfHtml(explanationHtml(item));
+}
+
+QString plainTextOfHtml(const QString& html) {
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
     static const QRegularExpression numeric(QStringLiteral("&#(\\d+);"));
-    QString text = explanationHtml(item);
-    text.replace(QStringLiteral("</p>"), QStringLiteral(" ")).remove(tags);
+    static const QRegularExpression blockEnds(QStringLiteral("</(p|td)>"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString text = html;
+    text.replace(blockEnds, QStringLiteral(" ")).remove(tags);
     QRegularExpressionMatch match;
     while ((match = numeric.match(text)).hasMatch()) {
         text.replace(match.capturedStart(), match.capturedLength(),

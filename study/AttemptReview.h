@@ -15,7 +15,7 @@ namespace talvoro {
 class MessagePort;
 
 enum class ReviewOutcome { Right, Wrong, Unanswered };
-enum class ReviewFilter { All, Wrong, Unanswered, Marked };
+enum class ReviewFilter { All, Wrong, Unanswered, Marked, Doubtful };
 
 struct ReviewItem {
     AnsweredQuestion answer;
@@ -56,7 +56,8 @@ inline const QString kNoAnswersToReviewMessage =
 bool passesFilter(const ReviewItem& item, ReviewFilter filter);
 
 // "Su respuesta: B, incorrecta. Respuesta correcta: D." and the like, in the letters the options
-// were shown under, the guide's own in brackets where it differs ("B (A en la guía)").
+// were shown under, the guide's own in brackets where it differs ("B (A en la guía)"); then
+// "Marcada como dudosa." for an answer the student doubted.
 QString answerInWords(const ReviewItem& item);
 // "Puntos: 0 de 2. Tiempo: 1 min 15 s."
 QString pointsAndTimeInWords(const ReviewItem& item);
@@ -64,6 +65,9 @@ QString pointsAndTimeInWords(const ReviewItem& item);
 QString explanationHtml(const ReviewItem& item);
 // The same as plain text, for a screen reader.
 QString plainExplanation(const ReviewItem& item);
+// An HTML text as plain text on one line: tags dropped, paragraphs and cells parted by a blank,
+// the common character references read.
+QString plainTextOfHtml(const QString& html);
 
 // The pages the review writes beside the guide's for its two views.
 inline const QString kReviewStemPageFile = QStringLiteral("temporaryReviewHeader.htm");

@@ -18,7 +18,7 @@ void answerSeen(QuestionBox& question, const AnsweredQuestion& answer, const QDa
     if (question.box > 0 && day < question.due) {
         return; // not due yet: no review
     }
-    question.box = qMin(question.box + 1, kTopBox);
+    question.box = answer.doubtful ? qMax(question.box, 1) : qMin(question.box + 1, kTopBox);
     question.due = day.addDays(kDaysByBox[question.box]);
 }
 

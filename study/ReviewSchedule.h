@@ -4,7 +4,9 @@
 // sits in a box from 1 to 5. A wrong or unanswered answer puts it in box 1, due the next day; a
 // right answer given when it is due (or at its first sight) moves it up one box, due 1, 2, 4, 8
 // or 16 days later by its new box; a right answer before it is due leaves box and day as they
-// are, so a second go the same day is no review. A question right in box 5 is mastered. An
+// are, so a second go the same day is no review. A right answer the student doubted (a guess)
+// is no proof of knowing: when due it stays in its box (box 1 at its first sight) and is due
+// again after that box's days. A question right in box 5 is mastered. An
 // attempt dated after today (a clock set wrong) counts as made today. A day's review moves only
 // the questions answered in it: one left unanswered (stopped early) keeps its box and day.
 

@@ -1,5 +1,6 @@
 #include "assembly/ui/ExamWindow.h"
 
+#include "assembly/AnswerDoubt.h"
 #include "assembly/AnswerRecording.h"
 #include "assembly/AssemblyTexts.h"
 #include "assembly/GuideLoader.h"
@@ -12,6 +13,7 @@
 #include "grid/ui/GridLegend.h"
 #include "grid/ui/QuestionGridView.h"
 #include "pages/PageZoom.h"
+#include "pages/ui/AnswerFeedbackView.h"
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/PageZoomKeys.h"
 #include "pages/ui/ParentWindow.h"
@@ -89,9 +91,15 @@ ExamWindow::ExamWindow(ExamContext& context, MessagePort& messages, QWidget* par
     setAttribute(Qt::WA_DeleteOnClose);
     m_context.stemView = m_stemView;
     m_context.answerView = m_answerView;
+    // In "Estudio" an answered question keeps its answer: a click or a letter changes nothing.
+    m_answerView->setAnswerAllowed([this] {
+        return m_context.model.mode != ExamMode::Study || !answeredOnShow(m_context.model);
+    });
     connect(m_answerView, &HtmlView::answerSaved, this,
             [this](const QString& path, const QString& letter) {
                 noteSavedAnswer(m_context.model, path, letter);
+                mirrorDoubt();
+                emit answerChosen(letter);
             });
     m_context.parentView = m_parentWindow->view();
     m_stemView->setViewName(QStringLiteral("Pregunta"));
@@ -163,6 +171,14 @@ ExamWindow::ExamWindow(ExamContext& context, MessagePort& messages, QWidget* par
     m_mark->setToolTip(QStringLiteral("Marca la pregunta para volver a ella (Ctrl+M); "
                                       "«Siguiente marcada»: Ctrl+Mayús+M"));
     m_mark->setEnabled(false);
+    // Only once the question is answered; shown where the exam offers it.
+    m_doubt = new QCheckBox(QStringLiteral("&Dudo"), central);
+    m_doubt->setObjectName(QStringLiteral("chkDudo"));
+    m_doubt->setToolTip(QStringLiteral("Marca la respuesta como dudosa (Ctrl+D)"));
+    m_doubt->setAccessibleDescription(
+        QStringLiteral("La respuesta es una suposición: el repaso la trata como no sabida"));
+    m_doubt->setEnabled(false);
+    m_doubt->hide();
     auto* back = makeButton(central, "cmbAtras", QStringLiteral("Atrás"));
     auto* forward = makeButton(central, "cmbAdelante", QStringLiteral("Siguiente"));
     auto* monitor = makeButton(central, "cmdMonitor", QStringLiteral("Monitor"));
@@ -172,6 +188,7 @@ ExamWindow::ExamWindow(ExamContext& context, MessagePort& messages, QWidget* par
     auto* finish = makeButton(central, "cmbTerminar", QStringLiteral("Terminar"));
     buttons->addWidget(m_showParent);
     buttons->addWidget(m_mark);
+    buttons->addWidget(m_doubt);
     buttons->addStretch();
     for (QPushButton* b : {back, forward, monitor, save, load, finish}) {
         buttons->addWidget(b);
@@ -202,8 +219,8 @@ ExamWindow::ExamWindow(ExamContext& context, MessagePort& messages, QWidget* par
         m_notice->say(zoomNotice(percent));
         emit pageZoomChosen(percent);
     });
-    m_tabStops = {m_sections, m_grid, m_stemView, m_answerView, back,         forward,
-                  monitor,    save,   load,       finish,       m_showParent, m_mark};
+    m_tabStops = {m_sections, m_grid, m_stemView, m_answerView, back,   forward, monitor,
+                  save,       load,   finish,     m_showParent, m_mark, m_doubt};
     openAtDesignSizeOrSmaller(*this);
 
     m_parentWindow->installEventFilter(this);
@@ -322,6 +339,16 @@ void ExamWindow::buildMenus() {
         }
     });
 
+    // Ctrl+D marks the answer on show as a guess, or no longer, as a click on "Dudo" does.
+    m_doubtAction = new QAction(this);
+    m_doubtAction->setObjectName(QStringLiteral("MarcarDudosa"));
+    m_doubtAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    m_doubtAction->setShortcutContext(Qt::WindowShortcut);
+    m_doubtAction->setEnabled(false);
+    addAction(m_doubtAction);
+    connect(m_doubtAction, &QAction::triggered, this, &ExamWindow::toggleDoubt);
+    connect(m_doubt, &QCheckBox::clicked, this, &ExamWindow::toggleDoubt);
+
     QAction* help = menuBar()->addAction(QStringLiteral("&Ayuda"));
     help->setObjectName(QStringLiteral("mnuAyuda"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
@@ -376,6 +403,42 @@ void ExamWindow::nameOccasion(const QString& occasion) {
 
 void ExamWindow::setPageZoom(int percent) {
     m_zoom->setZoom(percent);
+}
+
+void ExamWindow::offerDoubt(bool offered) {
+    m_doubt->setVisible(offered);
+    m_doubtAction->setEnabled(offered);
+    mirrorDoubt();
+}
+
+void ExamWindow::toggleDoubt() {
+    const std::optional<bool> doubt = doubtOnShow(m_context.model);
+    if (!m_doubtAction->isEnabled() || !doubt) {
+        mirrorDoubt();
+        return;
+    }
+    static_cast<void>(setDoubtOnShow(m_context.model, !*doubt));
+    mirrorDoubt();
+    m_notice->say(doubtWords(!*doubt));
+}
+
+// The check box shows the doubt of the answer on show, and is off until there is an answer.
+void ExamWindow::mirrorDoubt() {
+    const std::optional<bool> doubt = doubtOnShow(m_context.model);
+    m_doubt->setEnabled(doubt.has_value());
+    m_doubt->setChecked(doubt.value_or(false));
+}
+
+void ExamWindow::showAnswerFeedback(const AnswerFeedback& feedback, bool speak) {
+    QStringList lines = {feedback.verdict};
+    if (!feedback.explanation.isEmpty()) {
+        lines.append(feedback.explanation);
+    }
+    talvoro::showAnswerFeedback(m_answerView->page(), feedback.chosenLetter, feedback.rightLetter,
+                                lines);
+    if (speak) {
+        m_notice->say(feedback.spoken());
+    }
 }
 
 void ExamWindow::announce(const QString& text) {
@@ -567,12 +630,17 @@ void ExamWindow::sayArrival(const QString& name, const QString& stem, const QStr
         m_grid->setFocus(Qt::OtherFocusReason);
         m_notice->say(text);
     }
+    emit questionPresented();
 }
 
 // The option chosen by its letter takes the focus, so the screen reader says it and its new
 // state, and the arrows go on from there. An option that had the focus already changes no focus
 // a reader would follow: the notice confirms the choice instead.
 void ExamWindow::chooseOptionByKey(QChar letter) {
+    if (m_answerView->answerLocked()) {
+        m_notice->say(QStringLiteral("Esta pregunta ya está contestada"));
+        return;
+    }
     if (!m_answerView->chooseOption(letter)) {
         return;
     }
@@ -581,7 +649,8 @@ void ExamWindow::chooseOptionByKey(QChar letter) {
     const QPointer<ExamWindow> self = this;
     QuestionReading::focusOption(
         m_answerView->page(), letter, [self, letter, viewHadFocus](bool optionHadFocus) {
-            if (self && viewHadFocus && optionHadFocus) {
+            // Once answered in "Estudio" the notice says the feedback instead.
+            if (self && viewHadFocus && optionHadFocus && !self->m_answerView->answerLocked()) {
                 self->m_notice->say(QString(letter) + QStringLiteral(", seleccionada"));
             }
         });
@@ -622,6 +691,7 @@ void ExamWindow::followQuestionOnShow() {
     }
     m_followedCell = cell;
     mirrorMark();
+    mirrorDoubt();
     const GridPosition position = questionPosition(m_context.grid, row, column);
     m_position->setText(positionWords(position));
     QString heading = positionWords(position);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assembly/AnswerFeedback.h"
 #include "assembly/ExamFailure.h"
 #include "exam/ExamModel.h"
 #include "platform/SidePlacement.h"
@@ -67,6 +68,11 @@ public:
     void setSearchIndex(std::shared_ptr<const QuestionSearchIndex> index);
     // Shows the pages at the zoom the student chose before (they start at the desktop font's).
     void setPageZoom(int percent);
+    // "Dudo" (Ctrl+D, the check box chkDudo): offered in "Estudio" and in the day's review.
+    void offerDoubt(bool offered);
+    // "Estudio": shows on the answer page how the question on show was answered, its options as
+    // answered; said at once when speak is true (the option was just chosen).
+    void showAnswerFeedback(const AnswerFeedback& feedback, bool speak);
 
 signals:
     void finishRequested();                              // "Terminar", "&Salir"
@@ -77,6 +83,8 @@ signals:
     void dedicationRequested();                          // lblFriend
     void closeRequested();                               // the title bar's close, Alt+F4
     void pageZoomChosen(int percent);                    // Ctrl++, Ctrl+-, Ctrl+0, Ctrl+wheel
+    void answerChosen(const QString& letter);            // an option clicked or chosen by key
+    void questionPresented();                            // both pages of a question have shown
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +98,8 @@ private:
     void sayArrival(const QString& name, const QString& stem, const QString& answers, bool focused);
     void followQuestionOnShow();
     void mirrorMark();
+    void mirrorDoubt();
+    void toggleDoubt();
     QString resumeNotSaid() const;
     void nameGuideOnShow();
     void refreshSectionProgress();
@@ -108,6 +118,8 @@ private:
     QuestionReading* m_reading;
     QCheckBox* m_showParent;
     QCheckBox* m_mark;
+    QCheckBox* m_doubt;
+    QAction* m_doubtAction = nullptr;
     SpokenNotice* m_notice;
     PageZoomKeys* m_zoom;
     QLabel* m_guideName;

@@ -169,7 +169,7 @@ void HtmlView::setViewName(const QString& name) {
 }
 
 bool HtmlView::chooseOption(QChar letter) {
-    if (!m_shown.letters.contains(letter)) {
+    if (answerLocked() || !m_shown.letters.contains(letter)) {
         return false;
     }
     ClickBridge::chooseOption(page(), letter);
@@ -177,6 +177,9 @@ bool HtmlView::chooseOption(QChar letter) {
 }
 
 void HtmlView::answerClicked(const QString& letter) {
+    if (answerLocked()) {
+        return;
+    }
     // A component that could not be installed was told once already, when the page came.
     const ComponentResult result = saveAnswer(letter);
     if (result.ok()) {

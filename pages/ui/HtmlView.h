@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <functional>
 #include <optional>
 
 class QTimer;
@@ -47,8 +48,12 @@ public:
     void setShippedComponent(const QString& library) { m_provisioning.setShippedLibrary(library); }
 
     // Chooses the option shown under the letter in the page on show, as the user's click on it
-    // does. False when that page has no option of that letter.
+    // does. False when that page has no option of that letter, or its answer is locked.
     bool chooseOption(QChar letter);
+    // Asked before a click or a letter saves an answer: while it says no, the answer saved
+    // stays as it is. Every answer is allowed unless one is set.
+    void setAnswerAllowed(std::function<bool()> allowed) { m_answerAllowed = std::move(allowed); }
+    bool answerLocked() const { return m_answerAllowed && !m_answerAllowed(); }
 
     // One beat of the renderer watchdog: pings the page on show, or counts the time its
     // renderer has left a load or a ping unanswered and ends it past the patience. The view's
@@ -119,6 +124,7 @@ private:
     quint64 m_generation = 0;
     // The part of a Ctrl+wheel turn short of a notch (a touchpad turns by small parts).
     int m_zoomWheelAngle = 0;
+    std::function<bool()> m_answerAllowed;
 };
 
 } // namespace talvoro

@@ -35,6 +35,7 @@
 #include "study/AttemptHistory.h"
 #include "study/AttemptReview.h"
 #include "study/DayReview.h"
+#include "study/DoubtCalibration.h"
 #include "study/PendingAttempts.h"
 #include "study/RetakeGuide.h"
 #include "study/ReviewSearch.h"
@@ -238,6 +239,7 @@ void AppFlow::showExamWindow() {
     ExamModel& model = m_context.model;
     m_searchIndex.buildFor(model);
     rememberGuideOnShow();
+    connectStudyAnswers(window);
     if (!model.newSession &&
         loadMarks(model, model.guideFolder + model.guideFileName) == MarksStatus::Damaged) {
         m_messages->inform(kMarksDamagedMessage, QString(), MessageIcon::Warning);
@@ -256,6 +258,35 @@ void AppFlow::rememberGuideOnShow() {
         static_cast<void>(
             rememberLastGuide(m_folders.writable, model.guideFolder, guide->fileName));
     }
+}
+
+void AppFlow::connectStudyAnswers(ExamWindow* window) {
+    ExamModel& model = m_context.model;
+    const std::optional<ExamGuide> guide = guideOfExam(model);
+    window->offerDoubt(model.mode == ExamMode::Study ||
+                       (guide && isDayReviewGuideFileName(guide->fileName)));
+    connect(window, &ExamWindow::answerChosen, this, [this, window](const QString& letter) {
+        if (m_context.model.mode != ExamMode::Study) {
+            return;
+        }
+        if (const std::optional<AnswerFeedback> feedback =
+                m_studyFeedback.onAnswer(m_context.model, letter)) {
+            window->showAnswerFeedback(*feedback, true);
+        }
+    });
+    // A question answered before shows as answered again, without saying it anew.
+    connect(window, &ExamWindow::questionPresented, this, [this, window] {
+        ExamModel& exam = m_context.model;
+        const qint16 shown = exam.currentQuestion;
+        if (exam.mode != ExamMode::Study || shown < 0 || shown >= tableCount(exam.answers) ||
+            !exam.answers[shown].answered) {
+            return;
+        }
+        if (const std::optional<AnswerFeedback> feedback =
+                m_studyFeedback.onAnswer(exam, exam.answers[shown].lastAnswer)) {
+            window->showAnswerFeedback(*feedback, false);
+        }
+    });
 }
 
 void AppFlow::showLoadSessionWindow() {
@@ -443,6 +474,7 @@ void AppFlow::showHistory(int choice) {
     }
     window->showStudy(scheduleSentence(study.schedule, study.guideQuestions),
                       sectionTimesOfAttempts(folder, file, history.attempts, study.attempts));
+    window->showDoubtCalibration(doubtCalibrationSentence(doubtCalibration(study.attempts)));
     connect(window, &HistoryWindow::dayReviewRequested, this,
             [=] { startDayReview(window, folder, file); });
     connect(window, &HistoryWindow::attemptReviewRequested, this, [=](int attempt) {

@@ -9,6 +9,7 @@
 #include "shell/BankFileChooser.h"
 #include "shell/ProgramFolders.h"
 #include "study/AttemptRecord.h"
+#include "study/StudyFeedback.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -99,6 +100,8 @@ private:
     bool listGuides();
     void warnAboutUnwritableFolders();
     void rememberGuideOnShow();
+    // "Estudio" answers with its feedback; "Dudo" is offered there and in the day's review.
+    void connectStudyAnswers(ExamWindow* window);
     void recordWaitingAttempts();
     void closeSessionDialog();
 
@@ -110,7 +113,8 @@ private:
     QPointer<QWidget> m_current;
     QPointer<ExamWindow> m_examWindow;
     SearchIndexBuilder m_searchIndex;
-    SearchIndexBuilder m_reviewSearch;             // the attempt on review's questions
+    SearchIndexBuilder m_reviewSearch; // the attempt on review's questions
+    StudyFeedback m_studyFeedback;
     QPointer<SessionDialogWindow> m_sessionDialog; // the open exam window's save/load dialog
     QPointer<QWidget> m_beforeStart;
     QPointer<QWidget> m_dedication;

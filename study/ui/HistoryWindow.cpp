@@ -35,7 +35,7 @@ HistoryWindow::HistoryWindow(QWidget* parent)
       m_lineSwitches(new QWidget(this)), m_table(new QTableView(this)),
       m_attempts(new AttemptTableModel(this)), m_weakest(new QLabel(this)),
       m_retake(new QPushButton(QStringLiteral("Repasar errores"), this)), m_study(new QLabel(this)),
-      m_sectionTimes(new QLabel(this)),
+      m_sectionTimes(new QLabel(this)), m_doubts(new QLabel(this)),
       m_dayReview(new QPushButton(QStringLiteral("Repaso del día"), this)),
       m_review(new QPushButton(QStringLiteral("Revisar intento"), this)) {
     setObjectName(QStringLiteral("frmHistorial"));
@@ -77,6 +77,10 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     m_sectionTimes->setObjectName(QStringLiteral("lblTiempoPorSeccion"));
     m_sectionTimes->setTextFormat(Qt::PlainText);
     m_sectionTimes->setWordWrap(true);
+    m_doubts->setObjectName(QStringLiteral("lblDudosas"));
+    m_doubts->setTextFormat(Qt::PlainText);
+    m_doubts->setWordWrap(true);
+    m_doubts->hide();
     m_dayReview->setObjectName(QStringLiteral("cmdRepasoDelDia"));
     m_dayReview->setAccessibleDescription(
         QStringLiteral("Empieza una guía con las preguntas que toca repasar hoy"));
@@ -111,6 +115,7 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     layout->addWidget(m_weakest);
     layout->addWidget(m_sectionTimes);
     layout->addWidget(m_study);
+    layout->addWidget(m_doubts);
     layout->addLayout(buttons);
     resize(760, 620);
 }
@@ -141,6 +146,12 @@ void HistoryWindow::showStudy(const QString& scheduleSentence, const QStringList
     m_study->setText(scheduleSentence);
     m_sectionTimesByRow = sectionTimes;
     m_sectionTimes->setText(m_sectionTimesByRow.value(selectedAttempt()));
+    fitToContents();
+}
+
+void HistoryWindow::showDoubtCalibration(const QString& sentence) {
+    m_doubts->setText(sentence);
+    m_doubts->setVisible(!sentence.isEmpty());
     fitToContents();
 }
 

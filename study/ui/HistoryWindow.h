@@ -32,6 +32,8 @@ public:
     void showHistory(const QString& guideName, const QVector<Attempt>& attempts);
     // "N preguntas para hoy · M dominadas de T", and by attempt row the time of each section.
     void showStudy(const QString& scheduleSentence, const QStringList& sectionTimes);
+    // How often the answers marked "Dudo" were right; hidden while the sentence is empty.
+    void showDoubtCalibration(const QString& sentence);
 
     // The attempt "Revisar intento" is for, by its row; -1 without attempts.
     int selectedAttempt() const;
@@ -64,6 +66,7 @@ private:
     QPushButton* m_retake;
     QLabel* m_study;
     QLabel* m_sectionTimes;
+    QLabel* m_doubts;
     QStringList m_sectionTimesByRow;
     QPushButton* m_dayReview;
     QPushButton* m_review;

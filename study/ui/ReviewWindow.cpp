@@ -51,7 +51,8 @@ const QVector<QPair<QString, ReviewFilter>> kFilters = {
     {QStringLiteral("Todas"), ReviewFilter::All},
     {QStringLiteral("Incorrectas"), ReviewFilter::Wrong},
     {QStringLiteral("Sin contestar"), ReviewFilter::Unanswered},
-    {QStringLiteral("Marcadas"), ReviewFilter::Marked}};
+    {QStringLiteral("Marcadas"), ReviewFilter::Marked},
+    {QStringLiteral("Dudosas"), ReviewFilter::Doubtful}};
 
 } // namespace
 

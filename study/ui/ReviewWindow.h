@@ -23,8 +23,8 @@ class SpokenNotice;
 // frmRevisarIntento, "Revisar intento": one finished attempt question by question. The stem and
 // answer pages in the exam's two HTML views (nothing to click), the student's answer and the
 // right one in colour and in words, points, time and the explanation; "Atrás"/"Siguiente"
-// (also Alt+Left/Alt+Right), the filter "Todas / Incorrectas / Sin contestar / Marcadas" and
-// the grid of the attempt's questions coloured right, wrong or unanswered (Enter or a click
+// (also Alt+Left/Alt+Right), the filter "Todas / Incorrectas / Sin contestar / Marcadas / Dudosas"
+// and the grid of the attempt's questions coloured right, wrong or unanswered (Enter or a click
 // shows one). Escape and "Cerrar" close it. The window shows what its browser holds; it moves
 // the browser and nothing else.
 class ReviewWindow : public QWidget {

@@ -38,7 +38,7 @@ TEST(AttemptAnswersFile, AttemptsAreAppendedAndReadBackWithAccentsAndTabsInNames
     const QByteArray bytes = bytesOf(path);
     EXPECT_TRUE(bytes.startsWith("Gu\xED"
                                  "a\tFecha y hora\tPregunta\tRespuesta\tCorrecta\tPuntos\t"
-                                 "Segundos\tMarcada\tIntento\tOrden mostrado\r\n"))
+                                 "Segundos\tMarcada\tIntento\tOrden mostrado\tDudosa\r\n"))
         << "Windows-1252 with its header";
     EXPECT_TRUE(bytes.contains("F\xEDsica\\tQu\xEDmica \\\\ 1\xBA\t2027-01-02T17:04:09\t2\t\tD\t0"
                                "\t0\t1\r\n"));
@@ -92,6 +92,58 @@ TEST(AttemptAnswersFile, ADamagedLineCostsOnlyThatLineAndAppendingKeepsIt) {
     ASSERT_TRUE(appendAttemptAnswers(path, sampleAttempt(QStringLiteral("g"), 4)));
     EXPECT_TRUE(bytesOf(path).startsWith(before)) << "nothing already there is lost";
     EXPECT_EQ(readAttemptAnswers(path).attempts.size(), 2);
+}
+
+TEST(AttemptAnswersFile, TheDoubtIsTheLastColumnAndLinesOfEarlierVersionsStillRead) {
+    const QString lead = QStringLiteral("g\t2027-01-02T10:00:00\t");
+    struct Case {
+        const char* what;
+        QString line; // after the guide and date
+        bool read;
+        bool doubtful;
+        QString shownOrder;
+    } const cases[] = {
+        {"a line of the first version", "1\tA\tA\t1\t5\t0", true, false, ""},
+        {"with the order shown", "1\tA\tA\t1\t5\t0\t\tBCA", true, false, "BCA"},
+        {"doubted, in the guide's order", "1\tA\tA\t1\t5\t0\t\t\t1", true, true, ""},
+        {"doubted, shuffled", "1\tA\tA\t1\t5\t0\t\tBCA\t1", true, true, "BCA"},
+        {"not doubted, written out", "1\tA\tA\t1\t5\t0\t\tBCA\t0", true, false, "BCA"},
+        {"a doubt neither 0 nor 1", "1\tA\tA\t1\t5\t0\t\t\tsí", false, false, ""},
+        {"a doubt without an answer", "1\t\tA\t0\t5\t0\t\t\t1", false, false, ""},
+        {"a column past the doubt", "1\tA\tA\t1\t5\t0\t\t\t1\t1", false, false, ""},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kAttemptAnswersFileName);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeLines(path, {attemptAnswersHeader(), lead + c.line});
+        const AttemptAnswersRead read = readAttemptAnswers(path);
+        ASSERT_EQ(read.damagedLines, c.read ? 0 : 1);
+        if (c.read) {
+            ASSERT_EQ(read.attempts.size(), 1);
+            EXPECT_EQ(read.attempts[0].questions[0].doubtful, c.doubtful);
+            EXPECT_EQ(read.attempts[0].questions[0].shownOrder, c.shownOrder);
+        }
+    }
+
+    // Written, a doubt fills the columns before it; an undoubted answer's line ends as before.
+    AttemptAnswers attempt = sampleAttempt(QStringLiteral("g"), 2);
+    attempt.questions[0].doubtful = true;
+    attempt.questions[2].doubtful = true;
+    QFile::remove(path);
+    ASSERT_TRUE(appendAttemptAnswers(path, attempt));
+    const QByteArray bytes = bytesOf(path);
+    EXPECT_TRUE(bytes.contains("\t1\tB\tB\t2\t75\t0\t\t\t1\r\n"));
+    EXPECT_TRUE(bytes.contains("\t2\t\tD\t0\t0\t1\r\n"));
+    EXPECT_TRUE(bytes.contains("\t4\tE\tA\t0\t12\t0\t\tCEDAB\t1\r\n"));
+    const AttemptAnswersRead read = readAttemptAnswers(path);
+    ASSERT_EQ(read.attempts.size(), 1);
+    EXPECT_EQ(read.attempts[0].questions, attempt.questions);
+
+    // A file headed as the version before this one wrote it reads without a damaged line.
+    const QString header = attemptAnswersHeader();
+    writeLines(path, {header.left(header.lastIndexOf(QLatin1Char('\t'))), lead + cases[1].line});
+    EXPECT_EQ(readAttemptAnswers(path).damagedLines, 0);
 }
 
 // A guide of five questions on pages p1 to p5, the third with its options shown shuffled.

@@ -51,7 +51,7 @@ protected:
                 {{1, QStringLiteral("A"), QStringLiteral("B"), 0, 75, false, QStringLiteral("BCA")},
                  // an order of two options: the guide has changed since
                  {2, QString(), QStringLiteral("A"), 0, 4, true, QStringLiteral("BA")},
-                 {3, QStringLiteral("A"), QStringLiteral("A"), 1, 3700, true}}};
+                 {3, QStringLiteral("A"), QStringLiteral("A"), 1, 3700, true, QString(), true}}};
     }
 
     QTemporaryDir dir;
@@ -69,7 +69,8 @@ TEST_F(Review, EachQuestionSaysBothAnswersInWordsWithPointsTimeAndExplanation) {
               QStringLiteral("Su respuesta: C (A en la guía), incorrecta. Respuesta correcta: A (B "
                              "en la guía)."));
     EXPECT_EQ(answerInWords(items[1]), QStringLiteral("Sin contestar. Respuesta correcta: A."));
-    EXPECT_EQ(answerInWords(items[2]), QStringLiteral("Su respuesta: A, correcta."));
+    EXPECT_EQ(answerInWords(items[2]),
+              QStringLiteral("Su respuesta: A, correcta. Marcada como dudosa."));
     EXPECT_EQ(pointsAndTimeInWords(items[0]),
               QStringLiteral("Puntos: 0 de 2. Tiempo: 1 min 15 s."));
     EXPECT_EQ(pointsAndTimeInWords(items[2]),
@@ -118,6 +119,7 @@ TEST_F(Review, TheFilterAndTheStepsKeepToTheQuestionsItLetsThrough) {
     } cases[] = {{ReviewFilter::Wrong, {0}},
                  {ReviewFilter::Unanswered, {1}},
                  {ReviewFilter::Marked, {1, 2}},
+                 {ReviewFilter::Doubtful, {2}},
                  {ReviewFilter::All, {0, 1, 2}}};
     for (const auto& c : cases) {
         browser.setFilter(c.filter);

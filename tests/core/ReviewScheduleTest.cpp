@@ -11,7 +11,7 @@ namespace {
 
 const QDate kDay0(2027, 1, 1);
 
-enum Outcome { Right, Wrong, Unanswered };
+enum Outcome { Right, Wrong, Unanswered, RightDoubted, WrongDoubted };
 
 struct Seen {
     int day; // after kDay0
@@ -24,10 +24,12 @@ AnsweredQuestion answerOf(int question, Outcome outcome) {
     AnsweredQuestion answer;
     answer.guideNumber = question;
     answer.correct = QStringLiteral("C");
+    const bool right = outcome == Right || outcome == RightDoubted;
     answer.chosen = outcome == Unanswered ? QString()
-                    : outcome == Right    ? QStringLiteral("C")
+                    : right               ? QStringLiteral("C")
                                           : QStringLiteral("A");
-    answer.points = outcome == Right ? 1 : 0;
+    answer.points = right ? 1 : 0;
+    answer.doubtful = outcome == RightDoubted || outcome == WrongDoubted;
     return answer;
 }
 
@@ -74,6 +76,28 @@ TEST(ReviewSchedule, BoxesAndDueDaysFollowEachAnswerByDate) {
          3},
         {"an attempt from the future counts as today's", {{9, Right}}, 3, 1, 4},
         {"a wrong one from the future too", {{0, Right}, {1, Right}, {9, Wrong}}, 2, 1, 3},
+        {"a doubted right first answer starts in box 1", {{0, RightDoubted}}, 0, 1, 1},
+        {"a doubted right one when due stays in its box",
+         {{0, Right}, {1, Right}, {3, RightDoubted}},
+         3,
+         2,
+         5},
+        {"a doubted right one before it is due is no review",
+         {{0, Right}, {1, Right}, {2, RightDoubted}},
+         2,
+         2,
+         3},
+        {"after a doubted one, a sure one moves up again",
+         {{0, Right}, {1, RightDoubted}, {2, Right}},
+         2,
+         2,
+         4},
+        {"a doubted wrong one is wrong", {{0, Right}, {1, Right}, {3, WrongDoubted}}, 3, 1, 4},
+        {"doubted answers never master a question",
+         {{0, Right}, {1, Right}, {3, Right}, {7, Right}, {15, RightDoubted}},
+         15,
+         4,
+         23},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

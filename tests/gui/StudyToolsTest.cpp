@@ -48,8 +48,9 @@ protected:
         QCoreApplication::processEvents(); // the window mirrors the core once it is done
     }
 
-    // Answers the question on show, right or wrong, through its answer file, then moves on.
-    void answerAndMoveOn(bool right) {
+    // Answers the question on show, right or wrong, through its answer file, marked "Dudo" by
+    // its key when doubted, then moves on.
+    void answerAndMoveOn(bool right, bool doubted = false) {
         const std::optional<AnswerScript> script = readAnswerScript(
             readWhole(model().guideFolder + QStringLiteral("temporaryOutputBody.htm")));
         ASSERT_TRUE(script);
@@ -59,6 +60,10 @@ protected:
         const QString shown =
             QString(QChar(u'A' + model().questionPages[q].options[option].position));
         writeLines(model().guideFolder + script->fileName, {shown});
+        if (doubted) {
+            press(QKeySequence(QStringLiteral("Ctrl+D")));
+            EXPECT_EQ(child<QLabel>(window(), "lblAviso")->text(), QStringLiteral("dudosa"));
+        }
         child<QPushButton>(window(), "cmbAdelante")->click();
         QCoreApplication::processEvents();
     }
@@ -283,6 +288,38 @@ TEST_F(StudyTools, TheDaysReviewCountsItsQuestionsAndStoppedEarlySaysHowItWent) 
     const QStringList guides = guideListEntries(model().guideCatalog);
     EXPECT_EQ(guides.indexOf(kGuide + " - repaso del día.kgu"), guides.indexOf(kGuide + ".kgu") + 1)
         << "listed after its guide";
+}
+
+// "Dudo" in the day's review: a right answer doubted stays due soon, and the history says how
+// often the doubted answers were right.
+TEST_F(StudyTools, ADoubtedRightAnswerOfTheDaysReviewStaysDueAndTheHistoryCountsIt) {
+    const QDateTime firstDay(QDate(2027, 3, 1), QTime(10, 0));
+    QDateTime now = firstDay;
+    program.flow->setClock([&now] { return now; });
+    EXPECT_FALSE(child<QCheckBox>(window(), "chkDudo")->isVisible()) << "not in an exam";
+    finish(); // every question seen, so all 22 are due the next day
+
+    now = firstDay.addDays(1);
+    program.showHistory(kGuide + ".kgu");
+    HistoryWindow* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
+    ASSERT_TRUE(history);
+    EXPECT_FALSE(child<QLabel>(history, "lblDudosas")->isVisible()) << "nothing doubted yet";
+    child<QPushButton>(history, "cmdRepasoDelDia")->click();
+    ASSERT_TRUE(window());
+    EXPECT_TRUE(child<QCheckBox>(window(), "chkDudo")->isVisible());
+    answerAndMoveOn(true, true);
+    answerAndMoveOn(true);
+    finish();
+    ASSERT_FALSE(program.messages->shown.isEmpty());
+    EXPECT_TRUE(
+        program.messages->shown.last().text.contains(QStringLiteral("Para mañana: 21 preguntas")))
+        << "the doubted one is due again tomorrow, the sure one later";
+
+    program.showHistory(kGuide + ".kgu");
+    history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
+    ASSERT_TRUE(history);
+    EXPECT_EQ(child<QLabel>(history, "lblDudosas")->text(),
+              QStringLiteral("De su única respuesta dudosa acertó 1 (100 % de las dudosas)."));
 }
 
 TEST_F(StudyTools, ADamagedHistoryLineIsToldOnceAndTheOtherAttemptsAreShownInSpanish) {
