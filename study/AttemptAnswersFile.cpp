@@ -1,6 +1,7 @@
 #include "study/AttemptAnswersFile.h"
 
 #include "exam/AttemptIdentity.h"
+#include "exam/ExamModeNames.h"
 #include "exam/LineColumns.h"
 #include "platform/EscapedField.h"
 #include "platform/FileReading.h"
@@ -18,11 +19,13 @@ namespace talvoro {
 namespace {
 
 constexpr char kTab = '\t';
-// In lines of earlier versions; later ones add the identity, then the order shown.
+// In lines of earlier versions; later ones add the identity, then the order shown, then the way.
 constexpr int kColumns = 8;
+constexpr int kMostColumns = kColumns + 3;
 const QString kLineEnd = QStringLiteral("\r\n");
 const QString kIdentityColumn = QStringLiteral("Intento");
 const QString kShownOrderColumn = QStringLiteral("Orden mostrado");
+const QString kModeColumn = QStringLiteral("Modo");
 
 // The identity of a line; empty for a line of an earlier version or one without it, nothing for
 // a line of no known shape.
@@ -30,8 +33,8 @@ std::optional<QByteArrayView> identityOf(const LineColumns& fields) {
     if (fields.size() == kColumns) {
         return QByteArrayView();
     }
-    const bool withOrder = fields.size() == kColumns + 2;
-    if (fields.size() != kColumns + 1 && !withOrder) {
+    const bool withOrder = fields.size() >= kColumns + 2;
+    if (fields.size() < kColumns || fields.size() > kMostColumns) {
         return std::nullopt;
     }
     const QByteArrayView identity = fields.at(kColumns);
@@ -43,7 +46,7 @@ std::optional<QByteArrayView> identityOf(const LineColumns& fields) {
 
 // The order shown: distinct guide letters, the first under A; "" where the line has none.
 std::optional<QString> shownOrderOf(const LineColumns& fields) {
-    if (fields.size() != kColumns + 2) {
+    if (fields.size() < kColumns + 2) {
         return QString();
     }
     const QByteArrayView order = fields.at(kColumns + 1);
@@ -56,6 +59,14 @@ std::optional<QString> shownOrderOf(const LineColumns& fields) {
         letters += QLatin1Char(c);
     }
     return order.size() <= kMaxOptions ? std::optional<QString>(letters) : std::nullopt;
+}
+
+// The way the attempt was taken: "Examen" where the line ends before it or leaves it empty;
+// nothing for a text that names no way.
+std::optional<ExamMode> modeOf(const LineColumns& fields) {
+    const QByteArrayView name =
+        fields.size() == kMostColumns ? fields.at(kMostColumns - 1) : QByteArrayView();
+    return name.isEmpty() ? ExamMode::Exam : examModeNamed(QString::fromLatin1(name));
 }
 
 QString dateText(const QDateTime& moment) {
@@ -105,21 +116,25 @@ bool readQuestion(const LineColumns& fields, AnsweredQuestion& question) {
 QString attemptAnswersHeader() {
     return QStringLiteral("Guía\tFecha y hora\tPregunta\tRespuesta\tCorrecta\tPuntos\tSegundos\t"
                           "Marcada\t") +
-           kIdentityColumn + QLatin1Char(kTab) + kShownOrderColumn;
+           kIdentityColumn + QLatin1Char(kTab) + kShownOrderColumn + QLatin1Char(kTab) +
+           kModeColumn;
 }
 
 QString attemptAnswersLines(const AttemptAnswers& attempt) {
     const QString lead = escapedField(attempt.guide) + QLatin1Char(kTab) +
                          dateText(attempt.finishedAt) + QLatin1Char(kTab);
+    const QString modeColumn =
+        attempt.mode == ExamMode::Exam ? QString() : QLatin1Char(kTab) + examModeName(attempt.mode);
     QString text;
     for (const AnsweredQuestion& question : attempt.questions) {
-        // A question shown in the guide's order ends where an earlier version's line did.
-        const QString identityColumn =
-            attempt.identity.isEmpty() && question.shownOrder.isEmpty()
-                ? QString()
-                : QLatin1Char(kTab) + attempt.identity +
-                      (question.shownOrder.isEmpty() ? QString()
-                                                     : QLatin1Char(kTab) + question.shownOrder);
+        // A line ends after its last column that is not empty, where an earlier version's did.
+        QString identityColumn = modeColumn;
+        if (!question.shownOrder.isEmpty() || !identityColumn.isEmpty()) {
+            identityColumn = QLatin1Char(kTab) + question.shownOrder + identityColumn;
+        }
+        if (!attempt.identity.isEmpty() || !identityColumn.isEmpty()) {
+            identityColumn = QLatin1Char(kTab) + attempt.identity + identityColumn;
+        }
         text += lead + QString::number(question.guideNumber) + QLatin1Char(kTab) + question.chosen +
                 QLatin1Char(kTab) + question.correct + QLatin1Char(kTab) +
                 QString::number(question.points) + QLatin1Char(kTab) +
@@ -140,7 +155,9 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
         return read;
     }
     const QByteArray header = encodeWindows1252(attemptAnswersHeader());
-    const QByteArray identityHeader = header.first(header.size() - kShownOrderColumn.size() - 1);
+    const QByteArray orderHeader = header.first(header.size() - kModeColumn.size() - 1);
+    const QByteArray identityHeader =
+        orderHeader.first(orderHeader.size() - kShownOrderColumn.size() - 1);
     const QByteArray earlierHeader =
         identityHeader.first(identityHeader.size() - kIdentityColumn.size() - 1);
     QByteArrayView lastLead;     // guide and date of the attempt being read, as bytes
@@ -153,7 +170,8 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
     };
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const QByteArrayView line = lines->at(i);
-        if (i == 0 && (line == header || line == identityHeader || line == earlierHeader)) {
+        if (i == 0 && (line == header || line == orderHeader || line == identityHeader ||
+                       line == earlierHeader)) {
             continue;
         }
         if (line.trimmed().isEmpty()) {
@@ -161,8 +179,9 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
         }
         const LineColumns fields(line);
         const std::optional<QByteArrayView> identity = identityOf(fields);
+        const std::optional<ExamMode> mode = modeOf(fields);
         AnsweredQuestion question;
-        if (!identity || !readQuestion(fields, question)) {
+        if (!identity || !mode || !readQuestion(fields, question)) {
             damaged(i);
             continue;
         }
@@ -176,7 +195,7 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
                 damaged(i);
                 continue;
             }
-            read.attempts.append({*guide, finishedAt, {}, QString::fromLatin1(*identity)});
+            read.attempts.append({*guide, finishedAt, {}, QString::fromLatin1(*identity), *mode});
             lastLead = lead;
             lastIdentity = *identity;
         }

@@ -7,7 +7,9 @@
 // the points earned, the seconds spent on it, 1 when it was marked for review, else 0, and the
 // attempt's identity (see AttemptIdentity.h; lines written by earlier versions end before it),
 // then the guide letters in the order they were shown ("CAB", the first under A), only on a line
-// whose options were not shown in the guide's order (its identity may then be empty).
+// whose options were not shown in the guide's order (its identity may then be empty), and last
+// the way the attempt was taken, "Estudio" or "Simulacro", only on the lines of such an attempt
+// (the columns before it may then be empty): a line that ends before it is of an "Examen".
 // The lines of one attempt stand together. A name's tabs, line breaks and backslashes are
 // written as \t, \r, \n and \\. Read line by line: a damaged line costs only that line.
 

@@ -38,7 +38,7 @@ TEST(AttemptAnswersFile, AttemptsAreAppendedAndReadBackWithAccentsAndTabsInNames
     const QByteArray bytes = bytesOf(path);
     EXPECT_TRUE(bytes.startsWith("Gu\xED"
                                  "a\tFecha y hora\tPregunta\tRespuesta\tCorrecta\tPuntos\t"
-                                 "Segundos\tMarcada\tIntento\tOrden mostrado\r\n"))
+                                 "Segundos\tMarcada\tIntento\tOrden mostrado\tModo\r\n"))
         << "Windows-1252 with its header";
     EXPECT_TRUE(bytes.contains("F\xEDsica\\tQu\xEDmica \\\\ 1\xBA\t2027-01-02T17:04:09\t2\t\tD\t0"
                                "\t0\t1\r\n"));
@@ -73,6 +73,8 @@ TEST(AttemptAnswersFile, ADamagedLineCostsOnlyThatLineAndAppendingKeepsIt) {
                       "g\t2027-01-02T10:00:00\t0\tB\tC\t0\t3\t0",        // no question 0
                       "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\tBAB", // a letter twice
                       "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\tBAF", // no such letter
+                      "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\t\tRepaso",     // no such way
+                      "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\t\tEstudio\t1", // too long
                       "g\t2027-01-02T10:00:00\t8\tB\tC\t0\t3\t1\t\tBCA"});
     const AttemptAnswersRead read = readAttemptAnswers(path);
     ASSERT_EQ(read.attempts.size(), 1);
@@ -84,7 +86,7 @@ TEST(AttemptAnswersFile, ADamagedLineCostsOnlyThatLineAndAppendingKeepsIt) {
     EXPECT_EQ(shownLetterOf(read.attempts[0].questions[1], QStringLiteral("A")), "C");
     EXPECT_EQ(shownLetterOf(read.attempts[0].questions[0], QStringLiteral("A")), "A")
         << "a line of an earlier version keeps the guide's letters";
-    EXPECT_EQ(read.damagedLines, 9);
+    EXPECT_EQ(read.damagedLines, 11);
     EXPECT_EQ(read.firstDamagedLine, 3);
     EXPECT_TRUE(attemptAnswersProblem(read, path).contains(QStringLiteral("la primera es la 3")));
 
@@ -92,6 +94,40 @@ TEST(AttemptAnswersFile, ADamagedLineCostsOnlyThatLineAndAppendingKeepsIt) {
     ASSERT_TRUE(appendAttemptAnswers(path, sampleAttempt(QStringLiteral("g"), 4)));
     EXPECT_TRUE(bytesOf(path).startsWith(before)) << "nothing already there is lost";
     EXPECT_EQ(readAttemptAnswers(path).attempts.size(), 2);
+}
+
+// The way an attempt was taken ends its lines, after columns that may then be empty; a line
+// that ends before it, as every earlier version's does, is of an "Examen".
+TEST(AttemptAnswersFile, TheWayOfAnAttemptEndsItsLinesAndEarlierLinesAreOfAnExamen) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kAttemptAnswersFileName);
+    AttemptAnswers mock = sampleAttempt(QStringLiteral("g"), 2);
+    mock.mode = ExamMode::MockExam;
+    AttemptAnswers study = sampleAttempt(QStringLiteral("g"), 3);
+    study.mode = ExamMode::Study;
+    study.identity = QString(32, QLatin1Char('a'));
+    writeLines(path, {QStringLiteral("Guía\tFecha y hora\tPregunta\tRespuesta\tCorrecta\tPuntos"
+                                     "\tSegundos\tMarcada\tIntento"),
+                      "g\t2027-01-01T10:00:00\t1\tA\tA\t1\t5\t0",
+                      "g\t2027-01-01T10:00:00\t2\tA\tA\t1\t5\t0\t\tBA",
+                      "g\t2027-01-01T10:00:00\t3\tA\tA\t1\t5\t0\t\t\t"});
+    ASSERT_TRUE(appendAttemptAnswers(path, mock));
+    ASSERT_TRUE(appendAttemptAnswers(path, study));
+    const QByteArray bytes = bytesOf(path);
+    EXPECT_TRUE(bytes.contains("2027-01-02T17:04:09\t2\t\tD\t0\t0\t1\t\t\tSimulacro\r\n"));
+    EXPECT_TRUE(bytes.contains("2027-01-02T17:04:09\t4\tE\tA\t0\t12\t0\t\tCEDAB\tSimulacro\r\n"));
+    EXPECT_TRUE(bytes.contains("\t2\t\tD\t0\t0\t1\t" + QByteArray(32, 'a') + "\t\tEstudio\r\n"));
+
+    const AttemptAnswersRead read = readAttemptAnswers(path);
+    EXPECT_EQ(read.damagedLines, 0);
+    ASSERT_EQ(read.attempts.size(), 3);
+    EXPECT_EQ(read.attempts[0].mode, ExamMode::Exam);
+    EXPECT_EQ(read.attempts[0].questions.size(), 3) << "an earlier version's lines, all read";
+    EXPECT_EQ(read.attempts[1].mode, ExamMode::MockExam);
+    EXPECT_EQ(read.attempts[2].mode, ExamMode::Study);
+    EXPECT_EQ(read.attempts[2].identity, study.identity);
+    expectSame(read.attempts[1], mock);
+    expectSame(read.attempts[2], study);
 }
 
 // A guide of five questions on pages p1 to p5, the third with its options shown shuffled.
