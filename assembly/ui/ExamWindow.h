@@ -2,6 +2,7 @@
 
 #include "exam/ExamModel.h"
 #include "platform/SidePlacement.h"
+#include "progress/Countdown.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -93,6 +94,8 @@ private:
     void mirrorSections();
     void mirrorParentControls();
     void showTimeOnQuestion();
+    void showTimeLeft();
+    void followCountdown(CountdownStep step);
 
     ExamContext& m_context;
     QComboBox* m_sections;
@@ -107,6 +110,9 @@ private:
     QLabel* m_guideName;
     QLabel* m_position;
     QLabel* m_timeOnQuestion;
+    QLabel* m_mode;             // the way the exam is taken
+    QLabel* m_timeLeft;         // a mock exam's countdown
+    bool m_timeUpAsked = false; // the mock exam's end was asked for
     QAction* m_showTime = nullptr;
     FindQuestionDialog* m_find = nullptr;
     QString m_occasion;
