@@ -1,6 +1,6 @@
 // "Simulacro" through the real flow: chosen with the keyboard in "Iniciar nueva sesión" with its
-// time limit, counted down in the status bar and on the monitor as the exam's clock ticks, its
-// warning shown and said, and at zero the exam finishes as "Terminar" does.
+// time limit, Enter continuing, counted down in the status bar and on the monitor as the exam's
+// clock ticks, its warning shown and said, and at zero the exam finishes as "Terminar" does.
 
 #include "assembly/ui/ExamWindow.h"
 #include "platform/TextFile.h"
@@ -76,9 +76,7 @@ TEST(MockExam, ChosenWithItsLimitItCountsDownWarnsAndFinishesAtZeroAsTerminarDoe
     EXPECT_TRUE(minutes->isEnabled());
     minutes->selectAll();
     QTest::keyClicks(minutes, QStringLiteral("11"));
-    QTest::keyClick(minutes, Qt::Key_Tab);
-    EXPECT_EQ(minutes->value(), 11);
-    QTest::mouseClick(child<QPushButton>(configurator, "cmdContinuar"), Qt::LeftButton);
+    QTest::keyClick(minutes, Qt::Key_Return); // continues, as in a dialog
 
     const QPointer<ExamWindow> window = flow.examWindow();
     ASSERT_TRUE(window && program.model().guideLoaded);
