@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -53,32 +54,37 @@ void tick(QTimer* clock, int seconds) {
     }
 }
 
-} // namespace
-
-TEST(MockExam, ChosenWithItsLimitItCountsDownWarnsAndFinishesAtZeroAsTerminarDoes) {
-    SampleProgram program;
-    AppFlow& flow = *program.flow;
-    flow.showSelector();
+// Starts a mock exam of the first sample guide with that limit, as a student does from the
+// start window with the keyboard; the exam window, null when none opened.
+ExamWindow* startMockExam(SampleProgram& program, const QString& minutesTyped) {
+    program.flow->showSelector();
     QTest::mouseClick(
         child<QPushButton>(topLevel<QWidget>(QStringLiteral("frmSelector")), "cmbNuevaSesion"),
         Qt::LeftButton);
     QWidget* configurator = topLevel<QWidget>(QStringLiteral("frmConfigurador"));
-    ASSERT_TRUE(configurator);
+    if (!configurator) {
+        return nullptr;
+    }
     auto* guides = child<QComboBox>(configurator, "cmbSeleccionGuia");
     guides->setCurrentIndex(guides->findText(QStringLiteral("Ejemplo basico.kgu")));
     auto* modes = child<QComboBox>(configurator, "cmbModo");
     auto* minutes = child<QSpinBox>(configurator, "spnMinutos");
-    ASSERT_TRUE(modes && minutes);
     EXPECT_EQ(modes->currentText(), QStringLiteral("Examen")) << "the default";
     EXPECT_FALSE(minutes->isEnabled()) << "a limit only for a mock exam";
     QTest::keyClick(modes, Qt::Key_End);
     EXPECT_EQ(modes->currentText(), QStringLiteral("Simulacro"));
     EXPECT_TRUE(minutes->isEnabled());
     minutes->selectAll();
-    QTest::keyClicks(minutes, QStringLiteral("11"));
+    QTest::keyClicks(minutes, minutesTyped);
     QTest::keyClick(minutes, Qt::Key_Return); // continues, as in a dialog
+    return program.flow->examWindow();
+}
 
-    const QPointer<ExamWindow> window = flow.examWindow();
+} // namespace
+
+TEST(MockExam, ChosenWithItsLimitItCountsDownWarnsAndFinishesAtZeroAsTerminarDoes) {
+    SampleProgram program;
+    const QPointer<ExamWindow> window = startMockExam(program, QStringLiteral("11"));
     ASSERT_TRUE(window && program.model().guideLoaded);
     ExamModel& model = program.model();
     EXPECT_EQ(model.mode, ExamMode::MockExam);
@@ -116,7 +122,7 @@ TEST(MockExam, ChosenWithItsLimitItCountsDownWarnsAndFinishesAtZeroAsTerminarDoe
     {
         NoOpenerOnPath noOpener;
         tick(clock, 599);
-        EXPECT_TRUE(window) << "not before zero";
+        EXPECT_TRUE(window->isVisible()) << "not before zero";
         EXPECT_TRUE(program.messages->shown.isEmpty());
         tick(clock, 1);
     }
@@ -136,4 +142,30 @@ TEST(MockExam, ChosenWithItsLimitItCountsDownWarnsAndFinishesAtZeroAsTerminarDoe
     const AttemptAnswersRead attempts = readAttemptAnswers(guideFolder + kAttemptAnswersFileName);
     ASSERT_EQ(attempts.attempts.size(), 1);
     EXPECT_EQ(attempts.attempts[0].mode, ExamMode::MockExam);
+}
+
+// The end waits while a window that holds the student's attention (a message, a question) is
+// open over the exam: finishing then would pull the exam from under it. The first tick after it
+// closes finishes the exam.
+TEST(MockExam, AtZeroAnOpenMessageIsAnsweredFirst) {
+    SampleProgram program;
+    const QPointer<ExamWindow> window = startMockExam(program, QStringLiteral("1"));
+    ASSERT_TRUE(window);
+    auto* clock = window->findChild<QTimer*>(QStringLiteral("timTiempoEjecucion"));
+    NoOpenerOnPath noOpener;
+    QDialog message; // a box over the exam, as a message box is
+    message.setModal(true);
+    message.show();
+    tick(clock, 63);
+    EXPECT_TRUE(window->isVisible()) << "not while the message is open";
+    EXPECT_TRUE(program.messages->shown.isEmpty());
+    EXPECT_EQ(child<QLabel>(window, "lblCuentaAtras")->text(), QStringLiteral("Quedan 0:00"));
+    message.close();
+    tick(clock, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window) << "finished once the message was answered";
+    const std::optional<QStringList> history =
+        readTextLines(program.model().guideFolder + kHistoryFileName);
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->size(), 2) << "one attempt, recorded once";
 }
