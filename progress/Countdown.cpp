@@ -9,7 +9,6 @@ namespace talvoro {
 namespace {
 
 constexpr int kSecondsPerMinute = 60;
-constexpr int kTenMinutes = 10 * kSecondsPerMinute;
 constexpr int kOneMinute = kSecondsPerMinute;
 
 bool counting(const ExamModel& model) {
@@ -38,7 +37,7 @@ CountdownStep countdownTick(ExamModel& model, MonitorState& monitor) {
     switch (model.secondsLeft) {
     case 0:
         return CountdownStep::TimeUp;
-    case kTenMinutes:
+    case kFirstWarningSeconds:
         return CountdownStep::TenMinutesLeft;
     case kOneMinute:
         return CountdownStep::OneMinuteLeft;

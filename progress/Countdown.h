@@ -16,6 +16,8 @@ namespace talvoro {
 inline constexpr int kShortestTimeLimitMinutes = 1;
 inline constexpr int kLongestTimeLimitMinutes = 600;
 inline constexpr int kDefaultTimeLimitMinutes = 60;
+// The seconds left at the first warning, from which the countdown stands out.
+inline constexpr int kFirstWarningSeconds = 10 * 60;
 
 // What a second of the countdown brought.
 enum class CountdownStep {

@@ -455,7 +455,8 @@ void ExamWindow::showTimeLeft() {
         m_timeLeft->setText(text);
     }
     QFont font = m_timeLeft->font();
-    if (const bool late = m_context.model.secondsLeft <= 10 * 60; font.bold() != late) {
+    if (const bool late = m_context.model.secondsLeft <= kFirstWarningSeconds;
+        font.bold() != late) {
         font.setBold(late);
         m_timeLeft->setFont(font);
     }

@@ -20,8 +20,6 @@ public:
     ExamMode mode() const;
     int minutes() const;
 
-    QComboBox* modeList() const { return m_modes; }
-
 signals:
     void modeChosen(const QString& description); // what the way chosen is, to be said
 
