@@ -159,6 +159,7 @@ struct ExamModel {
     bool shuffleQuestions = false;
     bool shuffleOptions = false;
     ExamMode mode = ExamMode::Exam;
+    int secondsLeft = 0; // "Simulacro": the time left before the exam finishes by itself
     qint16 clockHours = 0;
     qint16 clockMinutes = 0;
     qint16 clockSeconds = 0;

@@ -14,7 +14,8 @@ QString MonitorState::objectName(Label label) {
     static const char* const names[LabelCount] = {
         "lblhoras",          "lblMinutos",          "lblSegundos",
         "lblTotalreactivos", "lblTotalContestadas", "lblPorcentaje",
-        "lblCalificacion",   "lblHistorico",        "lblTotalPuntos"};
+        "lblCalificacion",   "lblHistorico",        "lblTotalPuntos",
+        "lblTiempoRestante"};
     return QString::fromLatin1(names[label]);
 }
 
@@ -38,6 +39,8 @@ QString MonitorState::caption(Label label) const {
         return m_history;
     case TotalPoints:
         return QString::number(m_totalPoints);
+    case TimeLeft:
+        return m_timeLeft ? timeLeftDigits(*m_timeLeft) : QString();
     case LabelCount:
         break;
     }
@@ -71,12 +74,20 @@ void MonitorState::setTotalPoints(qint16 points) {
     emit changed();
 }
 
+void MonitorState::setTimeLeft(std::optional<int> seconds) {
+    if (seconds != m_timeLeft) {
+        m_timeLeft = seconds;
+        emit changed();
+    }
+}
+
 void MonitorState::resetToDesignTexts() {
     m_hours = m_minutes = m_seconds = 0;
     m_questionTotal = 0;
     m_stats.reset();
     m_history.clear();
     m_totalPoints = 0;
+    m_timeLeft.reset();
     emit changed();
 }
 

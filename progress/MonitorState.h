@@ -33,6 +33,7 @@ public:
         Grade,           // lblCalificacion
         History,         // lblHistorico
         TotalPoints,     // lblTotalPuntos
+        TimeLeft,        // lblTiempoRestante: a mock exam's, empty in any other exam
         LabelCount
     };
 
@@ -57,6 +58,10 @@ public:
 
     void setHistory(const QString& history);
 
+    // The seconds left of a mock exam; none in any other exam.
+    const std::optional<int>& timeLeft() const { return m_timeLeft; }
+    void setTimeLeft(std::optional<int> seconds);
+
     // The guide's total points as the hidden label shows them; the figure itself is the exam
     // model's totalPoints.
     void setTotalPoints(qint16 points);
@@ -75,6 +80,7 @@ private:
     std::optional<AnswerStats> m_stats;
     QString m_history;
     qint16 m_totalPoints = 0;
+    std::optional<int> m_timeLeft;
 };
 
 } // namespace talvoro

@@ -7,6 +7,7 @@
 #include "sessions/SessionAttempt.h"
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
+#include "sessions/SessionMode.h"
 #include "sessions/SessionPlace.h"
 #include "sessions/SessionStore.h"
 
@@ -38,8 +39,9 @@ bool isSessionFile(const QString& fileName) {
     return fileName.contains(QLatin1String(".kse"), Qt::CaseInsensitive);
 }
 
-// The files kept beside a session: its marks, its place and the work it belongs to.
-const std::array<QString (*)(const QString&), 3> kSidecars = {&marksPath, &placePath, &attemptPath};
+// The files kept beside a session: its marks, its place, the work it belongs to and its way.
+const std::array<QString (*)(const QString&), 4> kSidecars = {&marksPath, &placePath, &attemptPath,
+                                                              &modePath};
 
 // A sidecar travels with its session; one at the destination that belongs to an earlier copy of
 // the session goes, so it is never read with the new one. One that is no plain file is skipped.

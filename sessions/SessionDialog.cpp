@@ -11,6 +11,7 @@
 #include "sessions/SessionAttempt.h"
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
+#include "sessions/SessionMode.h"
 #include "sessions/SessionNames.h"
 #include "sessions/SessionPlace.h"
 
@@ -112,6 +113,10 @@ void SessionDialog::save() {
     if (!savePlace(m_context, sessionPath)) {
         m_context.messages->inform(kPlaceNotSavedMessage, QString(), MessageIcon::Warning);
     }
+    if (const Outcome<SessionModeFailure> kept = saveSessionMode(model, sessionPath); !kept) {
+        m_context.messages->inform(sessionModeMessage(kept.failure()), QString(),
+                                   MessageIcon::Warning);
+    }
     if (!saveAttemptIdentity(model, sessionPath)) {
         m_context.messages->inform(kAttemptIdentityNotSavedMessage, QString(),
                                    MessageIcon::Warning);
@@ -154,6 +159,7 @@ void SessionDialog::load(int row) {
     }
     resumeSavedPlace(m_context, model.guideFolder + model.guideFileName);
     resumeAttemptIdentity(model, model.guideFolder + model.guideFileName);
+    resumeModeOfSession(m_context);
     refreshMonitorStats(model, m_context.monitor);
     m_controls.closeDialog();
 }

@@ -59,6 +59,8 @@ void resetSessionState(ExamModel& model, const ProgramFolders& folders) {
     model.shippedFolder = folders.shipped;
     model.cabCopied = false;
     model.cabRemovalPending = false;
+    model.mode = ExamMode::Exam;
+    model.secondsLeft = 0;
 }
 
 QStringList findGuides(ExamModel& model) {

@@ -57,6 +57,7 @@ AttemptAnswers attemptAnswersOf(const ExamModel& model,
     AttemptAnswers attempt;
     attempt.guide = guideName;
     attempt.finishedAt = finishedAt;
+    attempt.mode = model.mode;
     const QVector<int> numbers = guideNumbersOfLines(model, guideQuestions);
     for (int i = 0; i < numbers.size(); ++i) {
         if (numbers[i] == 0) {

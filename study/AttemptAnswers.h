@@ -6,6 +6,7 @@
 // options were shown in, so the same question keeps its letters in every attempt; the order they
 // were shown in is kept beside them, for telling the student the letters seen.
 
+#include "exam/ExamMode.h"
 #include "exam/ExamModel.h"
 
 #include <QDateTime>
@@ -42,6 +43,7 @@ struct AttemptAnswers {
     QDateTime finishedAt;
     QVector<AnsweredQuestion> questions; // by guide number
     QString identity = {}; // the piece of work (see AttemptIdentity.h); empty in older lines
+    ExamMode mode = ExamMode::Exam; // the way it was taken; "Examen" in older lines
 };
 
 // The letter under which the option of that guide letter was shown; the guide letter itself when

@@ -1,6 +1,7 @@
 #include "study/AttemptAnswersFile.h"
 
 #include "exam/AttemptIdentity.h"
+#include "exam/ExamModeNames.h"
 #include "exam/LineColumns.h"
 #include "platform/EscapedField.h"
 #include "platform/FileReading.h"
@@ -18,15 +19,16 @@ namespace talvoro {
 namespace {
 
 constexpr char kTab = '\t';
-// In lines of earlier versions; later ones add the identity, then the order shown, then the
-// doubt, each column only when it or one after it is written.
+// In lines of earlier versions; later ones add the identity, then the order shown, then the way,
+// then the doubt, each column only when it or one after it is written.
 constexpr int kColumns = 8;
 constexpr int kShownOrderIndex = kColumns + 1;
-// The doubt is the last column of a line.
-constexpr int kDoubtIndex = kColumns + 2;
+constexpr int kModeIndex = kColumns + 2;
+constexpr int kDoubtIndex = kColumns + 3;
 const QString kLineEnd = QStringLiteral("\r\n");
 const QString kIdentityColumn = QStringLiteral("Intento");
 const QString kShownOrderColumn = QStringLiteral("Orden mostrado");
+const QString kModeColumn = QStringLiteral("Modo");
 const QString kDoubtColumn = QStringLiteral("Dudosa");
 
 // The identity of a line; empty for a line of an earlier version or one without it, nothing for
@@ -35,11 +37,12 @@ std::optional<QByteArrayView> identityOf(const LineColumns& fields) {
     if (fields.size() == kColumns) {
         return QByteArrayView();
     }
-    if (fields.size() > kDoubtIndex + 1) {
+    const bool withOrder = fields.size() > kShownOrderIndex;
+    if (fields.size() < kColumns || fields.size() > kDoubtIndex + 1) {
         return std::nullopt;
     }
     const QByteArrayView identity = fields.at(kColumns);
-    if (isAttemptIdentity(identity) || (fields.size() > kShownOrderIndex && identity.isEmpty())) {
+    if (isAttemptIdentity(identity) || (withOrder && identity.isEmpty())) {
         return identity;
     }
     return std::nullopt;
@@ -60,6 +63,14 @@ std::optional<QString> shownOrderOf(const LineColumns& fields) {
         letters += QLatin1Char(c);
     }
     return order.size() <= kMaxOptions ? std::optional<QString>(letters) : std::nullopt;
+}
+
+// The way the attempt was taken: "Examen" where the line ends before it or leaves it empty;
+// nothing for a text that names no way.
+std::optional<ExamMode> modeOf(const LineColumns& fields) {
+    const QByteArrayView name =
+        fields.size() > kModeIndex ? fields.at(kModeIndex) : QByteArrayView();
+    return name.isEmpty() ? ExamMode::Exam : examModeNamed(QString::fromLatin1(name));
 }
 
 // Whether the answer was doubted: "1" or "0", false where the line ends before the column.
@@ -120,17 +131,18 @@ QString attemptAnswersHeader() {
     return QStringLiteral("Guía\tFecha y hora\tPregunta\tRespuesta\tCorrecta\tPuntos\tSegundos\t"
                           "Marcada\t") +
            kIdentityColumn + QLatin1Char(kTab) + kShownOrderColumn + QLatin1Char(kTab) +
-           kDoubtColumn;
+           kModeColumn + QLatin1Char(kTab) + kDoubtColumn;
 }
 
 QString attemptAnswersLines(const AttemptAnswers& attempt) {
     const QString lead = escapedField(attempt.guide) + QLatin1Char(kTab) +
                          dateText(attempt.finishedAt) + QLatin1Char(kTab);
+    const QString mode = attempt.mode == ExamMode::Exam ? QString() : examModeName(attempt.mode);
     QString text;
     for (const AnsweredQuestion& question : attempt.questions) {
         // A line ends after its last column that holds something, where an earlier version's
         // line did when it holds only what that version wrote.
-        QStringList later = {attempt.identity, question.shownOrder,
+        QStringList later = {attempt.identity, question.shownOrder, mode,
                              question.doubtful ? QStringLiteral("1") : QString()};
         while (!later.isEmpty() && later.last().isEmpty()) {
             later.removeLast();
@@ -157,7 +169,8 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
         return read;
     }
     const QByteArray header = encodeWindows1252(attemptAnswersHeader());
-    const QByteArray orderHeader = header.first(header.size() - kDoubtColumn.size() - 1);
+    const QByteArray modeHeader = header.first(header.size() - kDoubtColumn.size() - 1);
+    const QByteArray orderHeader = modeHeader.first(modeHeader.size() - kModeColumn.size() - 1);
     const QByteArray identityHeader =
         orderHeader.first(orderHeader.size() - kShownOrderColumn.size() - 1);
     const QByteArray earlierHeader =
@@ -172,8 +185,8 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
     };
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const QByteArrayView line = lines->at(i);
-        if (i == 0 && (line == header || line == orderHeader || line == identityHeader ||
-                       line == earlierHeader)) {
+        if (i == 0 && (line == header || line == modeHeader || line == orderHeader ||
+                       line == identityHeader || line == earlierHeader)) {
             continue;
         }
         if (line.trimmed().isEmpty()) {
@@ -181,8 +194,9 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
         }
         const LineColumns fields(line);
         const std::optional<QByteArrayView> identity = identityOf(fields);
+        const std::optional<ExamMode> mode = modeOf(fields);
         AnsweredQuestion question;
-        if (!identity || !readQuestion(fields, question)) {
+        if (!identity || !mode || !readQuestion(fields, question)) {
             damaged(i);
             continue;
         }
@@ -196,7 +210,7 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
                 damaged(i);
                 continue;
             }
-            read.attempts.append({*guide, finishedAt, {}, QString::fromLatin1(*identity)});
+            read.attempts.append({*guide, finishedAt, {}, QString::fromLatin1(*identity), *mode});
             lastLead = lead;
             lastIdentity = *identity;
         }

@@ -8,7 +8,9 @@
 // attempt's identity (see AttemptIdentity.h; lines written by earlier versions end before it),
 // then the guide letters in the order they were shown ("CAB", the first under A), only on a line
 // whose options were not shown in the guide's order (its identity may then be empty), and last
-// 1 on a line whose answer the student doubted (the two columns before it may then be empty).
+// the way the attempt was taken, "Estudio" or "Simulacro", only on the lines of such an attempt (a
+// line that ends before it is of an "Examen"), and last 1 on a line whose answer the student
+// doubted; the columns before a written one may be empty.
 // The lines of one attempt stand together. A name's tabs, line breaks and backslashes are
 // written as \t, \r, \n and \\. Read line by line: a damaged line costs only that line.
 

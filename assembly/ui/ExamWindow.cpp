@@ -8,6 +8,7 @@
 #include "assembly/QuestionSearch.h"
 #include "assembly/ReviewMarks.h"
 #include "assembly/ui/FindQuestionDialog.h"
+#include "exam/ExamModeNames.h"
 #include "grid/GridFill.h"
 #include "grid/GridPosition.h"
 #include "grid/ui/GridLegend.h"
@@ -27,6 +28,7 @@
 #include "progress/ui/SectionProgressWindow.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -207,10 +209,19 @@ ExamWindow::ExamWindow(ExamContext& context, MessagePort& messages, QWidget* par
     m_timeOnQuestion->setObjectName(QStringLiteral("lblTiempoPregunta"));
     m_timeOnQuestion->setAccessibleName(QStringLiteral("Tiempo en esta pregunta"));
     m_timeOnQuestion->hide();
+    m_mode = new QLabel(this);
+    m_mode->setObjectName(QStringLiteral("lblModo"));
+    // A mock exam's time left, counting down every second.
+    m_timeLeft = new QLabel(this);
+    m_timeLeft->setObjectName(QStringLiteral("lblCuentaAtras"));
+    m_timeLeft->setAccessibleName(QStringLiteral("Tiempo restante del simulacro"));
+    m_timeLeft->hide();
+    statusBar()->addWidget(m_mode);
     statusBar()->addWidget(m_guideName);
     statusBar()->addWidget(m_position);
     statusBar()->addWidget(m_notice, 1);
     statusBar()->addPermanentWidget(m_timeOnQuestion);
+    statusBar()->addPermanentWidget(m_timeLeft);
     buildMenus();
     buildKeys();
     // The question, its options and the parent text read at one zoom.
@@ -263,8 +274,10 @@ ExamWindow::ExamWindow(ExamContext& context, MessagePort& messages, QWidget* par
 
     m_clockTimer->setObjectName(QStringLiteral("timTiempoEjecucion"));
     m_clockTimer->setInterval(10000);
-    connect(m_clockTimer, &QTimer::timeout, this,
-            [this] { clockTick(m_context.model, m_context.monitor); });
+    connect(m_clockTimer, &QTimer::timeout, this, [this] {
+        clockTick(m_context.model, m_context.monitor);
+        followCountdown(countdownTick(m_context.model, m_context.monitor));
+    });
     m_clockTimer->start();
 }
 
@@ -368,6 +381,8 @@ bool ExamWindow::openExam() {
     // until the first question arrives and takes it.
     m_grid->setFocus(Qt::OtherFocusReason);
     nameGuideOnShow();
+    showCountdown(m_context.model, m_context.monitor);
+    showTimeLeft();
     return m_context.model.guideLoaded;
 }
 
@@ -377,8 +392,10 @@ void ExamWindow::tell(const ExamNotices& notices) {
     }
 }
 
-// The caption stays as it was; the status bar and the window's description name the guide, and
-// for a resumed session the guide by its folder and then the session by its file.
+// The caption stays as it was; the status bar and the window's description name the guide (for a
+// resumed session by its folder, then the session by its file) and the way it is taken. A screen
+// reader hears of every change of the description, so only a real one is made (this runs again as
+// each question shows, for a session loaded in the window).
 void ExamWindow::nameGuideOnShow() {
     const ExamModel& model = m_context.model;
     QString name;
@@ -391,8 +408,14 @@ void ExamWindow::nameGuideOnShow() {
     if (!m_occasion.isEmpty()) {
         name = m_occasion + QStringLiteral(". ") + name;
     }
+    const QString mode =
+        model.guideLoaded ? QStringLiteral("Modo: ") + examModeName(model.mode) : QString();
     m_guideName->setText(name);
-    setAccessibleDescription(name);
+    m_mode->setText(mode);
+    const QString description = mode.isEmpty() ? name : name + QStringLiteral(". ") + mode;
+    if (accessibleDescription() != description) {
+        setAccessibleDescription(description);
+    }
 }
 
 void ExamWindow::nameOccasion(const QString& occasion) {
@@ -508,6 +531,40 @@ void ExamWindow::showTimeOnQuestion() {
         m_showTime && m_showTime->isChecked() ? timeOnQuestionText(m_context.model) : QString();
     m_timeOnQuestion->setText(text);
     m_timeOnQuestion->setVisible(!text.isEmpty());
+}
+
+// From ten minutes left the countdown stands out.
+void ExamWindow::showTimeLeft() {
+    const QString text = timeLeftText(m_context.model);
+    if (m_timeLeft->text() != text) {
+        m_timeLeft->setText(text);
+    }
+    QFont font = m_timeLeft->font();
+    if (const bool late = m_context.model.secondsLeft <= kFirstWarningSeconds;
+        font.bold() != late) {
+        font.setBold(late);
+        m_timeLeft->setFont(font);
+    }
+    m_timeLeft->setVisible(!text.isEmpty());
+}
+
+// The warnings are seen and heard. At zero the exam finishes as "Terminar" does, once no message
+// the student has open waits for an answer (the end is asked for at the first tick after it).
+void ExamWindow::followCountdown(CountdownStep step) {
+    showTimeLeft();
+    if (step == CountdownStep::Counting) {
+        return;
+    }
+    if (step != CountdownStep::TimeUp) {
+        m_notice->say(countdownNotice(step));
+        return;
+    }
+    if (m_timeUpAsked || QApplication::activeModalWidget()) {
+        return;
+    }
+    m_timeUpAsked = true;
+    m_notice->say(countdownNotice(step));
+    emit finishRequested();
 }
 
 void ExamWindow::closeSideWindows() {
@@ -697,9 +754,10 @@ void ExamWindow::followQuestionOnShow() {
     QString heading = positionWords(position);
     if (const QString resumed = resumeNotSaid(); !resumed.isEmpty()) {
         heading = heading.isEmpty() ? resumed : resumed + QStringLiteral(". ") + heading;
-        nameGuideOnShow(); // a session loaded from the dialog changes what is on show
     }
     showTimeOnQuestion();
+    nameGuideOnShow();
+    showTimeLeft();
     // The question is read on arrival, after where it stands; a student going through the
     // section list keeps the focus there to go on choosing.
     m_reading->expect(!m_sections->hasFocus(), heading);

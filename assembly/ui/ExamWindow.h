@@ -4,6 +4,7 @@
 #include "assembly/ExamFailure.h"
 #include "exam/ExamModel.h"
 #include "platform/SidePlacement.h"
+#include "progress/Countdown.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -108,6 +109,8 @@ private:
     void showTimeOnQuestion();
     // Shows what a step of the exam had to tell, in order.
     void tell(const ExamNotices& notices);
+    void showTimeLeft();
+    void followCountdown(CountdownStep step);
 
     ExamContext& m_context;
     MessagePort& m_messages;
@@ -125,6 +128,9 @@ private:
     QLabel* m_guideName;
     QLabel* m_position;
     QLabel* m_timeOnQuestion;
+    QLabel* m_mode;             // the way the exam is taken
+    QLabel* m_timeLeft;         // a mock exam's countdown
+    bool m_timeUpAsked = false; // the mock exam's end was asked for
     QAction* m_showTime = nullptr;
     FindQuestionDialog* m_find = nullptr;
     QString m_occasion;

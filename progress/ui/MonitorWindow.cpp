@@ -85,6 +85,9 @@ MonitorWindow::MonitorWindow(MonitorState& state, QWidget* parent)
         {"lblTituloCalificacion", QStringLiteral("% de aciertos :"), "lblCalificacion", true},
         {"lblTituloHistoricos", QStringLiteral("Histórico respuestas:"), "lblHistorico", false},
         {"lblTituloTotalGuia", QStringLiteral("Total de puntos :"), "lblTotalPuntos", false},
+        // Shown in a mock exam only.
+        {"lblTituloTiempoRestante", QStringLiteral("Tiempo restante :"), "lblTiempoRestante",
+         false},
     };
     int row = 1;
     for (const auto& r : rows) {
@@ -125,6 +128,13 @@ void MonitorWindow::mirror() {
             m_values[label]->setText(caption);
             anyChanged = true;
         }
+    }
+    const bool timeLimited = m_state.timeLeft().has_value();
+    QLabel* timeLeft = m_values[MonitorState::TimeLeft];
+    if (timeLeft->isHidden() == timeLimited) {
+        timeLeft->setVisible(timeLimited);
+        findChild<QLabel*>(QStringLiteral("lblTituloTiempoRestante"))->setVisible(timeLimited);
+        anyChanged = true;
     }
     if (!m_gradeColor || *m_gradeColor != m_state.gradeColor()) {
         m_gradeColor = m_state.gradeColor();

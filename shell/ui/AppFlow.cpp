@@ -6,12 +6,15 @@
 #include "platform/ui/DesktopEditorLauncher.h"
 #include "platform/ui/DialogMessages.h"
 #include "platform/ui/StatusNotice.h"
+#include "progress/Countdown.h"
+#include "results/ExportResults.h"
 #include "results/ui/BusyExport.h"
 #include "results/ui/ExportStep.h"
 #include "results/ui/SpreadsheetBackend.h"
 #include "sessions/SessionAttempt.h"
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMessages.h"
+#include "sessions/SessionMode.h"
 #include "sessions/SessionPlace.h"
 #include "sessions/SessionStore.h"
 #include "sessions/ui/LoadSessionWindow.h"
@@ -188,11 +191,14 @@ void AppFlow::showConfigurator(bool fromExamWindow) {
     const QVector<GuideFolderEntry>& catalog = m_context.model.guideCatalog;
     configurator->setGuides(catalog, defaultGuideChoice(catalog, lastGuide(m_folders.writable)));
     configurator->setReturnVisible(!fromExamWindow);
-    connect(configurator, &ConfiguratorWindow::continueRequested, this, [this](int choice) {
-        m_context.model.newSession = true;
-        selectGuide(m_context.model, choice);
-        showExamWindow();
-    });
+    connect(configurator, &ConfiguratorWindow::continueRequested, this,
+            [this, configurator](int choice) {
+                m_context.model.newSession = true;
+                m_context.model.mode = configurator->modeChoice().mode();
+                startCountdown(m_context.model, configurator->modeChoice().minutes());
+                selectGuide(m_context.model, choice);
+                showExamWindow();
+            });
     connect(configurator, &ConfiguratorWindow::returnRequested, this, &AppFlow::showSelector);
     connect(configurator, &ConfiguratorWindow::beforeStartRequested, this,
             &AppFlow::showBeforeStart);
@@ -247,6 +253,7 @@ void AppFlow::showExamWindow() {
     if (!model.newSession) {
         resumeSavedPlace(m_context, model.guideFolder + model.guideFileName);
         resumeAttemptIdentity(model, model.guideFolder + model.guideFileName);
+        resumeModeOfSession(m_context);
     }
 }
 
@@ -351,6 +358,11 @@ void AppFlow::finishExam() {
 }
 
 void AppFlow::finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
+    // A mock exam's time can run out while it is finishing already: it finishes once.
+    if (m_finishing) {
+        return;
+    }
+    m_finishing = true;
     recordAnswerOnShow(m_context);
     {
         BusyExport busy(m_examWindow ? m_examWindow->statusBar() : nullptr, m_context);
@@ -382,6 +394,7 @@ void AppFlow::finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
         m_messages->inform(*summary, kDayReviewTitle, MessageIcon::Information);
     }
     closeExamAndQuit();
+    m_finishing = false;
 }
 
 void AppFlow::closeExamAndQuit() {

@@ -122,6 +122,7 @@ private:
     bool m_foldersChecked = false;
     std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
     bool m_stopAfterSave = false; // the close question's "Guardar la sesión" is under way
+    bool m_finishing = false;     // the exam is finishing: a mock exam's end waits on it
 };
 
 } // namespace talvoro

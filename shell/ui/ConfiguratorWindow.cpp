@@ -61,6 +61,8 @@ ConfiguratorWindow::ConfiguratorWindow(QWidget* parent) : QMainWindow(parent) {
     choiceRow->addWidget(choiceLabel);
     choiceRow->addWidget(m_guides, 1);
     layout->addLayout(choiceRow);
+    m_mode = new ExamModeChoice(central);
+    layout->addWidget(m_mode);
 
     auto* buttons = new QHBoxLayout;
     m_return = makeButton(central, "cmdRegresar", QStringLiteral("Regresar"));
@@ -89,6 +91,7 @@ ConfiguratorWindow::ConfiguratorWindow(QWidget* parent) : QMainWindow(parent) {
     describeCurrentChoice(*m_guides);
     connect(m_guides, qOverload<int>(&QComboBox::activated), notice,
             [this, notice] { notice->say(m_guides->currentText()); });
+    connect(m_mode, &ExamModeChoice::modeChosen, notice, &SpokenNotice::say);
 
     connect(proceed, &QPushButton::clicked, this,
             [this] { emit continueRequested(m_guides->currentIndex()); });

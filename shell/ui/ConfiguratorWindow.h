@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exam/ExamModel.h"
+#include "shell/ui/ExamModeChoice.h"
 
 #include <QMainWindow>
 
@@ -21,6 +22,8 @@ public:
     void setGuides(const QVector<GuideFolderEntry>& catalog, int choice);
     // "Regresar" is hidden when the exam window opened this window.
     void setReturnVisible(bool visible);
+    // The way the new session is taken, and a mock exam's time limit.
+    const ExamModeChoice& modeChoice() const { return *m_mode; }
 
 signals:
     void continueRequested(int choice); // 0-based position in the guide list
@@ -37,6 +40,7 @@ protected:
 
 private:
     QComboBox* m_guides;
+    ExamModeChoice* m_mode;
     QPushButton* m_return;
     QListWidget* m_folderList; // LstDirGuia: the guide folders, never shown
     QListWidget* m_fileList;   // LstFileGuia: the guide files, never shown

@@ -1,5 +1,6 @@
 #include "shell/ui/DesktopConventions.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
@@ -21,8 +22,8 @@ QPushButton* defaultButton(QWidget* window) {
     return nullptr;
 }
 
-// Enter presses the focused push button; on a choose-only list it presses the window's default
-// button, as it would in a dialog.
+// Enter presses the focused push button; on a choose-only list or a number field it presses the
+// window's default button, as it would in a dialog (the number typed counts).
 class EnterPressesButtons : public QObject {
 public:
     using QObject::QObject;
@@ -42,8 +43,12 @@ protected:
             return true;
         }
         const auto* list = qobject_cast<QComboBox*>(watched);
-        if (QPushButton* fallback =
-                list && !list->isEditable() ? defaultButton(list->window()) : nullptr) {
+        auto* number = qobject_cast<QAbstractSpinBox*>(watched);
+        QWidget* field = list && !list->isEditable() ? static_cast<QWidget*>(watched) : number;
+        if (QPushButton* fallback = field ? defaultButton(field->window()) : nullptr) {
+            if (number) {
+                number->interpretText();
+            }
             fallback->click(); // at once, as a dialog presses its default button
             return true;
         }

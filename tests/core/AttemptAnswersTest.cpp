@@ -38,7 +38,7 @@ TEST(AttemptAnswersFile, AttemptsAreAppendedAndReadBackWithAccentsAndTabsInNames
     const QByteArray bytes = bytesOf(path);
     EXPECT_TRUE(bytes.startsWith("Gu\xED"
                                  "a\tFecha y hora\tPregunta\tRespuesta\tCorrecta\tPuntos\t"
-                                 "Segundos\tMarcada\tIntento\tOrden mostrado\tDudosa\r\n"))
+                                 "Segundos\tMarcada\tIntento\tOrden mostrado\tModo\tDudosa\r\n"))
         << "Windows-1252 with its header";
     EXPECT_TRUE(bytes.contains("F\xEDsica\\tQu\xEDmica \\\\ 1\xBA\t2027-01-02T17:04:09\t2\t\tD\t0"
                                "\t0\t1\r\n"));
@@ -73,6 +73,8 @@ TEST(AttemptAnswersFile, ADamagedLineCostsOnlyThatLineAndAppendingKeepsIt) {
                       "g\t2027-01-02T10:00:00\t0\tB\tC\t0\t3\t0",        // no question 0
                       "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\tBAB", // a letter twice
                       "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\tBAF", // no such letter
+                      "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\t\tRepaso",     // no such way
+                      "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\t\tEstudio\t1\t1", // too long
                       "g\t2027-01-02T10:00:00\t8\tB\tC\t0\t3\t1\t\tBCA"});
     const AttemptAnswersRead read = readAttemptAnswers(path);
     ASSERT_EQ(read.attempts.size(), 1);
@@ -84,7 +86,7 @@ TEST(AttemptAnswersFile, ADamagedLineCostsOnlyThatLineAndAppendingKeepsIt) {
     EXPECT_EQ(shownLetterOf(read.attempts[0].questions[1], QStringLiteral("A")), "C");
     EXPECT_EQ(shownLetterOf(read.attempts[0].questions[0], QStringLiteral("A")), "A")
         << "a line of an earlier version keeps the guide's letters";
-    EXPECT_EQ(read.damagedLines, 9);
+    EXPECT_EQ(read.damagedLines, 11);
     EXPECT_EQ(read.firstDamagedLine, 3);
     EXPECT_TRUE(attemptAnswersProblem(read, path).contains(QStringLiteral("la primera es la 3")));
 
@@ -105,12 +107,12 @@ TEST(AttemptAnswersFile, TheDoubtIsTheLastColumnAndLinesOfEarlierVersionsStillRe
     } const cases[] = {
         {"a line of the first version", "1\tA\tA\t1\t5\t0", true, false, ""},
         {"with the order shown", "1\tA\tA\t1\t5\t0\t\tBCA", true, false, "BCA"},
-        {"doubted, in the guide's order", "1\tA\tA\t1\t5\t0\t\t\t1", true, true, ""},
-        {"doubted, shuffled", "1\tA\tA\t1\t5\t0\t\tBCA\t1", true, true, "BCA"},
-        {"not doubted, written out", "1\tA\tA\t1\t5\t0\t\tBCA\t0", true, false, "BCA"},
-        {"a doubt neither 0 nor 1", "1\tA\tA\t1\t5\t0\t\t\tsí", false, false, ""},
-        {"a doubt without an answer", "1\t\tA\t0\t5\t0\t\t\t1", false, false, ""},
-        {"a column past the doubt", "1\tA\tA\t1\t5\t0\t\t\t1\t1", false, false, ""},
+        {"doubted, in the guide's order", "1\tA\tA\t1\t5\t0\t\t\t\t1", true, true, ""},
+        {"doubted, shuffled", "1\tA\tA\t1\t5\t0\t\tBCA\t\t1", true, true, "BCA"},
+        {"not doubted, written out", "1\tA\tA\t1\t5\t0\t\tBCA\t\t0", true, false, "BCA"},
+        {"a doubt neither 0 nor 1", "1\tA\tA\t1\t5\t0\t\t\t\tsí", false, false, ""},
+        {"a doubt without an answer", "1\t\tA\t0\t5\t0\t\t\t\t1", false, false, ""},
+        {"a column past the doubt", "1\tA\tA\t1\t5\t0\t\t\t\t1\t1", false, false, ""},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(kAttemptAnswersFileName);
@@ -133,9 +135,9 @@ TEST(AttemptAnswersFile, TheDoubtIsTheLastColumnAndLinesOfEarlierVersionsStillRe
     QFile::remove(path);
     ASSERT_TRUE(appendAttemptAnswers(path, attempt));
     const QByteArray bytes = bytesOf(path);
-    EXPECT_TRUE(bytes.contains("\t1\tB\tB\t2\t75\t0\t\t\t1\r\n"));
+    EXPECT_TRUE(bytes.contains("\t1\tB\tB\t2\t75\t0\t\t\t\t1\r\n"));
     EXPECT_TRUE(bytes.contains("\t2\t\tD\t0\t0\t1\r\n"));
-    EXPECT_TRUE(bytes.contains("\t4\tE\tA\t0\t12\t0\t\tCEDAB\t1\r\n"));
+    EXPECT_TRUE(bytes.contains("\t4\tE\tA\t0\t12\t0\t\tCEDAB\t\t1\r\n"));
     const AttemptAnswersRead read = readAttemptAnswers(path);
     ASSERT_EQ(read.attempts.size(), 1);
     EXPECT_EQ(read.attempts[0].questions, attempt.questions);
@@ -144,6 +146,40 @@ TEST(AttemptAnswersFile, TheDoubtIsTheLastColumnAndLinesOfEarlierVersionsStillRe
     const QString header = attemptAnswersHeader();
     writeLines(path, {header.left(header.lastIndexOf(QLatin1Char('\t'))), lead + cases[1].line});
     EXPECT_EQ(readAttemptAnswers(path).damagedLines, 0);
+}
+
+// The way an attempt was taken follows the order shown, after columns that may then be empty; a
+// line that ends before it, as every earlier version's does, is of an "Examen".
+TEST(AttemptAnswersFile, TheWayOfAnAttemptFollowsTheOrderShownAndEarlierLinesAreOfAnExamen) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kAttemptAnswersFileName);
+    AttemptAnswers mock = sampleAttempt(QStringLiteral("g"), 2);
+    mock.mode = ExamMode::MockExam;
+    AttemptAnswers study = sampleAttempt(QStringLiteral("g"), 3);
+    study.mode = ExamMode::Study;
+    study.identity = QString(32, QLatin1Char('a'));
+    writeLines(path, {QStringLiteral("Guía\tFecha y hora\tPregunta\tRespuesta\tCorrecta\tPuntos"
+                                     "\tSegundos\tMarcada\tIntento"),
+                      "g\t2027-01-01T10:00:00\t1\tA\tA\t1\t5\t0",
+                      "g\t2027-01-01T10:00:00\t2\tA\tA\t1\t5\t0\t\tBA",
+                      "g\t2027-01-01T10:00:00\t3\tA\tA\t1\t5\t0\t\t\t"});
+    ASSERT_TRUE(appendAttemptAnswers(path, mock));
+    ASSERT_TRUE(appendAttemptAnswers(path, study));
+    const QByteArray bytes = bytesOf(path);
+    EXPECT_TRUE(bytes.contains("2027-01-02T17:04:09\t2\t\tD\t0\t0\t1\t\t\tSimulacro\r\n"));
+    EXPECT_TRUE(bytes.contains("2027-01-02T17:04:09\t4\tE\tA\t0\t12\t0\t\tCEDAB\tSimulacro\r\n"));
+    EXPECT_TRUE(bytes.contains("\t2\t\tD\t0\t0\t1\t" + QByteArray(32, 'a') + "\t\tEstudio\r\n"));
+
+    const AttemptAnswersRead read = readAttemptAnswers(path);
+    EXPECT_EQ(read.damagedLines, 0);
+    ASSERT_EQ(read.attempts.size(), 3);
+    EXPECT_EQ(read.attempts[0].mode, ExamMode::Exam);
+    EXPECT_EQ(read.attempts[0].questions.size(), 3) << "an earlier version's lines, all read";
+    EXPECT_EQ(read.attempts[1].mode, ExamMode::MockExam);
+    EXPECT_EQ(read.attempts[2].mode, ExamMode::Study);
+    EXPECT_EQ(read.attempts[2].identity, study.identity);
+    expectSame(read.attempts[1], mock);
+    expectSame(read.attempts[2], study);
 }
 
 // A guide of five questions on pages p1 to p5, the third with its options shown shuffled.

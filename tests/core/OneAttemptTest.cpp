@@ -88,8 +88,8 @@ TEST(OneAttemptFiles, EarlierLinesStillReadAndOnlyTheSameWorksLinesAreReplaced) 
 
     // The answers the same way, and lines of two attempts with one moment stay two attempts.
     const QString answers = folder.filePath(kAttemptAnswersFileName);
-    QByteArray earlier =
-        encodeWindows1252(attemptAnswersHeader()).replace("\tIntento\tOrden mostrado\tDudosa", "");
+    QByteArray earlier = encodeWindows1252(attemptAnswersHeader())
+                             .replace("	Intento	Orden mostrado	Modo	Dudosa", "");
     putBytes(answers, earlier + "\r\n" +
                           encodeWindows1252(attemptAnswersLines(answersOn(1, QString())) +
                                             attemptAnswersLines(answersOn(2, kX)) +

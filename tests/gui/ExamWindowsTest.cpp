@@ -98,11 +98,13 @@ TEST_F(ExamWindows, OptionsCellsAndMonitorValuesAreNamedInWords) {
     EXPECT_EQ(labels.first().first->object(), title);
     EXPECT_EQ(value->text(), QStringLiteral("0")) << "the visible text stays";
 
-    // The window names the guide on show in its status bar and its description; its caption
-    // stays the same for every guide.
+    // The window names the guide on show and the way it is taken in its status bar and its
+    // description; its caption stays the same for every guide.
     const QString guide = QStringLiteral("Guía: ") + program.model().guideFileName;
-    EXPECT_EQ(window->accessibleDescription(), guide);
+    EXPECT_EQ(window->accessibleDescription(), guide + QStringLiteral(". Modo: Examen"));
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblGuia"))->text(), guide);
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblModo"))->text(),
+              QStringLiteral("Modo: Examen"));
     auto* sections = window->findChild<QComboBox*>(QStringLiteral("cmbSecciones"));
     EXPECT_EQ(sections->accessibleDescription(), sections->currentText())
         << "the closed section list says its choice";

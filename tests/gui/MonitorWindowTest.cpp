@@ -37,6 +37,24 @@ TEST(MonitorWindow, DescriptionReadsTheShownValuesWithTheirTitles) {
     EXPECT_FALSE(description.contains(QStringLiteral("Histórico"))) << "hidden readings stay out";
 }
 
+// A mock exam's time left shows, and is read, only while there is one.
+TEST(MonitorWindow, TimeLeftShowsOnlyInAMockExam) {
+    MonitorState state;
+    MonitorWindow window(state);
+    auto* timeLeft = window.findChild<QLabel*>(QStringLiteral("lblTiempoRestante"));
+    ASSERT_TRUE(timeLeft);
+    EXPECT_TRUE(timeLeft->isHidden());
+    state.setTimeLeft(605);
+    EXPECT_FALSE(timeLeft->isHidden());
+    EXPECT_EQ(timeLeft->text(), QStringLiteral("10:05"));
+    EXPECT_TRUE(
+        window.accessibleDescription().endsWith(QStringLiteral(". Tiempo restante : 10:05")))
+        << window.accessibleDescription().toStdString();
+    state.setTimeLeft(std::nullopt);
+    EXPECT_TRUE(timeLeft->isHidden());
+    EXPECT_FALSE(window.accessibleDescription().contains(QStringLiteral("Tiempo restante")));
+}
+
 // The grade's colour keeps its hue and stays readable on a light and on a dark window.
 TEST(MonitorWindow, GradeColourIsReadableOnEitherWindowColour) {
     for (const QColor& window : {QColor(Qt::white), QColor(240, 240, 240), QColor(45, 45, 45)}) {

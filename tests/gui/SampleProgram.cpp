@@ -37,9 +37,10 @@ void SampleProgram::startFlow(const ProgramFolders& folders, std::deque<double> 
                                      std::make_unique<ScriptedRandom>(std::move(draws)));
 }
 
-bool talvoro::openGuideAsNewSession(AppFlow& flow, const QString& guideFile) {
+bool talvoro::openGuideAsNewSession(AppFlow& flow, const QString& guideFile, ExamMode mode) {
     ExamModel& model = flow.context().model;
     resetSessionState(model, flow.programFolders());
+    model.mode = mode;
     const int choice = int(findGuides(model).indexOf(guideFile));
     if (choice < 0) {
         return false;
@@ -50,8 +51,8 @@ bool talvoro::openGuideAsNewSession(AppFlow& flow, const QString& guideFile) {
     return flow.examWindow() && model.guideLoaded;
 }
 
-bool SampleProgram::openGuide(const QString& guideFile) {
-    return openGuideAsNewSession(*flow, guideFile);
+bool SampleProgram::openGuide(const QString& guideFile, ExamMode mode) {
+    return openGuideAsNewSession(*flow, guideFile, mode);
 }
 
 HtmlView* SampleProgram::loadedAnswerView() {

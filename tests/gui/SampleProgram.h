@@ -18,8 +18,9 @@ namespace talvoro {
 class HtmlView;
 
 // Opens the exam window of the flow on the guide of that file name in its program folder as a
-// new session, as the guide choice does; true when it loaded.
-bool openGuideAsNewSession(AppFlow& flow, const QString& guideFile);
+// new session taken that way, as the guide choice does; true when it loaded.
+bool openGuideAsNewSession(AppFlow& flow, const QString& guideFile,
+                           ExamMode mode = ExamMode::Exam);
 
 struct SampleProgram {
     // The folder's name starts with the prefix.
@@ -29,9 +30,9 @@ struct SampleProgram {
     // one; startProblem holds what failed.
     SampleProgram(const QString& executableFolder, std::deque<double> draws);
 
-    // Opens the exam window on the shipped guide of that file name as a new session; true when
-    // it loaded.
-    bool openGuide(const QString& guideFile);
+    // Opens the exam window on the shipped guide of that file name as a new session taken that
+    // way; true when it loaded.
+    bool openGuide(const QString& guideFile, ExamMode mode = ExamMode::Exam);
 
     ExamModel& model() { return flow->context().model; }
     const ProgramFolders& folders() const { return flow->programFolders(); }

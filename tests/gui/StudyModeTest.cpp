@@ -29,8 +29,7 @@ protected:
     // Opens the basic guide in the mode, explained question by question, with the first
     // question's options holding the focus; its answer view once its page shows.
     HtmlView* open(ExamMode mode) {
-        program.model().mode = mode;
-        if (!program.openGuide(QStringLiteral("Ejemplo basico.kgu"))) {
+        if (!program.openGuide(QStringLiteral("Ejemplo basico.kgu"), mode)) {
             return nullptr;
         }
         QStringList lines = {QStringLiteral("Pregunta\tExplicación\tA\tB\tC\tD\tE")};

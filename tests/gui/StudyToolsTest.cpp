@@ -200,7 +200,8 @@ TEST_F(StudyTools, HistoryOfTwoFinishedAttemptsAndItsRetake) {
     EXPECT_EQ(model().questionLineCount, 21);
     EXPECT_FALSE(topLevel<HistoryWindow>(QStringLiteral("frmHistorial")));
     EXPECT_EQ(window()->accessibleDescription(),
-              QStringLiteral("Comienza el repaso de errores. Guía: ") + model().guideFileName)
+              QStringLiteral("Comienza el repaso de errores. Guía: ") + model().guideFileName +
+                  QStringLiteral(". Modo: Examen"))
         << "the retake says so as it starts";
     EXPECT_EQ(child<QLabel>(window(), "lblAviso")->text(),
               QStringLiteral("Comienza el repaso de errores"));
