@@ -120,7 +120,7 @@ inline bool sameCharacters(const QString& a, const QString& b) {
 
 // True for "PadreT" and "PadreI" once blanks are trimmed.
 inline bool isParentKind(const QString& kind) {
-    const QString k = kind.trimmed();
+    const QStringView k = QStringView(kind).trimmed();
     return k == kKindParentText || k == kKindParentInstruction;
 }
 

@@ -7,54 +7,129 @@
 #include "results/ReportFigures.h"
 #include "results/ResultLabels.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 namespace talvoro {
 
 namespace {
 
-const QString kTab = QStringLiteral("\t");
-const QString kLineEnd = QStringLiteral("\r\n");
-
 enum class ReportKind { Detail, Summary };
 
+// Builds a report's text in one string, every piece copied straight into its characters.
+class ReportText {
+public:
+    explicit ReportText(qsizetype expectedSize) { m_text.resize(expectedSize); }
+
+    QString take() {
+        m_text.truncate(m_size);
+        return std::move(m_text);
+    }
+
+    ReportText& operator<<(const QString& piece) {
+        std::copy(piece.begin(), piece.end(), room(piece.size()));
+        return *this;
+    }
+    ReportText& operator<<(int number) {
+        char digits[12];
+        const char* const end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+        std::transform(std::cbegin(digits), end, room(end - digits),
+                       [](char digit) { return QLatin1Char(digit); });
+        return *this;
+    }
+    ReportText& lineEnd() {
+        QChar* const at = room(2);
+        at[0] = u'\r';
+        at[1] = u'\n';
+        return *this;
+    }
+    ReportText& tab() {
+        *room(1) = u'\t';
+        return *this;
+    }
+
+private:
+    // Where the next `count` characters go, the string grown first when they do not fit.
+    QChar* room(qsizetype count) {
+        if (m_size + count > m_text.size()) {
+            m_text.resize(qMax(2 * m_text.size(), m_size + count));
+        }
+        QChar* const at = m_text.data() + m_size;
+        m_size += count;
+        return at;
+    }
+
+    QString m_text;
+    qsizetype m_size = 0; // characters written
+};
+
 // The detail report puts two TABs between a total's label and its value, the summary one.
-QString totalLine(ReportKind kind, const QString& label, const QString& value) {
-    return label + (kind == ReportKind::Detail ? kTab + kTab : kTab) + value + kLineEnd;
+template <class Value>
+void totalLine(ReportText& text, ReportKind kind, const QString& label, const Value& value) {
+    text << label;
+    if (kind == ReportKind::Detail) {
+        text.tab();
+    }
+    text.tab() << value;
+    text.lineEnd();
 }
 
-QString headingLine(ReportKind kind) {
+void headingLine(ReportText& text, ReportKind kind) {
     const QString& score =
         kind == ReportKind::Detail ? ResultLabels::detailScore : ResultLabels::summaryScore;
-    return kTab + ResultLabels::questionNumber + kTab + score + kTab + ResultLabels::lastAnswer +
-           kTab + ResultLabels::history + kTab + kLineEnd;
+    text.tab() << ResultLabels::questionNumber;
+    text.tab() << score;
+    text.tab() << ResultLabels::lastAnswer;
+    text.tab() << ResultLabels::history;
+    text.tab().lineEnd();
 }
 
-QString questionLine(const ReportQuestionRow& row) {
-    const QString score = row.answered ? QString::number(row.pointsEarned) : QString();
-    return kTab + QString::number(row.number) + kTab + score + kTab + row.lastAnswer + kTab +
-           row.history + kTab + kLineEnd;
+void questionLine(ReportText& text, const ReportQuestionRow& row) {
+    text.tab() << int(row.number);
+    text.tab();
+    if (row.answered) {
+        text << int(row.pointsEarned);
+    }
+    text.tab() << row.lastAnswer;
+    text.tab() << row.history;
+    text.tab().lineEnd();
+}
+
+// Enough room for the text with short answers, so that it seldom grows.
+qsizetype expectedSize(ReportKind kind, const ReportFigures& figures) {
+    constexpr qsizetype kSectionLines = 300;
+    constexpr qsizetype kQuestionLine = 24;
+    qsizetype size = kSectionLines * (figures.sections.size() + 1);
+    if (kind == ReportKind::Detail) {
+        for (const ReportSection& section : figures.sections) {
+            size += kQuestionLine * section.rows.size();
+        }
+    }
+    return size;
 }
 
 QString reportText(ReportKind kind, const ReportFigures& figures) {
-    QString text;
+    ReportText text(expectedSize(kind, figures));
     for (const ReportSection& section : figures.sections) {
-        text += ResultLabels::sectionTitle + section.name + kLineEnd;
-        text += headingLine(kind);
+        (text << ResultLabels::sectionTitle << section.name).lineEnd();
+        headingLine(text, kind);
         if (kind == ReportKind::Detail) {
             for (const ReportQuestionRow& row : section.rows) {
-                text += questionLine(row);
+                questionLine(text, row);
             }
         }
-        text += kLineEnd;
-        text += totalLine(kind, ResultLabels::sectionTotal, QString::number(section.questionCount));
-        text += totalLine(kind, ResultLabels::sectionPoints, QString::number(section.points));
-        text += totalLine(kind, ResultLabels::sectionPercent, reportPercentText(section.percent));
-        text += kLineEnd;
+        text.lineEnd();
+        totalLine(text, kind, ResultLabels::sectionTotal, int(section.questionCount));
+        totalLine(text, kind, ResultLabels::sectionPoints, int(section.points));
+        totalLine(text, kind, ResultLabels::sectionPercent, reportPercentText(section.percent));
+        text.lineEnd();
     }
-    text += kLineEnd + kLineEnd;
-    text += totalLine(kind, ResultLabels::examTotal, QString::number(figures.totalPoints));
-    text += totalLine(kind, ResultLabels::examPoints, QString::number(figures.overallPoints));
-    text += totalLine(kind, ResultLabels::examPercent, reportPercentText(figures.overallPercent));
-    return text;
+    text.lineEnd().lineEnd();
+    totalLine(text, kind, ResultLabels::examTotal, int(figures.totalPoints));
+    totalLine(text, kind, ResultLabels::examPoints, int(figures.overallPoints));
+    totalLine(text, kind, ResultLabels::examPercent, reportPercentText(figures.overallPercent));
+    return text.take();
 }
 
 bool writeReport(ExamContext& context, const QString& path, const QString& text) {

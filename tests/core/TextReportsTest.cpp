@@ -164,6 +164,25 @@ TEST_F(ReportTest, QuestionOfNoSectionAddsNothing) {
     EXPECT_EQ(figures.overallPoints, 1);
 }
 
+// A guide may name two sections alike: each of them lists every line of that name.
+TEST_F(ReportTest, SectionsOfOneNameEachTakeItsLines) {
+    const QString a = QStringLiteral("A");
+    const QString b = QStringLiteral("B");
+    setAnsweredExam(exam.context, {{a, 1}, {b, 1}, {a, 1}},
+                    {correctLine(a, "A"), correctLine(b, "B"), unansweredLine(a)}, 3);
+    const ReportFigures figures = collectReportFigures(exam.context);
+    ASSERT_EQ(figures.sections.size(), 3);
+    for (const int s : {0, 2}) {
+        SCOPED_TRACE(s);
+        const QVector<ReportQuestionRow>& rows = figures.sections[s].rows;
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0].number, 1);
+        EXPECT_EQ(rows[1].number, 3);
+        EXPECT_EQ(figures.sections[s].points, 1);
+    }
+    EXPECT_EQ(figures.overallPoints, 3);
+}
+
 TEST_F(ReportTest, WritesBothFilesInWindows1252WithCrLfAndOpensThemAfterTheMessage) {
     QTemporaryDir dir;
     exam.context.model.guideFolder = dir.path() + QStringLiteral("/");
