@@ -38,7 +38,8 @@ ReportFigures collectReportFigures(const ExamContext& context) {
         if (isParentKind(question.kind)) {
             continue;
         }
-        if (!lastName || question.section != *lastName) {
+        if (!lastName ||
+            (!sameCharacters(question.section, *lastName) && question.section != *lastName)) {
             const auto found = sectionsByName.constFind(question.section);
             lastSections = found == sectionsByName.constEnd() ? &noSections : &found.value();
             lastName = &question.section;

@@ -8,7 +8,7 @@
 #include "results/ResultLabels.h"
 
 #include <algorithm>
-#include <charconv>
+#include <initializer_list>
 #include <iterator>
 
 namespace talvoro {
@@ -16,6 +16,30 @@ namespace talvoro {
 namespace {
 
 enum class ReportKind { Detail, Summary };
+
+// A number's decimal digits, held without a string of their own.
+class Digits {
+public:
+    Digits() = default;
+    // The figures are 16-bit: a sign and at most five digits.
+    explicit Digits(qint16 number) {
+        int rest = number < 0 ? -int(number) : int(number);
+        char16_t* at = std::end(m_digits);
+        do {
+            *--at = char16_t(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest > 0);
+        if (number < 0) {
+            *--at = u'-';
+        }
+        m_first = at - m_digits;
+    }
+    operator QStringView() const { return QStringView(m_digits + m_first, std::end(m_digits)); }
+
+private:
+    char16_t m_digits[6];
+    qsizetype m_first = std::size(m_digits); // where the digits start; none by default
+};
 
 // Builds a report's text in one string, every piece copied straight into its characters.
 class ReportText {
@@ -27,26 +51,28 @@ public:
         return std::move(m_text);
     }
 
-    ReportText& operator<<(const QString& piece) {
+    ReportText& operator<<(QStringView piece) {
         std::copy(piece.begin(), piece.end(), room(piece.size()));
         return *this;
     }
-    ReportText& operator<<(int number) {
-        char digits[12];
-        const char* const end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-        std::transform(std::cbegin(digits), end, room(end - digits),
-                       [](char digit) { return QLatin1Char(digit); });
-        return *this;
-    }
-    ReportText& lineEnd() {
-        QChar* const at = room(2);
-        at[0] = u'\r';
-        at[1] = u'\n';
-        return *this;
-    }
-    ReportText& tab() {
-        *room(1) = u'\t';
-        return *this;
+    ReportText& operator<<(qint16 number) { return *this << QStringView(Digits(number)); }
+    ReportText& lineEnd() { return *this << u"\r\n"; }
+    ReportText& tab() { return *this << u"\t"; }
+
+    // A line of fields, each after a TAB, with a TAB after the last.
+    void tabbedLine(std::initializer_list<QStringView> fields) {
+        qsizetype size = qsizetype(fields.size()) + 3;
+        for (const QStringView field : fields) {
+            size += field.size();
+        }
+        QChar* at = room(size);
+        for (const QStringView field : fields) {
+            *at++ = u'\t';
+            at = std::copy(field.begin(), field.end(), at);
+        }
+        at[0] = u'\t';
+        at[1] = u'\r';
+        at[2] = u'\n';
     }
 
 private:
@@ -78,22 +104,13 @@ void totalLine(ReportText& text, ReportKind kind, const QString& label, const Va
 void headingLine(ReportText& text, ReportKind kind) {
     const QString& score =
         kind == ReportKind::Detail ? ResultLabels::detailScore : ResultLabels::summaryScore;
-    text.tab() << ResultLabels::questionNumber;
-    text.tab() << score;
-    text.tab() << ResultLabels::lastAnswer;
-    text.tab() << ResultLabels::history;
-    text.tab().lineEnd();
+    text.tabbedLine(
+        {ResultLabels::questionNumber, score, ResultLabels::lastAnswer, ResultLabels::history});
 }
 
 void questionLine(ReportText& text, const ReportQuestionRow& row) {
-    text.tab() << int(row.number);
-    text.tab();
-    if (row.answered) {
-        text << int(row.pointsEarned);
-    }
-    text.tab() << row.lastAnswer;
-    text.tab() << row.history;
-    text.tab().lineEnd();
+    text.tabbedLine({Digits(row.number), row.answered ? Digits(row.pointsEarned) : Digits(),
+                     row.lastAnswer, row.history});
 }
 
 // Enough room for the text with short answers, so that it seldom grows.
@@ -120,14 +137,14 @@ QString reportText(ReportKind kind, const ReportFigures& figures) {
             }
         }
         text.lineEnd();
-        totalLine(text, kind, ResultLabels::sectionTotal, int(section.questionCount));
-        totalLine(text, kind, ResultLabels::sectionPoints, int(section.points));
+        totalLine(text, kind, ResultLabels::sectionTotal, section.questionCount);
+        totalLine(text, kind, ResultLabels::sectionPoints, section.points);
         totalLine(text, kind, ResultLabels::sectionPercent, reportPercentText(section.percent));
         text.lineEnd();
     }
     text.lineEnd().lineEnd();
-    totalLine(text, kind, ResultLabels::examTotal, int(figures.totalPoints));
-    totalLine(text, kind, ResultLabels::examPoints, int(figures.overallPoints));
+    totalLine(text, kind, ResultLabels::examTotal, figures.totalPoints);
+    totalLine(text, kind, ResultLabels::examPoints, figures.overallPoints);
     totalLine(text, kind, ResultLabels::examPercent, reportPercentText(figures.overallPercent));
     return text.take();
 }

@@ -104,6 +104,10 @@ TEST_F(ReportTest, QuestionLinesNumberAnswerableQuestionsInFileOrder) {
     } cases[] = {
         {"unanswered", {unanswered}, {QStringLiteral("\t1\t\t\t\t")}},
         {"A then a wrong C", {wrongAfterRight}, {QStringLiteral("\t1\t0\tC\tA,C,\t")}},
+        {"points below zero",
+         {{a, kKindQuestion, true, -2, b, QStringLiteral("B,")},
+          {a, kKindQuestion, true, -32768, b, QStringLiteral("B,")}},
+         {QStringLiteral("\t1\t-2\tB\tB,\t"), QStringLiteral("\t2\t-32768\tB\tB,\t")}},
         {"parent items skipped",
          {parentText, correctLine(a, "B"), parentInstruction, correctLine(a, "D")},
          {QStringLiteral("\t1\t1\tB\tB,\t"), QStringLiteral("\t2\t1\tD\tD,\t")}},
