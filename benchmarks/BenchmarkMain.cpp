@@ -30,6 +30,7 @@ constexpr FloorPair kFloors[] = {
     {"BM_ContinueOnPageFolder", "BM_FloorContinueOnPageFolder"},
     {"BM_SaveSession", "BM_FloorWriteSessionBytes"},
     {"BM_SaveSession", "BM_FloorSaveSessionBytes"},
+    {"BM_ResultReportTexts", "BM_FloorWriteReportBytes"},
     {"BM_ExportToCalc", "BM_FloorConvertToOds"},
     {"BM_ExportSampleToCalc", "BM_FloorConvertSampleToOds"},
     {"BM_ImportBank", "BM_FloorImportBank"},

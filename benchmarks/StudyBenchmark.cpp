@@ -18,6 +18,9 @@
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
 
 using namespace talvoro;
 
@@ -59,18 +62,44 @@ void BM_MonitorAfterAnswer(benchmark::State& state) {
 }
 BENCHMARK(BM_MonitorAfterAnswer)->Unit(benchmark::kMicrosecond);
 
-// "Terminar" without a spreadsheet: the reports' figures and both reports' text.
-void BM_ResultReportTexts(benchmark::State& state) {
-    FakeExam exam;
+ExamContext& reportExam(FakeExam& exam) {
     exam.context.model = answeredStudyExam();
     exam.context.model.totalPoints = qint16(kStudyQuestions);
+    return exam.context;
+}
+
+// "Terminar" without a spreadsheet: the reports' figures and both reports' bytes as they are
+// written.
+void BM_ResultReportTexts(benchmark::State& state) {
+    FakeExam exam;
+    const ExamContext& context = reportExam(exam);
     for (auto _ : state) {
-        const ReportFigures figures = collectReportFigures(exam.context);
-        benchmark::DoNotOptimize(detailReportText(figures).size() +
-                                 summaryReportText(figures).size());
+        const ReportFigures figures = collectReportFigures(context);
+        benchmark::DoNotOptimize(encodeWindows1252(detailReportText(figures)).size() +
+                                 encodeWindows1252(summaryReportText(figures)).size());
     }
 }
-BENCHMARK(BM_ResultReportTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultReportTexts)->Arg(kStudyQuestions)->Unit(benchmark::kMillisecond);
+
+// Its floor: the same bytes written, each report's in one call to a file of its own.
+void BM_FloorWriteReportBytes(benchmark::State& state) {
+    FakeExam exam;
+    const ReportFigures figures = collectReportFigures(reportExam(exam));
+    QTemporaryDir folder;
+    const std::pair<QByteArray, QByteArray> reports[] = {
+        {folder.filePath(kDetailReportName).toLocal8Bit(),
+         encodeWindows1252(detailReportText(figures))},
+        {folder.filePath(kSummaryReportName).toLocal8Bit(),
+         encodeWindows1252(summaryReportText(figures))}};
+    for (auto _ : state) {
+        for (const auto& [path, bytes] : reports) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            benchmark::DoNotOptimize(::write(fd, bytes.constData(), size_t(bytes.size())));
+            ::close(fd);
+        }
+    }
+}
+BENCHMARK(BM_FloorWriteReportBytes)->Arg(kStudyQuestions)->Unit(benchmark::kMillisecond);
 
 void BM_RetakeGuideText(benchmark::State& state) {
     const GuideContents guide = studyGuide();

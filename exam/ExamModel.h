@@ -121,7 +121,11 @@ inline bool sameCharacters(const QString& a, const QString& b) {
 
 // True for "PadreT" and "PadreI" once blanks are trimmed.
 inline bool isParentKind(const QString& kind) {
-    const QString k = kind.trimmed();
+    // The reader keeps kinds without blanks, which the first and last character show.
+    QStringView k(kind);
+    if (!k.isEmpty() && (k.front().isSpace() || k.back().isSpace())) {
+        k = k.trimmed();
+    }
     return k == kKindParentText || k == kKindParentInstruction;
 }
 

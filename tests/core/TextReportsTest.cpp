@@ -104,6 +104,10 @@ TEST_F(ReportTest, QuestionLinesNumberAnswerableQuestionsInFileOrder) {
     } cases[] = {
         {"unanswered", {unanswered}, {QStringLiteral("\t1\t\t\t\t")}},
         {"A then a wrong C", {wrongAfterRight}, {QStringLiteral("\t1\t0\tC\tA,C,\t")}},
+        {"points below zero",
+         {{a, kKindQuestion, true, -2, b, QStringLiteral("B,")},
+          {a, kKindQuestion, true, -32768, b, QStringLiteral("B,")}},
+         {QStringLiteral("\t1\t-2\tB\tB,\t"), QStringLiteral("\t2\t-32768\tB\tB,\t")}},
         {"parent items skipped",
          {parentText, correctLine(a, "B"), parentInstruction, correctLine(a, "D")},
          {QStringLiteral("\t1\t1\tB\tB,\t"), QStringLiteral("\t2\t1\tD\tD,\t")}},
@@ -162,6 +166,25 @@ TEST_F(ReportTest, QuestionOfNoSectionAddsNothing) {
     ASSERT_EQ(figures.sections[0].rows.size(), 1);
     EXPECT_EQ(figures.sections[0].rows[0].number, 2);
     EXPECT_EQ(figures.overallPoints, 1);
+}
+
+// A guide may name two sections alike: each of them lists every line of that name.
+TEST_F(ReportTest, SectionsOfOneNameEachTakeItsLines) {
+    const QString a = QStringLiteral("A");
+    const QString b = QStringLiteral("B");
+    setAnsweredExam(exam.context, {{a, 1}, {b, 1}, {a, 1}},
+                    {correctLine(a, "A"), correctLine(b, "B"), unansweredLine(a)}, 3);
+    const ReportFigures figures = collectReportFigures(exam.context);
+    ASSERT_EQ(figures.sections.size(), 3);
+    for (const int s : {0, 2}) {
+        SCOPED_TRACE(s);
+        const QVector<ReportQuestionRow>& rows = figures.sections[s].rows;
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0].number, 1);
+        EXPECT_EQ(rows[1].number, 3);
+        EXPECT_EQ(figures.sections[s].points, 1);
+    }
+    EXPECT_EQ(figures.overallPoints, 3);
 }
 
 TEST_F(ReportTest, WritesBothFilesInWindows1252WithCrLf) {
