@@ -29,6 +29,7 @@ using namespace talvoro;
 namespace {
 
 constexpr int kPatienceMs = 10000;
+constexpr int kRestMs = 100;
 
 // A fixed number of steps: the time counted is part of each step's, which would otherwise set
 // the count from the shortest part.
@@ -97,6 +98,14 @@ public:
     // A view shown again first paints the frame it was hidden with, within the call that shows
     // it; that frame is the page left, so paints made meanwhile do not count.
     void passOverPaints(bool passedOver) { m_passOverPaints = passedOver; }
+
+    // Lets the event loop run for a while, as it does while the student reads: what the views
+    // do after a page has loaded (the curtain lifted, the page repainted) is not the next
+    // step's.
+    void rest() {
+        QTimer::singleShot(kRestMs, &m_loop, &QEventLoop::quit);
+        m_loop.exec();
+    }
 
     double seconds(StepEnd end) const {
         return (end == StepEnd::Loaded ? m_loadedMs : m_paintedMs) / 1e3;
@@ -172,13 +181,15 @@ private:
 };
 
 // Runs the step once to start the renderers, then times each step to the end asked for; the
-// step is over once both views have loaded either way, so the next one starts from rest.
+// step is over once both views have loaded either way, and the next one starts from rest.
 void timeSteps(benchmark::State& state, StepWatch& watch, StepEnd end,
                const std::function<void()>& step) {
     const auto once = [&](StepEnd awaited) {
         watch.start();
         step();
-        return watch.wait(awaited) && watch.wait(StepEnd::Loaded);
+        const bool loaded = watch.wait(awaited) && watch.wait(StepEnd::Loaded);
+        watch.rest();
+        return loaded;
     };
     if (!once(StepEnd::Loaded)) {
         state.SkipWithError("the pages did not load");
@@ -286,7 +297,9 @@ void BM_FloorPreparedStepToFirstPaint(benchmark::State& state) {
             return false;
         }
         paintedSeconds = watch.seconds(StepEnd::Painted);
-        return prepare(pairs[1 - shown]);
+        const bool prepared = prepare(pairs[1 - shown]);
+        watch.rest();
+        return prepared;
     };
     // Both pairs have shown a page once, so each has its renderer and its painted widget.
     if (!prepare(pairs[0]) || !prepare(pairs[1]) || !swap() || !swap()) {
