@@ -10,9 +10,10 @@
 #   scripts/dev.sh fuzz [seconds]   fuzz each harness for that long (60 seconds unless told)
 #   scripts/dev.sh package   build the Debian packages build/package/talvoro_<version>_<arch>.deb
 #                            and talvoro-calc_<version>_<arch>.deb (the Calc backend)
-#   scripts/dev.sh bench  build and run the benchmarks (arguments go to the benchmark program),
-#                         then print each piece of work against its floor from the same run;
-#                         fails naming each benchmark that did not run to the end
+#   scripts/dev.sh bench  build and run the benchmarks (arguments go to both benchmark programs,
+#                         the second of them on a virtual display when there is none), then print
+#                         each piece of work against its floor from the same run; fails naming
+#                         each benchmark that did not run to the end
 #   scripts/dev.sh orca-check   build the program folder and take one question with the Orca
 #                               screen reader on, checking what it said (scripts/orca-check.sh)
 # Each installs whatever Debian packages are missing first and is safe to run again.
@@ -92,16 +93,31 @@ run_fuzzers() { # seconds
     (cd build-fuzz && ctest --output-on-failure)
 }
 
-# Runs the benchmark program and fails, naming them, when any benchmark it lists for these
-# arguments has no figure of its own in the run's results: it stopped with an error, or the
-# program ended before it (a crash or an abort) and no earlier table can stand in for it.
-run_benchmarks() { # program, arguments...
-    local program=$1
-    shift
+# Runs the command as it is.
+directly() {
+    "$@"
+}
+
+# Runs the command on the display there is, or on a virtual one when there is none.
+on_a_display() {
+    if [ -n "${DISPLAY:-}" ]; then
+        "$@"
+    else
+        xvfb-run -a -s '-screen 0 1600x1000x24' "$@"
+    fi
+}
+
+# Runs the benchmark program through the launcher (directly or on_a_display) and fails, naming
+# them, when any benchmark it lists for these arguments has no figure of its own in the run's
+# results: it stopped with an error, or the program ended before it (a crash or an abort) and no
+# earlier table can stand in for it.
+run_benchmarks() { # launcher, program, arguments...
+    local launcher=$1 program=$2
+    shift 2
     local listed results status=0
-    listed=$("$program" --benchmark_list_tests=true "$@")
+    listed=$("$launcher" "$program" --benchmark_list_tests=true "$@")
     results=$(mktemp)
-    "$program" "$@" --benchmark_out="$results" --benchmark_out_format=csv || status=$?
+    "$launcher" "$program" "$@" --benchmark_out="$results" --benchmark_out_format=csv || status=$?
     local unfinished=()
     while IFS= read -r name; do
         # A finished run's line gives its iterations right after the quoted name.
@@ -149,7 +165,11 @@ bench)
     shift
     install_missing_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     configure_and_build build-bench -DBUILD_TESTING=OFF
-    run_benchmarks build-bench/benchmarks/talvoro_benchmarks "$@"
+    status=0
+    run_benchmarks directly build-bench/benchmarks/talvoro_benchmarks "$@" || status=$?
+    # The step between questions in real HTML views, against the bare engine: on a display.
+    run_benchmarks on_a_display build-bench/benchmarks/talvoro_view_benchmarks "$@" || status=$?
+    exit "$status"
     ;;
 orca-check)
     install_missing_packages "${PACKAGES[@]}" "${ORCA_CHECK_PACKAGES[@]}"
