@@ -156,10 +156,8 @@ void BM_AttemptReviewOf30000Questions(benchmark::State& state) {
         explanations.byGuideNumber.insert(
             n, {QStringLiteral("Porque sí."), {QStringLiteral("No."), QStringLiteral("Tampoco.")}});
     }
-    RecordingMessages messages;
     for (auto _ : state) {
-        ReviewBrowser browser(buildAttemptReview(guide, attempt, explanations), QString(),
-                              messages);
+        ReviewBrowser browser(buildAttemptReview(guide, attempt, explanations), QString());
         browser.setFilter(ReviewFilter::Wrong);
         benchmark::DoNotOptimize(browser.current());
     }

@@ -226,15 +226,7 @@ QString plainTextOfHtml(const QString& html) {
     return text.simplified();
 }
 
-// Tells the problems a review page met while it was cut from the page files.
-void tell(MessagePort& messages, const PageProblems& problems) {
-    for (const Failure<PageFailure>& problem : problems) {
-        messages.show(describe(problem));
-    }
-}
-
-QString reviewStemPage(MessagePort& messages, const QString& guideFolder, const ReviewItem& item) {
-    PageProblems problems;
+QString reviewStemPage(const QString& guideFolder, const ReviewItem& item, PageProblems& problems) {
     QString html = kPageHead;
     if (!item.parentPageFile.isEmpty()) {
         const QString parentPath = guideFolder + item.parentPageFile;
@@ -247,19 +239,17 @@ QString reviewStemPage(MessagePort& messages, const QString& guideFolder, const 
     html += !item.pageFile.isEmpty() && QFileInfo(pagePath).isFile()
                 ? stemPageText(PageFileText(pagePath), problems) + QStringLiteral("</table>")
                 : missingPage(item.pageFile);
-    tell(messages, problems);
     return html + kPageEnd;
 }
 
-QString reviewAnswerPage(MessagePort& messages, const QString& guideFolder,
-                         const ReviewItem& item) {
+QString reviewAnswerPage(const QString& guideFolder, const ReviewItem& item,
+                         PageProblems& problems) {
     QString html = kPageHead;
     const QString pagePath = guideFolder + item.pageFile;
     if (item.pageFile.isEmpty() || !QFileInfo(pagePath).isFile()) {
         return html + kPageEnd;
     }
     const PageFileText page(pagePath);
-    PageProblems problems;
     html += QStringLiteral("<table border='0' width='100%'>");
     const QString& shownOrder = item.answer.shownOrder;
     for (int shown = 0; shown < item.optionLetters.size() && shown < kMaxOptions; ++shown) {
@@ -277,12 +267,11 @@ QString reviewAnswerPage(MessagePort& messages, const QString& guideFolder,
         }
         html += optionRow(text, block, indexLetter(qint16(shown)), indexLetter(qint16(j)), item);
     }
-    tell(messages, problems);
     return html + QStringLiteral("</table>") + kPageEnd;
 }
 
-ReviewBrowser::ReviewBrowser(AttemptReview review, QString guideFolder, MessagePort& messages)
-    : m_review(std::move(review)), m_guideFolder(std::move(guideFolder)), m_messages(messages) {
+ReviewBrowser::ReviewBrowser(AttemptReview review, QString guideFolder)
+    : m_review(std::move(review)), m_guideFolder(std::move(guideFolder)) {
     setFilter(ReviewFilter::All);
 }
 
@@ -338,20 +327,22 @@ QString ReviewBrowser::positionInWords() const {
         .arg(item->answer.guideNumber);
 }
 
-bool ReviewBrowser::writePages() const {
+Result<PageProblems, PageFailure> ReviewBrowser::writePages() const {
     const ReviewItem* item = current();
     if (!item) {
-        return false;
+        return Failure<PageFailure>{PageFailure::ItemNotFound, QString(), QString()};
     }
-    const auto write = [this](const QString& fileName, const QString& page) {
-        const Outcome<PageFailure> written = writeTextFile(m_guideFolder, fileName, page);
-        if (!written) {
-            m_messages.show(describe(written.failure()));
+    PageProblems problems;
+    const QString stem = reviewStemPage(m_guideFolder, *item, problems);
+    const QString answers = reviewAnswerPage(m_guideFolder, *item, problems);
+    for (const auto& [fileName, page] :
+         {std::pair{kReviewStemPageFile, stem}, std::pair{kReviewAnswerPageFile, answers}}) {
+        if (const Outcome<PageFailure> written = writeTextFile(m_guideFolder, fileName, page);
+            !written) {
+            return written.failure();
         }
-        return written.ok();
-    };
-    return write(kReviewStemPageFile, reviewStemPage(m_messages, m_guideFolder, *item)) &&
-           write(kReviewAnswerPageFile, reviewAnswerPage(m_messages, m_guideFolder, *item));
+    }
+    return problems;
 }
 
 void ReviewBrowser::removePages() const {

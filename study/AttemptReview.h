@@ -6,13 +6,12 @@
 
 #include "exam/Explanations.h"
 #include "exam/GuideParser.h"
+#include "pages/PageSections.h"
 #include "study/AttemptAnswers.h"
 
 #include <QVector>
 
 namespace talvoro {
-
-class MessagePort;
 
 enum class ReviewOutcome { Right, Wrong, Unanswered };
 enum class ReviewFilter { All, Wrong, Unanswered, Marked, Doubtful };
@@ -73,16 +72,18 @@ QString plainTextOfHtml(const QString& html);
 inline const QString kReviewStemPageFile = QStringLiteral("temporaryReviewHeader.htm");
 inline const QString kReviewAnswerPageFile = QStringLiteral("temporaryReviewBody.htm");
 
-// The stem page of the item: its parent's text first, when it has one, then its own.
-QString reviewStemPage(MessagePort& messages, const QString& guideFolder, const ReviewItem& item);
+// The stem page of the item: its parent's text first, when it has one, then its own. What the
+// page files refused to give (a link, a special file, a missing part) is added to problems.
+QString reviewStemPage(const QString& guideFolder, const ReviewItem& item, PageProblems& problems);
 // The answer page: every option in the order and under the letter shown in the attempt, no button
-// to click, the right one and a wrong choice coloured and named in words.
-QString reviewAnswerPage(MessagePort& messages, const QString& guideFolder, const ReviewItem& item);
+// to click, the right one and a wrong choice coloured and named in words; problems as above.
+QString reviewAnswerPage(const QString& guideFolder, const ReviewItem& item,
+                         PageProblems& problems);
 
 // Where the review stands: the items the filter lets through and the one on show.
 class ReviewBrowser {
 public:
-    ReviewBrowser(AttemptReview review, QString guideFolder, MessagePort& messages);
+    ReviewBrowser(AttemptReview review, QString guideFolder);
 
     const AttemptReview& review() const { return m_review; }
     ReviewFilter filter() const { return m_filter; }
@@ -103,8 +104,11 @@ public:
     // "Pregunta 3 de 10 (número 12 de la guía)"; empty when nothing is on show.
     QString positionInWords() const;
 
-    // Writes the pages of the item on show into the guide folder; false when it could not.
-    bool writePages() const;
+    // Writes the pages of the item on show into the guide folder and returns the problems met
+    // while making them, for the student to be told. Fails with ItemNotFound when nothing is on
+    // show, or with the failure of a page that could not be written (the pages are then not
+    // to be shown).
+    Result<PageProblems, PageFailure> writePages() const;
     // Removes them again, once the review is over.
     void removePages() const;
     const QString& guideFolder() const { return m_guideFolder; }
@@ -114,7 +118,6 @@ public:
 private:
     AttemptReview m_review;
     QString m_guideFolder;
-    MessagePort& m_messages;
     ReviewFilter m_filter = ReviewFilter::All;
     QVector<int> m_shown;
     int m_position = -1;

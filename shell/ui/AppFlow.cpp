@@ -581,9 +581,8 @@ void AppFlow::showAttemptReview(const QString& guideFolder, const QString& guide
         return;
     }
     // Owned by the start-up window, like the history it was asked from.
-    auto* window =
-        new ReviewWindow(std::make_unique<ReviewBrowser>(*load.review, guideFolder, *m_messages),
-                         m_messages.get(), m_current);
+    auto* window = new ReviewWindow(std::make_unique<ReviewBrowser>(*load.review, guideFolder),
+                                    m_messages.get(), m_current);
     // One attempt of one guide: its questions are indexed once, while the review opens.
     const QString searchKey =
         guideFolder + reviewed + QLatin1Char('\t') + attempt.finishedAt.toString(Qt::ISODateWithMs);

@@ -2,6 +2,7 @@
 
 #include "assembly/ui/FindQuestionDialog.h"
 #include "exam/ui/ColorMapping.h"
+#include "pages/PageTexts.h"
 #include "pages/ui/HtmlView.h"
 #include "pages/ui/QuestionReading.h"
 #include "platform/DateWords.h"
@@ -58,8 +59,9 @@ const QVector<QPair<QString, ReviewFilter>> kFilters = {
 
 ReviewWindow::ReviewWindow(std::unique_ptr<ReviewBrowser> browser, MessagePort* messages,
                            QWidget* parent)
-    : QWidget(parent, Qt::Window), m_browser(std::move(browser)), m_position(new QLabel(this)),
-      m_filter(new QComboBox(this)), m_grid(new ReviewGrid(kGridColumns, this)),
+    : QWidget(parent, Qt::Window), m_browser(std::move(browser)), m_messages(messages),
+      m_position(new QLabel(this)), m_filter(new QComboBox(this)),
+      m_grid(new ReviewGrid(kGridColumns, this)),
       m_stemView(new HtmlView(QStringLiteral("webRevisionPregunta"), messages, this)),
       m_answerView(new HtmlView(QStringLiteral("webRevisionOpciones"), messages, this)),
       m_answer(new QLabel(this)), m_pointsAndTime(new QLabel(this)),
@@ -278,7 +280,14 @@ void ReviewWindow::showCurrent() {
     m_arrivalEnd =
         m_pointsAndTime->text() +
         (explained ? QStringLiteral(" Explicación: ") + plainExplanation(*item) : QString());
-    if (m_browser->writePages()) {
+    const Result<PageProblems, PageFailure> written = m_browser->writePages();
+    const PageProblems problems = written ? written.value() : PageProblems{written.failure()};
+    if (m_messages) {
+        for (const Failure<PageFailure>& problem : problems) {
+            m_messages->show(describe(problem));
+        }
+    }
+    if (written) {
         m_reading->expect(false);
         m_stemView->loadFile(m_browser->stemPagePath());
         m_answerView->loadFile(m_browser->answerPagePath());

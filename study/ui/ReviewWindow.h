@@ -56,6 +56,7 @@ private:
     void sayArrival(const QString& stem, const QString& answers);
 
     std::unique_ptr<ReviewBrowser> m_browser;
+    MessagePort* m_messages; // tells what the pages met; null in a window that tells nothing
     QLabel* m_position;
     QComboBox* m_filter;
     ReviewGrid* m_grid;

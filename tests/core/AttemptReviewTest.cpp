@@ -84,9 +84,10 @@ TEST_F(Review, EachQuestionSaysBothAnswersInWordsWithPointsTimeAndExplanation) {
 
     // The pages: the text above the stem; options in the order and under the letters shown,
     // none to click, the answers named for the eye only (the answer in words is heard).
-    const QString stem = reviewStemPage(messages, folder, items[0]);
+    PageProblems problems;
+    const QString stem = reviewStemPage(folder, items[0], problems);
     EXPECT_LT(stem.indexOf(QStringLiteral("abejas")), stem.indexOf(QStringLiteral("alas")));
-    const QString answers = reviewAnswerPage(messages, folder, items[0]);
+    const QString answers = reviewAnswerPage(folder, items[0], problems);
     EXPECT_FALSE(answers.contains(QStringLiteral("<input")));
     EXPECT_FALSE(answers.contains(QStringLiteral("Su respuesta:")));
     const QString hidden = QStringLiteral("<td nowrap aria-hidden='true'><b>");
@@ -96,16 +97,16 @@ TEST_F(Review, EachQuestionSaysBothAnswersInWordsWithPointsTimeAndExplanation) {
     const qsizetype chosen = answers.indexOf(QStringLiteral("<td>C) </td><td>uno</td>") + hidden +
                                              QStringLiteral("Su respuesta, incorrecta</b>"));
     EXPECT_TRUE(right >= 0 && right < other && other < chosen) << answers.toStdString();
-    const QString shuffled = reviewAnswerPage(messages, folder, items[2]);
+    const QString shuffled = reviewAnswerPage(folder, items[2], problems);
     EXPECT_LT(shuffled.indexOf(QStringLiteral("A) </td><td>tres")),
               shuffled.indexOf(QStringLiteral("B) </td><td>uno")))
         << "guide order, the guide's letters";
-    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(problems.isEmpty());
 }
 
 TEST_F(Review, TheFilterAndTheStepsKeepToTheQuestionsItLetsThrough) {
     ReviewBrowser browser(*loadAttemptReview(folder, QStringLiteral("guía.kgu"), attempt()).review,
-                          folder, messages);
+                          folder);
     EXPECT_EQ(browser.positionInWords(), QStringLiteral("Pregunta 1 de 3 (número 1 de la guía)"));
     EXPECT_FALSE(browser.back());
     EXPECT_TRUE(browser.next());
