@@ -18,9 +18,9 @@ namespace talvoro {
 template <typename Kind> struct Failure {
     Kind kind{};
     // The file, folder or name the failure concerns, as the message names it; may be empty.
-    QString subject;
+    QString subject{};
     // The system's reason in Spanish (for instance describeFileError), or empty.
-    QString reason;
+    QString reason{};
 };
 
 template <typename T, typename Kind> class [[nodiscard]] Result {

@@ -36,10 +36,16 @@ public:
     SessionDialog(ExamContext& context, SessionDialogControls& controls, TransferPorts ports);
 
     // Opening from the exam window: lists the hard disk's sessions and sets the mode's texts.
-    void open(SessionDialogMode mode);
-    void floppyBoxClicked() override; // chkDisk, after its value changed
-    void acceptClicked();             // cmdAceptar
-    void listDoubleClicked();         // lstListaArchivos
+    [[nodiscard]] SessionNotices open(SessionDialogMode mode);
+    // Whether acceptClicked or listDoubleClicked would now load a session over the exam in
+    // progress; the window then has the student agree (SessionTexts::loseCurrentSession) first.
+    bool wouldLoad() const;
+    [[nodiscard]] SessionNotices acceptClicked();     // cmdAceptar
+    [[nodiscard]] SessionNotices listDoubleClicked(); // lstListaArchivos
+
+protected:
+    void followFloppyBox() override; // chkDisk, after its value changed
+    void declineFloppyWait() override;
 
 private:
     void save();

@@ -3,7 +3,6 @@
 #include "assembly/Navigation.h"
 #include "grid/CellLookup.h"
 #include "platform/FileReading.h"
-#include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 #include "sessions/SessionDigest.h"
 #include "sessions/SessionMarks.h"
@@ -37,13 +36,14 @@ QString placePath(const QString& sessionPath) {
     return sessionSidePath(sessionPath, QStringLiteral(".lugar"));
 }
 
-bool savePlace(const ExamContext& context, const QString& sessionPath) {
+Outcome<SessionFailure> savePlace(const ExamContext& context, const QString& sessionPath) {
     const ExamModel& model = context.model;
     const QVector<int> lines = sessionLines(model);
     const bool questionOnShow = model.currentKind == kKindQuestion;
     const QString session = sessionLine(sessionPath);
+    const SessionNotice notSaved{SessionFailure::PlaceNotSaved, placePath(sessionPath)};
     if (session.isEmpty()) {
-        return false;
+        return notSaved;
     }
     QString text = session + kLineEnd + kHeader + kLineEnd;
     const int count = qMin(storedQuestionLines(model), int(lines.size()));
@@ -57,7 +57,10 @@ bool savePlace(const ExamContext& context, const QString& sessionPath) {
                 QLatin1Char('\t') + QLatin1Char(onShow ? '1' : '0') + QLatin1Char('\t') +
                 (onShow ? filterOnShow(context.sectionList) : QString()) + kLineEnd;
     }
-    return writeTextAtomically(placePath(sessionPath), text);
+    if (!writeTextAtomically(placePath(sessionPath), text)) {
+        return notSaved;
+    }
+    return {};
 }
 
 SessionPlace loadPlace(ExamModel& model, const QString& sessionPath) {
@@ -124,12 +127,13 @@ void resumeAtPlace(ExamContext& context, const SessionPlace& place) {
     }
 }
 
-void resumeSavedPlace(ExamContext& context, const QString& sessionPath) {
+Outcome<SessionFailure> resumeSavedPlace(ExamContext& context, const QString& sessionPath) {
     const SessionPlace place = loadPlace(context.model, sessionPath);
-    if (place.damagedLines > 0) {
-        context.messages->inform(kPlaceDamagedMessage, QString(), MessageIcon::Warning);
-    }
     resumeAtPlace(context, place);
+    if (place.damagedLines > 0) {
+        return SessionNotice{SessionFailure::PlaceDamaged, placePath(sessionPath)};
+    }
+    return {};
 }
 
 } // namespace talvoro

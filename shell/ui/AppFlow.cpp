@@ -11,9 +11,9 @@
 #include "results/ui/SpreadsheetBackend.h"
 #include "sessions/SessionAttempt.h"
 #include "sessions/SessionMarks.h"
-#include "sessions/SessionMessages.h"
 #include "sessions/SessionPlace.h"
 #include "sessions/SessionStore.h"
+#include "sessions/SessionTexts.h"
 #include "sessions/ui/LoadSessionWindow.h"
 #include "sessions/ui/SessionDialogWindow.h"
 #include "shell/BankImportStep.h"
@@ -211,13 +211,16 @@ void AppFlow::showExamWindow() {
     ExamModel& model = m_context.model;
     m_searchIndex.buildFor(model);
     rememberGuideOnShow();
-    if (!model.newSession &&
-        loadMarks(model, model.guideFolder + model.guideFileName) == MarksStatus::Damaged) {
-        m_messages->inform(kMarksDamagedMessage, QString(), MessageIcon::Warning);
-    }
     if (!model.newSession) {
-        resumeSavedPlace(m_context, model.guideFolder + model.guideFileName);
-        resumeAttemptIdentity(model, model.guideFolder + model.guideFileName);
+        const QString sessionPath = model.guideFolder + model.guideFileName;
+        if (const Result<bool, SessionFailure> marks = loadMarks(model, sessionPath); !marks) {
+            m_messages->show(describe(marks.failure()));
+        }
+        if (const Outcome<SessionFailure> place = resumeSavedPlace(m_context, sessionPath);
+            !place) {
+            m_messages->show(describe(place.failure()));
+        }
+        resumeAttemptIdentity(model, sessionPath);
     }
 }
 
@@ -233,8 +236,7 @@ void AppFlow::rememberGuideOnShow() {
 
 void AppFlow::showLoadSessionWindow() {
     auto* window = new LoadSessionWindow(m_context);
-    if (!listStartupSessions(m_context, window->sessionList(), hardDiskSessionRoot(m_context.model),
-                             true)) {
+    if (!window->listHardDiskSessions()) {
         delete window;
         return;
     }
@@ -264,7 +266,7 @@ void AppFlow::closeSessionDialog() {
 
 void AppFlow::startNewSession() {
     ExamModel& model = m_context.model;
-    if (!m_messages->confirm(SessionMessages::loseCurrentSession)) {
+    if (!m_messages->confirm(SessionTexts::loseCurrentSession)) {
         return;
     }
     resetSessionState(model, m_folders);
@@ -361,7 +363,7 @@ void AppFlow::sessionSaved() {
     if (m_stopAfterSave) {
         closeExamAndQuit();
     } else if (m_examWindow) {
-        StatusNotice::notice(m_examWindow->statusBar())->show(kSessionSavedNotice);
+        StatusNotice::notice(m_examWindow->statusBar())->show(SessionTexts::sessionSaved);
     }
 }
 
