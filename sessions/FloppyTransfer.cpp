@@ -43,9 +43,9 @@ const std::array<QString (*)(const QString&), 3> kSidecars = {&marksPath, &place
 // the session goes, so it is never read with the new one. One that is no plain file is skipped.
 bool copySidecar(const QString& source, const QString& target, QStringList& skipped) {
     if (nameStatus(source) != ReadFailure::Missing) {
-        const CopyOutcome outcome = copyReplacing(source, target);
-        if (outcome != CopyOutcome::Skipped) {
-            return outcome == CopyOutcome::Copied;
+        const Outcome<CopyFailure> copied = copyReplacing(source, target);
+        if (copied || copied.failure().kind != CopyFailure::NotPlainFile) {
+            return copied.ok();
         }
         skipped.append(QFileInfo(source).fileName());
     }
@@ -78,11 +78,13 @@ SessionCopy runCopy(ExamContext& context, CopyProgressView& progress, const QStr
     progress.open(model.copyFileCount);
     model.copyCancelled = false;
     QStringList skipped;
-    const CopyOutcome session = copyReplacing(source + sessionFile, destination + sessionFile);
-    if (session != CopyOutcome::Copied) {
+    const Outcome<CopyFailure> session =
+        copyReplacing(source + sessionFile, destination + sessionFile);
+    if (!session) {
         progress.close();
-        return session == CopyOutcome::Skipped ? skippedNotice({sessionFile})
-                                               : failedCopy(source + sessionFile);
+        return session.failure().kind == CopyFailure::NotPlainFile
+                   ? skippedNotice({sessionFile})
+                   : failedCopy(source + sessionFile);
     }
     for (const auto sidecarPath : kSidecars) {
         if (!copySidecar(sidecarPath(source + sessionFile), sidecarPath(destination + sessionFile),
@@ -193,17 +195,17 @@ Outcome<SessionFailure> copyMatchingFiles(ExamContext& context, CopyProgressView
         }
         // Only plain files are shown and counted; one swapped since the listing is still
         // refused by the copy.
-        CopyOutcome outcome = CopyOutcome::Skipped;
+        Outcome<CopyFailure> copied = Failure<CopyFailure>{CopyFailure::NotPlainFile};
         if (isPlainFileEntry(file)) {
             progress.processPendingEvents();
             progress.showFile(file.fileName(), counter);
-            outcome = copyReplacing(file.filePath(), destination + file.fileName());
+            copied = copyReplacing(file.filePath(), destination + file.fileName());
         }
-        if (outcome == CopyOutcome::Failed) {
+        if (!copied && copied.failure().kind == CopyFailure::NotCopied) {
             progress.close();
             return failedCopy(file.filePath());
         }
-        if (outcome == CopyOutcome::Skipped) {
+        if (!copied) {
             skipped.append(file.fileName());
             // What was there from an earlier copy would pass for the file now.
             removeName(destination + file.fileName());

@@ -76,16 +76,18 @@ TEST_F(FileReading, OnlyAPlainFileAtTheNameIsReadOrCopied) {
         }
 
         const QString copy = copies.filePath(QLatin1String(c.name));
-        const CopyOutcome outcome = copyReplacing(path, copy);
-        EXPECT_EQ(outcome, plain                  ? CopyOutcome::Copied
-                           : isRefusal(c.failure) ? CopyOutcome::Skipped
-                                                  : CopyOutcome::Failed);
+        const Outcome<CopyFailure> copied = copyReplacing(path, copy);
+        EXPECT_EQ(copied.ok(), plain);
+        if (!plain) {
+            EXPECT_EQ(copied.failure().kind,
+                      isRefusal(c.failure) ? CopyFailure::NotPlainFile : CopyFailure::NotCopied);
+        }
         EXPECT_EQ(nameStatus(copy), plain ? ReadFailure::None : ReadFailure::Missing);
     }
 
     // A tree copy takes the plain file alone.
     QTemporaryDir tree;
-    EXPECT_FALSE(copyFolderTree(folder.path(), tree.path()));
+    EXPECT_TRUE(copyFolderTree(folder.path(), tree.path()));
     EXPECT_EQ(QDir(tree.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
               QStringList{QStringLiteral("plain.htm")});
     EXPECT_EQ(readPlainFile(outsideFile).bytes, kOutsideBytes);
@@ -94,7 +96,10 @@ TEST_F(FileReading, OnlyAPlainFileAtTheNameIsReadOrCopied) {
 TEST_F(FileReading, ADeviceIsNeverOpened) {
     const QString device = QStringLiteral("/dev/zero");
     EXPECT_EQ(readPlainFile(device).failure, ReadFailure::NotPlainFile);
-    EXPECT_EQ(copyReplacing(device, copies.filePath(QStringLiteral("cero"))), CopyOutcome::Skipped);
+    const Outcome<CopyFailure> fromDevice =
+        copyReplacing(device, copies.filePath(QStringLiteral("cero")));
+    ASSERT_FALSE(fromDevice);
+    EXPECT_EQ(fromDevice.failure().kind, CopyFailure::NotPlainFile);
 }
 
 } // namespace

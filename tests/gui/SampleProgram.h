@@ -52,7 +52,7 @@ struct SampleProgram {
 
     ComponentSandbox sandbox;
     QTemporaryDir folder;
-    std::optional<FileProblem> startProblem;
+    std::optional<Failure<FolderFailure>> startProblem;
     RecordingMessages* messages = nullptr; // owned by the flow
     std::unique_ptr<AppFlow> flow;
 

@@ -32,7 +32,7 @@ QByteArray bytesOf(const QString& path) {
 }
 
 bool copyTree(const QString& from, const QString& to) {
-    return !copyFolderTree(from, to);
+    return copyFolderTree(from, to).ok();
 }
 
 } // namespace talvoro
