@@ -146,9 +146,9 @@ TEST_F(HostileGuideFolder, LinksThatAppearDuringTheExamAreReplacedNeverWrittenTh
     }
     buildParentPage(exam->messages, folder, folder + model.questions[0].pageFile);
     CreatedComponent component = createComponent(QStringLiteral("WriteFiles.WriteFile"));
-    ASSERT_TRUE(component.object);
+    ASSERT_TRUE(component);
     QStringList arguments{folder, names[4], QStringLiteral("A")};
-    EXPECT_TRUE(component.object->call(QStringLiteral("CreateAnswerFile"), arguments).ok());
+    EXPECT_TRUE(component.value()->call(QStringLiteral("CreateAnswerFile"), arguments).ok());
     recordAnswer(context);
     model.answers[model.currentQuestion].marked = true;
     EXPECT_TRUE(saveSession(model, QStringLiteral("sesion")));
