@@ -5,7 +5,7 @@
 #include "assembly/GuideFolderCheck.h"
 #include "assembly/Navigation.h"
 #include "exam/GuideChecks.h"
-#include "exam/GuideMessages.h"
+#include "exam/ExamTexts.h"
 #include "exam/OptionPlacement.h"
 #include "exam/QuestionOrders.h"
 #include "exam/SessionWriter.h"

@@ -2,7 +2,7 @@
 
 #include "exam/DecimalField.h"
 #include "exam/GuideChecks.h"
-#include "exam/GuideMessages.h"
+#include "exam/ExamTexts.h"
 #include "exam/LineColumns.h"
 #include "exam/Spaces.h"
 #include "platform/Windows1252Table.h"

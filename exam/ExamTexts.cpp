@@ -1,4 +1,4 @@
-#include "exam/GuideMessages.h"
+#include "exam/ExamTexts.h"
 
 #include "exam/GuideContents.h"
 #include "platform/TextFile.h"

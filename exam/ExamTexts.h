@@ -1,6 +1,7 @@
 #pragma once
 
-// The texts the loader shows when it turns a guide or session file down.
+// The exam subsystem's catalogue of Spanish texts: how the loader words a guide or session
+// file it turns down, and how it quotes the file's fields.
 
 #include <QByteArrayView>
 #include <QString>
