@@ -4,8 +4,8 @@
 
 #include "assembly/GuideFolderCheck.h"
 #include "assembly/Navigation.h"
-#include "exam/GuideChecks.h"
 #include "exam/ExamTexts.h"
+#include "exam/GuideChecks.h"
 #include "exam/OptionPlacement.h"
 #include "exam/QuestionOrders.h"
 #include "exam/SessionWriter.h"
@@ -119,11 +119,11 @@ bool loadGuide(ExamContext& context, LoadMode mode) {
     }
     FileBytes bytes = readPlainFile(path);
     if (!bytes.ok()) {
-        return refuse(isRefusal(bytes.failure)
-                          ? readFailureMessage(path, bytes.failure)
+        return refuse(isRefusal(bytes.failure().kind)
+                          ? readFailureMessage(path, bytes.failure().kind)
                           : QStringLiteral("No se pudo leer el archivo «%1».").arg(path));
     }
-    const ByteLines lines(std::move(bytes.bytes));
+    const ByteLines lines(std::move(bytes).value());
     const bool resuming = mode == LoadMode::ResumeSession;
     GuideReadResult read = readGuideLines(lines, resuming);
     if (!read.contents) {

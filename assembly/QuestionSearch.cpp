@@ -90,12 +90,12 @@ SearchSource searchSourceOf(const ExamModel& model) {
 
 QuestionTexts readQuestionTexts(const QString& pagePath, bool& refused) {
     const FileBytes read = readPlainFile(pagePath);
-    refused = isRefusal(read.failure);
+    refused = !read.ok() && isRefusal(read.failure().kind);
     QuestionTexts texts;
     if (!read.ok()) {
         return texts;
     }
-    const std::array<QString, kParts> parts = cutParts(ByteLines(read.bytes));
+    const std::array<QString, kParts> parts = cutParts(ByteLines(read.value()));
     texts.stem = plainPageText(parts[0]);
     for (int k = 1; k < kParts; ++k) {
         const QString option = plainPageText(parts[size_t(k)]);

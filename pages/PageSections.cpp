@@ -48,9 +48,9 @@ QString flattenImagePiece(const QString& piece) {
 
 PageFileText::PageFileText(const QString& filePath) : m_path(filePath) {
     const FileBytes read = readPlainFile(filePath);
-    m_failure = read.failure;
+    m_failure = read.ok() ? ReadFailure::None : read.failure().kind;
     if (read.ok()) {
-        m_lines = decodeLines(ByteLines(read.bytes));
+        m_lines = decodeLines(ByteLines(read.value()));
     }
 }
 

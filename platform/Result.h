@@ -35,6 +35,8 @@ public:
     const T& value() const& { return *m_value; }
     T& value() & { return *m_value; }
     T&& value() && { return std::move(*m_value); }
+    // The value of a success, or the fallback for a failure.
+    T value_or(T fallback) const& { return m_value.value_or(std::move(fallback)); }
 
     // The failure; meaningful only when !ok().
     const Failure<Kind>& failure() const { return m_failure; }

@@ -466,11 +466,11 @@ HistoryAppendResult appendToHistory(const QString& path, const Attempt& attempt)
     QByteArray bytes = encodeWindows1252(historyHeader() + kLineEnd);
     // A link or other special file at the name is no history: the write replaces it.
     const FileBytes read = readPlainFile(path);
-    if (read.failure == ReadFailure::Unreadable) {
+    if (!read.ok() && read.failure().kind == ReadFailure::Unreadable) {
         return result;
     }
     if (read.ok()) {
-        const QByteArray& old = read.bytes;
+        const QByteArray& old = read.value();
         if (isHistory(ByteLines(old))) {
             bytes = attempt.identity.isEmpty() ? old : withoutLines(old, [&](QByteArrayView line) {
                 return isLineOf(line, attempt.identity);

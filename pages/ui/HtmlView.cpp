@@ -45,7 +45,7 @@ void hideComponentObjects(QWebEnginePage* page) {
 
 QString readPage(const QString& path) {
     const FileBytes read = readPlainFile(path);
-    return read.ok() ? decodeWindows1252(read.bytes) : QString();
+    return read.ok() ? decodeWindows1252(read.value()) : QString();
 }
 
 // The view's own short page in place of one it cannot show.

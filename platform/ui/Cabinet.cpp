@@ -92,10 +92,11 @@ ComponentOutcome installComponentCabinet(const QString& cabinetPath, const QStri
     const FileBytes read = readPlainFile(cabinetPath);
     if (!read.ok()) {
         return failed(ComponentFailure::CabinetUnreadable,
-                      isRefusal(read.failure) ? readFailureMessage(cabinetPath, read.failure)
-                                              : QString());
+                      isRefusal(read.failure().kind)
+                          ? readFailureMessage(cabinetPath, read.failure().kind)
+                          : QString());
     }
-    const QByteArray& bytes = read.bytes;
+    const QByteArray& bytes = read.value();
     const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
     if (digest != QByteArray(kRespoltCabinetSha256)) {
         return failed(ComponentFailure::CabinetNotShipped);

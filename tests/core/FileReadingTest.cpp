@@ -66,8 +66,8 @@ TEST_F(FileReading, OnlyAPlainFileAtTheNameIsReadOrCopied) {
         const bool plain = c.failure == ReadFailure::None;
 
         const FileBytes read = readPlainFile(path);
-        EXPECT_EQ(read.failure, c.failure);
-        EXPECT_EQ(read.bytes, plain ? kOutsideBytes : QByteArray());
+        EXPECT_EQ(read.ok() ? ReadFailure::None : read.failure().kind, c.failure);
+        EXPECT_EQ(read.value_or(QByteArray()), plain ? kOutsideBytes : QByteArray());
         EXPECT_EQ(nameStatus(path), c.failure);
         EXPECT_EQ(readTextLines(path).has_value(), plain);
         EXPECT_EQ(readByteLines(path).has_value(), plain);
@@ -90,12 +90,12 @@ TEST_F(FileReading, OnlyAPlainFileAtTheNameIsReadOrCopied) {
     EXPECT_TRUE(copyFolderTree(folder.path(), tree.path()));
     EXPECT_EQ(QDir(tree.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
               QStringList{QStringLiteral("plain.htm")});
-    EXPECT_EQ(readPlainFile(outsideFile).bytes, kOutsideBytes);
+    EXPECT_EQ(readPlainFile(outsideFile).value_or(QByteArray()), kOutsideBytes);
 }
 
 TEST_F(FileReading, ADeviceIsNeverOpened) {
     const QString device = QStringLiteral("/dev/zero");
-    EXPECT_EQ(readPlainFile(device).failure, ReadFailure::NotPlainFile);
+    EXPECT_EQ(readPlainFile(device).failure().kind, ReadFailure::NotPlainFile);
     const Outcome<CopyFailure> fromDevice =
         copyReplacing(device, copies.filePath(QStringLiteral("cero")));
     ASSERT_FALSE(fromDevice);
