@@ -11,6 +11,7 @@
 #include "exam/SessionWriter.h"
 #include "platform/FileReading.h"
 #include "platform/MessagePort.h"
+#include "platform/PlatformTexts.h"
 #include "platform/TextFile.h"
 #include "progress/Clock.h"
 #include "progress/MonitorStats.h"

@@ -2,6 +2,7 @@
 
 #include "exam/Letters.h"
 #include "platform/MessagePort.h"
+#include "platform/PlatformTexts.h"
 #include "platform/TextFile.h"
 
 #include <QStringList>

@@ -2,7 +2,6 @@
 
 #include "platform/NoFollowOpen.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <limits>
@@ -140,28 +139,6 @@ ReadFailure nameStatus(const QString& path) {
         return ReadFailure::Link;
     }
     return S_ISREG(status.st_mode) ? ReadFailure::None : ReadFailure::NotPlainFile;
-}
-
-QString readFailureMessage(const QString& path, ReadFailure failure) {
-    const QString shown = QDir::toNativeSeparators(path);
-    switch (failure) {
-    case ReadFailure::None:
-        return QString();
-    case ReadFailure::Missing:
-        return QStringLiteral("No se encontró el archivo «%1».").arg(shown);
-    case ReadFailure::Link:
-        return QStringLiteral("No se leyó «%1»: es un enlace a otro archivo, y el programa no "
-                              "lee a través de enlaces. Borre el enlace o use una copia de la "
-                              "guía descargada de nuevo.")
-            .arg(shown);
-    case ReadFailure::NotPlainFile:
-        return QStringLiteral("No se leyó «%1»: no es un archivo común sino una carpeta, una "
-                              "tubería o un dispositivo.")
-            .arg(shown);
-    case ReadFailure::Unreadable:
-        return QStringLiteral("No se pudo leer el archivo «%1».").arg(shown);
-    }
-    return QString();
 }
 
 } // namespace talvoro

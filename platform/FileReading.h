@@ -72,7 +72,4 @@ private:
 // Missing, Link or NotPlainFile.
 ReadFailure nameStatus(const QString& path);
 
-// The Spanish sentence that names the file and says why it was not read; empty for None.
-QString readFailureMessage(const QString& path, ReadFailure failure);
-
 } // namespace talvoro

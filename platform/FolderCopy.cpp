@@ -1,6 +1,7 @@
 #include "platform/FolderCopy.h"
 
 #include "platform/FileCopy.h"
+#include "platform/PlatformTexts.h"
 
 #include <QFile>
 #include <cerrno>
@@ -64,26 +65,6 @@ Outcome<FolderFailure> copyFolderTree(const QString& from, const QString& to) {
         return folderFailure(FolderFailure::NotCopied, from, error);
     }
     return {};
-}
-
-QString describeFileError(const std::error_code& error) {
-    switch (error.value()) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("su usuario no tiene permiso para escribir ahí");
-    case EROFS:
-        return QStringLiteral("el disco es de solo lectura");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("no queda espacio libre en el disco");
-    case ENOTDIR:
-    case EEXIST:
-        return QStringLiteral("en su lugar hay un archivo que no es una carpeta");
-    case ENOENT:
-        return QStringLiteral("no existe");
-    default:
-        return QStringLiteral("el sistema devolvió el error %1").arg(error.value());
-    }
 }
 
 } // namespace talvoro

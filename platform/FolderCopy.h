@@ -8,7 +8,7 @@
 namespace talvoro {
 
 // Why preparing or copying a folder failed. The failure's subject is the path it failed on, its
-// reason the system's, in Spanish (describeFileError).
+// reason the system's, in Spanish (describeFileError, platform/PlatformTexts.h).
 enum class FolderFailure {
     NotMade,    // a folder could not be made
     Unwritable, // a folder is there but files cannot be made in it
@@ -25,8 +25,5 @@ Failure<FolderFailure> folderFailure(FolderFailure kind, const QString& path,
 // change what was copied from a read-only tree. Fails on the first failure, NotMade or NotCopied;
 // what was copied before it stays.
 Outcome<FolderFailure> copyFolderTree(const QString& from, const QString& to);
-
-// The system's reason in Spanish, for messages that name a folder and why it failed.
-QString describeFileError(const std::error_code& error);
 
 } // namespace talvoro

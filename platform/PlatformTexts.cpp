@@ -1,6 +1,9 @@
 #include "platform/PlatformTexts.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace talvoro {
 
@@ -57,6 +60,48 @@ QString componentText(const Failure<ComponentFailure>& failure) {
 
 UserMessage describe(const Failure<ComponentFailure>& failure) {
     return {componentText(failure), QString(), MessageIcon::Warning};
+}
+
+QString readFailureMessage(const QString& path, ReadFailure failure) {
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (failure) {
+    case ReadFailure::None:
+        return QString();
+    case ReadFailure::Missing:
+        return QStringLiteral("No se encontró el archivo «%1».").arg(shown);
+    case ReadFailure::Link:
+        return QStringLiteral("No se leyó «%1»: es un enlace a otro archivo, y el programa no "
+                              "lee a través de enlaces. Borre el enlace o use una copia de la "
+                              "guía descargada de nuevo.")
+            .arg(shown);
+    case ReadFailure::NotPlainFile:
+        return QStringLiteral("No se leyó «%1»: no es un archivo común sino una carpeta, una "
+                              "tubería o un dispositivo.")
+            .arg(shown);
+    case ReadFailure::Unreadable:
+        return QStringLiteral("No se pudo leer el archivo «%1».").arg(shown);
+    }
+    return QString();
+}
+
+QString describeFileError(const std::error_code& error) {
+    switch (error.value()) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("su usuario no tiene permiso para escribir ahí");
+    case EROFS:
+        return QStringLiteral("el disco es de solo lectura");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("no queda espacio libre en el disco");
+    case ENOTDIR:
+    case EEXIST:
+        return QStringLiteral("en su lugar hay un archivo que no es una carpeta");
+    case ENOENT:
+        return QStringLiteral("no existe");
+    default:
+        return QStringLiteral("el sistema devolvió el error %1").arg(error.value());
+    }
 }
 
 } // namespace talvoro

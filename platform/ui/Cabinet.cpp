@@ -3,6 +3,7 @@
 #include "RespoltCabinetDigest.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/FileReading.h"
+#include "platform/PlatformTexts.h"
 #include "platform/TextFile.h"
 
 #include <QCryptographicHash>

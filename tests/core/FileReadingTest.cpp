@@ -5,6 +5,7 @@
 #include "platform/FileReading.h"
 #include "platform/FileCopy.h"
 #include "platform/FolderCopy.h"
+#include "platform/PlatformTexts.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
