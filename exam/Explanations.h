@@ -40,7 +40,8 @@ ExplanationsFile readExplanations(const QString& guideFolder);
 QString explanationsText(const QMap<int, Explanation>& byGuideNumber);
 
 // Writes the explanations into the guide folder, atomically. False on any failure.
-bool writeExplanations(const QString& guideFolder, const QMap<int, Explanation>& byGuideNumber);
+[[nodiscard]] bool writeExplanations(const QString& guideFolder,
+                                     const QMap<int, Explanation>& byGuideNumber);
 
 // Told once when the file has damaged lines; names the first of them.
 QString explanationsDamagedMessage(const ExplanationsFile& file);

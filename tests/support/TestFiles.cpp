@@ -15,7 +15,10 @@ void writeLines(const QString& path, const QStringList& lines) {
     for (const QString& line : lines) {
         text += line + QStringLiteral("\r\n");
     }
-    writeTextBytes(path, text);
+    // A fixture that is not written would make a test fail for the wrong reason.
+    if (!writeTextBytes(path, text)) {
+        qFatal("cannot write the test file %s", qPrintable(path));
+    }
 }
 
 QString readWhole(const QString& path) {
