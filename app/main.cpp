@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     QObject::connect(&instance, &SingleInstance::showRequested, &app, bringProgramToFront);
-    if (const std::optional<FileProblem> problem = prepareWritableFolder(folders)) {
-        messagesBeforeTheFlow.inform(writableFolderMessage(*problem), QString(),
+    if (const Outcome<FolderFailure> prepared = prepareWritableFolder(folders); !prepared) {
+        messagesBeforeTheFlow.inform(writableFolderMessage(prepared.failure()), QString(),
                                      MessageIcon::Critical);
         return EXIT_FAILURE;
     }

@@ -3,6 +3,7 @@
 #include "pages/PageTexts.h"
 #include "platform/FileNames.h"
 #include "platform/FileReading.h"
+#include "platform/PlatformTexts.h"
 
 namespace talvoro {
 

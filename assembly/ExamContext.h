@@ -21,6 +21,8 @@ struct ExamContext {
     MonitorState monitor;    // frmMonitor's labels
     ParentControls parent;   // chkMuestraPadre and frmPadre
 
+    // The message boxes, for the windows the flow opens on this exam; no core procedure shows a
+    // message through it.
     MessagePort* messages = nullptr;
     HtmlViewPort* stemView = nullptr;   // webExplorador
     HtmlViewPort* answerView = nullptr; // webExplorador2

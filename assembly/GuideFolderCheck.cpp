@@ -6,6 +6,7 @@
 #include "platform/FileNames.h"
 #include "platform/FolderBounds.h"
 #include "platform/FolderCopy.h"
+#include "platform/PlatformTexts.h"
 
 #include <QFile>
 #include <cerrno>

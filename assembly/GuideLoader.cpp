@@ -4,8 +4,8 @@
 
 #include "assembly/GuideFolderCheck.h"
 #include "assembly/Navigation.h"
+#include "exam/ExamTexts.h"
 #include "exam/GuideChecks.h"
-#include "exam/GuideMessages.h"
 #include "exam/OptionPlacement.h"
 #include "exam/QuestionOrders.h"
 #include "exam/SessionWriter.h"
@@ -124,9 +124,9 @@ Result<ExamNotices, ExamFailure> loadGuide(ExamContext& context, LoadMode mode) 
     }
     FileBytes bytes = readPlainFile(path);
     if (!bytes.ok()) {
-        return unread(path, bytes.failure);
+        return unread(path, bytes.failure().kind);
     }
-    const ByteLines lines(std::move(bytes.bytes));
+    const ByteLines lines(std::move(bytes).value());
     const bool resuming = mode == LoadMode::ResumeSession;
     GuideReadResult read = readGuideLines(lines, resuming);
     if (!read.contents) {

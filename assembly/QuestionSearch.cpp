@@ -91,10 +91,10 @@ SearchSource searchSourceOf(const ExamModel& model) {
 Result<QuestionTexts, PageFailure> readQuestionTexts(const QString& pagePath) {
     const FileBytes read = readPlainFile(pagePath);
     if (!read.ok()) {
-        return pageFileFailure(pagePath, read.failure);
+        return pageFileFailure(pagePath, read.failure().kind);
     }
     QuestionTexts texts;
-    const std::array<QString, kParts> parts = cutParts(ByteLines(read.bytes));
+    const std::array<QString, kParts> parts = cutParts(ByteLines(read.value()));
     texts.stem = plainPageText(parts[0]);
     for (int k = 1; k < kParts; ++k) {
         const QString option = plainPageText(parts[size_t(k)]);

@@ -81,7 +81,7 @@ GeneratedGuide::GeneratedGuide(int questionLines) : m_exam(std::make_unique<Prog
         answer.history = QStringLiteral("A,B,");
         answer.pointsEarned = context.model.questions[i].correctLetter == answer.lastAnswer;
     }
-    if (!saveSession(context.model, m_exam->messages, sessionBaseName())) {
+    if (!saveSession(context.model, sessionBaseName())) {
         giveUp("cannot save the session");
     }
 }

@@ -106,8 +106,7 @@ BENCHMARK(BM_ContinueOnPageFolder)->Apply(pageFolderSizes)->Unit(benchmark::kMil
 void BM_SaveSession(benchmark::State& state) {
     GeneratedGuide& guide = generatedGuide(int(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            saveSession(guide.exam().model, guide.messages(), QStringLiteral("guardada")));
+        benchmark::DoNotOptimize(saveSession(guide.exam().model, QStringLiteral("guardada")));
     }
 }
 BENCHMARK(BM_SaveSession)->Apply(guideSizes)->Unit(benchmark::kMillisecond);

@@ -38,7 +38,9 @@ PageFixture::PageFixture() {
                     .arg(QChar(u'A' + k - 1));
     }
     page += QStringLiteral("</table></body></html>\r\n");
-    writeTextBytes(guide.filePath(QStringLiteral("q.htm")), page);
+    if (!writeTextBytes(guide.filePath(QStringLiteral("q.htm")), page)) {
+        qFatal("cannot write the benchmark's page");
+    }
 }
 
 AnswerPageFacts PageFixture::build() {

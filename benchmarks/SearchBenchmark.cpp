@@ -107,7 +107,9 @@ void BM_FloorReadPageFiles(benchmark::State& state) {
     for (auto _ : state) {
         qsizetype bytes = 0;
         for (const SearchItem& item : folder.source().items) {
-            bytes += readPlainFile(folder.source().guideFolder + item.pageFile).bytes.size();
+            bytes += readPlainFile(folder.source().guideFolder + item.pageFile)
+                         .value_or(QByteArray())
+                         .size();
         }
         benchmark::DoNotOptimize(bytes);
     }

@@ -32,7 +32,11 @@ public:
             all.append(n);
         }
         // The retake of every question is the guide itself, written the way a guide file is.
-        writeTextAtomically(folder() + kGuideFile, buildRetakeGuide(studyGuide(), all)->text);
+        // A folder that cannot be written would measure nothing: the benchmark stops.
+        if (!writeTextAtomically(folder() + kGuideFile,
+                                 buildRetakeGuide(studyGuide(), all)->text)) {
+            qFatal("the statistics guide was not written");
+        }
         QString text = attemptAnswersHeader() + QStringLiteral("\r\n");
         for (int a = 0; a < attempts; ++a) {
             // Several attempts a day, each at the next 30 questions; six answers in seven right.
@@ -48,7 +52,9 @@ public:
             }
             text += attemptAnswersLines(attempt);
         }
-        writeTextAtomically(records(), text);
+        if (!writeTextAtomically(records(), text)) {
+            qFatal("the statistics records were not written");
+        }
     }
 
     QString folder() const { return m_folder.path() + QLatin1Char('/'); }

@@ -120,8 +120,11 @@ void BM_WriteRetakeGuide(benchmark::State& state) {
         all.append(n);
     }
     // The retake of every question is the guide itself, written the way a guide file is.
-    writeTextAtomically(guideFolder + QStringLiteral("grande.kgu"),
-                        buildRetakeGuide(guide, all)->text);
+    if (!writeTextAtomically(guideFolder + QStringLiteral("grande.kgu"),
+                             buildRetakeGuide(guide, all)->text)) {
+        state.SkipWithError("cannot write the guide");
+        return;
+    }
     const QVector<int> missed = missedNumbers();
     for (auto _ : state) {
         if (!writeRetakeGuide(guideFolder, QStringLiteral("grande.kgu"), missed)) {
@@ -176,7 +179,10 @@ void BM_DayReviewFrom1000Attempts(benchmark::State& state) {
         text += attemptAnswersLines(
             wholeAttempt(finishedAt, 1 + (a * 30) % (kStudyQuestions - 30), 30));
     }
-    writeTextAtomically(path, text);
+    if (!writeTextAtomically(path, text)) {
+        state.SkipWithError("cannot write the attempts");
+        return;
+    }
     const GuideContents guide = studyGuide();
     for (auto _ : state) {
         const AttemptAnswersRead read = readAttemptAnswers(path);

@@ -83,15 +83,13 @@ QString explanationsText(const QMap<int, Explanation>& byGuideNumber) {
     return text;
 }
 
-bool writeExplanations(const QString& guideFolder, const QMap<int, Explanation>& byGuideNumber) {
-    return writeTextAtomically(explanationsPath(guideFolder), explanationsText(byGuideNumber));
-}
-
-QString explanationsDamagedMessage(const ExplanationsFile& file) {
-    return QStringLiteral("Algunas líneas de %1 no se pudieron leer (la primera, la línea %2) y "
-                          "no se mostrarán sus explicaciones.")
-        .arg(kExplanationsFileName)
-        .arg(file.firstDamagedLine);
+Outcome<ExplanationsFailure> writeExplanations(const QString& guideFolder,
+                                               const QMap<int, Explanation>& byGuideNumber) {
+    const QString path = explanationsPath(guideFolder);
+    if (!writeTextAtomically(path, explanationsText(byGuideNumber))) {
+        return Failure<ExplanationsFailure>{ExplanationsFailure::Unwritable, path};
+    }
+    return {};
 }
 
 } // namespace talvoro

@@ -9,6 +9,7 @@
 // write the file by hand: blank lines are passed over, and a damaged line costs only that line.
 
 #include "exam/ExamModel.h"
+#include "platform/Result.h"
 
 #include <QMap>
 #include <QString>
@@ -39,10 +40,12 @@ ExplanationsFile readExplanations(const QString& guideFolder);
 // tabs and line breaks turned into blanks, and characters outside Windows-1252 as references.
 QString explanationsText(const QMap<int, Explanation>& byGuideNumber);
 
-// Writes the explanations into the guide folder, atomically. False on any failure.
-bool writeExplanations(const QString& guideFolder, const QMap<int, Explanation>& byGuideNumber);
+enum class ExplanationsFailure {
+    Unwritable, // subject: the file; an earlier one is as it was
+};
 
-// Told once when the file has damaged lines; names the first of them.
-QString explanationsDamagedMessage(const ExplanationsFile& file);
+// Writes the explanations into the guide folder, atomically. Fails with Unwritable.
+Outcome<ExplanationsFailure> writeExplanations(const QString& guideFolder,
+                                               const QMap<int, Explanation>& byGuideNumber);
 
 } // namespace talvoro

@@ -1,6 +1,6 @@
 #include "exam/GuideChecks.h"
 
-#include "exam/GuideMessages.h"
+#include "exam/ExamTexts.h"
 #include "exam/Letters.h"
 #include "platform/FileNames.h"
 #include "platform/FolderBounds.h"

@@ -1,8 +1,8 @@
 #include "exam/GuideParser.h"
 
 #include "exam/DecimalField.h"
+#include "exam/ExamTexts.h"
 #include "exam/GuideChecks.h"
-#include "exam/GuideMessages.h"
 #include "exam/LineColumns.h"
 #include "exam/Spaces.h"
 #include "platform/Windows1252Table.h"

@@ -28,7 +28,7 @@ struct GuideReadResult {
 // contents then count the lines it holds, but not more.
 // Fields are read in place on the file's bytes; only the texts the tables keep are decoded.
 // Fails when a fault turns the file down: the contents are then empty and the
-// rejection says which line and what (GuideMessages.h words it); nothing is shown here.
+// rejection says which line and what (exam/ExamTexts.h words it); nothing is shown here.
 GuideReadResult readGuideLines(const ByteLines& lines, bool resuming);
 
 } // namespace talvoro

@@ -1,6 +1,5 @@
 #include "exam/SessionWriter.h"
 
-#include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 #include "platform/Windows1252Table.h"
 
@@ -337,14 +336,13 @@ void removeSessionLeftovers(const QString& guideFolder) {
     removeAtomicWriteLeftovers(guideFolder, kSessionNameFilter);
 }
 
-bool saveSession(const ExamModel& model, MessagePort& messages, const QString& name) {
+Outcome<SessionWriteFailure> saveSession(const ExamModel& model, const QString& name) {
     removeSessionLeftovers(model.guideFolder);
     const QString path = model.guideFolder + name + QStringLiteral(".kse");
-    if (writeBytesAtomically(path, sessionFileText(model))) {
-        return true;
+    if (!writeBytesAtomically(path, sessionFileText(model))) {
+        return Failure<SessionWriteFailure>{SessionWriteFailure::Unwritable, path};
     }
-    messages.inform(kSessionNotSavedMessage, QString(), MessageIcon::Warning);
-    return false;
+    return {};
 }
 
 } // namespace talvoro

@@ -5,18 +5,21 @@
 // option order. The model is only read.
 
 #include "exam/ExamModel.h"
+#include "platform/Result.h"
 
 namespace talvoro {
 
-class MessagePort;
+enum class SessionWriteFailure {
+    Unwritable, // subject: the session file; an earlier file of that name is as it was
+};
 
 // The bytes of an open session file in Windows-1252: every line is appended with CR LF after it.
 using SessionFileText = QByteArray;
 
 // Writes guideFolder + name + ".kse", replacing a file of that name. The file is written beside
-// the target and renamed over it only when complete, so a failure leaves an earlier file as it
-// was; the failure is told to the user and false is returned.
-bool saveSession(const ExamModel& model, MessagePort& messages, const QString& name);
+// the target and renamed over it only when complete, so a failure (Unwritable) leaves an earlier
+// file as it was.
+Outcome<SessionWriteFailure> saveSession(const ExamModel& model, const QString& name);
 
 // Removes the temporary files that a save stopped half-way (a crash, a power cut) left in the
 // folder. saveSession does so first; the loader too, by the names of its own listing.
@@ -31,11 +34,5 @@ SessionFileText sessionFileText(const ExamModel& model);
 void writeGroupLines(const ExamModel& model, SessionFileText& file);
 void writeQuestionLinesWithParents(const ExamModel& model, SessionFileText& file);
 void writeQuestionLinesWithSons(const ExamModel& model, SessionFileText& file);
-
-// Shown when the session file cannot be written.
-inline const QString kSessionNotSavedMessage =
-    QStringLiteral("No se pudo guardar la sesión. Compruebe que la carpeta de la guía admite "
-                   "escritura y que el disco tiene espacio libre; el archivo anterior de ese "
-                   "nombre no se ha modificado.");
 
 } // namespace talvoro

@@ -19,19 +19,19 @@ QVector<bool> marksOf(const ExamModel& model) {
 int runInput(const uint8_t* data, size_t size) {
     writeFuzzInput(QStringLiteral("entrada.marcas"), data, size);
     ExamModel model = fuzzSessionExam();
-    const MarksStatus status =
+    const Result<bool, SessionFailure> loaded =
         loadMarks(model, fuzzFolder().filePath(QStringLiteral("entrada.kse")));
+    const bool read = loaded && loaded.value();
     const QVector<bool> marks = marksOf(model);
     for (int i = 0; i < kFuzzSessionLines; ++i) {
-        FUZZ_CHECK(!marks[i] ||
-                   (status == MarksStatus::Read && model.questions[i].kind == kKindQuestion));
+        FUZZ_CHECK(!marks[i] || (read && model.questions[i].kind == kKindQuestion));
     }
-    if (status == MarksStatus::Read) {
+    if (read) {
         const QString copy = fuzzFolder().filePath(QStringLiteral("copia.kse"));
         FUZZ_CHECK(saveMarks(model, copy));
         ExamModel again = fuzzSessionExam();
-        const MarksStatus reread = loadMarks(again, copy);
-        FUZZ_CHECK(reread == (marks.contains(true) ? MarksStatus::Read : MarksStatus::None));
+        const Result<bool, SessionFailure> reread = loadMarks(again, copy);
+        FUZZ_CHECK(reread && reread.value() == marks.contains(true));
         FUZZ_CHECK(marksOf(again) == marks);
     }
     return 0;

@@ -20,8 +20,8 @@ int runInput(const uint8_t* data, size_t size) {
     ExamModel model;
     model.mode = ExamMode::MockExam;
     model.secondsLeft = 99;
-    const Outcome<SessionModeFailure> resumed = resumeSessionMode(model, session);
-    FUZZ_CHECK(resumed.ok() || (resumed.failure().kind == SessionModeFailure::Damaged &&
+    const Outcome<SessionFailure> resumed = resumeSessionMode(model, session);
+    FUZZ_CHECK(resumed.ok() || (resumed.failure().kind == SessionFailure::ModeDamaged &&
                                 model.mode == ExamMode::Exam));
     FUZZ_CHECK(model.secondsLeft >= 0 && model.secondsLeft <= kLongestTimeLimitMinutes * 60);
     FUZZ_CHECK(model.mode == ExamMode::MockExam || model.secondsLeft == 0);

@@ -64,13 +64,13 @@ QString guideNameProblem(const QString& name) {
 void readInput(const QString& path, BankReading& reading, BankPictures& pictures) {
     FileBytes read = readPlainFile(path);
     if (!read.ok()) {
-        reading.fileError = isRefusal(read.failure)
+        reading.fileError = isRefusal(read.failure().kind)
                                 ? QStringLiteral("no es un archivo común sino un enlace, una "
                                                  "carpeta, una tubería o un dispositivo")
                                 : QStringLiteral("no se puede abrir");
         return;
     }
-    QByteArray bytes = std::move(read.bytes);
+    QByteArray bytes = std::move(read).value();
     QString text = decodeBankText(bytes);
     const std::optional<BankFormat> format = detectBankFormat(path, text);
     if (!format) {

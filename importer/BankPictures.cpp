@@ -144,14 +144,15 @@ QString takeFolderPictures(const QString& html, PictureFolder& folder, BankPictu
             problems.append(tooLarge(source, pictures));
             return QString();
         }
-        const FileBytes read =
-            path.isEmpty() ? FileBytes{{}, ReadFailure::Missing} : readPlainFile(path);
+        const FileBytes read = path.isEmpty()
+                                   ? FileBytes(Failure<ReadFailure>{ReadFailure::Missing, source})
+                                   : readPlainFile(path);
         if (!read.ok()) {
             problems.append(
                 QStringLiteral("no se encontró la imagen «%1» junto al archivo").arg(source));
             return QString();
         }
-        const QString name = pictures.add(path, read.bytes);
+        const QString name = pictures.add(path, read.value());
         if (name.isEmpty()) {
             problems.append(notShown(source));
         }

@@ -108,7 +108,7 @@ bool carryFile(int from, const QByteArray& name, int to, const GuideStepCheck& c
         return false;
     }
     const bool written =
-        nofollow::writeAll(fd, read.bytes.constData(), size_t(read.bytes.size())) &&
+        nofollow::writeAll(fd, read.value().constData(), size_t(read.value().size())) &&
         ::fsync(fd) == 0;
     return ::close(fd) == 0 && written;
 }
@@ -175,7 +175,7 @@ std::optional<GuideContents> guideAt(int folder, const QString& guideFileName) {
     if (!read.ok()) {
         return std::nullopt;
     }
-    return readGuideLines(ByteLines(std::move(read.bytes)), false).contents;
+    return readGuideLines(ByteLines(std::move(read).value()), false).contents;
 }
 
 // True when the new guide asks, at every line the old one has, the same question: the same
@@ -202,7 +202,7 @@ bool sameQuestionsAtSameNumbers(int oldFolder, int newFolder, const QString& gui
         const QByteArray page = QFile::encodeName(a.pageFile);
         const FileBytes oldPage = readPlainFileAt(oldFolder, page, kMaxReadBytes);
         const FileBytes newPage = readPlainFileAt(newFolder, page, kMaxReadBytes);
-        if (!oldPage.ok() || !newPage.ok() || oldPage.bytes != newPage.bytes) {
+        if (!oldPage.ok() || !newPage.ok() || oldPage.value() != newPage.value()) {
             return false;
         }
     }

@@ -28,7 +28,7 @@ void makePackagingCopy(ExamModel& model, const QString& folder) {
     // Without a packaging file in the program folder the pages are still written; a click then
     // records only through an already registered component.
     if (copyReplacing(model.shippedFolder + QLatin1Char('/') + kPackagingFile,
-                      folder + kPackagingFile) == CopyOutcome::Copied) {
+                      folder + kPackagingFile)) {
         model.cabCopied = true;
         model.cabRemovalPending = true;
     }

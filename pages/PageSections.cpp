@@ -59,9 +59,9 @@ Failure<PageFailure> pageFileFailure(const QString& path, ReadFailure failure) {
 
 PageFileText::PageFileText(const QString& filePath) : m_path(filePath) {
     const FileBytes read = readPlainFile(filePath);
-    m_failure = read.failure;
+    m_failure = read.ok() ? ReadFailure::None : read.failure().kind;
     if (read.ok()) {
-        m_lines = decodeLines(ByteLines(read.bytes));
+        m_lines = decodeLines(ByteLines(read.value()));
     }
 }
 

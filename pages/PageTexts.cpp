@@ -1,6 +1,7 @@
 #include "pages/PageTexts.h"
 
 #include "platform/FileReading.h"
+#include "platform/PlatformTexts.h"
 
 namespace talvoro {
 

@@ -116,22 +116,21 @@ std::optional<AnswerScript> readAnswerScript(const QString& pageText) {
                         literalValue(callMatch.captured(4))};
 }
 
-ComponentResult runAnswerScript(const AnswerScript& script, const QString& letter) {
-    CreatedComponent created = createComponent(script.programmaticId);
-    if (!created.object) {
-        return created.result;
+ComponentOutcome runAnswerScript(const AnswerScript& script, const QString& letter) {
+    const CreatedComponent created = createComponent(script.programmaticId);
+    if (!created) {
+        return created.failure();
     }
     const QString answer = trimSpaces(letter).toString();
     QStringList arguments{script.folder, script.fileName, answer};
-    const ComponentResult called = created.object->call(script.method, arguments);
-    if (!called.ok()) {
+    const ComponentOutcome called = created.value()->call(script.method, arguments);
+    if (!called) {
         return called;
     }
     const QString path = answerFilePath(script);
     const std::optional<QStringList> lines = readTextLines(path);
     if (!lines || lines->isEmpty() || trimSpaces(lines->last()) != answer) {
-        return ComponentResult::failure(
-            QStringLiteral("El archivo de respuesta %1 no quedó escrito.").arg(path));
+        return Failure<ComponentFailure>{ComponentFailure::AnswerNotWritten, path};
     }
     return called;
 }

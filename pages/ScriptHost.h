@@ -35,8 +35,9 @@ std::optional<AnswerScript> readAnswerScript(const QString& pageText);
 
 // Runs WriteToFile for the clicked letter: creates the object and calls its method with the
 // folder, the file name and the letter without leading and trailing blanks. Succeeds only when
-// the answer file then holds that letter, so no answer is lost without a word.
-ComponentResult runAnswerScript(const AnswerScript& script, const QString& letter);
+// the answer file then holds that letter, so no answer is lost without a word: fails as
+// createComponent and ComponentObject::call fail, or with AnswerNotWritten (subject: the file).
+ComponentOutcome runAnswerScript(const AnswerScript& script, const QString& letter);
 
 // The file the component writes: the folder, its doubled backslashes read as one, and the
 // file name.

@@ -23,20 +23,13 @@ bool onNoExecMount(const QString& path) {
            (volume.f_flag & ST_NOEXEC) != 0;
 }
 
-std::unique_ptr<QLibrary> loadLibrary(const QString& path, QString& error) {
+Result<std::unique_ptr<QLibrary>, ComponentFailure> loadLibrary(const QString& path) {
     auto library = std::make_unique<QLibrary>(path);
     if (!library->load()) {
-        const QString folder = QFileInfo(path).absolutePath();
-        error = onNoExecMount(folder)
-                    ? QStringLiteral("No se pudo cargar el componente %1: la carpeta %2 está en "
-                                     "un disco montado sin permiso para ejecutar programas "
-                                     "(noexec). Pida a quien administra el equipo que instale "
-                                     "Talvoro con su paquete o que permita ejecutar programas "
-                                     "en esa carpeta.")
-                          .arg(path, folder)
-                    : QStringLiteral("No se pudo cargar el componente %1 (%2).")
-                          .arg(path, library->errorString());
-        return nullptr;
+        if (onNoExecMount(QFileInfo(path).absolutePath())) {
+            return Failure<ComponentFailure>{ComponentFailure::NoExecMount, path};
+        }
+        return Failure<ComponentFailure>{ComponentFailure::NotLoaded, path, library->errorString()};
     }
     return library;
 }
@@ -69,17 +62,20 @@ char* copyString(const QString& text) {
     return copy;
 }
 
-ComponentResult callServerEntryPoint(const QString& libraryPath, const char* name,
-                                     const QString& failure) {
-    QString error;
-    std::unique_ptr<QLibrary> library = loadLibrary(libraryPath, error);
-    if (!library) {
-        return ComponentResult::failure(error);
+ComponentOutcome callServerEntryPoint(const QString& libraryPath, const char* name,
+                                      ComponentFailure failure) {
+    Result<std::unique_ptr<QLibrary>, ComponentFailure> loaded = loadLibrary(libraryPath);
+    if (!loaded) {
+        return loaded.failure();
     }
-    const auto server = entryPoint<ComponentRegisterServerFn>(*library, name);
+    QLibrary& library = *loaded.value();
+    const auto server = entryPoint<ComponentRegisterServerFn>(library, name);
     const bool done = server && server() == COMPONENT_OK;
-    unloadIfUnused(*library);
-    return done ? ComponentResult::success() : ComponentResult::failure(failure.arg(libraryPath));
+    unloadIfUnused(library);
+    if (!done) {
+        return Failure<ComponentFailure>{failure, libraryPath};
+    }
+    return {};
 }
 
 } // namespace
@@ -92,7 +88,7 @@ ComponentObject::~ComponentObject() {
     unloadIfUnused(*m_library);
 }
 
-ComponentResult ComponentObject::call(const QString& method, QStringList& arguments) {
+ComponentOutcome ComponentObject::call(const QString& method, QStringList& arguments) {
     std::vector<char*> argumentSlots;
     argumentSlots.reserve(arguments.size());
     for (const QString& argument : arguments) {
@@ -107,25 +103,21 @@ ComponentResult ComponentObject::call(const QString& method, QStringList& argume
     }
     const QString message = error ? takeString(error) : QString();
     if (code != COMPONENT_OK) {
-        return ComponentResult::failure(
-            message.isEmpty() ? QStringLiteral("El método %1 del componente falló.").arg(method)
-                              : message);
+        return Failure<ComponentFailure>{ComponentFailure::MethodFailed, method, message};
     }
-    return ComponentResult::success();
+    return {};
 }
 
 CreatedComponent createComponent(const QString& programmaticId) {
     const std::optional<RegisteredClass> registered = findClassByProgrammaticId(programmaticId);
     if (!registered) {
-        return {nullptr,
-                ComponentResult::failure(
-                    QStringLiteral("El componente %1 no está instalado.").arg(programmaticId))};
+        return Failure<ComponentFailure>{ComponentFailure::NotInstalled, programmaticId};
     }
-    QString error;
-    std::unique_ptr<QLibrary> library = loadLibrary(registered->library, error);
-    if (!library) {
-        return {nullptr, ComponentResult::failure(error)};
+    Result<std::unique_ptr<QLibrary>, ComponentFailure> loaded = loadLibrary(registered->library);
+    if (!loaded) {
+        return loaded.failure();
     }
+    std::unique_ptr<QLibrary> library = std::move(loaded).value();
     const auto getClassObject =
         entryPoint<ComponentGetClassObjectFn>(*library, COMPONENT_GET_CLASS_OBJECT);
     ComponentFactory* factory = nullptr;
@@ -140,21 +132,19 @@ CreatedComponent createComponent(const QString& programmaticId) {
     }
     if (!instance) {
         unloadIfUnused(*library);
-        return {nullptr, ComponentResult::failure(
-                             QStringLiteral("No se pudo crear el objeto %1.").arg(programmaticId))};
+        return Failure<ComponentFailure>{ComponentFailure::NotCreated, programmaticId};
     }
-    return {std::make_unique<ComponentObject>(std::move(library), instance),
-            ComponentResult::success()};
+    return std::make_unique<ComponentObject>(std::move(library), instance);
 }
 
-ComponentResult registerComponentLibrary(const QString& libraryPath) {
+ComponentOutcome registerComponentLibrary(const QString& libraryPath) {
     return callServerEntryPoint(libraryPath, COMPONENT_REGISTER_SERVER,
-                                QStringLiteral("No se pudo registrar el componente %1."));
+                                ComponentFailure::NotRegistered);
 }
 
-ComponentResult unregisterComponentLibrary(const QString& libraryPath) {
+ComponentOutcome unregisterComponentLibrary(const QString& libraryPath) {
     return callServerEntryPoint(libraryPath, COMPONENT_UNREGISTER_SERVER,
-                                QStringLiteral("No se pudo quitar el registro del componente %1."));
+                                ComponentFailure::NotUnregistered);
 }
 
 } // namespace talvoro

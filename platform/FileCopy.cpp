@@ -7,30 +7,34 @@
 
 namespace talvoro {
 
-CopyOutcome copyReplacing(const QString& source, const QString& target) {
+Outcome<CopyFailure> copyReplacing(const QString& source, const QString& target) {
+    const Failure<CopyFailure> notCopied{CopyFailure::NotCopied, source};
     PlainFileReader in(source);
     if (isRefusal(in.failure())) {
-        return CopyOutcome::Skipped;
+        return Failure<CopyFailure>{CopyFailure::NotPlainFile, source};
     }
     if (in.failure() != ReadFailure::None) {
-        return CopyOutcome::Failed;
+        return notCopied;
     }
     ReplacingFile out(target);
     if (!out.open()) {
-        return CopyOutcome::Failed;
+        return notCopied;
     }
     constexpr qint64 kChunk = 1 << 16;
     QByteArray buffer(kChunk, Qt::Uninitialized);
     for (qint64 count = 0; (count = in.read(buffer.data(), kChunk)) > 0;) {
         if (!out.write(QByteArrayView(buffer.constData(), count))) {
-            return CopyOutcome::Failed;
+            return notCopied;
         }
     }
     if (in.failure() != ReadFailure::None) {
         errno = EIO;
-        return CopyOutcome::Failed;
+        return notCopied;
     }
-    return out.commit() ? CopyOutcome::Copied : CopyOutcome::Failed;
+    if (!out.commit()) {
+        return notCopied;
+    }
+    return {};
 }
 
 } // namespace talvoro

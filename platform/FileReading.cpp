@@ -2,7 +2,6 @@
 
 #include "platform/NoFollowOpen.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <limits>
@@ -38,14 +37,12 @@ int openPlain(int folder, const QByteArray& name, ReadFailure& failure) {
 }
 
 // The whole of the file the reader has open, or why not; a file over maxBytes is Unreadable.
-FileBytes readWhole(PlainFileReader& reader, qint64 maxBytes) {
-    FileBytes result{{}, reader.failure()};
-    if (!result.ok()) {
-        return result;
+FileBytes readWhole(PlainFileReader& reader, qint64 maxBytes, const QString& subject) {
+    if (reader.failure() != ReadFailure::None) {
+        return Failure<ReadFailure>{reader.failure(), subject};
     }
     if (reader.size() > maxBytes) {
-        result.failure = ReadFailure::Unreadable;
-        return result;
+        return Failure<ReadFailure>{ReadFailure::Unreadable, subject};
     }
     // Read into room for the whole file and one byte more, so the end shows without growing it;
     // a file that grows meanwhile gets more room.
@@ -62,12 +59,11 @@ FileBytes readWhole(PlainFileReader& reader, qint64 maxBytes) {
         }
         filled += count;
     }
-    result.failure = reader.failure();
-    if (result.ok()) {
-        bytes.truncate(filled);
-        result.bytes = std::move(bytes);
+    if (reader.failure() != ReadFailure::None) {
+        return Failure<ReadFailure>{reader.failure(), subject};
     }
-    return result;
+    bytes.truncate(filled);
+    return bytes;
 }
 
 } // namespace
@@ -106,17 +102,18 @@ qint64 PlainFileReader::read(char* into, qint64 maximum) {
 
 FileBytes readPlainFile(const QString& path) {
     PlainFileReader reader(path);
-    return readWhole(reader, std::numeric_limits<qint64>::max());
+    return readWhole(reader, std::numeric_limits<qint64>::max(), path);
 }
 
 FileBytes readPlainFileAt(int folder, const QByteArray& name, qint64 maxBytes) {
     PlainFileReader reader(folder, name);
-    return readWhole(reader, maxBytes);
+    return readWhole(reader, maxBytes, QFile::decodeName(name));
 }
 
 FileBytes readPlainFileBelow(const QString& folder, const QStringList& names, qint64 maxBytes) {
+    const QString subject = (QStringList{folder} + names).join(QLatin1Char('/'));
     if (names.isEmpty()) {
-        return {{}, ReadFailure::Missing};
+        return Failure<ReadFailure>{ReadFailure::Missing, subject};
     }
     int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (qsizetype i = 0; dir >= 0 && i + 1 < names.size(); ++i) {
@@ -126,7 +123,7 @@ FileBytes readPlainFileBelow(const QString& folder, const QStringList& names, qi
         dir = next;
     }
     if (dir < 0) {
-        return {{}, openFailure()};
+        return Failure<ReadFailure>{openFailure(), subject};
     }
     FileBytes read = readPlainFileAt(dir, QFile::encodeName(names.last()), maxBytes);
     ::close(dir);
@@ -142,28 +139,6 @@ ReadFailure nameStatus(const QString& path) {
         return ReadFailure::Link;
     }
     return S_ISREG(status.st_mode) ? ReadFailure::None : ReadFailure::NotPlainFile;
-}
-
-QString readFailureMessage(const QString& path, ReadFailure failure) {
-    const QString shown = QDir::toNativeSeparators(path);
-    switch (failure) {
-    case ReadFailure::None:
-        return QString();
-    case ReadFailure::Missing:
-        return QStringLiteral("No se encontró el archivo «%1».").arg(shown);
-    case ReadFailure::Link:
-        return QStringLiteral("No se leyó «%1»: es un enlace a otro archivo, y el programa no "
-                              "lee a través de enlaces. Borre el enlace o use una copia de la "
-                              "guía descargada de nuevo.")
-            .arg(shown);
-    case ReadFailure::NotPlainFile:
-        return QStringLiteral("No se leyó «%1»: no es un archivo común sino una carpeta, una "
-                              "tubería o un dispositivo.")
-            .arg(shown);
-    case ReadFailure::Unreadable:
-        return QStringLiteral("No se pudo leer el archivo «%1».").arg(shown);
-    }
-    return QString();
 }
 
 } // namespace talvoro

@@ -6,13 +6,16 @@
 // nothing else, at the moment of the read, so a name swapped after the guide was checked is
 // refused all the same.
 
+#include "platform/Result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace talvoro {
 
-// Why a file was not read.
+// Why a file was not read. None is no failure: what nameStatus and PlainFileReader say of a
+// plain file, never the kind of a read that failed.
 enum class ReadFailure {
     None,
     Missing,      // nothing has that name
@@ -27,18 +30,15 @@ inline bool isRefusal(ReadFailure failure) {
     return failure == ReadFailure::Link || failure == ReadFailure::NotPlainFile;
 }
 
-struct [[nodiscard]] FileBytes {
-    QByteArray bytes;
-    ReadFailure failure = ReadFailure::None;
-    bool ok() const { return failure == ReadFailure::None; }
-};
+// A file's bytes, or why they were not read; the failure's subject is the path (or name) read.
+using FileBytes = Result<QByteArray, ReadFailure>;
 
-// The bytes of the plain file at path. On failure the bytes are empty and the failure says why:
-// nothing there, a link or something else than a plain file refused, or a read that failed.
+// The bytes of the plain file at path. Fails with Missing (nothing there), Link or NotPlainFile
+// (refused, nothing read) or Unreadable (a read that failed).
 FileBytes readPlainFile(const QString& path);
 
 // The bytes of the plain file `name` in the folder open as the descriptor `folder`; a file over
-// maxBytes is not read (Unreadable).
+// maxBytes is not read (Unreadable). Fails as readPlainFile does.
 FileBytes readPlainFileAt(int folder, const QByteArray& name, qint64 maxBytes);
 
 // The bytes of the plain file reached from `folder` down `names` (its sub-folders, then the
@@ -71,8 +71,5 @@ private:
 // What stands at the name, looked at as a name (no link is followed): None for a plain file,
 // Missing, Link or NotPlainFile.
 ReadFailure nameStatus(const QString& path);
-
-// The Spanish sentence that names the file and says why it was not read; empty for None.
-QString readFailureMessage(const QString& path, ReadFailure failure);
 
 } // namespace talvoro

@@ -13,7 +13,7 @@ namespace talvoro {
 // Writes the bytes over the file at the start and cuts it to length, creating it when missing.
 // A file written over in place is not forced out to the disk when it is closed, as one emptied
 // first is. False on any failure, which may leave the earlier bytes in part.
-bool overwriteFile(const QString& path, QByteArrayView bytes);
+[[nodiscard]] bool overwriteFile(const QString& path, QByteArrayView bytes);
 
 // A file written under a temporary name beside its target (the target's name, a dot and six
 // letters or digits) and renamed over the target only when complete, so a failure or a stop
@@ -26,11 +26,11 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    bool open();
-    bool write(QByteArrayView bytes);
+    [[nodiscard]] bool open();
+    [[nodiscard]] bool write(QByteArrayView bytes);
     // Forces the bytes to the disk and renames the file over the target. False when anything
     // failed since open, in which case the target is untouched.
-    bool commit();
+    [[nodiscard]] bool commit();
 
 private:
     void discard();
@@ -42,6 +42,6 @@ private:
 };
 
 // Writes the bytes as a ReplacingFile does.
-bool replaceFile(const QString& path, QByteArrayView bytes);
+[[nodiscard]] bool replaceFile(const QString& path, QByteArrayView bytes);
 
 } // namespace talvoro

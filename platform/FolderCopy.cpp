@@ -1,6 +1,7 @@
 #include "platform/FolderCopy.h"
 
 #include "platform/FileCopy.h"
+#include "platform/PlatformTexts.h"
 
 #include <QFile>
 #include <cerrno>
@@ -22,13 +23,18 @@ QString fromPath(const fs::path& path) {
 
 } // namespace
 
-std::optional<FileProblem> copyFolderTree(const QString& from, const QString& to) {
+Failure<FolderFailure> folderFailure(FolderFailure kind, const QString& path,
+                                     const std::error_code& error) {
+    return {kind, path, describeFileError(error)};
+}
+
+Outcome<FolderFailure> copyFolderTree(const QString& from, const QString& to) {
     const fs::path source = toPath(from);
     const fs::path target = toPath(to);
     std::error_code error;
     fs::create_directories(target, error);
     if (error) {
-        return FileProblem{to, error};
+        return folderFailure(FolderFailure::NotMade, to, error);
     }
     fs::recursive_directory_iterator it(source, error);
     for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
@@ -37,7 +43,7 @@ std::optional<FileProblem> copyFolderTree(const QString& from, const QString& to
         // in the tree is left out.
         const fs::file_status status = it->symlink_status(error);
         if (error) {
-            return FileProblem{fromPath(it->path()), error};
+            return folderFailure(FolderFailure::NotCopied, fromPath(it->path()), error);
         }
         if (fs::is_directory(status)) {
             fs::create_directories(copy, error);
@@ -45,38 +51,20 @@ std::optional<FileProblem> copyFolderTree(const QString& from, const QString& to
             // A copy is a new file (or keeps the replaced one's permissions) with its owner
             // able to read and write it, and a link in the way is replaced, never followed.
             errno = 0;
-            if (copyReplacing(fromPath(it->path()), fromPath(copy)) == CopyOutcome::Failed) {
+            const Outcome<CopyFailure> copied = copyReplacing(fromPath(it->path()), fromPath(copy));
+            // A source swapped for a link since the listing is left out as the others are.
+            if (!copied && copied.failure().kind == CopyFailure::NotCopied) {
                 error = std::error_code(errno ? errno : EIO, std::generic_category());
             }
         }
         if (error) {
-            return FileProblem{fromPath(copy), error};
+            return folderFailure(FolderFailure::NotCopied, fromPath(copy), error);
         }
     }
     if (error) {
-        return FileProblem{from, error};
+        return folderFailure(FolderFailure::NotCopied, from, error);
     }
-    return std::nullopt;
-}
-
-QString describeFileError(const std::error_code& error) {
-    switch (error.value()) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("su usuario no tiene permiso para escribir ahí");
-    case EROFS:
-        return QStringLiteral("el disco es de solo lectura");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("no queda espacio libre en el disco");
-    case ENOTDIR:
-    case EEXIST:
-        return QStringLiteral("en su lugar hay un archivo que no es una carpeta");
-    case ENOENT:
-        return QStringLiteral("no existe");
-    default:
-        return QStringLiteral("el sistema devolvió el error %1").arg(error.value());
-    }
+    return {};
 }
 
 } // namespace talvoro

@@ -14,6 +14,6 @@ struct FolderEntry {
 
 // The entries of the folder in the order the system lists them ("." and ".." left out), read in
 // one pass without looking at each file; nothing when the folder cannot be listed.
-std::optional<QVector<FolderEntry>> listFolder(const QString& folder);
+[[nodiscard]] std::optional<QVector<FolderEntry>> listFolder(const QString& folder);
 
 } // namespace talvoro

@@ -18,9 +18,9 @@ namespace talvoro {
 template <typename Kind> struct Failure {
     Kind kind{};
     // The file, folder or name the failure concerns, as the message names it; may be empty.
-    QString subject;
+    QString subject{};
     // The system's reason in Spanish (for instance describeFileError), or empty.
-    QString reason;
+    QString reason{};
 };
 
 template <typename T, typename Kind> class [[nodiscard]] Result {
@@ -35,6 +35,8 @@ public:
     const T& value() const& { return *m_value; }
     T& value() & { return *m_value; }
     T&& value() && { return std::move(*m_value); }
+    // The value of a success, or the fallback for a failure.
+    T value_or(T fallback) const& { return m_value.value_or(std::move(fallback)); }
 
     // The failure; meaningful only when !ok().
     const Failure<Kind>& failure() const { return m_failure; }

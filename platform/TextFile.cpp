@@ -65,7 +65,7 @@ std::optional<ByteLines> readByteLines(const QString& path) {
     if (!read.ok()) {
         return std::nullopt;
     }
-    return ByteLines(std::move(read.bytes));
+    return ByteLines(std::move(read).value());
 }
 
 std::optional<QStringList> readTextLines(const QString& path) {

@@ -40,22 +40,22 @@ QStringList decodeLines(const ByteLines& lines);
 
 // The lines of the plain file at path (see readPlainFile); empty when it cannot be read, or a
 // link, pipe, device or folder has its name.
-std::optional<ByteLines> readByteLines(const QString& path);
+[[nodiscard]] std::optional<ByteLines> readByteLines(const QString& path);
 // The same lines decoded, as strings of their own.
-std::optional<QStringList> readTextLines(const QString& path);
+[[nodiscard]] std::optional<QStringList> readTextLines(const QString& path);
 
 // Creates the file, or writes over the one there and cuts it to length, to hold the text as it
 // stands (a link at the name is replaced, never followed). False on any failure; a failure may
 // leave the earlier text in part.
-bool writeTextBytes(const QString& path, const QString& text);
+[[nodiscard]] bool writeTextBytes(const QString& path, const QString& text);
 
 // Writes the text to a temporary file beside the target and renames it over the target only
 // when everything was written, so a failure leaves an earlier file of that name as it was (a
 // link at the name is replaced, never followed). False on any failure, the temporary file then
 // removed.
-bool writeTextAtomically(const QString& path, const QString& text);
+[[nodiscard]] bool writeTextAtomically(const QString& path, const QString& text);
 // The same for text already encoded.
-bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
+[[nodiscard]] bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
 
 // Whether the file name is a temporary file that an atomic write of a file whose name matches
 // nameFilter (a wildcard such as "*.kse") leaves behind when the program is killed midway: the

@@ -1,8 +1,6 @@
 #include "sessions/FloppyListing.h"
 
-#include "platform/MessagePort.h"
 #include "sessions/FloppyTransfer.h"
-#include "sessions/SessionMessages.h"
 
 #include <QDir>
 
@@ -10,14 +8,9 @@ namespace talvoro {
 
 void listFloppySessions(ExamContext& context, const DrivePort& drives, SessionListView& view,
                         SessionLister list) {
-    MessagePort& messages = *context.messages;
-    if (!messages.confirm(SessionMessages::mayTakeMinutes)) {
-        view.clearFloppyBox();
-        return;
-    }
     const FloppyDrive floppy = findFloppyDrive(drives);
     if (!floppy.ready) {
-        messages.inform(SessionMessages::insertFloppy);
+        view.note({SessionFailure::InsertFloppy});
         view.clearFloppyBox();
         return;
     }
@@ -27,7 +20,7 @@ void listFloppySessions(ExamContext& context, const DrivePort& drives, SessionLi
         list(context, view, root, false);
         return;
     }
-    messages.inform(SessionMessages::noFloppySessionFolder);
+    view.note({SessionFailure::NoFloppySessionFolder});
     view.clearFloppyBox();
 }
 

@@ -10,8 +10,9 @@ class DrivePort;
 // listStartupSessions).
 using SessionLister = bool (*)(ExamContext&, SessionListView&, const QString&, bool);
 
-// A load window's floppy box has just been ticked: after the user agrees to wait, lists the
-// sessions of the removable drive's MisGuias folder, or tells why not and clears the box.
+// A load window's floppy box has just been ticked and the student agreed to wait: lists the
+// sessions of the removable drive's MisGuias folder, or notes why not (InsertFloppy,
+// NoFloppySessionFolder) and clears the box.
 void listFloppySessions(ExamContext& context, const DrivePort& drives, SessionListView& view,
                         SessionLister list);
 

@@ -3,10 +3,8 @@
 #include "platform/FileCopy.h"
 #include "platform/FileReading.h"
 #include "platform/FolderBounds.h"
-#include "platform/MessagePort.h"
 #include "sessions/SessionAttempt.h"
 #include "sessions/SessionMarks.h"
-#include "sessions/SessionMessages.h"
 #include "sessions/SessionMode.h"
 #include "sessions/SessionPlace.h"
 #include "sessions/SessionStore.h"
@@ -47,25 +45,21 @@ const std::array<QString (*)(const QString&), 4> kSidecars = {&marksPath, &place
 // the session goes, so it is never read with the new one. One that is no plain file is skipped.
 bool copySidecar(const QString& source, const QString& target, QStringList& skipped) {
     if (nameStatus(source) != ReadFailure::Missing) {
-        const CopyOutcome outcome = copyReplacing(source, target);
-        if (outcome != CopyOutcome::Skipped) {
-            return outcome == CopyOutcome::Copied;
+        const Outcome<CopyFailure> copied = copyReplacing(source, target);
+        if (copied || copied.failure().kind != CopyFailure::NotPlainFile) {
+            return copied.ok();
         }
         skipped.append(QFileInfo(source).fileName());
     }
     return removeName(target);
 }
 
-void reportSkipped(ExamContext& context, const QStringList& skipped) {
-    if (!skipped.isEmpty()) {
-        context.messages->inform(SessionMessages::filesSkipped.arg(skipped.join(u"\r\n")),
-                                 QString(), MessageIcon::Warning);
-    }
+SessionNotice skippedNotice(const QStringList& skipped) {
+    return {SessionFailure::FilesSkipped, skipped.join(u"\r\n")};
 }
 
-void reportFailedCopy(ExamContext& context, const QString& path) {
-    context.messages->inform(SessionMessages::fileNotCopied.arg(QDir::toNativeSeparators(path)),
-                             QString(), MessageIcon::Warning);
+SessionNotice failedCopy(const QString& path) {
+    return {SessionFailure::FileNotCopied, path};
 }
 
 // root + "/" + the last two folder names of source (…/MisGuias/<guide>/) + "/".
@@ -75,48 +69,42 @@ QString destinationFolder(const QString& root, const QString& source) {
     return QDir::cleanPath(root + QLatin1Char('/') + tail) + QLatin1Char('/');
 }
 
-// Copies the session file, then the pages and the pictures. False when the copy failed; a
-// cancel still counts as done. Only plain files are copied; the names of the others are told
-// once the copy is done.
-bool runCopy(ExamContext& context, CopyProgressView& progress, const QString& source,
-             const QString& sessionFile, const QString& destination) {
+// Copies the session file, then the pages and the pictures; a cancel still counts as done. Only
+// plain files are copied; the names of the others are what a copy that went through returns.
+SessionCopy runCopy(ExamContext& context, CopyProgressView& progress, const QString& source,
+                    const QString& sessionFile, const QString& destination) {
     if (!QDir().mkpath(destination)) {
-        context.messages->inform(SessionMessages::folderNotCreated +
-                                     QDir::toNativeSeparators(destination),
-                                 QString(), MessageIcon::Warning);
-        return false;
+        return SessionNotice{SessionFailure::FolderNotCreated, destination};
     }
     ExamModel& model = context.model;
     progress.open(model.copyFileCount);
     model.copyCancelled = false;
     QStringList skipped;
-    const CopyOutcome session = copyReplacing(source + sessionFile, destination + sessionFile);
-    if (session != CopyOutcome::Copied) {
+    const Outcome<CopyFailure> session =
+        copyReplacing(source + sessionFile, destination + sessionFile);
+    if (!session) {
         progress.close();
-        if (session == CopyOutcome::Skipped) {
-            reportSkipped(context, {sessionFile});
-        } else {
-            reportFailedCopy(context, source + sessionFile);
-        }
-        return false;
+        return session.failure().kind == CopyFailure::NotPlainFile
+                   ? skippedNotice({sessionFile})
+                   : failedCopy(source + sessionFile);
     }
     for (const auto sidecarPath : kSidecars) {
         if (!copySidecar(sidecarPath(source + sessionFile), sidecarPath(destination + sessionFile),
                          skipped)) {
             progress.close();
-            reportFailedCopy(context, sidecarPath(source + sessionFile));
-            return false;
+            return failedCopy(sidecarPath(source + sessionFile));
         }
     }
     qint16 counter = 1;
-    const bool copied =
-        copyMatchingFiles(context, progress, source, isPageFile, destination, counter, skipped) &&
-        copyMatchingFiles(context, progress, source, isPictureFile, destination, counter, skipped);
-    if (copied) {
-        progress.close();
-        reportSkipped(context, skipped);
+    for (const FileMatcher matches : {&isPageFile, &isPictureFile}) {
+        const Outcome<SessionFailure> copied =
+            copyMatchingFiles(context, progress, source, matches, destination, counter, skipped);
+        if (!copied) {
+            return copied.failure();
+        }
     }
-    return copied;
+    progress.close();
+    return skipped;
 }
 
 qint64 measure(ExamModel& model, const QString& folder) {
@@ -127,29 +115,38 @@ qint64 measure(ExamModel& model, const QString& folder) {
     return bytes;
 }
 
-bool copyFromFloppy(ExamContext& context, const TransferPorts& ports,
-                    const QVector<GuideFolderEntry>& list, int listIndex) {
+SessionCopy copyFromFloppy(ExamContext& context, const TransferPorts& ports,
+                           const QVector<GuideFolderEntry>& list, int listIndex) {
     ExamModel& model = context.model;
     const auto location = locateSession(list, listIndex);
     if (!location) {
-        context.messages->inform(SessionMessages::selectSession);
-        return false;
+        return SessionNotice{SessionFailure::SelectSession};
     }
     const qint64 bytes = measure(model, location->folder);
     if (bytes >= ports.drives.freeBytesAt(model.appFolder)) {
-        context.messages->inform(SessionMessages::hardDiskFull);
-        return false;
+        return SessionNotice{SessionFailure::HardDiskFull};
     }
     const QString destination = destinationFolder(model.appFolder, location->folder);
-    if (!runCopy(context, ports.progress, location->folder, location->fileName, destination)) {
-        return false;
+    SessionCopy copy =
+        runCopy(context, ports.progress, location->folder, location->fileName, destination);
+    if (copy) {
+        model.guideFolder = destination;
+        model.guideFileName = location->fileName;
     }
-    model.guideFolder = destination;
-    model.guideFileName = location->fileName;
-    return true;
+    return copy;
 }
 
 } // namespace
+
+SessionNotices copyNotices(const SessionCopy& copy) {
+    if (!copy) {
+        return {copy.failure()};
+    }
+    if (!copy.value().isEmpty()) {
+        return {skippedNotice(copy.value())};
+    }
+    return {};
+}
 
 FloppyDrive findFloppyDrive(const DrivePort& drives) {
     for (const DriveInfo& drive : drives.drives()) {
@@ -186,12 +183,13 @@ void measureSessionFiles(const QString& folder, qint64& totalBytes, qint16& file
     }
 }
 
-bool copyMatchingFiles(ExamContext& context, CopyProgressView& progress, const QString& folder,
-                       FileMatcher matches, const QString& destination, qint16& counter,
-                       QStringList& skipped) {
+Outcome<SessionFailure> copyMatchingFiles(ExamContext& context, CopyProgressView& progress,
+                                          const QString& folder, FileMatcher matches,
+                                          const QString& destination, qint16& counter,
+                                          QStringList& skipped) {
     ExamModel& model = context.model;
     if (model.copyCancelled) {
-        return true;
+        return {};
     }
     for (const QFileInfo& file : filesOf(folder)) {
         if (!matches(file.fileName())) {
@@ -199,18 +197,17 @@ bool copyMatchingFiles(ExamContext& context, CopyProgressView& progress, const Q
         }
         // Only plain files are shown and counted; one swapped since the listing is still
         // refused by the copy.
-        CopyOutcome outcome = CopyOutcome::Skipped;
+        Outcome<CopyFailure> copied = Failure<CopyFailure>{CopyFailure::NotPlainFile};
         if (isPlainFileEntry(file)) {
             progress.processPendingEvents();
             progress.showFile(file.fileName(), counter);
-            outcome = copyReplacing(file.filePath(), destination + file.fileName());
+            copied = copyReplacing(file.filePath(), destination + file.fileName());
         }
-        if (outcome == CopyOutcome::Failed) {
+        if (!copied && copied.failure().kind == CopyFailure::NotCopied) {
             progress.close();
-            reportFailedCopy(context, file.filePath());
-            return false;
+            return failedCopy(file.filePath());
         }
-        if (outcome == CopyOutcome::Skipped) {
+        if (!copied) {
             skipped.append(file.fileName());
             // What was there from an earlier copy would pass for the file now.
             removeName(destination + file.fileName());
@@ -221,39 +218,36 @@ bool copyMatchingFiles(ExamContext& context, CopyProgressView& progress, const Q
             break;
         }
     }
-    return true;
+    return {};
 }
 
-bool copySessionToFloppy(ExamContext& context, const TransferPorts& ports,
-                         const QString& sessionName) {
+SessionCopy copySessionToFloppy(ExamContext& context, const TransferPorts& ports,
+                                const QString& sessionName) {
     ExamModel& model = context.model;
     const qint64 bytes = measure(model, model.guideFolder);
     const FloppyDrive floppy = findFloppyDrive(ports.drives);
     if (!floppy.ready) {
-        context.messages->inform(SessionMessages::insertFloppy);
-        return false;
+        return SessionNotice{SessionFailure::InsertFloppy};
     }
     if (bytes >= floppy.freeBytes) {
-        context.messages->inform(SessionMessages::floppyFull);
-        return false;
+        return SessionNotice{SessionFailure::FloppyFull};
     }
     const QString destination = destinationFolder(floppy.path, model.guideFolder);
     // The drive comes from anywhere: a folder on it that leads off it is not written through.
     if (!isInsideFolder(floppy.path, destination)) {
-        context.messages->inform(
-            SessionMessages::folderLeadsOutside.arg(QDir::toNativeSeparators(destination)),
-            QString(), MessageIcon::Warning);
-        return false;
+        return SessionNotice{SessionFailure::FolderLeadsOutside, destination};
     }
     return runCopy(context, ports.progress, model.guideFolder, sessionName + QStringLiteral(".kse"),
                    destination);
 }
 
-bool copyDialogSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex) {
+SessionCopy copyDialogSessionFromFloppy(ExamContext& context, const TransferPorts& ports,
+                                        int listIndex) {
     return copyFromFloppy(context, ports, context.model.sessionList, listIndex);
 }
 
-bool copyStartupSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex) {
+SessionCopy copyStartupSessionFromFloppy(ExamContext& context, const TransferPorts& ports,
+                                         int listIndex) {
     return copyFromFloppy(context, ports, context.model.startupSessionList, listIndex);
 }
 

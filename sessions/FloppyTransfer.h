@@ -6,6 +6,7 @@
 
 #include "assembly/ExamContext.h"
 #include "platform/Drives.h"
+#include "sessions/SessionFailure.h"
 
 namespace talvoro {
 
@@ -49,23 +50,36 @@ using FileMatcher = bool (*)(const QString& fileName);
 
 // Copies the folder's plain files that match into destination, replacing files of the same name,
 // with progress and cancel. A link, pipe or device of a matching name is not read: its name goes
-// to skipped, and a file of that name at the destination is removed. False when a file could not
-// be copied: the user has been told and the copy stops there.
-bool copyMatchingFiles(ExamContext& context, CopyProgressView& progress, const QString& folder,
-                       FileMatcher matches, const QString& destination, qint16& counter,
-                       QStringList& skipped);
+// to skipped, and a file of that name at the destination is removed. Fails with FileNotCopied
+// (subject: the file) when a file could not be copied; the copy stops there and the files already
+// copied stay.
+Outcome<SessionFailure> copyMatchingFiles(ExamContext& context, CopyProgressView& progress,
+                                          const QString& folder, FileMatcher matches,
+                                          const QString& destination, qint16& counter,
+                                          QStringList& skipped);
+
+// A copy of a session that went through (one the student cancelled too): the names of the files
+// it left out because a link, pipe, device or folder had their name.
+using SessionCopy = Result<QStringList, SessionFailure>;
+
+// What the student is told of a copy: its failure, or the files it left out; nothing otherwise.
+SessionNotices copyNotices(const SessionCopy& copy);
 
 // After a save: copies guideFolder's session sessionName + ".kse" and the guide's pages and
-// pictures of every kind to the removable drive. False when nothing could be done or the copy
-// failed (the user has been told); a copy the user cancelled counts as done. Links and special
-// files are left out, and the user is told their names.
-bool copySessionToFloppy(ExamContext& context, const TransferPorts& ports,
-                         const QString& sessionName);
+// pictures of every kind to the removable drive. Fails with InsertFloppy or FloppyFull (nothing
+// written), FolderLeadsOutside (subject: the folder; nothing written), FolderNotCreated (subject:
+// the folder), FileNotCopied (subject: the file; what was copied before stays) or FilesSkipped
+// when the session file itself is no plain file.
+SessionCopy copySessionToFloppy(ExamContext& context, const TransferPorts& ports,
+                                const QString& sessionName);
 
 // Before a load: copies the session at a position of sessionList (or startupSessionList) from the
 // removable drive into appFolder's MisGuias and points guideFolder and guideFileName at the copy.
-// False, with guideFolder and guideFileName unchanged, when it could not be done.
-bool copyDialogSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex);
-bool copyStartupSessionFromFloppy(ExamContext& context, const TransferPorts& ports, int listIndex);
+// Fails, with guideFolder and guideFileName unchanged, with SelectSession, HardDiskFull or a
+// failure of the copy as copySessionToFloppy has them.
+SessionCopy copyDialogSessionFromFloppy(ExamContext& context, const TransferPorts& ports,
+                                        int listIndex);
+SessionCopy copyStartupSessionFromFloppy(ExamContext& context, const TransferPorts& ports,
+                                         int listIndex);
 
 } // namespace talvoro

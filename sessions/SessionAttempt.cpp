@@ -37,12 +37,15 @@ QString attemptPath(const QString& sessionPath) {
     return path + QStringLiteral(".intento");
 }
 
-bool saveAttemptIdentity(ExamModel& model, const QString& sessionPath) {
+Outcome<SessionFailure> saveAttemptIdentity(ExamModel& model, const QString& sessionPath) {
     const QString& identity = ensureAttemptIdentity(model);
     const std::optional<QString> digest = sessionDigest(sessionPath);
-    return digest && writeTextAtomically(attemptPath(sessionPath), kHeader + kLineEnd + identity +
-                                                                       QLatin1Char('\t') + *digest +
-                                                                       kLineEnd);
+    const QString path = attemptPath(sessionPath);
+    if (!digest || !writeTextAtomically(path, kHeader + kLineEnd + identity + QLatin1Char('\t') +
+                                                  *digest + kLineEnd)) {
+        return SessionNotice{SessionFailure::AttemptIdentityNotSaved, path};
+    }
+    return {};
 }
 
 void resumeAttemptIdentity(ExamModel& model, const QString& sessionPath) {

@@ -9,6 +9,7 @@
 // the work the old identity names.
 
 #include "exam/ExamModel.h"
+#include "sessions/SessionFailure.h"
 
 #include <QString>
 
@@ -18,18 +19,14 @@ namespace talvoro {
 QString attemptPath(const QString& sessionPath);
 
 // Writes the exam's identity, made now when it has none, beside the session just saved at
-// sessionPath. False when the file could not be written.
-bool saveAttemptIdentity(ExamModel& model, const QString& sessionPath);
+// sessionPath. Fails with AttemptIdentityNotSaved when the session cannot be read back or the file
+// could not be written; an earlier identity file then stays, and no longer matches the session.
+Outcome<SessionFailure> saveAttemptIdentity(ExamModel& model, const QString& sessionPath);
 
 // Gives a session just resumed the identity kept beside it. A session without one that matches
 // (saved by an earlier version, copied without it, or changed since) is the work its bytes are:
 // its identity is made from their digest, so resuming it again, or a copy of it, is the same
 // work, and two sessions that differ are two.
 void resumeAttemptIdentity(ExamModel& model, const QString& sessionPath);
-
-// Told when the session was saved but its identity could not be.
-inline const QString kAttemptIdentityNotSavedMessage =
-    QStringLiteral("La sesión se guardó, pero no lo que la une a este intento: si se termina "
-                   "más de una vez, el historial la contará como otro intento.");
 
 } // namespace talvoro

@@ -5,12 +5,10 @@
 #include "assembly/GuideLoader.h"
 #include "exam/SessionWriter.h"
 #include "exam/Spaces.h"
-#include "platform/MessagePort.h"
 #include "progress/MonitorStats.h"
 #include "sessions/FloppyListing.h"
 #include "sessions/SessionAttempt.h"
 #include "sessions/SessionMarks.h"
-#include "sessions/SessionMessages.h"
 #include "sessions/SessionMode.h"
 #include "sessions/SessionNames.h"
 #include "sessions/SessionPlace.h"
@@ -36,22 +34,19 @@ SessionDialog::SessionDialog(ExamContext& context, SessionDialogControls& contro
                              TransferPorts ports)
     : SessionListBehaviour(controls), m_context(context), m_controls(controls), m_ports(ports) {}
 
-void SessionDialog::open(SessionDialogMode mode) {
+SessionNotices SessionDialog::open(SessionDialogMode mode) {
     m_context.model.sessionDialogMode = mode;
     listDialogSessions(m_context, *this, hardDiskSessionRoot(m_context.model), true);
     m_controls.applyTexts(sessionDialogTexts(mode));
+    return takeNotices();
 }
 
-void SessionDialog::floppyBoxClicked() {
-    const bool checked = m_controls.floppyBoxChecked();
+void SessionDialog::followFloppyBox() {
+    // Saving, the copy itself happens on saving; the student has only agreed to wait for it.
     if (m_context.model.sessionDialogMode == SessionDialogMode::Save) {
-        // The copy itself happens on saving; here the user only agrees to wait for it.
-        if (checked && !m_context.messages->confirm(SessionMessages::mayTakeMinutes)) {
-            m_controls.setFloppyBoxChecked(false);
-        }
         return;
     }
-    if (checked) {
+    if (m_controls.floppyBoxChecked()) {
         listFloppySessions(m_context, m_ports.drives, *this, &listDialogSessions);
         return;
     }
@@ -59,85 +54,102 @@ void SessionDialog::floppyBoxClicked() {
     if (QDir(root).exists()) {
         listDialogSessions(m_context, *this, root, true);
     } else {
-        m_context.messages->inform(SessionMessages::noSessions);
+        note({SessionFailure::NoSessions});
     }
 }
 
-void SessionDialog::acceptClicked() {
+void SessionDialog::declineFloppyWait() {
+    if (m_context.model.sessionDialogMode == SessionDialogMode::Save) {
+        m_controls.setFloppyBoxChecked(false);
+    } else {
+        clearFloppyBox();
+    }
+}
+
+bool SessionDialog::wouldLoad() const {
+    return m_context.model.sessionDialogMode == SessionDialogMode::Load &&
+           m_controls.selectedRow() >= 0;
+}
+
+SessionNotices SessionDialog::acceptClicked() {
     if (m_context.model.sessionDialogMode == SessionDialogMode::Save) {
         save();
-        return;
+        return takeNotices();
     }
     const int row = m_controls.selectedRow();
     if (row < 0) {
-        m_context.messages->inform(SessionMessages::selectSession);
-        return;
+        return {{SessionFailure::SelectSession}};
     }
     load(row);
+    return takeNotices();
 }
 
-void SessionDialog::listDoubleClicked() {
+SessionNotices SessionDialog::listDoubleClicked() {
     const int row = m_controls.selectedRow();
     if (row < 0) {
-        return;
+        return {};
     }
     if (m_context.model.sessionDialogMode == SessionDialogMode::Save) {
         if (const auto name = pickSessionName(m_context.model, row)) {
             m_controls.setNameText(*name);
         }
-        return;
+        return {};
     }
     load(row);
+    return takeNotices();
 }
 
 void SessionDialog::save() {
     ExamModel& model = m_context.model;
     const QString name = trimmedSessionName(m_controls.nameText());
     if (name.isEmpty()) {
-        m_context.messages->inform(SessionMessages::enterName);
+        note({SessionFailure::EnterName});
         return;
     }
     if (!isValidSessionName(name) || !isStorableSessionName(name)) {
         m_controls.setNameText(QString());
-        m_context.messages->inform(SessionMessages::forbiddenName);
+        note({SessionFailure::ForbiddenName});
         return;
     }
     recordAnswerOnShow(m_context);
-    if (!saveSession(model, *m_context.messages, name)) {
+    const Outcome<SessionWriteFailure> saved = saveSession(model, name);
+    if (!saved) {
+        note({SessionFailure::SessionNotSaved, saved.failure().subject});
         return;
     }
     const QString sessionPath = model.guideFolder + name + QStringLiteral(".kse");
-    if (!saveMarks(model, sessionPath)) {
-        m_context.messages->inform(kMarksNotSavedMessage, QString(), MessageIcon::Warning);
+    // The session is saved; what fails beside it is told, and the save goes on.
+    for (const Outcome<SessionFailure>& beside :
+         {saveMarks(model, sessionPath), savePlace(m_context, sessionPath),
+          saveSessionMode(model, sessionPath), saveAttemptIdentity(model, sessionPath)}) {
+        if (!beside) {
+            note(beside.failure());
+        }
     }
-    if (!savePlace(m_context, sessionPath)) {
-        m_context.messages->inform(kPlaceNotSavedMessage, QString(), MessageIcon::Warning);
-    }
-    if (const Outcome<SessionModeFailure> kept = saveSessionMode(model, sessionPath); !kept) {
-        m_context.messages->inform(sessionModeMessage(kept.failure()), QString(),
-                                   MessageIcon::Warning);
-    }
-    if (!saveAttemptIdentity(model, sessionPath)) {
-        m_context.messages->inform(kAttemptIdentityNotSavedMessage, QString(),
-                                   MessageIcon::Warning);
-    }
-    if (m_controls.floppyBoxChecked() && !copySessionToFloppy(m_context, m_ports, name)) {
-        clearFloppyBox();
-        return;
+    if (m_controls.floppyBoxChecked()) {
+        const SessionCopy copy = copySessionToFloppy(m_context, m_ports, name);
+        for (const SessionNotice& notice : copyNotices(copy)) {
+            note(notice);
+        }
+        if (!copy) {
+            clearFloppyBox();
+            return;
+        }
     }
     m_controls.sessionSaved();
     m_controls.closeDialog();
 }
 
 void SessionDialog::load(int row) {
-    if (!m_context.messages->confirm(SessionMessages::loseCurrentSession)) {
-        return;
-    }
     ExamModel& model = m_context.model;
     const QString openFolder = model.guideFolder;
     const QString openFile = model.guideFileName;
     if (m_controls.floppyBoxChecked()) {
-        if (!copyDialogSessionFromFloppy(m_context, m_ports, row)) {
+        const SessionCopy copy = copyDialogSessionFromFloppy(m_context, m_ports, row);
+        for (const SessionNotice& notice : copyNotices(copy)) {
+            note(notice);
+        }
+        if (!copy) {
             return;
         }
     } else {
@@ -145,21 +157,26 @@ void SessionDialog::load(int row) {
     }
     const Result<ExamNotices, ExamFailure> loaded = loadGuide(m_context, LoadMode::ResumeSession);
     if (!loaded) {
-        m_context.messages->show(describe(loaded.failure()));
+        m_loadNotices = {loaded.failure()};
         // The open exam stays, and so must the folder its saves go to.
         model.guideFolder = openFolder;
         model.guideFileName = openFile;
         return;
     }
-    for (const UserMessage& message : describe(loaded.value())) {
-        m_context.messages->show(message);
+    m_loadNotices = loaded.value();
+    const QString sessionPath = model.guideFolder + model.guideFileName;
+    if (const Result<bool, SessionFailure> marks = loadMarks(model, sessionPath); !marks) {
+        note(marks.failure());
     }
-    if (loadMarks(model, model.guideFolder + model.guideFileName) == MarksStatus::Damaged) {
-        m_context.messages->inform(kMarksDamagedMessage, QString(), MessageIcon::Warning);
+    const ResumedPlace resumed = resumeSavedPlace(m_context, sessionPath);
+    m_loadNotices += resumed.moves;
+    if (!resumed.place) {
+        note(resumed.place.failure());
     }
-    resumeSavedPlace(m_context, model.guideFolder + model.guideFileName);
-    resumeAttemptIdentity(model, model.guideFolder + model.guideFileName);
-    resumeModeOfSession(m_context);
+    resumeAttemptIdentity(model, sessionPath);
+    if (const Outcome<SessionFailure> mode = resumeModeOfSession(m_context); !mode) {
+        note(mode.failure());
+    }
     refreshMonitorStats(model, m_context.monitor);
     m_controls.closeDialog();
 }

@@ -3,6 +3,7 @@
 // The save-and-load session dialog's behaviour, apart from its widgets: one dialog that saves the
 // session in progress or loads another one into the open exam.
 
+#include "assembly/ExamFailure.h"
 #include "sessions/FloppyTransfer.h"
 #include "sessions/SessionStore.h"
 
@@ -36,10 +37,19 @@ public:
     SessionDialog(ExamContext& context, SessionDialogControls& controls, TransferPorts ports);
 
     // Opening from the exam window: lists the hard disk's sessions and sets the mode's texts.
-    void open(SessionDialogMode mode);
-    void floppyBoxClicked() override; // chkDisk, after its value changed
-    void acceptClicked();             // cmdAceptar
-    void listDoubleClicked();         // lstListaArchivos
+    [[nodiscard]] SessionNotices open(SessionDialogMode mode);
+    // Whether acceptClicked or listDoubleClicked would now load a session over the exam in
+    // progress; the window then has the student agree (SessionTexts::loseCurrentSession) first.
+    bool wouldLoad() const;
+    [[nodiscard]] SessionNotices acceptClicked();     // cmdAceptar
+    [[nodiscard]] SessionNotices listDoubleClicked(); // lstListaArchivos
+    // What loading the chosen session's guide had to tell, for the window to show before the
+    // session's own notices; empty after any other action.
+    [[nodiscard]] ExamNotices takeLoadNotices() { return std::exchange(m_loadNotices, {}); }
+
+protected:
+    void followFloppyBox() override; // chkDisk, after its value changed
+    void declineFloppyWait() override;
 
 private:
     void save();
@@ -48,6 +58,7 @@ private:
     ExamContext& m_context;
     SessionDialogControls& m_controls;
     TransferPorts m_ports;
+    ExamNotices m_loadNotices;
 };
 
 // The session name typed in without its leading and trailing spaces.

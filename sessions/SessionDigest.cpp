@@ -12,7 +12,7 @@ std::optional<QString> sessionDigest(const QString& sessionPath) {
         return std::nullopt;
     }
     return QString::fromLatin1(
-        QCryptographicHash::hash(session.bytes, QCryptographicHash::Sha256).toHex());
+        QCryptographicHash::hash(session.value(), QCryptographicHash::Sha256).toHex());
 }
 
 } // namespace talvoro

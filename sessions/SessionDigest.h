@@ -10,6 +10,6 @@
 namespace talvoro {
 
 // The digest in lower-case hexadecimal; none when the session is no plain file that can be read.
-std::optional<QString> sessionDigest(const QString& sessionPath);
+[[nodiscard]] std::optional<QString> sessionDigest(const QString& sessionPath);
 
 } // namespace talvoro

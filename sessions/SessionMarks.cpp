@@ -49,7 +49,7 @@ QVector<int> sessionLines(const ExamModel& model) {
     return lines;
 }
 
-bool saveMarks(const ExamModel& model, const QString& sessionPath) {
+Outcome<SessionFailure> saveMarks(const ExamModel& model, const QString& sessionPath) {
     const QString path = marksPath(sessionPath);
     removeAtomicWriteLeftovers(QFileInfo(path).path(), QStringLiteral("*.marcas"));
     const QVector<int> lines = sessionLines(model);
@@ -61,20 +61,23 @@ bool saveMarks(const ExamModel& model, const QString& sessionPath) {
                     kLineEnd;
         }
     }
-    if (text.isEmpty()) {
-        return !QFileInfo::exists(path) || QFile::remove(path);
+    const bool saved = text.isEmpty() ? !QFileInfo::exists(path) || QFile::remove(path)
+                                      : writeTextAtomically(path, kHeader + kLineEnd + text);
+    if (!saved) {
+        return SessionNotice{SessionFailure::MarksNotSaved, path};
     }
-    return writeTextAtomically(path, kHeader + kLineEnd + text);
+    return {};
 }
 
-MarksStatus loadMarks(ExamModel& model, const QString& sessionPath) {
+Result<bool, SessionFailure> loadMarks(ExamModel& model, const QString& sessionPath) {
     const QString path = marksPath(sessionPath);
     if (!QFileInfo::exists(path)) {
-        return MarksStatus::None;
+        return false;
     }
+    const SessionNotice damaged{SessionFailure::MarksDamaged, path};
     const std::optional<QStringList> lines = readTextLines(path);
     if (!lines || lines->isEmpty() || lines->first() != kHeader) {
-        return MarksStatus::Damaged;
+        return damaged;
     }
     const int lineCount = storedQuestionLines(model);
     QVector<int> marked;
@@ -85,14 +88,14 @@ MarksStatus loadMarks(ExamModel& model, const QString& sessionPath) {
         if (fields.size() != 2 || !numeric || index < 0 || index >= lineCount ||
             model.questions[index].kind != kKindQuestion ||
             model.questions[index].pageFile != fields[1]) {
-            return MarksStatus::Damaged;
+            return damaged;
         }
         marked.append(index);
     }
     for (const int index : marked) {
         model.answers[index].marked = true;
     }
-    return MarksStatus::Read;
+    return true;
 }
 
 } // namespace talvoro

@@ -6,6 +6,7 @@
 // and its page file, tab-separated, Windows-1252, CR LF.
 
 #include "exam/ExamModel.h"
+#include "sessions/SessionFailure.h"
 
 #include <QString>
 
@@ -19,27 +20,14 @@ QString marksPath(const QString& sessionPath);
 QVector<int> sessionLines(const ExamModel& model);
 
 // Writes the marks of the exam beside sessionPath, or removes an earlier marks file when nothing
-// is marked. False when the file could not be written or removed. Leftover temporary files of
-// marks written when the program was killed midway are removed first.
-bool saveMarks(const ExamModel& model, const QString& sessionPath);
+// is marked. Fails with MarksNotSaved when the file could not be written or removed; an earlier
+// marks file then stays as it was. Leftover temporary files of marks written when the program
+// was killed midway are removed first.
+Outcome<SessionFailure> saveMarks(const ExamModel& model, const QString& sessionPath);
 
-enum class MarksStatus {
-    None,    // no marks file
-    Read,    // the marks are set
-    Damaged, // not a marks file of this session: no mark is set
-};
-
-// Sets the marks of a resumed session from the file beside sessionPath. The exam's questions
-// are in session file order then.
-MarksStatus loadMarks(ExamModel& model, const QString& sessionPath);
-
-// Told when the marks file is damaged.
-inline const QString kMarksDamagedMessage =
-    QStringLiteral("Las marcas de revisión de esta sesión no se pudieron leer y no se tendrán "
-                   "en cuenta; la sesión se abre sin preguntas marcadas.");
-
-// Told when the session was saved but its marks could not be.
-inline const QString kMarksNotSavedMessage =
-    QStringLiteral("La sesión se guardó, pero sus marcas de revisión no se pudieron guardar.");
+// Sets the marks of a resumed session from the file beside sessionPath: true when a marks file
+// was read, false when there is none. The exam's questions are in session file order then.
+// Fails with MarksDamaged, no mark set, when the file is not a marks file of this session.
+Result<bool, SessionFailure> loadMarks(ExamModel& model, const QString& sessionPath);
 
 } // namespace talvoro

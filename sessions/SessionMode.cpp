@@ -2,7 +2,6 @@
 
 #include "exam/ExamModeNames.h"
 #include "platform/FileReading.h"
-#include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 #include "progress/Countdown.h"
 #include "sessions/SessionDigest.h"
@@ -22,7 +21,7 @@ const QString kLineEnd = QStringLiteral("\r\n");
 constexpr qint64 kMaxBytes = 4096;
 constexpr int kMaxSecondsLeft = kLongestTimeLimitMinutes * 60;
 
-Failure<SessionModeFailure> failure(SessionModeFailure kind, const QString& path) {
+Failure<SessionFailure> failure(SessionFailure kind, const QString& path) {
     return {kind, QFileInfo(path).fileName(), QString()};
 }
 
@@ -41,11 +40,11 @@ QString modePath(const QString& sessionPath) {
     return sessionSidePath(sessionPath, QStringLiteral(".modo"));
 }
 
-Outcome<SessionModeFailure> saveSessionMode(const ExamModel& model, const QString& sessionPath) {
+Outcome<SessionFailure> saveSessionMode(const ExamModel& model, const QString& sessionPath) {
     const QString path = modePath(sessionPath);
     if (model.mode == ExamMode::Exam) {
         if (nameStatus(path) != ReadFailure::Missing && !QFile::remove(path)) {
-            return failure(SessionModeFailure::NotSaved, path);
+            return failure(SessionFailure::ModeNotSaved, path);
         }
         return {};
     }
@@ -55,24 +54,24 @@ Outcome<SessionModeFailure> saveSessionMode(const ExamModel& model, const QStrin
     if (!digest || !writeTextAtomically(path, kSessionField + *digest + kLineEnd + kHeader +
                                                   kLineEnd + examModeName(model.mode) +
                                                   QLatin1Char('\t') + seconds + kLineEnd)) {
-        return failure(SessionModeFailure::NotSaved, path);
+        return failure(SessionFailure::ModeNotSaved, path);
     }
     return {};
 }
 
-Outcome<SessionModeFailure> resumeSessionMode(ExamModel& model, const QString& sessionPath) {
+Outcome<SessionFailure> resumeSessionMode(ExamModel& model, const QString& sessionPath) {
     model.mode = ExamMode::Exam;
     model.secondsLeft = 0;
     const QString path = modePath(sessionPath);
     const QFileInfo file(path);
     const FileBytes bytes = readPlainFileBelow(file.path(), {file.fileName()}, kMaxBytes);
-    if (bytes.failure == ReadFailure::Missing) {
+    if (!bytes.ok() && bytes.failure().kind == ReadFailure::Missing) {
         return {};
     }
     if (!bytes.ok()) {
-        return failure(SessionModeFailure::Damaged, path);
+        return failure(SessionFailure::ModeDamaged, path);
     }
-    const QStringList lines = decodeLines(ByteLines(bytes.bytes));
+    const QStringList lines = decodeLines(ByteLines(bytes.value()));
     const std::optional<QString> digest = sessionDigest(sessionPath);
     if (lines.isEmpty() || !digest || lines.first() != kSessionField + *digest) {
         return {}; // not this session's
@@ -83,36 +82,19 @@ Outcome<SessionModeFailure> resumeSessionMode(ExamModel& model, const QString& s
     const bool timed = mode == ExamMode::MockExam;
     if (lines.size() != 3 || lines[1] != kHeader || fields.size() != 2 || !mode ||
         *mode == ExamMode::Exam || (timed ? !seconds : !fields[1].isEmpty())) {
-        return failure(SessionModeFailure::Damaged, path);
+        return failure(SessionFailure::ModeDamaged, path);
     }
     model.mode = *mode;
     model.secondsLeft = timed ? *seconds : 0;
     return {};
 }
 
-void resumeModeOfSession(ExamContext& context) {
+Outcome<SessionFailure> resumeModeOfSession(ExamContext& context) {
     ExamModel& model = context.model;
-    if (const Outcome<SessionModeFailure> resumed =
-            resumeSessionMode(model, model.guideFolder + model.guideFileName);
-        !resumed) {
-        context.messages->inform(sessionModeMessage(resumed.failure()), QString(),
-                                 MessageIcon::Warning);
-    }
+    const Outcome<SessionFailure> resumed =
+        resumeSessionMode(model, model.guideFolder + model.guideFileName);
     showCountdown(model, context.monitor);
-}
-
-QString sessionModeMessage(const Failure<SessionModeFailure>& failure) {
-    switch (failure.kind) {
-    case SessionModeFailure::NotSaved:
-        break;
-    case SessionModeFailure::Damaged:
-        return QStringLiteral("No se pudo leer cómo se hacía esta sesión («%1»): sigue como "
-                              "«Examen», sin límite de tiempo.")
-            .arg(failure.subject);
-    }
-    return QStringLiteral("La sesión se guardó, pero no cómo se hace («%1»): al cargarla "
-                          "seguirá como «Examen», sin límite de tiempo.")
-        .arg(failure.subject);
+    return resumed;
 }
 
 } // namespace talvoro

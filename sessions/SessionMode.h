@@ -13,32 +13,26 @@
 #include "assembly/ExamContext.h"
 #include "exam/ExamModel.h"
 #include "platform/Result.h"
+#include "sessions/SessionFailure.h"
 
 #include <QString>
 
 namespace talvoro {
 
-enum class SessionModeFailure {
-    NotSaved, // the file could not be written or an earlier one removed
-    Damaged,  // the file names this session but cannot be read as a way of taking it
-};
-
 // sessionPath with ".kse" replaced by ".modo".
 QString modePath(const QString& sessionPath);
 
 // Writes the exam's way beside the session just saved at sessionPath, or removes an earlier
-// file for an "Examen".
-Outcome<SessionModeFailure> saveSessionMode(const ExamModel& model, const QString& sessionPath);
+// file for an "Examen". Fails with ModeNotSaved when the file cannot be written or the earlier
+// one removed.
+Outcome<SessionFailure> saveSessionMode(const ExamModel& model, const QString& sessionPath);
 
 // Sets the way of a session just resumed, and its seconds left, from the file beside it; an
-// "Examen" without one. On failure the session is an "Examen".
-Outcome<SessionModeFailure> resumeSessionMode(ExamModel& model, const QString& sessionPath);
+// "Examen" without one. Fails with ModeDamaged when the file names this session but cannot be
+// read; the session is then an "Examen". A file of another session is passed over.
+Outcome<SessionFailure> resumeSessionMode(ExamModel& model, const QString& sessionPath);
 
-// resumeSessionMode for the session the exam just resumed, telling the student of a failure; the
-// monitor shows the time left.
-void resumeModeOfSession(ExamContext& context);
-
-// What the student is told of a failure.
-QString sessionModeMessage(const Failure<SessionModeFailure>& failure);
+// resumeSessionMode for the session the exam just resumed; the monitor shows the time left.
+[[nodiscard]] Outcome<SessionFailure> resumeModeOfSession(ExamContext& context);
 
 } // namespace talvoro

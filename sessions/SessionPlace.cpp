@@ -1,10 +1,8 @@
 #include "sessions/SessionPlace.h"
 
-#include "assembly/AssemblyTexts.h"
 #include "assembly/Navigation.h"
 #include "grid/CellLookup.h"
 #include "platform/FileReading.h"
-#include "platform/MessagePort.h"
 #include "platform/TextFile.h"
 #include "sessions/SessionDigest.h"
 #include "sessions/SessionMarks.h"
@@ -38,13 +36,14 @@ QString placePath(const QString& sessionPath) {
     return sessionSidePath(sessionPath, QStringLiteral(".lugar"));
 }
 
-bool savePlace(const ExamContext& context, const QString& sessionPath) {
+Outcome<SessionFailure> savePlace(const ExamContext& context, const QString& sessionPath) {
     const ExamModel& model = context.model;
     const QVector<int> lines = sessionLines(model);
     const bool questionOnShow = model.currentKind == kKindQuestion;
     const QString session = sessionLine(sessionPath);
+    const SessionNotice notSaved{SessionFailure::PlaceNotSaved, placePath(sessionPath)};
     if (session.isEmpty()) {
-        return false;
+        return notSaved;
     }
     QString text = session + kLineEnd + kHeader + kLineEnd;
     const int count = qMin(storedQuestionLines(model), int(lines.size()));
@@ -58,7 +57,10 @@ bool savePlace(const ExamContext& context, const QString& sessionPath) {
                 QLatin1Char('\t') + QLatin1Char(onShow ? '1' : '0') + QLatin1Char('\t') +
                 (onShow ? filterOnShow(context.sectionList) : QString()) + kLineEnd;
     }
-    return writeTextAtomically(placePath(sessionPath), text);
+    if (!writeTextAtomically(placePath(sessionPath), text)) {
+        return notSaved;
+    }
+    return {};
 }
 
 SessionPlace loadPlace(ExamModel& model, const QString& sessionPath) {
@@ -105,37 +107,36 @@ SessionPlace loadPlace(ExamModel& model, const QString& sessionPath) {
     return place;
 }
 
-void resumeAtPlace(ExamContext& context, const SessionPlace& place) {
+ExamNotices resumeAtPlace(ExamContext& context, const SessionPlace& place) {
     ExamModel& model = context.model;
     if (place.questionOnShow < 0) {
-        return;
+        return {};
     }
     const int section =
         place.section.isEmpty() ? 0 : int(context.sectionList.items().indexOf(place.section));
-    const auto tell = [&context](const ExamNotices& notices) {
-        for (const UserMessage& message : describe(notices)) {
-            context.messages->show(message);
-        }
-    };
+    ExamNotices notices;
     if (section > 0) {
-        tell(chooseSection(context, section));
+        notices += chooseSection(context, section);
     }
     for (qint16 row = 0; row <= model.gridEndRow; ++row) {
         for (qint16 column = 0; column < kGridColumns; ++column) {
             if (itemAtCell(model, row, column) == place.questionOnShow) {
-                tell(clickCell(context, row, column));
-                return;
+                notices += clickCell(context, row, column);
+                return notices;
             }
         }
     }
+    return notices;
 }
 
-void resumeSavedPlace(ExamContext& context, const QString& sessionPath) {
+ResumedPlace resumeSavedPlace(ExamContext& context, const QString& sessionPath) {
     const SessionPlace place = loadPlace(context.model, sessionPath);
+    ExamNotices moves = resumeAtPlace(context, place);
     if (place.damagedLines > 0) {
-        context.messages->inform(kPlaceDamagedMessage, QString(), MessageIcon::Warning);
+        return {std::move(moves),
+                SessionNotice{SessionFailure::PlaceDamaged, placePath(sessionPath), QString()}};
     }
-    resumeAtPlace(context, place);
+    return {std::move(moves), {}};
 }
 
 } // namespace talvoro

@@ -13,6 +13,8 @@
 // named their session.
 
 #include "assembly/ExamContext.h"
+#include "assembly/ExamFailure.h"
+#include "sessions/SessionFailure.h"
 
 #include <QString>
 
@@ -21,8 +23,9 @@ namespace talvoro {
 // sessionPath with ".kse" replaced by ".lugar".
 QString placePath(const QString& sessionPath);
 
-// Writes where the exam stands beside sessionPath. False when the file could not be written.
-bool savePlace(const ExamContext& context, const QString& sessionPath);
+// Writes where the exam stands beside sessionPath. Fails with PlaceNotSaved when the session
+// cannot be read back or the file could not be written; an earlier place file then stays.
+Outcome<SessionFailure> savePlace(const ExamContext& context, const QString& sessionPath);
 
 struct SessionPlace {
     bool found = false;      // a place file was there
@@ -37,23 +40,19 @@ struct SessionPlace {
 SessionPlace loadPlace(ExamModel& model, const QString& sessionPath);
 
 // Shows the grid filtered by the place's section and the question on show then, as the user's
-// choice and click would. A section or question no longer there leaves the exam at its start.
-void resumeAtPlace(ExamContext& context, const SessionPlace& place);
+// choice and click would, and returns what those moves had to tell. A section or question no
+// longer there leaves the exam at its start.
+[[nodiscard]] ExamNotices resumeAtPlace(ExamContext& context, const SessionPlace& place);
 
-// loadPlace and resumeAtPlace for a session just resumed, telling the user of a damaged file.
-void resumeSavedPlace(ExamContext& context, const QString& sessionPath);
+// What resuming a session at its saved place has to tell: the moves' notices, and the place
+// file's outcome, PlaceDamaged when lines of it were passed over (what could be read is resumed
+// all the same).
+struct ResumedPlace {
+    ExamNotices moves;
+    Outcome<SessionFailure> place;
+};
 
-// Told once when the place file has damaged lines.
-inline const QString kPlaceDamagedMessage =
-    QStringLiteral("Parte de lo que se guardó de esta sesión sobre la pregunta en pantalla y el "
-                   "tiempo de cada pregunta no se pudo leer y no se tendrá en cuenta.");
-
-// Said in the exam window's status bar once a session is saved.
-inline const QString kSessionSavedNotice = QStringLiteral("Sesión guardada");
-
-// Told when the session was saved but its place could not be.
-inline const QString kPlaceNotSavedMessage =
-    QStringLiteral("La sesión se guardó, pero no la pregunta en pantalla ni el tiempo de cada "
-                   "pregunta.");
+// loadPlace and resumeAtPlace for a session just resumed.
+[[nodiscard]] ResumedPlace resumeSavedPlace(ExamContext& context, const QString& sessionPath);
 
 } // namespace talvoro

@@ -1,8 +1,5 @@
 #include "sessions/SessionStore.h"
 
-#include "platform/MessagePort.h"
-#include "sessions/SessionMessages.h"
-
 #include <QDir>
 
 namespace talvoro {
@@ -38,8 +35,8 @@ QStringList allNames(const QVector<GuideFolderEntry>& list) {
 // Steps shared by both listings; after an empty floppy `relist` lists the hard disk again.
 // True when the listing that ends on show holds a session.
 template <class Relist>
-bool listSessions(ExamContext& context, QVector<GuideFolderEntry>& list, SessionListView& view,
-                  const QString& rootFolder, bool onHardDisk, Relist relist) {
+bool listSessions(QVector<GuideFolderEntry>& list, SessionListView& view, const QString& rootFolder,
+                  bool onHardDisk, Relist relist) {
     list = findSessionFiles(rootFolder);
     const QStringList names = allNames(list);
     view.showSessionNames(names);
@@ -47,11 +44,11 @@ bool listSessions(ExamContext& context, QVector<GuideFolderEntry>& list, Session
         return true;
     }
     if (onHardDisk) {
-        context.messages->inform(SessionMessages::noSessions);
+        view.note({SessionFailure::NoSessions});
         return false;
     }
     const bool found = relist();
-    context.messages->inform(SessionMessages::noSessionsOnFloppy);
+    view.note({SessionFailure::NoSessionsOnFloppy});
     view.clearFloppyBox();
     return found;
 }
@@ -65,23 +62,37 @@ void selectSession(ExamModel& model, const QVector<GuideFolderEntry>& list, int 
 
 } // namespace
 
+SessionNotices SessionListBehaviour::floppyBoxClicked() {
+    followFloppyBox();
+    return takeNotices();
+}
+
+SessionNotices SessionListBehaviour::floppyWaitDeclined() {
+    declineFloppyWait();
+    return takeNotices();
+}
+
+void SessionListBehaviour::clearFloppyBox() {
+    m_list.setFloppyBoxChecked(false);
+    followFloppyBox();
+}
+
 QString hardDiskSessionRoot(const ExamModel& model) {
     return model.appFolder + QStringLiteral("/MisGuias/");
 }
 
 bool listDialogSessions(ExamContext& context, SessionListView& view, const QString& rootFolder,
                         bool onHardDisk) {
-    return listSessions(context, context.model.sessionList, view, rootFolder, onHardDisk, [&] {
+    return listSessions(context.model.sessionList, view, rootFolder, onHardDisk, [&] {
         return listDialogSessions(context, view, hardDiskSessionRoot(context.model), true);
     });
 }
 
 bool listStartupSessions(ExamContext& context, SessionListView& view, const QString& rootFolder,
                          bool onHardDisk) {
-    return listSessions(
-        context, context.model.startupSessionList, view, rootFolder, onHardDisk, [&] {
-            return listStartupSessions(context, view, hardDiskSessionRoot(context.model), true);
-        });
+    return listSessions(context.model.startupSessionList, view, rootFolder, onHardDisk, [&] {
+        return listStartupSessions(context, view, hardDiskSessionRoot(context.model), true);
+    });
 }
 
 std::optional<SessionLocation> locateSession(const QVector<GuideFolderEntry>& list, int listIndex) {

@@ -4,8 +4,10 @@
 // position in a list is turned back into a folder and a file name. No session file is read.
 
 #include "assembly/ExamContext.h"
+#include "sessions/SessionFailure.h"
 
 #include <optional>
+#include <utility>
 
 namespace talvoro {
 
@@ -17,6 +19,8 @@ public:
     virtual void showSessionNames(const QStringList& names) = 0;
     // Clears the window's floppy check box and runs its click handling, as a user's click does.
     virtual void clearFloppyBox() = 0;
+    // Keeps what the student must be told, for the window to show once the action is done.
+    virtual void note(SessionNotice notice) = 0;
 };
 
 // The controls both session windows have: the list of saved sessions and the floppy box.
@@ -31,22 +35,34 @@ public:
 };
 
 // A session window's behaviour as the listings see it: the names go to the window's list, and
-// clearing the floppy box runs the window's handling of a click on it.
+// clearing the floppy box runs the window's handling of a click on it. Each action returns what
+// the student must be told, in order, for the window to show; it shows nothing itself.
 class SessionListBehaviour : public SessionListView {
 public:
     explicit SessionListBehaviour(SessionListControls& list) : m_list(list) {}
 
-    // The floppy box, after its value changed.
-    virtual void floppyBoxClicked() = 0;
+    // The floppy box, after its value changed. When it was ticked, the window has had the
+    // student agree to wait (SessionTexts::mayTakeMinutes) first.
+    [[nodiscard]] SessionNotices floppyBoxClicked();
+    // The student did not agree to wait for the removable drive: the box is cleared again.
+    [[nodiscard]] SessionNotices floppyWaitDeclined();
 
     void showSessionNames(const QStringList& names) override { m_list.showSessionNames(names); }
-    void clearFloppyBox() override {
-        m_list.setFloppyBoxChecked(false);
-        floppyBoxClicked();
-    }
+    void clearFloppyBox() override;
+    void note(SessionNotice notice) override { m_notices.append(std::move(notice)); }
+
+    // The notices kept since the last call, which clears them.
+    [[nodiscard]] SessionNotices takeNotices() { return std::exchange(m_notices, {}); }
+
+protected:
+    // What a change of the floppy box does, its notices kept by note().
+    virtual void followFloppyBox() = 0;
+    // By default a declined wait clears the box as a user's click would.
+    virtual void declineFloppyWait() { clearFloppyBox(); }
 
 private:
     SessionListControls& m_list;
+    SessionNotices m_notices;
 };
 
 // A session located in a list: its folder (ending with '/') and file name.
@@ -60,8 +76,8 @@ QString hardDiskSessionRoot(const ExamModel& model);
 
 // Fill sessionList (or startupSessionList) and its control from the direct sub-folders of
 // rootFolder (ending with '/'): the hard-disk root when onHardDisk, else the floppy's MisGuias.
-// Nothing on the floppy lists the hard disk again, tells the user and clears the floppy box.
-// True when the list on show holds a session.
+// Nothing on the floppy lists the hard disk again, notes NoSessionsOnFloppy and clears the floppy
+// box; an empty hard disk notes NoSessions. True when the list on show holds a session.
 bool listDialogSessions(ExamContext& context, SessionListView& view, const QString& rootFolder,
                         bool onHardDisk);
 bool listStartupSessions(ExamContext& context, SessionListView& view, const QString& rootFolder,

@@ -1,8 +1,6 @@
 #include "sessions/StartupSessions.h"
 
-#include "platform/MessagePort.h"
 #include "sessions/FloppyListing.h"
-#include "sessions/SessionMessages.h"
 
 #include <QDir>
 
@@ -12,7 +10,7 @@ StartupSessionChoice::StartupSessionChoice(ExamContext& context, StartupSessionC
                                            TransferPorts ports)
     : SessionListBehaviour(controls), m_context(context), m_controls(controls), m_ports(ports) {}
 
-void StartupSessionChoice::floppyBoxClicked() {
+void StartupSessionChoice::followFloppyBox() {
     if (m_controls.floppyBoxChecked()) {
         listFloppySessions(m_context, m_ports.drives, *this, &listStartupSessions);
         return;
@@ -22,24 +20,23 @@ void StartupSessionChoice::floppyBoxClicked() {
         listStartupSessions(m_context, *this, root, true);
         return;
     }
-    m_context.messages->inform(SessionMessages::noSessions);
+    note({SessionFailure::NoSessions});
     m_controls.backToSelector();
 }
 
-bool StartupSessionChoice::continueClicked() {
+SessionCopy StartupSessionChoice::continueClicked() {
     ExamModel& model = m_context.model;
     model.newSession = false;
     const int row = m_controls.selectedRow();
     // An empty list (the floppy and the hard disk hold no session) has nothing to resume.
     if (row < 0) {
-        m_context.messages->inform(SessionMessages::selectSession);
-        return false;
+        return SessionNotice{SessionFailure::SelectSession};
     }
     if (m_controls.floppyBoxChecked()) {
         return copyStartupSessionFromFloppy(m_context, m_ports, row);
     }
     selectStartupSession(model, row);
-    return true;
+    return QStringList();
 }
 
 } // namespace talvoro

@@ -21,9 +21,13 @@ public:
     StartupSessionChoice(ExamContext& context, StartupSessionControls& controls,
                          TransferPorts ports);
 
-    void floppyBoxClicked() override; // the removable-drive box, after its value changed
-    // "Continuar": true when the chosen session is ready for the exam window to load.
-    bool continueClicked();
+    // "Continuar": succeeds when the chosen session is ready for the exam window to load, with
+    // the files a copy from the removable drive left out. Fails with SelectSession when none is
+    // chosen, or as copyStartupSessionFromFloppy fails.
+    SessionCopy continueClicked();
+
+protected:
+    void followFloppyBox() override; // the removable-drive box, after its value changed
 
 private:
     ExamContext& m_context;

@@ -33,35 +33,35 @@ QString partInTheWay(const QString& folder) {
 }
 
 // Makes the folder and checks that the user can create files in it.
-std::optional<FileProblem> makeWritableFolder(const QString& folder) {
+Outcome<FolderFailure> makeWritableFolder(const QString& folder) {
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error) {
-        return FileProblem{partInTheWay(folder), error};
+        return folderFailure(FolderFailure::NotMade, partInTheWay(folder), error);
     }
     if (access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
-        return FileProblem{folder, lastError()};
+        return folderFailure(FolderFailure::Unwritable, folder, lastError());
     }
-    return std::nullopt;
+    return {};
 }
 
 // Copies the shipped guide folder under a hidden name beside its destination, then renames it.
-std::optional<FileProblem> copyGuideFolder(const QString& from, const QString& guides,
-                                           const QString& name) {
+Outcome<FolderFailure> copyGuideFolder(const QString& from, const QString& guides,
+                                       const QString& name) {
     const QString destination = guides + QLatin1Char('/') + name;
     const QString partial = guides + QStringLiteral("/.") + name + QStringLiteral(".copia");
     QDir(partial).removeRecursively();
-    if (auto problem = copyFolderTree(from, partial)) {
+    if (Outcome<FolderFailure> copied = copyFolderTree(from, partial); !copied) {
         QDir(partial).removeRecursively();
-        return problem;
+        return copied;
     }
     if (std::rename(QFile::encodeName(partial).constData(),
                     QFile::encodeName(destination).constData()) != 0) {
         const std::error_code error = lastError();
         QDir(partial).removeRecursively();
-        return FileProblem{destination, error};
+        return folderFailure(FolderFailure::NotCopied, destination, error);
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -83,31 +83,33 @@ QString writableGuides(const ProgramFolders& folders) {
     return folders.writable + kGuides;
 }
 
-std::optional<FileProblem> prepareWritableFolder(const ProgramFolders& folders) {
+Outcome<FolderFailure> prepareWritableFolder(const ProgramFolders& folders) {
     if (!folders.installed) {
-        return std::nullopt;
+        return {};
     }
     const QString guides = writableGuides(folders);
-    if (auto problem = makeWritableFolder(guides)) {
-        return problem;
+    if (Outcome<FolderFailure> made = makeWritableFolder(guides); !made) {
+        return made;
     }
     const QDir shippedGuides(folders.shipped + kGuides);
     for (const QString& name : shippedGuides.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (QFileInfo::exists(guides + QLatin1Char('/') + name)) {
             continue;
         }
-        if (auto problem = copyGuideFolder(shippedGuides.filePath(name), guides, name)) {
-            return problem;
+        if (Outcome<FolderFailure> copied =
+                copyGuideFolder(shippedGuides.filePath(name), guides, name);
+            !copied) {
+            return copied;
         }
     }
-    return std::nullopt;
+    return {};
 }
 
-QString writableFolderMessage(const FileProblem& problem) {
+QString writableFolderMessage(const Failure<FolderFailure>& failure) {
     return QStringLiteral("El programa no puede preparar la carpeta donde guarda su trabajo:\n\n"
                           "%1\n\n"
                           "Motivo: %2.\n\nEl programa se cerrará.")
-        .arg(QDir::toNativeSeparators(problem.path), describeFileError(problem.error));
+        .arg(QDir::toNativeSeparators(failure.subject), failure.reason);
 }
 
 } // namespace talvoro

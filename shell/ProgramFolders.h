@@ -34,10 +34,11 @@ QString writableGuides(const ProgramFolders& folders);
 // When installed: makes the writable MisGuias and copies into it each shipped guide folder it
 // lacks. A guide folder the student already has is left as it is. Each copy is made under a
 // hidden name and renamed once complete, so an interrupted copy is made again at the next start.
-// Returns what failed; nothing to do and nothing returned from a program folder.
-std::optional<FileProblem> prepareWritableFolder(const ProgramFolders& folders);
+// Fails with NotMade, Unwritable or NotCopied (a guide folder's copy, removed again); nothing to
+// do from a program folder.
+Outcome<FolderFailure> prepareWritableFolder(const ProgramFolders& folders);
 
 // The message for a writable folder the program cannot prepare: it names the folder and why.
-QString writableFolderMessage(const FileProblem& problem);
+QString writableFolderMessage(const Failure<FolderFailure>& failure);
 
 } // namespace talvoro

@@ -222,10 +222,10 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
 bool appendAttemptAnswers(const QString& path, const AttemptAnswers& attempt) {
     // A link or other special file at the name holds no records: the write replaces it.
     FileBytes old = readPlainFile(path);
-    if (old.failure == ReadFailure::Unreadable) {
+    if (!old.ok() && old.failure().kind == ReadFailure::Unreadable) {
         return false;
     }
-    QByteArray bytes = std::move(old.bytes);
+    QByteArray bytes = old.value_or(QByteArray());
     if (!attempt.identity.isEmpty()) {
         const QByteArray identity = attempt.identity.toLatin1();
         bytes = withoutLines(bytes, [&](QByteArrayView line) {

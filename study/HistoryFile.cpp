@@ -471,11 +471,11 @@ Result<HistoryAppended, HistoryFailure> appendToHistory(const QString& path,
     QByteArray bytes = encodeWindows1252(historyHeader() + kLineEnd);
     // A link or other special file at the name is no history: the write replaces it.
     const FileBytes read = readPlainFile(path);
-    if (read.failure == ReadFailure::Unreadable) {
+    if (!read.ok() && read.failure().kind == ReadFailure::Unreadable) {
         return unwritten;
     }
     if (read.ok()) {
-        const QByteArray& old = read.bytes;
+        const QByteArray& old = read.value();
         if (isHistory(ByteLines(old))) {
             bytes = attempt.identity.isEmpty() ? old : withoutLines(old, [&](QByteArrayView line) {
                 return isLineOf(line, attempt.identity);

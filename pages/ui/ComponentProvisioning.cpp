@@ -3,6 +3,7 @@
 #include "pages/ScriptHost.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/MessagePort.h"
+#include "platform/PlatformTexts.h"
 #include "platform/ui/Cabinet.h"
 
 #include <QFileInfo>
@@ -25,7 +26,7 @@ bool ComponentProvisioning::provide(const PageObject& object, const QString& pag
     if (cabinet.isEmpty()) {
         return true;
     }
-    const ComponentResult installed =
+    const ComponentOutcome installed =
         installComponentCabinet(cabinet, object.classId, m_shippedLibrary);
     if (installed.ok() || usable) {
         return true;
@@ -37,7 +38,7 @@ bool ComponentProvisioning::provide(const PageObject& object, const QString& pag
                                  .toUpper();
     if (m_messages && !m_reportedClasses.contains(classKey)) {
         m_reportedClasses.insert(classKey);
-        m_messages->inform(installed.error +
+        m_messages->inform(describe(installed.failure()).text +
                                QStringLiteral(" Mientras tanto las respuestas no se guardarán."),
                            QString(), MessageIcon::Warning);
     }

@@ -9,6 +9,7 @@
 #include "pages/ui/RequestFilter.h"
 #include "platform/FileReading.h"
 #include "platform/MessagePort.h"
+#include "platform/PlatformTexts.h"
 #include "platform/TextFile.h"
 
 #include <QChildEvent>
@@ -44,7 +45,7 @@ void hideComponentObjects(QWebEnginePage* page) {
 
 QString readPage(const QString& path) {
     const FileBytes read = readPlainFile(path);
-    return read.ok() ? decodeWindows1252(read.bytes) : QString();
+    return read.ok() ? decodeWindows1252(read.value()) : QString();
 }
 
 // The view's own short page in place of one it cannot show.
@@ -181,29 +182,29 @@ void HtmlView::answerClicked(const QString& letter) {
         return;
     }
     // A component that could not be installed was told once already, when the page came.
-    const ComponentResult result = saveAnswer(letter);
-    if (result.ok()) {
+    const QString notSaved = answerNotSaved(letter);
+    if (notSaved.isEmpty()) {
         emit answerSaved(answerFilePath(*m_shown.script), letter.trimmed());
         return;
     }
     if (m_messages && !m_shown.componentUnavailable) {
         m_messages->inform(QStringLiteral("No se pudo guardar la respuesta %1. %2")
-                               .arg(letter.trimmed(), result.error),
+                               .arg(letter.trimmed(), notSaved),
                            QString(), MessageIcon::Warning);
     }
 }
 
-ComponentResult HtmlView::saveAnswer(const QString& letter) const {
+QString HtmlView::answerNotSaved(const QString& letter) const {
     // Only a letter A to E among the options of the page on show is an answer.
     if (!m_shown.script) {
-        return ComponentResult::failure(
-            QStringLiteral("La página no dice dónde guardarla; elija la opción en el panel de "
-                           "respuestas."));
+        return QStringLiteral("La página no dice dónde guardarla; elija la opción en el panel de "
+                              "respuestas.");
     }
     if (letter.size() != 1 || !m_shown.letters.contains(letter)) {
-        return ComponentResult::failure(QStringLiteral("La página no tiene esa opción."));
+        return QStringLiteral("La página no tiene esa opción.");
     }
-    return runAnswerScript(*m_shown.script, letter);
+    const ComponentOutcome saved = runAnswerScript(*m_shown.script, letter);
+    return saved ? QString() : describe(saved.failure()).text;
 }
 
 void HtmlView::loadingChanged(const QWebEngineLoadingInfo& info) {

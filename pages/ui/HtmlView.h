@@ -90,7 +90,8 @@ private:
 
     void startLoad(const QString& path, const std::optional<AnswerPageFacts>& facts);
     void answerClicked(const QString& letter);
-    ComponentResult saveAnswer(const QString& letter) const;
+    // Empty when the answer was saved; otherwise why not, in Spanish.
+    QString answerNotSaved(const QString& letter) const;
     void loadingChanged(const QWebEngineLoadingInfo& info);
     void rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status);
     void endRenderer();

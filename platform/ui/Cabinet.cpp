@@ -3,6 +3,7 @@
 #include "RespoltCabinetDigest.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/FileReading.h"
+#include "platform/PlatformTexts.h"
 #include "platform/TextFile.h"
 
 #include <QCryptographicHash>
@@ -83,43 +84,39 @@ QString shippedComponentLibrary(const QString& shippedFolder) {
     return QDir::cleanPath(shippedFolder + QStringLiteral("/" TALVORO_SHIPPED_COMPONENT));
 }
 
-ComponentResult installComponentCabinet(const QString& cabinetPath, const QString& classId,
-                                        const QString& shippedLibrary) {
+ComponentOutcome installComponentCabinet(const QString& cabinetPath, const QString& classId,
+                                         const QString& shippedLibrary) {
     const QString name = QFileInfo(cabinetPath).fileName();
+    const auto failed = [&name](ComponentFailure kind, const QString& reason = QString()) {
+        return Failure<ComponentFailure>{kind, name, reason};
+    };
     const FileBytes read = readPlainFile(cabinetPath);
     if (!read.ok()) {
-        return ComponentResult::failure(
-            isRefusal(read.failure) ? readFailureMessage(cabinetPath, read.failure)
-                                    : QStringLiteral("No se pudo leer el archivo %1.").arg(name));
+        return failed(ComponentFailure::CabinetUnreadable,
+                      isRefusal(read.failure().kind)
+                          ? readFailureMessage(cabinetPath, read.failure().kind)
+                          : QString());
     }
-    const QByteArray& bytes = read.bytes;
+    const QByteArray& bytes = read.value();
     const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
     if (digest != QByteArray(kRespoltCabinetSha256)) {
-        return ComponentResult::failure(
-            QStringLiteral("El archivo %1 no es el componente que acompaña a este programa; "
-                           "por seguridad no se instaló.")
-                .arg(name));
+        return failed(ComponentFailure::CabinetNotShipped);
     }
     if (!shippedLibrary.isEmpty() && QFileInfo::exists(shippedLibrary)) {
-        const ComponentResult registered = registerComponentLibrary(shippedLibrary);
+        const ComponentOutcome registered = registerComponentLibrary(shippedLibrary);
         const std::optional<RegisteredClass> found = findClassById(classId);
         if (registered.ok() && !(found && found->library == shippedLibrary)) {
-            return ComponentResult::failure(
-                QStringLiteral("El componente %1 no contiene el que la página necesita.")
-                    .arg(shippedLibrary));
+            return Failure<ComponentFailure>{ComponentFailure::ShippedLacksClass, shippedLibrary};
         }
         return registered;
     }
     const QString folder = componentInstallFolder();
     if (!QDir().mkpath(folder) || !unpack(bytes, folder)) {
-        return ComponentResult::failure(
-            QStringLiteral("No se pudo desempacar el archivo %1 en %2.").arg(name, folder));
+        return failed(ComponentFailure::CabinetNotUnpacked, folder);
     }
     const QString library = libraryForClass(folder, classId);
     if (library.isEmpty()) {
-        return ComponentResult::failure(
-            QStringLiteral("El archivo %1 no contiene el componente que la página necesita.")
-                .arg(name));
+        return failed(ComponentFailure::CabinetLacksClass);
     }
     return registerComponentLibrary(library);
 }

@@ -1,8 +1,10 @@
 #include "sessions/ui/LoadSessionWindow.h"
 
+#include "platform/MessagePort.h"
 #include "sessions/SessionSummary.h"
 
 #include "sessions/ui/CopyFilesWindow.h"
+#include "sessions/ui/ShownNotices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,11 +13,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace talvoro {
 
 LoadSessionWindow::LoadSessionWindow(ExamContext& context)
-    : m_copyWindow(new CopyFilesWindow(context.model, this)), m_sessions(new QComboBox(this)),
+    : m_context(context), m_copyWindow(new CopyFilesWindow(context.model, this)),
+      m_sessions(new QComboBox(this)),
       m_floppy(new QCheckBox(QStringLiteral("Recuperar sesiones  de disco flexible"), this)),
       m_summary(new QLabel(this)), m_choice(context, *this, {m_drives, *m_copyWindow}) {
     const QString title = QStringLiteral("Cargar sesión salvada");
@@ -73,9 +77,14 @@ LoadSessionWindow::LoadSessionWindow(ExamContext& context)
 
     connect(quit, &QAction::triggered, this, &LoadSessionWindow::quitRequested);
     connect(back, &QPushButton::clicked, this, &LoadSessionWindow::backRequested);
-    connect(m_floppy, &QCheckBox::clicked, this, [this] { m_choice.floppyBoxClicked(); });
+    connect(m_floppy, &QCheckBox::clicked, this, [this](bool ticked) {
+        followFloppyClick(*m_context.messages, m_choice, ticked);
+        finish({});
+    });
     connect(next, &QPushButton::clicked, this, [this] {
-        if (m_choice.continueClicked()) {
+        const SessionCopy chosen = m_choice.continueClicked();
+        showNotices(*m_context.messages, copyNotices(chosen));
+        if (chosen) {
             emit sessionChosen();
         }
     });
@@ -101,8 +110,18 @@ void LoadSessionWindow::setFloppyBoxChecked(bool checked) {
     m_floppy->setChecked(checked);
 }
 
-void LoadSessionWindow::backToSelector() {
-    emit backRequested();
+bool LoadSessionWindow::listHardDiskSessions() {
+    const bool found =
+        listStartupSessions(m_context, m_choice, hardDiskSessionRoot(m_context.model), true);
+    finish(m_choice.takeNotices());
+    return found;
+}
+
+void LoadSessionWindow::finish(const SessionNotices& notices) {
+    showNotices(*m_context.messages, notices);
+    if (std::exchange(m_leaving, false)) {
+        emit backRequested();
+    }
 }
 
 } // namespace talvoro

@@ -23,13 +23,16 @@ public:
     ~LoadSessionWindow() override;
 
     // The list the start-up listing fills.
-    SessionListView& sessionList() { return m_choice; }
+    // Lists the hard disk's sessions into the window, telling the student when there is none.
+    // False when there is none to choose.
+    bool listHardDiskSessions();
 
     void showSessionNames(const QStringList& names) override;
     int selectedRow() const override;
     bool floppyBoxChecked() const override;
     void setFloppyBoxChecked(bool checked) override;
-    void backToSelector() override;
+    // Waits until what the action tells has been shown.
+    void backToSelector() override { m_leaving = true; }
 
 signals:
     void backRequested(); // "Regresar", or no session left to choose
@@ -37,6 +40,11 @@ signals:
     void quitRequested(); // "&Salir"
 
 private:
+    // Shows what an action of the window tells, then goes back to the first choice if it must.
+    void finish(const SessionNotices& notices);
+
+    ExamContext& m_context;
+    bool m_leaving = false;
     SystemDrives m_drives;
     CopyFilesWindow* m_copyWindow;
     QComboBox* m_sessions;

@@ -1,8 +1,12 @@
 #include "sessions/ui/SessionDialogWindow.h"
 
+#include "assembly/AssemblyTexts.h"
+#include "platform/MessagePort.h"
 #include "sessions/SessionSummary.h"
+#include "sessions/SessionTexts.h"
 
 #include "sessions/ui/CopyFilesWindow.h"
+#include "sessions/ui/ShownNotices.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -12,6 +16,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace talvoro {
 
@@ -25,7 +30,8 @@ template <class W> W* named(W* widget, const char* name) {
 } // namespace
 
 SessionDialogWindow::SessionDialogWindow(ExamContext& context, QWidget* examWindow)
-    : QWidget(examWindow, Qt::Dialog), m_copyWindow(new CopyFilesWindow(context.model, this)),
+    : QWidget(examWindow, Qt::Dialog), m_messages(*context.messages),
+      m_copyWindow(new CopyFilesWindow(context.model, this)),
       m_heading(named(new QLabel(QStringLiteral("Guardar la sesión"), this), "lblEncabezado")),
       m_sessions(named(new QListWidget(this), "lstListaArchivos")),
       m_nameLabel(named(new QLabel(QStringLiteral("Nombre del archivo:"), this), "lblArchivo")),
@@ -65,25 +71,35 @@ SessionDialogWindow::SessionDialogWindow(ExamContext& context, QWidget* examWind
     m_summary->setAccessibleName(QStringLiteral("Sesión seleccionada"));
     resize(560, 360);
 
-    connect(m_accept, &QPushButton::clicked, this, [this] { m_dialog.acceptClicked(); });
+    const auto accept = [this] {
+        if (agreesToLoad()) {
+            finish(m_dialog.acceptClicked());
+        }
+    };
+    connect(m_accept, &QPushButton::clicked, this, accept);
     // The selected session's guide, save time and progress, beside the list.
     connect(m_sessions, &QListWidget::currentRowChanged, this, [this, &context](int row) {
         m_summary->setText(sessionSummaryText(context.model.sessionList, row));
     });
-    connect(m_name, &QLineEdit::returnPressed, this, [this] { m_dialog.acceptClicked(); });
-    connect(cancel, &QPushButton::clicked, this, &SessionDialogWindow::closeDialog);
+    connect(m_name, &QLineEdit::returnPressed, this, accept);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, cancel,
             &QPushButton::click);
-    connect(m_floppy, &QCheckBox::clicked, this, [this] { m_dialog.floppyBoxClicked(); });
+    connect(m_floppy, &QCheckBox::clicked, this,
+            [this](bool ticked) { followFloppyClick(m_messages, m_dialog, ticked); });
     // Activated by a double click and by Enter alike, so the list works from the keyboard.
-    connect(m_sessions, &QListWidget::itemActivated, this,
-            [this] { m_dialog.listDoubleClicked(); });
+    connect(m_sessions, &QListWidget::itemActivated, this, [this] {
+        if (agreesToLoad()) {
+            finish(m_dialog.listDoubleClicked());
+        }
+    });
 }
 
 SessionDialogWindow::~SessionDialogWindow() = default;
 
 void SessionDialogWindow::openIn(SessionDialogMode mode) {
-    m_dialog.open(mode);
+    const SessionNotices notices = m_dialog.open(mode);
+    showNotices(m_messages, notices);
     show();
     raise();
     activateWindow();
@@ -133,8 +149,21 @@ void SessionDialogWindow::setFloppyBoxChecked(bool checked) {
     m_floppy->setChecked(checked);
 }
 
-void SessionDialogWindow::closeDialog() {
-    hide();
+void SessionDialogWindow::finish(const SessionNotices& notices) {
+    for (const UserMessage& message : describe(m_dialog.takeLoadNotices())) {
+        m_messages.show(message);
+    }
+    showNotices(m_messages, notices);
+    if (std::exchange(m_saved, false)) {
+        emit saved();
+    }
+    if (std::exchange(m_closing, false)) {
+        hide();
+    }
+}
+
+bool SessionDialogWindow::agreesToLoad() {
+    return !m_dialog.wouldLoad() || m_messages.confirm(SessionTexts::loseCurrentSession);
 }
 
 } // namespace talvoro

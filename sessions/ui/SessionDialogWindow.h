@@ -34,13 +34,22 @@ public:
     void setNameText(const QString& text) override;
     bool floppyBoxChecked() const override;
     void setFloppyBoxChecked(bool checked) override;
-    void closeDialog() override;
-    void sessionSaved() override { emit saved(); }
+    // Both wait until what the action tells has been shown.
+    void closeDialog() override { m_closing = true; }
+    void sessionSaved() override { m_saved = true; }
 
 signals:
     void saved(); // a session was saved; the dialog closes next
 
 private:
+    // Shows what an action of the dialog tells, then lets the save be known and the dialog close.
+    void finish(const SessionNotices& notices);
+    // Loading replaces the exam in progress: the student agrees first.
+    bool agreesToLoad();
+
+    MessagePort& m_messages;
+    bool m_closing = false;
+    bool m_saved = false;
     SystemDrives m_drives;
     CopyFilesWindow* m_copyWindow;
     QLabel* m_heading;

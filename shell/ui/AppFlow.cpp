@@ -1,6 +1,7 @@
 #include "shell/ui/AppFlow.h"
 
 #include "assembly/AnswerRecording.h"
+#include "assembly/AssemblyTexts.h"
 #include "assembly/ui/ExamWindow.h"
 #include "exam/RandomBetween.h"
 #include "platform/ui/DesktopEditorLauncher.h"
@@ -13,10 +14,10 @@
 #include "results/ui/SpreadsheetBackend.h"
 #include "sessions/SessionAttempt.h"
 #include "sessions/SessionMarks.h"
-#include "sessions/SessionMessages.h"
 #include "sessions/SessionMode.h"
 #include "sessions/SessionPlace.h"
 #include "sessions/SessionStore.h"
+#include "sessions/SessionTexts.h"
 #include "sessions/ui/LoadSessionWindow.h"
 #include "sessions/ui/SessionDialogWindow.h"
 #include "shell/BankImportStep.h"
@@ -246,14 +247,22 @@ void AppFlow::showExamWindow() {
     m_searchIndex.buildFor(model);
     rememberGuideOnShow();
     connectStudyAnswers(window);
-    if (!model.newSession &&
-        loadMarks(model, model.guideFolder + model.guideFileName) == MarksStatus::Damaged) {
-        m_messages->inform(kMarksDamagedMessage, QString(), MessageIcon::Warning);
-    }
     if (!model.newSession) {
-        resumeSavedPlace(m_context, model.guideFolder + model.guideFileName);
-        resumeAttemptIdentity(model, model.guideFolder + model.guideFileName);
-        resumeModeOfSession(m_context);
+        const QString sessionPath = model.guideFolder + model.guideFileName;
+        if (const Result<bool, SessionFailure> marks = loadMarks(model, sessionPath); !marks) {
+            m_messages->show(describe(marks.failure()));
+        }
+        const ResumedPlace resumed = resumeSavedPlace(m_context, sessionPath);
+        for (const UserMessage& message : describe(resumed.moves)) {
+            m_messages->show(message);
+        }
+        if (!resumed.place) {
+            m_messages->show(describe(resumed.place.failure()));
+        }
+        resumeAttemptIdentity(model, sessionPath);
+        if (const Outcome<SessionFailure> mode = resumeModeOfSession(m_context); !mode) {
+            m_messages->show(describe(mode.failure()));
+        }
     }
 }
 
@@ -298,8 +307,7 @@ void AppFlow::connectStudyAnswers(ExamWindow* window) {
 
 void AppFlow::showLoadSessionWindow() {
     auto* window = new LoadSessionWindow(m_context);
-    if (!listStartupSessions(m_context, window->sessionList(), hardDiskSessionRoot(m_context.model),
-                             true)) {
+    if (!window->listHardDiskSessions()) {
         delete window;
         return;
     }
@@ -329,7 +337,7 @@ void AppFlow::closeSessionDialog() {
 
 void AppFlow::startNewSession() {
     ExamModel& model = m_context.model;
-    if (!m_messages->confirm(SessionMessages::loseCurrentSession)) {
+    if (!m_messages->confirm(SessionTexts::loseCurrentSession)) {
         return;
     }
     resetSessionState(model, m_folders);
@@ -435,7 +443,7 @@ void AppFlow::sessionSaved() {
     if (m_stopAfterSave) {
         closeExamAndQuit();
     } else if (m_examWindow) {
-        StatusNotice::notice(m_examWindow->statusBar())->show(kSessionSavedNotice);
+        StatusNotice::notice(m_examWindow->statusBar())->show(SessionTexts::sessionSaved);
     }
 }
 

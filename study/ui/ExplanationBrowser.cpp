@@ -51,7 +51,8 @@ QVariant ExplanationBrowser::loadResource(int type, const QUrl& name) {
     }
     QImage picture;
     if (const std::optional<QStringList> parts = pathInsideFolder(m_folder, name)) {
-        picture = QImage::fromData(readPlainFileBelow(m_folder, *parts, kMaxPictureBytes).bytes);
+        picture = QImage::fromData(
+            readPlainFileBelow(m_folder, *parts, kMaxPictureBytes).value_or(QByteArray()));
     }
     if (picture.isNull()) {
         picture = QImage(1, 1, QImage::Format_ARGB32);

@@ -3,6 +3,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/ComponentRuntime.h"
+#include "platform/PlatformTexts.h"
 #include "platform/TextFile.h"
 #include "tests/support/ComponentSandbox.h"
 #include "tests/support/QStringPrinter.h"
@@ -34,14 +35,14 @@ protected:
     }
 
     // CreateAnswerFile(folder, name, answer); the folder as the method left it.
-    ComponentResult createAnswerFile(QString& folder, const QString& name, const QString& answer) {
+    ComponentOutcome createAnswerFile(QString& folder, const QString& name, const QString& answer) {
         CreatedComponent created = createComponent(kProgId);
-        if (!created.object) {
-            return created.result;
+        if (!created) {
+            return created.failure();
         }
         QStringList arguments{folder, name, answer};
-        const ComponentResult result =
-            created.object->call(QStringLiteral("CreateAnswerFile"), arguments);
+        const ComponentOutcome result =
+            created.value()->call(QStringLiteral("CreateAnswerFile"), arguments);
         folder = arguments.value(0);
         return result;
     }
@@ -68,7 +69,7 @@ TEST_F(AnswerWriter, CollapsesDoubledBackslashesLeftToRightAndHandsThePathBack) 
         // back, and nothing lands outside the test's own folder.
         const QString missing = guideFolder + QStringLiteral("no-existe/");
         QString folder = missing + QString::fromUtf8(c.given);
-        createAnswerFile(folder, QStringLiteral("answer1.dat"), QStringLiteral("A"));
+        EXPECT_FALSE(createAnswerFile(folder, QStringLiteral("answer1.dat"), QStringLiteral("A")));
         EXPECT_EQ(folder, missing + QString::fromUtf8(c.collapsed)) << c.given;
     }
 }
@@ -129,20 +130,20 @@ TEST_F(AnswerWriter, LinkAtTheAnswerNameIsReplacedNotWrittenThrough) {
 
 TEST_F(AnswerWriter, RunTimeErrorsComeBackAsFailures) {
     QString missing = sandbox.dataFolder() + QStringLiteral("/no/existe/");
-    const ComponentResult result =
+    const ComponentOutcome result =
         createAnswerFile(missing, QStringLiteral("answer1.dat"), QStringLiteral("A"));
     EXPECT_FALSE(result.ok());
-    EXPECT_TRUE(result.error.contains(QStringLiteral("No se pudo crear")))
-        << result.error.toStdString();
+    EXPECT_TRUE(describe(result.failure()).text.contains(QStringLiteral("No se pudo crear")))
+        << describe(result.failure()).text.toStdString();
 
     CreatedComponent created = createComponent(kProgId);
-    ASSERT_TRUE(created.object);
+    ASSERT_TRUE(created);
     QStringList two{guideFolder, QStringLiteral("answer1.dat")};
-    EXPECT_FALSE(created.object->call(QStringLiteral("CreateAnswerFile"), two).ok());
+    EXPECT_FALSE(created.value()->call(QStringLiteral("CreateAnswerFile"), two).ok());
     QStringList three{guideFolder, QStringLiteral("answer1.dat"), QStringLiteral("A")};
-    EXPECT_FALSE(created.object->call(QStringLiteral("DeleteEverything"), three).ok());
+    EXPECT_FALSE(created.value()->call(QStringLiteral("DeleteEverything"), three).ok());
     // Method names are not case-sensitive, as in any automation call.
-    EXPECT_TRUE(created.object->call(QStringLiteral("createanswerfile"), three).ok());
+    EXPECT_TRUE(created.value()->call(QStringLiteral("createanswerfile"), three).ok());
 }
 
 TEST(ComponentRegistration, RegisterRecordsTheClassAndUnregisterRemovesIt) {
@@ -177,9 +178,9 @@ TEST(ComponentRegistration, RegisterRecordsTheClassAndUnregisterRemovesIt) {
     ASSERT_TRUE(unregisterComponentLibrary(library).ok());
     EXPECT_FALSE(findClassByProgrammaticId(kProgId));
     EXPECT_EQ(*readTextLines(componentRegistryPath()), QStringList{foreign});
-    const CreatedComponent created = createComponent(kProgId);
-    EXPECT_FALSE(created.object);
-    EXPECT_TRUE(created.result.error.contains(QStringLiteral("no está instalado")));
+    CreatedComponent created = createComponent(kProgId);
+    EXPECT_FALSE(created);
+    EXPECT_TRUE(describe(created.failure()).text.contains(QStringLiteral("no está instalado")));
 }
 
 TEST(ComponentRegistration, MissingLibraryIsReportedNotFatal) {

@@ -73,7 +73,7 @@ TEST(AttemptAnswersFile, ADamagedLineCostsOnlyThatLineAndAppendingKeepsIt) {
                       "g\t2027-01-02T10:00:00\t0\tB\tC\t0\t3\t0",        // no question 0
                       "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\tBAB", // a letter twice
                       "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\tBAF", // no such letter
-                      "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\t\tRepaso",     // no such way
+                      "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\t\tRepaso",        // no such way
                       "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\t\tEstudio\t1\t1", // too long
                       "g\t2027-01-02T10:00:00\t8\tB\tC\t0\t3\t1\t\tBCA"});
     const AttemptAnswersRead read = readAttemptAnswers(path);

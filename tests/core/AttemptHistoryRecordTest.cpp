@@ -64,7 +64,7 @@ protected:
 TEST_F(RecordAttemptTest, ANewAndAResumedSessionAreAttemptsAtTheirGuideWithGuideNumbers) {
     auto fresh = start(kGuide + QStringLiteral(".kgu"), LoadMode::NewSession);
     answerFirstNine(fresh->context.model);
-    ASSERT_TRUE(saveSession(fresh->context.model, fresh->messages, QStringLiteral("uno")));
+    ASSERT_TRUE(saveSession(fresh->context.model, QStringLiteral("uno")));
     EXPECT_TRUE(recordAttempt(fresh->context.model, kFinished).outcome);
 
     // A retake of every question holds the guide's questions as well; the guide still wins.
@@ -96,7 +96,7 @@ TEST_F(RecordAttemptTest, ANewAndAResumedSessionAreAttemptsAtTheirGuideWithGuide
 TEST_F(RecordAttemptTest, AResumedSessionsGuideIsFoundOnceAndKept) {
     auto fresh = start(kGuide + QStringLiteral(".kgu"), LoadMode::NewSession);
     answerFirstNine(fresh->context.model);
-    ASSERT_TRUE(saveSession(fresh->context.model, fresh->messages, QStringLiteral("uno")));
+    ASSERT_TRUE(saveSession(fresh->context.model, QStringLiteral("uno")));
     auto resumed = start(QStringLiteral("uno.kse"), LoadMode::ResumeSession);
     ExamModel& model = resumed->context.model;
     ASSERT_TRUE(guideOfExam(model));
@@ -115,7 +115,7 @@ TEST_F(RecordAttemptTest, AResumedSessionsGuideIsFoundOnceAndKept) {
 
 TEST_F(RecordAttemptTest, ASessionOfAGuideThatChangedSinceIsNotRecorded) {
     auto fresh = start(kGuide + QStringLiteral(".kgu"), LoadMode::NewSession);
-    ASSERT_TRUE(saveSession(fresh->context.model, fresh->messages, QStringLiteral("uno")));
+    ASSERT_TRUE(saveSession(fresh->context.model, QStringLiteral("uno")));
     QStringList lines = readTextLines(folder.filePath(kGuide + QStringLiteral(".kgu"))).value();
     lines.last().replace(QStringLiteral("pregunta42.htm"), QStringLiteral("pregunta43.htm"));
     writeLines(folder.filePath(kGuide + QStringLiteral(".kgu")), lines);

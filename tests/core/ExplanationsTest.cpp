@@ -1,5 +1,6 @@
 #include "exam/Explanations.h"
 
+#include "exam/ExamTexts.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
 

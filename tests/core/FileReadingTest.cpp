@@ -5,6 +5,7 @@
 #include "platform/FileReading.h"
 #include "platform/FileCopy.h"
 #include "platform/FolderCopy.h"
+#include "platform/PlatformTexts.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -66,8 +67,8 @@ TEST_F(FileReading, OnlyAPlainFileAtTheNameIsReadOrCopied) {
         const bool plain = c.failure == ReadFailure::None;
 
         const FileBytes read = readPlainFile(path);
-        EXPECT_EQ(read.failure, c.failure);
-        EXPECT_EQ(read.bytes, plain ? kOutsideBytes : QByteArray());
+        EXPECT_EQ(read.ok() ? ReadFailure::None : read.failure().kind, c.failure);
+        EXPECT_EQ(read.value_or(QByteArray()), plain ? kOutsideBytes : QByteArray());
         EXPECT_EQ(nameStatus(path), c.failure);
         EXPECT_EQ(readTextLines(path).has_value(), plain);
         EXPECT_EQ(readByteLines(path).has_value(), plain);
@@ -76,25 +77,30 @@ TEST_F(FileReading, OnlyAPlainFileAtTheNameIsReadOrCopied) {
         }
 
         const QString copy = copies.filePath(QLatin1String(c.name));
-        const CopyOutcome outcome = copyReplacing(path, copy);
-        EXPECT_EQ(outcome, plain                  ? CopyOutcome::Copied
-                           : isRefusal(c.failure) ? CopyOutcome::Skipped
-                                                  : CopyOutcome::Failed);
+        const Outcome<CopyFailure> copied = copyReplacing(path, copy);
+        EXPECT_EQ(copied.ok(), plain);
+        if (!plain) {
+            EXPECT_EQ(copied.failure().kind,
+                      isRefusal(c.failure) ? CopyFailure::NotPlainFile : CopyFailure::NotCopied);
+        }
         EXPECT_EQ(nameStatus(copy), plain ? ReadFailure::None : ReadFailure::Missing);
     }
 
     // A tree copy takes the plain file alone.
     QTemporaryDir tree;
-    EXPECT_FALSE(copyFolderTree(folder.path(), tree.path()));
+    EXPECT_TRUE(copyFolderTree(folder.path(), tree.path()));
     EXPECT_EQ(QDir(tree.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
               QStringList{QStringLiteral("plain.htm")});
-    EXPECT_EQ(readPlainFile(outsideFile).bytes, kOutsideBytes);
+    EXPECT_EQ(readPlainFile(outsideFile).value_or(QByteArray()), kOutsideBytes);
 }
 
 TEST_F(FileReading, ADeviceIsNeverOpened) {
     const QString device = QStringLiteral("/dev/zero");
-    EXPECT_EQ(readPlainFile(device).failure, ReadFailure::NotPlainFile);
-    EXPECT_EQ(copyReplacing(device, copies.filePath(QStringLiteral("cero"))), CopyOutcome::Skipped);
+    EXPECT_EQ(readPlainFile(device).failure().kind, ReadFailure::NotPlainFile);
+    const Outcome<CopyFailure> fromDevice =
+        copyReplacing(device, copies.filePath(QStringLiteral("cero")));
+    ASSERT_FALSE(fromDevice);
+    EXPECT_EQ(fromDevice.failure().kind, CopyFailure::NotPlainFile);
 }
 
 } // namespace

@@ -64,14 +64,14 @@ const Writer kWriters[] = {
      [](const QString& p, const QByteArray& b) {
          QTemporaryDir source;
          const QString from = source.filePath(QStringLiteral("origen"));
-         return replaceFile(from, b) && copyReplacing(from, p) == CopyOutcome::Copied;
+         return replaceFile(from, b) && copyReplacing(from, p).ok();
      }},
     {"folder copy",
      [](const QString& p, const QByteArray& b) {
          QTemporaryDir source;
          const QString name = QFileInfo(p).fileName();
          return replaceFile(source.filePath(name), b) &&
-                !copyFolderTree(source.path(), QFileInfo(p).path());
+                copyFolderTree(source.path(), QFileInfo(p).path()).ok();
      }},
 };
 

@@ -1,6 +1,6 @@
 #include "sessions/FloppyTransfer.h"
 
-#include "sessions/SessionMessages.h"
+#include "sessions/SessionTexts.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/SessionFakes.h"
 #include "tests/support/TestFiles.h"
@@ -58,7 +58,8 @@ TEST_F(FloppyTransferTest, CopiesTheChosenSessionWithPagesAndEveryPicture) {
     drives.addRemovable(floppy.path(), 1000);
     put(floppy.path() + QStringLiteral("/MisGuias/guia1/p1.htm"), 3);
 
-    EXPECT_TRUE(copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso")));
+    EXPECT_TRUE(tellCopy(exam.messages,
+                         copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso"))));
 
     EXPECT_EQ(floppyFiles(),
               QStringList({QStringLiteral("f1.PNG"), QStringLiteral("f2.png"),
@@ -80,15 +81,16 @@ TEST_F(FloppyTransferTest, RefusesWithoutRoomOrWithoutARemovableDrive) {
         QVector<DriveInfo> drives;
         QString message;
     } cases[] = {
-        {{}, SessionMessages::insertFloppy},
-        {{{QStringLiteral("/"), false, true, qint64(1) << 40}}, SessionMessages::insertFloppy},
-        {{{floppy.path(), true, false, 0}}, SessionMessages::insertFloppy},
-        {{{floppy.path(), true, true, 60}}, SessionMessages::floppyFull}, // exactly the size
+        {{}, SessionTexts::insertFloppy},
+        {{{QStringLiteral("/"), false, true, qint64(1) << 40}}, SessionTexts::insertFloppy},
+        {{{floppy.path(), true, false, 0}}, SessionTexts::insertFloppy},
+        {{{floppy.path(), true, true, 60}}, SessionTexts::floppyFull}, // exactly the size
     };
     for (const auto& c : cases) {
         drives.list = c.drives;
         exam.messages.shown.clear();
-        EXPECT_FALSE(copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso")));
+        EXPECT_FALSE(tellCopy(
+            exam.messages, copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso"))));
         EXPECT_EQ(exam.messages.texts(), QStringList({c.message}));
         EXPECT_FALSE(progress.opened);
         EXPECT_FALSE(QDir(floppy.path() + QStringLiteral("/MisGuias")).exists());
@@ -98,7 +100,8 @@ TEST_F(FloppyTransferTest, RefusesWithoutRoomOrWithoutARemovableDrive) {
 TEST_F(FloppyTransferTest, CancelDuringThePagesSkipsTheRest) {
     drives.addRemovable(floppy.path(), 1000);
     progress.cancelOnEventPass = 1;
-    EXPECT_TRUE(copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso")))
+    EXPECT_TRUE(tellCopy(exam.messages,
+                         copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso"))))
         << "a cancelled copy still counts as done";
     EXPECT_EQ(floppyFiles(), QStringList({QStringLiteral("p1.htm"), QStringLiteral("repaso.kse")}));
     EXPECT_EQ(progress.eventPasses, 1);
@@ -113,7 +116,7 @@ TEST_F(FloppyTransferTest, CopyFromTheFloppyGoesIntoTheProgramFolder) {
     model.sessionList = {{source, {QStringLiteral("viaje.kse")}}};
     drives.hardDiskFree = 15;
 
-    EXPECT_TRUE(copyDialogSessionFromFloppy(exam.context, ports(), 0));
+    EXPECT_TRUE(tellCopy(exam.messages, copyDialogSessionFromFloppy(exam.context, ports(), 0)));
 
     EXPECT_EQ(drives.askedFreeAt, QStringList({model.appFolder}));
     EXPECT_EQ(model.guideFolder, program.path() + QStringLiteral("/MisGuias/guia2/"));
@@ -130,9 +133,9 @@ TEST_F(FloppyTransferTest, HardDiskWithExactlyTheSizeFreeIsRefused) {
     drives.hardDiskFree = 7;
     const QString folderBefore = model.guideFolder;
 
-    EXPECT_FALSE(copyStartupSessionFromFloppy(exam.context, ports(), 0));
+    EXPECT_FALSE(tellCopy(exam.messages, copyStartupSessionFromFloppy(exam.context, ports(), 0)));
 
-    EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::hardDiskFull}));
+    EXPECT_EQ(exam.messages.texts(), QStringList({SessionTexts::hardDiskFull}));
     EXPECT_EQ(model.guideFolder, folderBefore);
     EXPECT_FALSE(QDir(program.path() + QStringLiteral("/MisGuias/guia2")).exists());
 }
@@ -142,7 +145,8 @@ TEST_F(FloppyTransferTest, CopyThatFailsPartWayStopsAndKeepsWhatWasCopied) {
     // A folder where the second page should go makes that copy fail, as a pulled stick would.
     QDir().mkpath(floppy.path() + QStringLiteral("/MisGuias/guia1/p2.html"));
 
-    EXPECT_FALSE(copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso")));
+    EXPECT_FALSE(tellCopy(exam.messages,
+                          copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso"))));
 
     EXPECT_EQ(floppyFiles(), QStringList({QStringLiteral("p1.htm"), QStringLiteral("repaso.kse")}));
     ASSERT_EQ(exam.messages.shown.size(), 1);
@@ -160,7 +164,8 @@ TEST_F(FloppyTransferTest, MarksTravelWithTheirSessionAndStaleOnesAreDropped) {
         put(model.guideFolder + name, 4);
     }
 
-    EXPECT_TRUE(copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso")));
+    EXPECT_TRUE(tellCopy(exam.messages,
+                         copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso"))));
     for (const QString& name : sidecars) {
         EXPECT_TRUE(floppyFiles().contains(name)) << name.toStdString();
     }
@@ -172,7 +177,7 @@ TEST_F(FloppyTransferTest, MarksTravelWithTheirSessionAndStaleOnesAreDropped) {
     }
     model.sessionList = {{source, {QStringLiteral("repaso.kse")}}};
     drives.hardDiskFree = qint64(1) << 30;
-    EXPECT_TRUE(copyDialogSessionFromFloppy(exam.context, ports(), 0));
+    EXPECT_TRUE(tellCopy(exam.messages, copyDialogSessionFromFloppy(exam.context, ports(), 0)));
 
     for (const QString& name : sidecars) {
         EXPECT_FALSE(QFileInfo::exists(model.guideFolder + name)) << name.toStdString();
@@ -202,24 +207,27 @@ TEST_F(FloppyTransferTest, LinksAndPipesAreLeftOutAndNamed) {
     qint16 count = 0;
     measureSessionFiles(model.guideFolder, bytes, count);
     EXPECT_EQ(count, 5) << "only plain files are counted";
-    EXPECT_TRUE(copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso")));
+    EXPECT_TRUE(tellCopy(exam.messages,
+                         copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso"))));
     EXPECT_EQ(floppyFiles(),
               QStringList({QStringLiteral("f2.png"), QStringLiteral("f3.jpg"),
                            QStringLiteral("p2.html"), QStringLiteral("repaso.kse")}));
     EXPECT_EQ(progress.counters, QVector<int>({1, 2, 3}));
-    EXPECT_EQ(exam.messages.texts(), QStringList{SessionMessages::filesSkipped.arg(
+    EXPECT_EQ(exam.messages.texts(), QStringList{SessionTexts::filesSkipped.arg(
                                          QStringLiteral("repaso.marcas\r\np1.htm\r\nf1.PNG"))});
 
     exam.messages.shown.clear();
     link("repaso.kse");
-    EXPECT_FALSE(copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso")));
+    EXPECT_FALSE(tellCopy(exam.messages,
+                          copySessionToFloppy(exam.context, ports(), QStringLiteral("repaso"))));
     EXPECT_EQ(exam.messages.texts(),
-              QStringList{SessionMessages::filesSkipped.arg(QStringLiteral("repaso.kse"))});
+              QStringList{SessionTexts::filesSkipped.arg(QStringLiteral("repaso.kse"))});
 
     exam.messages.shown.clear();
     QDir(floppy.path() + QStringLiteral("/MisGuias")).removeRecursively();
     ASSERT_TRUE(QFile::link(home.path(), floppy.path() + QStringLiteral("/MisGuias")));
-    EXPECT_FALSE(copySessionToFloppy(exam.context, ports(), QStringLiteral("otra")));
+    EXPECT_FALSE(tellCopy(exam.messages,
+                          copySessionToFloppy(exam.context, ports(), QStringLiteral("otra"))));
     ASSERT_EQ(exam.messages.shown.size(), 1);
     EXPECT_TRUE(exam.messages.shown[0].text.startsWith(QStringLiteral("No se copió nada")));
     EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),

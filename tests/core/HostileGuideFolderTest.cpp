@@ -20,9 +20,9 @@
 #include "sessions/FloppyTransfer.h"
 #include "sessions/SessionAttempt.h"
 #include "sessions/SessionMarks.h"
-#include "sessions/SessionMessages.h"
 #include "sessions/SessionPlace.h"
 #include "sessions/SessionSummary.h"
+#include "sessions/SessionTexts.h"
 #include "study/AttemptAnswersFile.h"
 #include "study/AttemptHistory.h"
 #include "study/HistoryFile.h"
@@ -147,12 +147,12 @@ TEST_F(HostileGuideFolder, LinksThatAppearDuringTheExamAreReplacedNeverWrittenTh
     PageProblems problems;
     EXPECT_TRUE(buildParentPage(folder, folder + model.questions[0].pageFile, problems).ok());
     CreatedComponent component = createComponent(QStringLiteral("WriteFiles.WriteFile"));
-    ASSERT_TRUE(component.object);
+    ASSERT_TRUE(component);
     QStringList arguments{folder, names[4], QStringLiteral("A")};
-    EXPECT_TRUE(component.object->call(QStringLiteral("CreateAnswerFile"), arguments).ok());
+    EXPECT_TRUE(component.value()->call(QStringLiteral("CreateAnswerFile"), arguments).ok());
     recordAnswer(context);
     model.answers[model.currentQuestion].marked = true;
-    EXPECT_TRUE(saveSession(model, exam->messages, QStringLiteral("sesion")));
+    EXPECT_TRUE(saveSession(model, QStringLiteral("sesion")));
     EXPECT_TRUE(saveMarks(model, folder + QStringLiteral("sesion.kse")));
     EXPECT_TRUE(saveAttemptIdentity(model, folder + QStringLiteral("sesion.kse")));
     // The link is no history: it is set aside as a name, and the attempt written anew.
@@ -213,7 +213,7 @@ struct HostileWorld {
         exam->tell(stepForward(exam->context));
         model.answers[model.currentQuestion].secondsSpent = 30;
         model.answers[model.currentQuestion].marked = true;
-        EXPECT_TRUE(saveSession(model, exam->messages, QStringLiteral("sesion")));
+        EXPECT_TRUE(saveSession(model, QStringLiteral("sesion")));
         EXPECT_TRUE(saveMarks(model, sessionPath()));
         EXPECT_TRUE(savePlace(exam->context, sessionPath()));
         EXPECT_TRUE(recordAttempt(model, QDateTime(QDate(2027, 1, 2), QTime(9, 0))).outcome);
@@ -303,7 +303,8 @@ TEST(HostileNamesRead, LinksAndPipesAtTheNamesReadOrCopiedGiveNothingOfTheFileOu
          },
          [](HostileWorld& w, bool) {
              ExamModel& model = w.exam->context.model;
-             EXPECT_NE(loadMarks(model, w.sessionPath()), MarksStatus::Read);
+             const Result<bool, SessionFailure> loaded = loadMarks(model, w.sessionPath());
+             EXPECT_TRUE(!loaded || !loaded.value());
              EXPECT_FALSE(loadPlace(model, w.sessionPath()).belongs);
          }},
         {"history, records, explanations and an answer",
@@ -332,7 +333,8 @@ TEST(HostileNamesRead, LinksAndPipesAtTheNamesReadOrCopiedGiveNothingOfTheFileOu
              ExamContext& context = w.exam->context;
              RecordingCopyProgress progress{context.model};
              const TransferPorts ports{w.drives, progress};
-             EXPECT_TRUE(copySessionToFloppy(context, ports, QStringLiteral("sesion")));
+             EXPECT_TRUE(tellCopy(w.exam->messages,
+                                  copySessionToFloppy(context, ports, QStringLiteral("sesion"))));
              EXPECT_TRUE(anyMessageContains(w.exam->messages, QStringLiteral("circuito.PNG")));
              EXPECT_EQ(nameStatus(w.onStick() + QStringLiteral("sesion.kse")), ReadFailure::None);
              EXPECT_EQ(nameStatus(w.onStick() + QStringLiteral("barras.jpg")),
@@ -342,7 +344,8 @@ TEST(HostileNamesRead, LinksAndPipesAtTheNamesReadOrCopiedGiveNothingOfTheFileOu
              }
              context.model.sessionList = {{w.onStick(), {QStringLiteral("sesion.kse")}}};
              w.exam->messages.shown.clear();
-             EXPECT_TRUE(copyDialogSessionFromFloppy(context, ports, 0));
+             EXPECT_TRUE(
+                 tellCopy(w.exam->messages, copyDialogSessionFromFloppy(context, ports, 0)));
              EXPECT_TRUE(anyMessageContains(w.exam->messages, QStringLiteral("molecula.jpg")));
          }},
     };

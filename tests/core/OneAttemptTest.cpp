@@ -120,7 +120,7 @@ protected:
     }
     // Saves the exam as the session dialog does, its identity beside it.
     void save(FakeExam& exam, const QString& name) const {
-        ASSERT_TRUE(saveSession(exam.context.model, exam.messages, name));
+        ASSERT_TRUE(saveSession(exam.context.model, name));
         ASSERT_TRUE(
             saveAttemptIdentity(exam.context.model, folder() + name + QStringLiteral(".kse")));
     }

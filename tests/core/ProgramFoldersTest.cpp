@@ -57,7 +57,7 @@ TEST_F(InstalledTreeTest, TheExecutablesFolderDecidesHowTheProgramRuns) {
 
 TEST_F(InstalledTreeTest, CopiesTheShippedGuidesWritableAndKeepsTheStudentsOwn) {
     const ProgramFolders folders = installed();
-    ASSERT_FALSE(prepareWritableFolder(folders));
+    ASSERT_TRUE(prepareWritableFolder(folders));
 
     EXPECT_EQ(readWhole(guides() + "/Alfa/alfa.kgu"), "shipped alfa\r\n");
     EXPECT_EQ(readWhole(guides() + "/Alfa/dibujos/uno.htm"), "picture\r\n");
@@ -70,7 +70,7 @@ TEST_F(InstalledTreeTest, CopiesTheShippedGuidesWritableAndKeepsTheStudentsOwn) 
     put(guides() + "/Alfa/alfa.kgu", "student alfa");
     QDir(guides() + "/Beta").removeRecursively();
     put(shipped() + "/MisGuias/Alfa/nueva.htm", "new");
-    ASSERT_FALSE(prepareWritableFolder(folders));
+    ASSERT_TRUE(prepareWritableFolder(folders));
 
     EXPECT_EQ(readWhole(guides() + "/Alfa/alfa.kgu"), "student alfa\r\n");
     EXPECT_FALSE(QFile::exists(guides() + "/Alfa/nueva.htm"));
@@ -81,7 +81,7 @@ TEST_F(InstalledTreeTest, AnInterruptedCopyIsMadeAgainWhole) {
     // A start that ended while copying Beta left its hidden partial copy behind.
     put(guides() + "/.Beta.copia/a-medias.kgu", "partial");
 
-    ASSERT_FALSE(prepareWritableFolder(installed()));
+    ASSERT_TRUE(prepareWritableFolder(installed()));
 
     EXPECT_EQ(QDir(guides()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"Alfa", "Beta"}));
@@ -92,11 +92,11 @@ TEST_F(InstalledTreeTest, AFolderThatCannotBeMadeIsNamedWithItsReason) {
     // A file where the data folder should be.
     put(home.path() + "/Talvoro", "not a folder");
 
-    const std::optional<FileProblem> problem = prepareWritableFolder(installed());
+    const Outcome<FolderFailure> prepared = prepareWritableFolder(installed());
 
-    ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->path, home.path() + "/Talvoro");
-    const QString message = writableFolderMessage(*problem);
+    ASSERT_FALSE(prepared);
+    EXPECT_EQ(prepared.failure().subject, home.path() + "/Talvoro");
+    const QString message = writableFolderMessage(prepared.failure());
     EXPECT_TRUE(message.contains(home.path() + "/Talvoro\n")) << message.toStdString();
     EXPECT_TRUE(message.contains("hay un archivo que no es una carpeta")) << message.toStdString();
 }
@@ -104,7 +104,7 @@ TEST_F(InstalledTreeTest, AFolderThatCannotBeMadeIsNamedWithItsReason) {
 TEST_F(InstalledTreeTest, AProgramFolderIsLeftAsItIs) {
     QDir().mkpath(bin() + "/MisGuias");
 
-    EXPECT_FALSE(prepareWritableFolder(locateProgramFolders(bin(), home.path())));
+    EXPECT_TRUE(prepareWritableFolder(locateProgramFolders(bin(), home.path())));
     EXPECT_FALSE(QFile::exists(home.path() + "/Talvoro"));
 }
 

@@ -266,7 +266,8 @@ TEST(ImportedBankOnRemovableMedia, PicturesTravelWithTheSession) {
     FakeDrives drives;
     drives.addRemovable(floppy.path(), qint64(1) << 30);
     RecordingCopyProgress progress(exam.context.model);
-    ASSERT_TRUE(copySessionToFloppy(exam.context, {drives, progress}, QStringLiteral("repaso")))
+    ASSERT_TRUE(tellCopy(exam.messages, copySessionToFloppy(exam.context, {drives, progress},
+                                                            QStringLiteral("repaso"))))
         << problemList(exam.messages.texts());
 
     const QString copied = floppy.filePath(QStringLiteral("MisGuias/banco/"));

@@ -4,6 +4,7 @@
 #include "pages/ScriptHost.h"
 #include "pages/AnswerPageHeader.h"
 #include "platform/ComponentRuntime.h"
+#include "platform/PlatformTexts.h"
 #include "platform/TextFile.h"
 #include "tests/support/ComponentSandbox.h"
 #include "tests/support/QStringPrinter.h"
@@ -143,9 +144,9 @@ TEST(ScriptHost, RunsTheScriptThroughTheComponentWithTheTrimmedLetter) {
     ASSERT_TRUE(script);
 
     // Not registered yet: the click reports that the answer could not be written.
-    const ComponentResult unregistered = runAnswerScript(*script, QStringLiteral("A"));
+    const ComponentOutcome unregistered = runAnswerScript(*script, QStringLiteral("A"));
     EXPECT_FALSE(unregistered.ok());
-    EXPECT_FALSE(unregistered.error.isEmpty());
+    EXPECT_FALSE(describe(unregistered.failure()).text.isEmpty());
 
     ASSERT_TRUE(registerComponentLibrary(QStringLiteral(TALVORO_RESPOLT_LIBRARY)).ok());
     ASSERT_TRUE(runAnswerScript(*script, QStringLiteral("  C ")).ok());
@@ -170,8 +171,8 @@ TEST(ScriptHost, AnswersReachFoldersWithLineBreaksTabsAndBackslashes) {
         const std::optional<AnswerScript> script = readAnswerScript(stored);
         ASSERT_TRUE(script) << name.toStdString();
         EXPECT_EQ(answerFilePath(*script), folder + script->fileName);
-        const ComponentResult written = runAnswerScript(*script, QStringLiteral("B"));
-        EXPECT_TRUE(written.ok()) << written.error.toStdString();
+        const ComponentOutcome written = runAnswerScript(*script, QStringLiteral("B"));
+        EXPECT_TRUE(written.ok()) << describe(written.failure()).text.toStdString();
         EXPECT_EQ(fileBytes(folder + script->fileName), QByteArray("B\r\n")) << name.toStdString();
     }
 }

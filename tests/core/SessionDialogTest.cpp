@@ -1,10 +1,11 @@
 #include "sessions/SessionDialog.h"
 
+#include "assembly/AssemblyTexts.h"
 #include "assembly/GuideLoader.h"
 #include "exam/SessionWriter.h"
 #include "platform/TextFile.h"
 #include "sessions/SessionMarks.h"
-#include "sessions/SessionMessages.h"
+#include "sessions/SessionTexts.h"
 #include "sessions/StartupSessions.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/NavigationExam.h"
@@ -52,10 +53,37 @@ protected:
         writeLines(model.guideFolder + QStringLiteral("guia.kgu"), {QStringLiteral("0\t0\t0")});
         model.guideFileName = QStringLiteral("guia.kgu");
     }
+    // What the dialog's window does around the dialog: asks what it must ask first, and shows
+    // what the dialog tells.
+    void open(SessionDialogMode mode) { tellStudent(exam.messages, dialog.open(mode)); }
     // The user ticks or clears the floppy box.
     void clickFloppyBox(bool checked) {
         controls.floppy = checked;
-        dialog.floppyBoxClicked();
+        tellStudent(exam.messages,
+                    checked && !exam.messages.confirm(SessionTexts::mayTakeMinutes, QString())
+                        ? dialog.floppyWaitDeclined()
+                        : dialog.floppyBoxClicked());
+    }
+    bool agreesToLoad() {
+        return !dialog.wouldLoad() ||
+               exam.messages.confirm(SessionTexts::loseCurrentSession, QString());
+    }
+    void accept() {
+        if (agreesToLoad()) {
+            tellAfterLoad(dialog.acceptClicked());
+        }
+    }
+    void doubleClick() {
+        if (agreesToLoad()) {
+            tellAfterLoad(dialog.listDoubleClicked());
+        }
+    }
+    // As the window does: what loading the guide said, then the session's own notices.
+    void tellAfterLoad(const SessionNotices& notices) {
+        for (const UserMessage& message : describe(dialog.takeLoadNotices())) {
+            exam.messages.show(message);
+        }
+        tellStudent(exam.messages, notices);
     }
     QString sessionPath(const QString& name) const {
         return exam.context.model.guideFolder + name + QStringLiteral(".kse");
@@ -71,14 +99,14 @@ protected:
 };
 
 TEST_F(SessionDialogTest, OpeningWithoutSessionsStillLetsTheUserSave) {
-    dialog.open(SessionDialogMode::Save);
-    EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::noSessions}));
+    open(SessionDialogMode::Save);
+    EXPECT_EQ(exam.messages.texts(), QStringList({SessionTexts::noSessions}));
     EXPECT_EQ(controls.texts.caption, QStringLiteral("Salvar la sesión"));
     EXPECT_EQ(controls.texts.acceptButton, QStringLiteral("Guardar"));
     EXPECT_TRUE(controls.texts.nameShown);
 
     controls.name = QStringLiteral("  repaso ");
-    dialog.acceptClicked();
+    accept();
     EXPECT_TRUE(QFile::exists(sessionPath(QStringLiteral("repaso"))));
     EXPECT_TRUE(controls.closed);
 }
@@ -98,18 +126,18 @@ TEST_F(SessionDialogTest, RefusedNamesKeepTheDialogOpen) {
         QString message;
         QString nameLeft;
     } cases[] = {
-        {QStringLiteral("   "), SessionMessages::enterName, QStringLiteral("   ")},
-        {QStringLiteral("a/b"), SessionMessages::forbiddenName, QString()},
-        {QStringLiteral("uno-dos"), SessionMessages::forbiddenName, QString()},
-        {QStringLiteral("\"x\""), SessionMessages::forbiddenName, QString()},
-        {QStringLiteral("a\tb"), SessionMessages::forbiddenName, QString()},
-        {QString(300, QLatin1Char('n')), SessionMessages::forbiddenName, QString()},
+        {QStringLiteral("   "), SessionTexts::enterName, QStringLiteral("   ")},
+        {QStringLiteral("a/b"), SessionTexts::forbiddenName, QString()},
+        {QStringLiteral("uno-dos"), SessionTexts::forbiddenName, QString()},
+        {QStringLiteral("\"x\""), SessionTexts::forbiddenName, QString()},
+        {QStringLiteral("a\tb"), SessionTexts::forbiddenName, QString()},
+        {QString(300, QLatin1Char('n')), SessionTexts::forbiddenName, QString()},
     };
-    dialog.open(SessionDialogMode::Save);
+    open(SessionDialogMode::Save);
     for (const auto& c : cases) {
         exam.messages.shown.clear();
         controls.name = c.typed;
-        dialog.acceptClicked();
+        accept();
         EXPECT_EQ(exam.messages.texts(), QStringList({c.message})) << c.typed.toStdString();
         EXPECT_EQ(controls.name, c.nameLeft);
         EXPECT_FALSE(controls.closed);
@@ -119,12 +147,12 @@ TEST_F(SessionDialogTest, RefusedNamesKeepTheDialogOpen) {
 }
 
 TEST_F(SessionDialogTest, FailedSaveKeepsTheDialogOpen) {
-    dialog.open(SessionDialogMode::Save);
+    open(SessionDialogMode::Save);
     exam.context.model.guideFolder = program.path() + QStringLiteral("/MisGuias/guia/guia.kgu/");
     exam.messages.shown.clear();
     controls.name = QStringLiteral("repaso");
-    dialog.acceptClicked();
-    EXPECT_EQ(exam.messages.texts(), QStringList({kSessionNotSavedMessage}));
+    accept();
+    EXPECT_EQ(exam.messages.texts(), QStringList({SessionTexts::sessionNotSaved}));
     EXPECT_FALSE(controls.closed);
 }
 
@@ -140,9 +168,9 @@ TEST(SessionDialogSave, TakesOverTheAnswerOnShowFirst) {
     SessionDialog dialog{exam.context, controls, {drives, progress}};
     exam.writeAnswer(0, QStringLiteral("B"));
 
-    dialog.open(SessionDialogMode::Save);
+    tellStudent(exam.messages, dialog.open(SessionDialogMode::Save));
     controls.name = QStringLiteral("repaso");
-    dialog.acceptClicked();
+    tellStudent(exam.messages, dialog.acceptClicked());
 
     ASSERT_TRUE(controls.closed) << exam.messages.texts().join('|').toStdString();
     const std::optional<QStringList> lines = readTextLines(exam.folder() + "repaso.kse");
@@ -155,29 +183,29 @@ TEST(SessionDialogSave, TakesOverTheAnswerOnShowFirst) {
 
 TEST_F(SessionDialogTest, SaveToTheStickCopiesTheTrimmedName) {
     drives.addRemovable(stick.path(), 1 << 20);
-    dialog.open(SessionDialogMode::Save);
+    open(SessionDialogMode::Save);
     clickFloppyBox(true);
     EXPECT_TRUE(controls.floppy);
     controls.name = QStringLiteral(" repaso ");
-    dialog.acceptClicked();
+    accept();
     EXPECT_TRUE(QFile::exists(stick.path() + QStringLiteral("/MisGuias/guia/repaso.kse")));
     EXPECT_TRUE(controls.closed);
 }
 
 TEST_F(SessionDialogTest, SaveWhoseCopyFailsStaysOpenWithTheBoxCleared) {
-    dialog.open(SessionDialogMode::Save);
+    open(SessionDialogMode::Save);
     clickFloppyBox(true);
     controls.name = QStringLiteral("repaso");
     exam.messages.shown.clear();
-    dialog.acceptClicked();
-    EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::insertFloppy}));
+    accept();
+    EXPECT_EQ(exam.messages.texts(), QStringList({SessionTexts::insertFloppy}));
     EXPECT_FALSE(controls.floppy);
     EXPECT_FALSE(controls.closed);
     EXPECT_TRUE(QFile::exists(sessionPath(QStringLiteral("repaso"))));
 }
 
 TEST_F(SessionDialogTest, CancelOnTheWaitingWarningClearsTheBox) {
-    dialog.open(SessionDialogMode::Save);
+    open(SessionDialogMode::Save);
     exam.messages.answers = {false};
     clickFloppyBox(true);
     EXPECT_FALSE(controls.floppy);
@@ -185,24 +213,24 @@ TEST_F(SessionDialogTest, CancelOnTheWaitingWarningClearsTheBox) {
 
 TEST_F(SessionDialogTest, DoubleClickInSaveModePicksTheName) {
     writeLines(sessionPath(QStringLiteral("repaso")), {QStringLiteral("0\t0\t0")});
-    dialog.open(SessionDialogMode::Save);
-    dialog.listDoubleClicked();
+    open(SessionDialogMode::Save);
+    doubleClick();
     EXPECT_EQ(controls.name, QStringLiteral("repaso"));
     EXPECT_FALSE(controls.closed);
 }
 
 TEST_F(SessionDialogTest, LoadNeedsASelectionAndTheUsersConsent) {
     writeLines(sessionPath(QStringLiteral("repaso")), {QStringLiteral("0\t0\t0")});
-    dialog.open(SessionDialogMode::Load);
+    open(SessionDialogMode::Load);
     controls.selected = -1;
-    dialog.acceptClicked();
-    EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::selectSession}));
+    accept();
+    EXPECT_EQ(exam.messages.texts(), QStringList({SessionTexts::selectSession}));
 
     controls.selected = 0;
     exam.messages.shown.clear();
     exam.messages.answers = {false};
-    dialog.acceptClicked();
-    EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::loseCurrentSession}));
+    accept();
+    EXPECT_EQ(exam.messages.texts(), QStringList({SessionTexts::loseCurrentSession}));
     EXPECT_EQ(exam.context.model.guideFileName, QStringLiteral("guia.kgu"));
     EXPECT_FALSE(controls.closed);
 }
@@ -212,13 +240,13 @@ TEST_F(SessionDialogTest, LoadFromTheStickWithoutRoomKeepsTheExam) {
     writeLines(stick.path() + QStringLiteral("/MisGuias/otra/viaje.kse"), {QStringLiteral("x")});
     drives.addRemovable(stick.path(), 0);
     drives.hardDiskFree = 1;
-    dialog.open(SessionDialogMode::Load);
+    open(SessionDialogMode::Load);
     clickFloppyBox(true);
     ASSERT_EQ(controls.names, QStringList({QStringLiteral("viaje.kse")}));
     exam.messages.shown.clear();
-    dialog.acceptClicked();
+    accept();
     EXPECT_EQ(exam.messages.texts(),
-              QStringList({SessionMessages::loseCurrentSession, SessionMessages::hardDiskFull}));
+              QStringList({SessionTexts::loseCurrentSession, SessionTexts::hardDiskFull}));
     EXPECT_EQ(exam.context.model.guideFileName, QStringLiteral("guia.kgu"));
     EXPECT_FALSE(controls.closed);
 }
@@ -227,10 +255,9 @@ TEST_F(SessionDialogTest, TickingWithoutAUsableStickClearsTheBox) {
     const struct {
         bool stickThere;
         QString message;
-    } cases[] = {{false, SessionMessages::insertFloppy},
-                 {true, SessionMessages::noFloppySessionFolder}};
+    } cases[] = {{false, SessionTexts::insertFloppy}, {true, SessionTexts::noFloppySessionFolder}};
     writeLines(sessionPath(QStringLiteral("repaso")), {QStringLiteral("0\t0\t0")});
-    dialog.open(SessionDialogMode::Load);
+    open(SessionDialogMode::Load);
     for (const auto& c : cases) {
         drives.list.clear();
         if (c.stickThere) {
@@ -238,7 +265,7 @@ TEST_F(SessionDialogTest, TickingWithoutAUsableStickClearsTheBox) {
         }
         exam.messages.shown.clear();
         clickFloppyBox(true);
-        EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::mayTakeMinutes, c.message}));
+        EXPECT_EQ(exam.messages.texts(), QStringList({SessionTexts::mayTakeMinutes, c.message}));
         EXPECT_FALSE(controls.floppy);
         EXPECT_EQ(controls.names, QStringList({QStringLiteral("repaso.kse")}))
             << "clearing the box lists the hard disk again";
@@ -270,13 +297,13 @@ TEST_F(SessionDialogTest, StartupWindowResumesTheChosenSession) {
     listStartupSessions(exam.context, choice, hardDiskSessionRoot(model), true);
 
     model.newSession = 1;
-    EXPECT_TRUE(choice.continueClicked());
+    EXPECT_TRUE(tellCopy(exam.messages, choice.continueClicked()));
     EXPECT_EQ(model.newSession, 0);
     EXPECT_EQ(model.guideFileName, QStringLiteral("repaso.kse"));
 
     startup.selected = -1;
-    EXPECT_FALSE(choice.continueClicked());
-    EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::selectSession}));
+    EXPECT_FALSE(tellCopy(exam.messages, choice.continueClicked()));
+    EXPECT_EQ(exam.messages.texts(), QStringList({SessionTexts::selectSession}));
 }
 
 TEST_F(SessionDialogTest, StartupWindowWithoutSessionFolderGoesBack) {
@@ -284,8 +311,8 @@ TEST_F(SessionDialogTest, StartupWindowWithoutSessionFolderGoesBack) {
     StartupSessionChoice choice(exam.context, startup, {drives, progress});
     QDir(program.path() + QStringLiteral("/MisGuias")).removeRecursively();
     startup.floppy = false;
-    choice.floppyBoxClicked();
-    EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::noSessions}));
+    tellStudent(exam.messages, choice.floppyBoxClicked());
+    EXPECT_EQ(exam.messages.texts(), QStringList({SessionTexts::noSessions}));
     EXPECT_EQ(startup.backs, 1);
 }
 
@@ -297,8 +324,8 @@ TEST_F(SessionDialogTest, LoadThatFailsKeepsTheOpenExamsFolder) {
     const QString otherFolder = program.path() + QStringLiteral("/MisGuias/otra/");
     QDir().mkpath(otherFolder);
     writeLines(otherFolder + QStringLiteral("rota.kse"), {QStringLiteral("no es una sesión")});
-    dialog.open(SessionDialogMode::Load);
-    dialog.acceptClicked();
+    open(SessionDialogMode::Load);
+    accept();
     EXPECT_EQ(exam.messages.shown.size(), 2) << "the confirmation, then the loader's message";
     EXPECT_EQ(exam.context.model.guideFolder, program.path() + QStringLiteral("/MisGuias/guia/"));
     EXPECT_EQ(exam.context.model.guideFileName, QStringLiteral("guia.kgu"));
@@ -314,19 +341,19 @@ TEST_F(SessionDialogTest, MarksAreSavedLoadedAndCopiedWithTheSessionAndADamagedF
     model.answers[3].marked = true;
     const QString markedPage = model.questions[3].pageFile;
     drives.addRemovable(stick.path(), 1 << 24);
-    dialog.open(SessionDialogMode::Save);
+    open(SessionDialogMode::Save);
     clickFloppyBox(true);
     controls.name = QStringLiteral("uno");
-    dialog.acceptClicked();
+    accept();
     ASSERT_TRUE(controls.closed);
     EXPECT_TRUE(QFile::exists(stick.path() + QStringLiteral("/MisGuias/guia/uno.marcas")));
 
     model.answers[3].marked = false;
     exam.messages.shown.clear();
-    dialog.open(SessionDialogMode::Load);
+    open(SessionDialogMode::Load);
     clickFloppyBox(false);
     ASSERT_EQ(controls.names, QStringList({QStringLiteral("uno.kse")}));
-    dialog.acceptClicked();
+    accept();
     QStringList marked;
     for (int i = 0; i < model.questionLineCount; ++i) {
         if (model.answers[i].marked) {
@@ -338,9 +365,9 @@ TEST_F(SessionDialogTest, MarksAreSavedLoadedAndCopiedWithTheSessionAndADamagedF
 
     writeLines(model.guideFolder + QStringLiteral("uno.marcas"), {QStringLiteral("dañado")});
     exam.messages.shown.clear();
-    dialog.open(SessionDialogMode::Load);
-    dialog.acceptClicked();
-    EXPECT_EQ(exam.messages.texts().last(), kMarksDamagedMessage);
+    open(SessionDialogMode::Load);
+    accept();
+    EXPECT_EQ(exam.messages.texts().last(), SessionTexts::marksDamaged);
     for (int i = 0; i < model.questionLineCount; ++i) {
         EXPECT_FALSE(model.answers[i].marked);
     }

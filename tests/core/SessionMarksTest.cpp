@@ -16,6 +16,16 @@ using namespace talvoro;
 
 namespace {
 
+enum class MarksLoad { None, Read, Damaged };
+
+MarksLoad marksLoad(const Result<bool, SessionFailure>& loaded) {
+    if (!loaded) {
+        EXPECT_EQ(loaded.failure().kind, SessionFailure::MarksDamaged);
+        return MarksLoad::Damaged;
+    }
+    return loaded.value() ? MarksLoad::Read : MarksLoad::None;
+}
+
 // A copy of a shipped guide; sessions are saved by the real writer and resumed by the loader.
 class SessionMarksTest : public ::testing::TestWithParam<QString> {
 protected:
@@ -49,7 +59,7 @@ protected:
                                       page == QStringLiteral("pregunta10.htm") ||
                                       page == QStringLiteral("pregunta21.htm");
         }
-        EXPECT_TRUE(saveSession(model, exam->messages, QStringLiteral("uno")));
+        EXPECT_TRUE(saveSession(model, QStringLiteral("uno")));
         EXPECT_TRUE(saveMarks(model, sessionPath(QStringLiteral("uno"))));
         return exam;
     }
@@ -64,17 +74,17 @@ TEST_P(SessionMarksTest, MarksComeBackWithTheResumedSessionAndTheSessionFileIsUn
     EXPECT_EQ(session, decodeWindows1252(sessionFileText(first->context.model)));
 
     auto resumed = start(QStringLiteral("uno.kse"), LoadMode::ResumeSession);
-    EXPECT_EQ(loadMarks(resumed->context.model, sessionPath(QStringLiteral("uno"))),
-              MarksStatus::Read);
+    EXPECT_EQ(marksLoad(loadMarks(resumed->context.model, sessionPath(QStringLiteral("uno")))),
+              MarksLoad::Read);
     EXPECT_EQ(markedPages(resumed->context.model),
               QStringList({"pregunta03.htm", "pregunta10.htm", "pregunta21.htm"}));
 
     // Saved again from the resumed order, the marks still point at the same questions.
-    ASSERT_TRUE(saveSession(resumed->context.model, resumed->messages, QStringLiteral("dos")));
+    ASSERT_TRUE(saveSession(resumed->context.model, QStringLiteral("dos")));
     ASSERT_TRUE(saveMarks(resumed->context.model, sessionPath(QStringLiteral("dos"))));
     auto again = start(QStringLiteral("dos.kse"), LoadMode::ResumeSession);
-    EXPECT_EQ(loadMarks(again->context.model, sessionPath(QStringLiteral("dos"))),
-              MarksStatus::Read);
+    EXPECT_EQ(marksLoad(loadMarks(again->context.model, sessionPath(QStringLiteral("dos")))),
+              MarksLoad::Read);
     EXPECT_EQ(markedPages(again->context.model), markedPages(resumed->context.model));
 }
 
@@ -88,8 +98,8 @@ TEST_P(SessionMarksTest, NoMarksLeavesNoFileAndRemovesAnEarlierOne) {
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("uno.marcas")));
 
     auto resumed = start(QStringLiteral("uno.kse"), LoadMode::ResumeSession);
-    EXPECT_EQ(loadMarks(resumed->context.model, sessionPath(QStringLiteral("uno"))),
-              MarksStatus::None);
+    EXPECT_EQ(marksLoad(loadMarks(resumed->context.model, sessionPath(QStringLiteral("uno")))),
+              MarksLoad::None);
 }
 
 TEST_P(SessionMarksTest, ADamagedMarksFileSetsNoMark) {
@@ -110,8 +120,8 @@ TEST_P(SessionMarksTest, ADamagedMarksFileSetsNoMark) {
     for (const QStringList& lines : damaged) {
         writeLines(marks, lines);
         auto resumed = start(QStringLiteral("uno.kse"), LoadMode::ResumeSession);
-        EXPECT_EQ(loadMarks(resumed->context.model, sessionPath(QStringLiteral("uno"))),
-                  MarksStatus::Damaged)
+        EXPECT_EQ(marksLoad(loadMarks(resumed->context.model, sessionPath(QStringLiteral("uno")))),
+                  MarksLoad::Damaged)
             << lines.join('|').toStdString();
         EXPECT_TRUE(markedPages(resumed->context.model).isEmpty());
     }

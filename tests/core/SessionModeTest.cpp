@@ -1,6 +1,7 @@
 #include "sessions/SessionMode.h"
 
 #include "platform/TextFile.h"
+#include "sessions/SessionTexts.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
 
@@ -26,9 +27,9 @@ protected:
         return model;
     }
     // The session resumed from a model that was taken another way.
-    ExamModel resumed(Outcome<SessionModeFailure>* outcome = nullptr) const {
+    ExamModel resumed(Outcome<SessionFailure>* outcome = nullptr) const {
         ExamModel model = taken(ExamMode::Study, 77);
-        const Outcome<SessionModeFailure> read = resumeSessionMode(model, session());
+        const Outcome<SessionFailure> read = resumeSessionMode(model, session());
         if (outcome) {
             *outcome = read;
         }
@@ -54,7 +55,7 @@ TEST_F(SessionModeTest, EachWayComesBackWithAMockExamsTimeLeft) {
         ASSERT_TRUE(saveSessionMode(taken(c.mode, c.secondsLeft), session()).ok());
         EXPECT_EQ(QFile::exists(sidecar()), c.fileKept)
             << "an Examen leaves no file, and removes an earlier one";
-        Outcome<SessionModeFailure> outcome;
+        Outcome<SessionFailure> outcome;
         const ExamModel back = resumed(&outcome);
         EXPECT_TRUE(outcome.ok());
         EXPECT_EQ(back.mode, c.mode);
@@ -123,14 +124,14 @@ TEST_F(SessionModeTest, ADamagedFileIsToldAndAnotherSessionsIsPassedOver) {
         writeLines(session(), {QStringLiteral("sesión de la tarde")});
         ASSERT_TRUE(saveSessionMode(taken(ExamMode::MockExam, 600), session()).ok());
         c.spoil();
-        Outcome<SessionModeFailure> outcome;
+        Outcome<SessionFailure> outcome;
         const ExamModel back = resumed(&outcome);
         EXPECT_EQ(back.mode, ExamMode::Exam);
         EXPECT_EQ(back.secondsLeft, 0);
         EXPECT_EQ(!outcome.ok(), c.told);
         if (!outcome.ok()) {
-            EXPECT_EQ(outcome.failure().kind, SessionModeFailure::Damaged);
-            EXPECT_EQ(sessionModeMessage(outcome.failure()),
+            EXPECT_EQ(outcome.failure().kind, SessionFailure::ModeDamaged);
+            EXPECT_EQ(describe(outcome.failure()).text,
                       QStringLiteral("No se pudo leer cómo se hacía esta sesión («tarde.modo»): "
                                      "sigue como «Examen», sin límite de tiempo."));
         }
@@ -139,12 +140,10 @@ TEST_F(SessionModeTest, ADamagedFileIsToldAndAnotherSessionsIsPassedOver) {
 
 TEST_F(SessionModeTest, AFileThatCannotBeWrittenIsToldAsNotSaved) {
     QDir().mkpath(sidecar() + QStringLiteral("/lleno"));
-    const Outcome<SessionModeFailure> kept =
-        saveSessionMode(taken(ExamMode::MockExam, 60), session());
+    const Outcome<SessionFailure> kept = saveSessionMode(taken(ExamMode::MockExam, 60), session());
     ASSERT_FALSE(kept.ok());
-    EXPECT_EQ(kept.failure().kind, SessionModeFailure::NotSaved);
-    EXPECT_TRUE(
-        sessionModeMessage(kept.failure()).startsWith(QStringLiteral("La sesión se guardó")));
+    EXPECT_EQ(kept.failure().kind, SessionFailure::ModeNotSaved);
+    EXPECT_TRUE(describe(kept.failure()).text.startsWith(QStringLiteral("La sesión se guardó")));
     EXPECT_FALSE(saveSessionMode(taken(ExamMode::Exam, 0), session()).ok())
         << "an earlier file that cannot be removed";
 }

@@ -2,6 +2,7 @@
 
 #include "assembly/Navigation.h"
 #include "exam/SessionWriter.h"
+#include "sessions/SessionTexts.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/StartedExam.h"
@@ -54,14 +55,13 @@ TEST_F(SessionPlaceTest, SectionQuestionAndSecondsComeBackAndADamagedLineCostsOn
     model.answers[model.currentQuestion].secondsSpent = 40;
     const int other = indexOf(model, QStringLiteral("pregunta01.htm"));
     model.answers[other].secondsSpent = 7;
-    ASSERT_TRUE(saveSession(model, first->messages, QStringLiteral("tarde1")));
+    ASSERT_TRUE(saveSession(model, QStringLiteral("tarde1")));
     ASSERT_TRUE(savePlace(context, sessionPath()));
     EXPECT_EQ(placePath(sessionPath()), folder.filePath(QStringLiteral("tarde1.lugar")));
 
     auto resumed = start(QStringLiteral("tarde1.kse"), LoadMode::ResumeSession);
-    resumeSavedPlace(resumed->context, sessionPath());
+    EXPECT_TRUE(resumeSavedPlace(resumed->context, sessionPath()).place);
     const ExamModel& back = resumed->context.model;
-    EXPECT_TRUE(resumed->messages.shown.isEmpty());
     EXPECT_EQ(back.questions[back.currentQuestion].pageFile, onShow);
     EXPECT_EQ(resumed->context.sectionList.selectedIndex(), 2);
     EXPECT_EQ(back.answers[back.currentQuestion].secondsSpent, 40);
@@ -79,16 +79,18 @@ TEST_F(SessionPlaceTest, SectionQuestionAndSecondsComeBackAndADamagedLineCostsOn
     const SessionPlace place = loadPlace(damaged->context.model, sessionPath());
     EXPECT_EQ(place.damagedLines, 3);
     EXPECT_GE(place.questionOnShow, 0);
-    resumeSavedPlace(damaged->context, sessionPath());
-    EXPECT_EQ(damaged->messages.texts(), QStringList({kPlaceDamagedMessage}));
+    const Outcome<SessionFailure> resumedDamaged =
+        resumeSavedPlace(damaged->context, sessionPath()).place;
+    ASSERT_FALSE(resumedDamaged);
+    EXPECT_EQ(resumedDamaged.failure().kind, SessionFailure::PlaceDamaged);
+    EXPECT_EQ(describe(resumedDamaged.failure()).text, SessionTexts::placeDamaged);
 
     // Without a place file the session opens at its start, as before.
     QFile::remove(placePath(sessionPath()));
     auto plain = start(QStringLiteral("tarde1.kse"), LoadMode::ResumeSession);
     const qint16 startQuestion = plain->context.model.currentQuestion;
-    resumeSavedPlace(plain->context, sessionPath());
+    EXPECT_TRUE(resumeSavedPlace(plain->context, sessionPath()).place);
     EXPECT_EQ(plain->context.model.currentQuestion, startQuestion);
-    EXPECT_TRUE(plain->messages.shown.isEmpty());
 }
 
 // A place is read only beside the session it was saved with: not after a save that stopped
@@ -100,7 +102,7 @@ TEST_F(SessionPlaceTest, PlaceOfAnotherSaveOfTheSessionIsIgnored) {
         ExamModel& model = exam->context.model;
         exam->tell(stepForward(exam->context));
         model.answers[indexOf(model, QStringLiteral("pregunta01.htm"))].secondsSpent = 7;
-        ASSERT_TRUE(saveSession(model, exam->messages, QStringLiteral("tarde1")));
+        ASSERT_TRUE(saveSession(model, QStringLiteral("tarde1")));
         ASSERT_TRUE(savePlace(exam->context, sessionPath()));
     };
     const struct {
@@ -114,7 +116,7 @@ TEST_F(SessionPlaceTest, PlaceOfAnotherSaveOfTheSessionIsIgnored) {
              ExamModel& model = later->context.model;
              model.answers[indexOf(model, QStringLiteral("pregunta01.htm"))].lastAnswer =
                  QStringLiteral("B");
-             ASSERT_TRUE(saveSession(model, later->messages, QStringLiteral("tarde1")));
+             ASSERT_TRUE(saveSession(model, QStringLiteral("tarde1")));
              ASSERT_NE(readWhole(sessionPath()), before);
          }},
         {"another session's digest",
@@ -144,9 +146,8 @@ TEST_F(SessionPlaceTest, PlaceOfAnotherSaveOfTheSessionIsIgnored) {
         EXPECT_EQ(place.damagedLines, 0);
         const ExamModel& back = resumed->context.model;
         EXPECT_EQ(back.answers[indexOf(back, QStringLiteral("pregunta01.htm"))].secondsSpent, 0);
-        resumeSavedPlace(resumed->context, sessionPath());
+        EXPECT_TRUE(resumeSavedPlace(resumed->context, sessionPath()).place);
         EXPECT_EQ(back.currentQuestion, startQuestion);
-        EXPECT_TRUE(resumed->messages.shown.isEmpty());
     }
 }
 

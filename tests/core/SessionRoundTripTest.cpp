@@ -39,7 +39,7 @@ protected:
         return exam;
     }
     void save(FakeExam& exam, const QString& name) {
-        ASSERT_TRUE(saveSession(exam.context.model, exam.messages, name));
+        ASSERT_TRUE(saveSession(exam.context.model, name));
         EXPECT_TRUE(exam.messages.shown.isEmpty()) << exam.messages.texts().join('|').toStdString();
     }
     QStringList sessionLines(const QString& name) const {

@@ -1,6 +1,6 @@
 #include "sessions/SessionStore.h"
 
-#include "sessions/SessionMessages.h"
+#include "sessions/SessionTexts.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/SessionFakes.h"
 #include "tests/support/TestFiles.h"
@@ -32,7 +32,7 @@ protected:
     QTemporaryDir program;
     QString root;
     FakeExam exam;
-    RecordingSessionList view;
+    RecordingSessionList view{exam.messages};
 };
 
 TEST_F(SessionStoreTest, ListsEveryGuideFolderInOrder) {
@@ -76,7 +76,7 @@ TEST_F(SessionStoreTest, NothingOnTheHardDiskIsTold) {
         exam.messages.shown.clear();
         EXPECT_FALSE(listStartupSessions(exam.context, view, root, true));
         EXPECT_TRUE(view.names.isEmpty());
-        EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::noSessions}));
+        EXPECT_EQ(exam.messages.texts(), QStringList({SessionTexts::noSessions}));
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(SessionStoreTest, EmptyFloppyShowsTheHardDiskAgainAndClearsTheBox) {
 
     EXPECT_EQ(view.names, QStringList({QStringLiteral("a.kse")}));
     EXPECT_EQ(exam.context.model.sessionList.first().folder, root + QStringLiteral("guia/"));
-    EXPECT_EQ(exam.messages.texts(), QStringList({SessionMessages::noSessionsOnFloppy}));
+    EXPECT_EQ(exam.messages.texts(), QStringList({SessionTexts::noSessionsOnFloppy}));
     EXPECT_EQ(view.floppyClears, 1);
 }
 

@@ -155,7 +155,7 @@ TEST(SessionWriter, SavesInWindows1252IntoTheGuideFolder) {
     FakeExam exam;
     ExamModel model = modelWithParents();
     model.guideFolder = dir.path() + QLatin1Char('/');
-    ASSERT_TRUE(saveSession(model, exam.messages, QStringLiteral("repaso")));
+    ASSERT_TRUE(saveSession(model, QStringLiteral("repaso")));
     QFile file(dir.filePath(QStringLiteral("repaso.kse")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -176,7 +176,7 @@ TEST(SessionWriter, SaveRemovesTemporaryFilesAnEarlierSaveLeftBehind) {
         writeLines(dir.filePath(name), {"x"});
     }
 
-    ASSERT_TRUE(saveSession(model, exam.messages, QStringLiteral("repaso")));
+    ASSERT_TRUE(saveSession(model, QStringLiteral("repaso")));
 
     QStringList expected = kept + QStringList{"repaso.kse"};
     expected.sort();
@@ -184,43 +184,46 @@ TEST(SessionWriter, SaveRemovesTemporaryFilesAnEarlierSaveLeftBehind) {
 }
 
 // Runs the save with every file write capped at a few bytes, a limit root is held to as well.
-bool saveWithFileSizeLimit(const ExamModel& model, MessagePort& messages, const QString& name) {
+Outcome<SessionWriteFailure> saveWithFileSizeLimit(const ExamModel& model, const QString& name) {
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
     const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
     rlimit small = old;
     small.rlim_cur = 8;
     setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = saveSession(model, messages, name);
+    Outcome<SessionWriteFailure> saved = saveSession(model, name);
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, oldHandler);
     return saved;
 }
 
+void expectUnwritable(const Outcome<SessionWriteFailure>& saved, const QString& path) {
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.failure().kind, SessionWriteFailure::Unwritable);
+    EXPECT_EQ(saved.failure().subject, path);
+}
+
 TEST(SessionWriter, FailedSaveOverAnExistingFileKeepsIt) {
     QTemporaryDir dir;
-    FakeExam exam;
     ExamModel model = modelWithParents();
     model.guideFolder = dir.path() + QLatin1Char('/');
     const QString path = dir.filePath(QStringLiteral("repaso.kse"));
     writeLines(path, {QStringLiteral("0\t0\t0"), QStringLiteral("sesión anterior")});
     const QString before = readWhole(path);
 
-    EXPECT_FALSE(saveWithFileSizeLimit(model, exam.messages, QStringLiteral("repaso")));
+    expectUnwritable(saveWithFileSizeLimit(model, QStringLiteral("repaso")), path);
     EXPECT_EQ(readWhole(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("repaso.kse")}));
-    EXPECT_EQ(exam.messages.texts(), QStringList({kSessionNotSavedMessage}));
 }
 
 TEST(SessionWriter, FolderThatCannotBeWrittenIsReported) {
     QTemporaryDir dir;
-    FakeExam exam;
     ExamModel model = modelWithParents();
     // A folder path whose parent is a regular file cannot be written to, not even by root.
     writeLines(dir.filePath(QStringLiteral("archivo")), {QStringLiteral("x")});
     model.guideFolder = dir.filePath(QStringLiteral("archivo/guia/"));
-    EXPECT_FALSE(saveSession(model, exam.messages, QStringLiteral("repaso")));
-    EXPECT_EQ(exam.messages.texts(), QStringList({kSessionNotSavedMessage}));
+    expectUnwritable(saveSession(model, QStringLiteral("repaso")),
+                     model.guideFolder + QStringLiteral("repaso.kse"));
 }
 
 TEST(SessionWriter, ReadOnlyFolderKeepsTheEarlierFile) {
@@ -228,17 +231,16 @@ TEST(SessionWriter, ReadOnlyFolderKeepsTheEarlierFile) {
         GTEST_SKIP() << "root writes into read-only folders; the file-size limit case covers it";
     }
     QTemporaryDir dir;
-    FakeExam exam;
     ExamModel model = modelWithParents();
     model.guideFolder = dir.path() + QLatin1Char('/');
     const QString path = dir.filePath(QStringLiteral("repaso.kse"));
     writeLines(path, {QStringLiteral("anterior")});
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(saveSession(model, exam.messages, QStringLiteral("repaso")));
+    expectUnwritable(saveSession(model, QStringLiteral("repaso")),
+                     model.guideFolder + QStringLiteral("repaso.kse"));
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readWhole(path), QStringLiteral("anterior\r\n"));
-    EXPECT_EQ(exam.messages.texts(), QStringList({kSessionNotSavedMessage}));
 }
 
 } // namespace

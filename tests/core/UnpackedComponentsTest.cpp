@@ -5,6 +5,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/ComponentRuntime.h"
+#include "platform/PlatformTexts.h"
 #include "platform/TextFile.h"
 #include "tests/support/ComponentSandbox.h"
 #include "tests/support/QStringPrinter.h"
@@ -48,8 +49,8 @@ TEST(UnpackedComponents, AnInstalledCopyRetiresTheOneUnpackedBefore) {
     retireUnpackedComponents(installed);
     EXPECT_EQ(registeredLibrary(), QFileInfo(installed).canonicalFilePath());
     EXPECT_FALSE(QFileInfo::exists(componentInstallFolder()));
-    const CreatedComponent created = createComponent(QStringLiteral("WriteFiles.WriteFile"));
-    EXPECT_TRUE(created.object) << created.result.error.toStdString();
+    CreatedComponent created = createComponent(QStringLiteral("WriteFiles.WriteFile"));
+    EXPECT_TRUE(created) << describe(created.failure()).text.toStdString();
 }
 
 TEST(UnpackedComponents, TheUnpackedCopyStaysWhileItIsTheOneInUse) {

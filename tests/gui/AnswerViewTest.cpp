@@ -6,6 +6,7 @@
 #include "pages/ui/ClickBridge.h"
 #include "pages/ui/HtmlView.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/PlatformTexts.h"
 #include "platform/TextFile.h"
 #include "platform/ui/Cabinet.h"
 #include "tests/gui/PageInput.h"
@@ -344,11 +345,11 @@ TEST_F(AnswerView, EveryClickIsSavedOrSaysAtOnceThatItWasNot) {
 TEST(CabinetInstall, AcceptsOnlyTheShippedCabinet) {
     ComponentSandbox sandbox;
     const QString missing = sandbox.dataFolder() + QStringLiteral("/Respolt.cab");
-    const ComponentResult absent = installComponentCabinet(missing, kClassId);
+    const ComponentOutcome absent = installComponentCabinet(missing, kClassId);
     EXPECT_FALSE(absent.ok());
-    EXPECT_TRUE(absent.error.contains(QStringLiteral("No se pudo leer")));
+    EXPECT_TRUE(describe(absent.failure()).text.contains(QStringLiteral("No se pudo leer")));
 
-    const ComponentResult wrongClass =
+    const ComponentOutcome wrongClass =
         installComponentCabinet(kShippedCabinet, QStringLiteral("{1}"));
     EXPECT_FALSE(wrongClass.ok());
     EXPECT_FALSE(findClassById(kClassId));
@@ -378,8 +379,8 @@ TEST(CabinetInstall, TheInstalledCopyIsRegisteredInsteadOfUnpacking) {
     EXPECT_FALSE(installComponentCabinet(forged, kClassId, shipped).ok());
     EXPECT_FALSE(findClassById(kClassId));
 
-    const ComponentResult result = installComponentCabinet(kShippedCabinet, kClassId, shipped);
-    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    const ComponentOutcome result = installComponentCabinet(kShippedCabinet, kClassId, shipped);
+    ASSERT_TRUE(result.ok()) << describe(result.failure()).text.toStdString();
     const std::optional<RegisteredClass> registered = findClassById(kClassId);
     ASSERT_TRUE(registered);
     EXPECT_EQ(registered->library, shipped);

@@ -5,7 +5,7 @@
 
 #include "assembly/ui/ExamWindow.h"
 #include "results/TextReports.h"
-#include "sessions/SessionMessages.h"
+#include "sessions/SessionTexts.h"
 #include "study/HistoryFile.h"
 #include "tests/gui/SampleProgram.h"
 #include "tests/support/QStringPrinter.h"
@@ -90,7 +90,7 @@ TEST_F(CloseQuestion, AfterANewSessionRequestEachAnswerMeansWhatItSays) {
         // "&Nueva sesión", cancelled: the exam stays and nothing more is asked.
         program.messages->answers = {false};
         trigger("RegresarConfigurador");
-        EXPECT_EQ(texts(), QStringList{SessionMessages::loseCurrentSession});
+        EXPECT_EQ(texts(), QStringList{SessionTexts::loseCurrentSession});
         ASSERT_TRUE(window && window->isVisible());
 
         program.messages->choices = {answer};
@@ -129,7 +129,7 @@ TEST_F(CloseQuestion, AfterANewSessionRequestEachAnswerMeansWhatItSays) {
 TEST_F(CloseQuestion, AConfirmedNewSessionAsksOnceAndGoesToTheGuideChoice) {
     trigger("RegresarConfigurador");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(texts(), QStringList{SessionMessages::loseCurrentSession}) << "asked once";
+    EXPECT_EQ(texts(), QStringList{SessionTexts::loseCurrentSession}) << "asked once";
     EXPECT_FALSE(window) << "the exam window closed";
     EXPECT_TRUE(shownWindow("frmConfigurador"));
     EXPECT_FALSE(finished());

@@ -40,9 +40,9 @@ TEST(FinishExam, WithoutASpreadsheetTheReportsAreWrittenAndTheWindowsClose) {
     window->showMonitor();
     const QString guideFolder = model.guideFolder;
     // The question on show is answered but not yet left: finishing must still count it.
-    writeTextBytes(guideFolder + answerFileName(answerFileNumber(model, model.currentRow,
-                                                                 model.currentColumn)),
-                   QStringLiteral("A\r\n"));
+    ASSERT_TRUE(writeTextBytes(guideFolder + answerFileName(answerFileNumber(
+                                                 model, model.currentRow, model.currentColumn)),
+                               QStringLiteral("A\r\n")));
 
     // The grade the monitor showed last, before the closing exam window resets it.
     const MonitorState& monitor = flow.context().monitor;

@@ -98,7 +98,7 @@ TEST(InstalledProgram, WorksInTheDataFolderAndLeavesTheInstalledTreeAsItWas) {
         changedGuide = model.guideFolder + model.guideFileName;
         writeLines(changedGuide, {"editada"});
 
-        EXPECT_FALSE(prepareWritableFolder(program.folders()));
+        EXPECT_TRUE(prepareWritableFolder(program.folders()));
         EXPECT_EQ(readWhole(changedGuide), QStringLiteral("editada\r\n"));
     }
     EXPECT_EQ(treeState(kPrefix), installed) << "nothing under the installed tree changed";

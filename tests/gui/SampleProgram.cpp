@@ -25,7 +25,9 @@ SampleProgram::SampleProgram(std::deque<double> draws, const QString& folderPref
 
 SampleProgram::SampleProgram(const QString& executableFolder, std::deque<double> draws) {
     const ProgramFolders found = locateProgramFolders(executableFolder);
-    startProblem = prepareWritableFolder(found);
+    if (const Outcome<FolderFailure> prepared = prepareWritableFolder(found); !prepared) {
+        startProblem = prepared.failure();
+    }
     tidyAfterEarlierRuns(found);
     startFlow(found, std::move(draws));
 }

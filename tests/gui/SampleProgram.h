@@ -19,8 +19,7 @@ class HtmlView;
 
 // Opens the exam window of the flow on the guide of that file name in its program folder as a
 // new session taken that way, as the guide choice does; true when it loaded.
-bool openGuideAsNewSession(AppFlow& flow, const QString& guideFile,
-                           ExamMode mode = ExamMode::Exam);
+bool openGuideAsNewSession(AppFlow& flow, const QString& guideFile, ExamMode mode = ExamMode::Exam);
 
 struct SampleProgram {
     // The folder's name starts with the prefix.
@@ -53,7 +52,7 @@ struct SampleProgram {
 
     ComponentSandbox sandbox;
     QTemporaryDir folder;
-    std::optional<FileProblem> startProblem;
+    std::optional<Failure<FolderFailure>> startProblem;
     RecordingMessages* messages = nullptr; // owned by the flow
     std::unique_ptr<AppFlow> flow;
 

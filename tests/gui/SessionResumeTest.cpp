@@ -2,6 +2,7 @@
 // starts afresh on the same program folder; finished each time it is resumed, it stays one
 // attempt, and an attempt the disk refuses is written on "Reintentar".
 
+#include "sessions/SessionTexts.h"
 #include "shell/ui/AppFlow.h"
 #include "study/AttemptAnswersFile.h"
 #include "study/HistoryFile.h"
@@ -96,6 +97,39 @@ void finish(RunningProgram& run) {
     RecordingSpreadsheet spreadsheet;
     RecordingEditor editor;
     run.flow.finishExam(spreadsheet, editor);
+}
+
+// The dialog asks before it waits for the removable drive and before a load replaces the exam
+// on show, and keeps to a "no": the box is cleared again, the exam stays.
+TEST(SessionResume, TheDialogAsksFirstAndKeepsToANo) {
+    ProgramFolder program;
+    RunningProgram run(program.path());
+    startGuide(run, program.guide());
+    useSessionDialog(run, SessionDialogMode::Save, QStringLiteral("repaso"));
+    QWidget* dialog = run.flow.examWindow()->findChild<QWidget*>("frmSalvarCargar");
+    ASSERT_NE(dialog, nullptr);
+
+    run.flow.openSessionDialog(SessionDialogMode::Save);
+    auto* floppy = dialog->findChild<QCheckBox*>("chkDisk");
+    run.messages->shown.clear();
+    run.messages->answers = {false};
+    floppy->click();
+    EXPECT_FALSE(floppy->isChecked());
+    EXPECT_EQ(run.messages->texts(), QStringList{SessionTexts::mayTakeMinutes});
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->hide();
+
+    run.flow.openSessionDialog(SessionDialogMode::Load);
+    auto* saved = dialog->findChild<QListWidget*>("lstListaArchivos");
+    const QList<QListWidgetItem*> found = saved->findItems("repaso.kse", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    saved->setCurrentItem(found[0]);
+    run.messages->shown.clear();
+    run.messages->answers = {false};
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdAceptar"), Qt::LeftButton);
+    EXPECT_EQ(run.messages->texts(), QStringList{SessionTexts::loseCurrentSession});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(run.model().resumingSession);
 }
 
 TEST(SessionResume, ASessionFinishedEachTimeItIsResumedIsOneAttempt) {

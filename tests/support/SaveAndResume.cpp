@@ -23,7 +23,7 @@ std::unique_ptr<FakeExam> load(const QString& folder, const QString& fileName, L
 
 // The saved session without its clock line; empty when it could not be saved.
 QString savedWithoutClock(FakeExam& exam, const QString& name) {
-    if (!saveSession(exam.context.model, exam.messages, name)) {
+    if (!saveSession(exam.context.model, name)) {
         return QString();
     }
     const QString text = readWhole(exam.context.model.guideFolder + name + QStringLiteral(".kse"));

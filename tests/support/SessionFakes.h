@@ -6,8 +6,10 @@
 
 #include "exam/ExamModel.h"
 #include "platform/Drives.h"
+#include "platform/MessagePort.h"
 #include "sessions/FloppyTransfer.h"
 #include "sessions/SessionStore.h"
+#include "sessions/SessionTexts.h"
 
 #include <QStringList>
 
@@ -59,9 +61,25 @@ public:
     QVector<int> counters;
 };
 
+// Shows the notices as a session window does, worded by the catalogue.
+inline void tellStudent(MessagePort& messages, const SessionNotices& notices) {
+    for (const SessionNotice& notice : notices) {
+        messages.show(describe(notice));
+    }
+}
+
+// Shows what a copy tells as a session window does; true when the copy went through.
+inline bool tellCopy(MessagePort& messages, const SessionCopy& copy) {
+    tellStudent(messages, copyNotices(copy));
+    return copy.ok();
+}
+
 // A list control with its floppy box, recording what the listing did to them.
 class RecordingSessionList : public SessionListView {
 public:
+    explicit RecordingSessionList(MessagePort& messages) : messages(messages) {}
+    // Shown at once: a listing alone has no window to wait for.
+    void note(SessionNotice notice) override { messages.show(describe(notice)); }
     void showSessionNames(const QStringList& shown) override {
         names = shown;
         ++fills;
@@ -70,6 +88,7 @@ public:
         floppyChecked = false;
         ++floppyClears;
     }
+    MessagePort& messages;
     QStringList names;
     int fills = 0;
     bool floppyChecked = true;

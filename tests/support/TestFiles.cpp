@@ -15,7 +15,10 @@ void writeLines(const QString& path, const QStringList& lines) {
     for (const QString& line : lines) {
         text += line + QStringLiteral("\r\n");
     }
-    writeTextBytes(path, text);
+    // A fixture that is not written would make a test fail for the wrong reason.
+    if (!writeTextBytes(path, text)) {
+        qFatal("cannot write the test file %s", qPrintable(path));
+    }
 }
 
 QString readWhole(const QString& path) {
@@ -32,7 +35,7 @@ QByteArray bytesOf(const QString& path) {
 }
 
 bool copyTree(const QString& from, const QString& to) {
-    return !copyFolderTree(from, to);
+    return copyFolderTree(from, to).ok();
 }
 
 } // namespace talvoro

@@ -1,5 +1,6 @@
-#include "exam/GuideMessages.h"
+#include "exam/ExamTexts.h"
 
+#include "exam/Explanations.h"
 #include "exam/GuideContents.h"
 #include "platform/TextFile.h"
 
@@ -29,6 +30,13 @@ QString rejectionMessage(const QString& path, const GuideRejection& rejection) {
                                 : QStringLiteral("No se pudo cargar el archivo «%1».").arg(path);
     return heading +
            QStringLiteral("\nLínea %1: %2.").arg(QString::number(rejection.line), rejection.reason);
+}
+
+QString explanationsDamagedMessage(const ExplanationsFile& file) {
+    return QStringLiteral("Algunas líneas de %1 no se pudieron leer (la primera, la línea %2) y "
+                          "no se mostrarán sus explicaciones.")
+        .arg(kExplanationsFileName)
+        .arg(file.firstDamagedLine);
 }
 
 } // namespace talvoro

@@ -1,6 +1,7 @@
 #pragma once
 
-// The texts the loader shows when it turns a guide or session file down.
+// The exam subsystem's catalogue of Spanish texts: how the loader words a guide or session
+// file it turns down, and how it quotes the file's fields.
 
 #include <QByteArrayView>
 #include <QString>
@@ -8,6 +9,7 @@
 
 namespace talvoro {
 
+struct ExplanationsFile;
 struct GuideRejection;
 
 // The first line of the message for question lines of the wrong column count.
@@ -21,5 +23,8 @@ QString quotedField(QByteArrayView field);
 
 // The whole message for a file at `path` turned down as `rejection` says.
 QString rejectionMessage(const QString& path, const GuideRejection& rejection);
+
+// Told once when the file has damaged lines; names the first of them.
+QString explanationsDamagedMessage(const ExplanationsFile& file);
 
 } // namespace talvoro
