@@ -1,15 +1,16 @@
-// "Terminar" on a large exam: the office started and the workbook filled, against the office's
-// own command line turning the same rows into a workbook (start, import, save, exit).
+// "Terminar" on a large exam: the office started, the workbook filled and the attempt recorded in
+// the guide folder's history (what the student waits for before the program ends), against the
+// office's own command line turning the same rows into a workbook (start, import, save, exit).
 
 #include "GeneratedGuide.h"
 #include "Sizes.h"
 #include "assembly/GuideLoader.h"
-#include "platform/EditorLauncher.h"
 #include "results/ExportResults.h"
 #include "results/ReportFigures.h"
 #include "results/ResultLabels.h"
 #include "results/ui/calc/CalcOffice.h"
 #include "results/ui/calc/CalcSpreadsheet.h"
+#include "study/AttemptHistory.h"
 #include "tests/support/TestFiles.h"
 
 #include <com/sun/star/util/XCloseable.hpp>
@@ -34,6 +35,19 @@ QString officeProgram() {
 const QTemporaryDir& officeProfile() {
     static const QTemporaryDir profile;
     return profile;
+}
+
+// Which office profile a run starts with: the one settled by the runs before it, or a new one
+// that the office sets up first (a student's first "Terminar").
+enum class Profile { Settled, Fresh };
+
+// The profile folder of one run; a fresh one lives as long as the returned folder.
+QString runProfile(Profile profile, std::unique_ptr<QTemporaryDir>& fresh) {
+    if (profile == Profile::Settled) {
+        return officeProfile().path();
+    }
+    fresh = std::make_unique<QTemporaryDir>();
+    return fresh->path();
 }
 
 // The detail sheet's rows as comma-separated text: what the conversion floor turns into a
@@ -63,17 +77,19 @@ QString detailRows(const ExamContext& context) {
     return text;
 }
 
-bool convertToOds(const QString& program, const QString& csvPath, const QString& outFolder) {
+bool convertToOds(const QString& program, const QString& profile, const QString& csvPath,
+                  const QString& outFolder) {
     QProcess process;
     process.start(program, {QStringLiteral("--headless"),
                             QStringLiteral("-env:UserInstallation=") +
-                                QUrl::fromLocalFile(officeProfile().path()).toString(),
+                                QUrl::fromLocalFile(profile).toString(),
                             QStringLiteral("--convert-to"), QStringLiteral("ods"),
                             QStringLiteral("--outdir"), outFolder, csvPath});
     return process.waitForFinished(120000) && process.exitCode() == 0;
 }
 
-void convertFloor(benchmark::State& state, const ExamContext& context) {
+void convertFloor(benchmark::State& state, const ExamContext& context,
+                  Profile profile = Profile::Settled) {
     const QString program = officeProgram();
     if (program.isEmpty()) {
         state.SkipWithError("LibreOffice is not installed");
@@ -87,27 +103,48 @@ void convertFloor(benchmark::State& state, const ExamContext& context) {
         return;
     }
     file.close();
-    convertToOds(program, csv, folder.path()); // a first run settles the profile
+    if (profile == Profile::Settled) {
+        convertToOds(program, officeProfile().path(), csv, folder.path()); // settles the profile
+    }
     for (auto _ : state) {
-        if (!convertToOds(program, csv, folder.path())) {
+        state.PauseTiming();
+        std::unique_ptr<QTemporaryDir> fresh;
+        const QString profileFolder = runProfile(profile, fresh);
+        state.ResumeTiming();
+        if (!convertToOds(program, profileFolder, csv, folder.path())) {
             state.SkipWithError("the conversion failed");
             return;
         }
+        state.PauseTiming();
+        fresh.reset();
+        state.ResumeTiming();
     }
 }
 
-// Starts the office, fills the workbook and, outside the measured time, closes the office.
-void exportToCalc(benchmark::State& state, ExamContext& context) {
+// The exam sizes of "Terminar": a usual large exam and the guide sizes.
+void exportSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(3000);
+    guideSizes(benchmark);
+}
+
+// Starts the office, fills the workbook, records the attempt (the same moment each time, so it
+// replaces its own lines) and, outside the measured time, closes the office.
+void exportToCalc(benchmark::State& state, ExamContext& context,
+                  Profile profile = Profile::Settled) {
+    const QDateTime finishedAt(QDate(2027, 1, 4), QTime(10, 0));
     const QString program = officeProgram();
     if (program.isEmpty()) {
         state.SkipWithError("LibreOffice is not installed");
         return;
     }
     for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<QTemporaryDir> fresh;
         QProcess office;
         CalcOptions options;
         options.officeProgram = program;
-        options.profileFolder = officeProfile().path();
+        options.profileFolder = runProfile(profile, fresh);
+        state.ResumeTiming();
         options.headless = true;
         options.startOffice = [&office](const QString& name, const QStringList& arguments) {
             office.start(name, arguments);
@@ -116,6 +153,10 @@ void exportToCalc(benchmark::State& state, ExamContext& context) {
         {
             CalcSpreadsheet spreadsheet(options);
             const SpreadsheetOutcome exported = exportToSpreadsheet(context, spreadsheet);
+            if (!recordAttempt(context.model, finishedAt).outcome) {
+                state.SkipWithError("the attempt was not recorded");
+                return;
+            }
             state.PauseTiming();
             const auto document = spreadsheet.office().document;
             const auto desktop = spreadsheet.office().desktop;
@@ -133,6 +174,7 @@ void exportToCalc(benchmark::State& state, ExamContext& context) {
             }
         }
         office.waitForFinished(60000);
+        fresh.reset();
         state.ResumeTiming();
     }
 }
@@ -141,7 +183,7 @@ void BM_ExportToCalc(benchmark::State& state) {
     exportToCalc(state, generatedGuide(int(state.range(0))).exam());
 }
 BENCHMARK(BM_ExportToCalc)
-    ->Apply(guideSizes)
+    ->Apply(exportSizes)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -150,7 +192,26 @@ void BM_FloorConvertToOds(benchmark::State& state) {
     convertFloor(state, generatedGuide(int(state.range(0))).exam());
 }
 BENCHMARK(BM_FloorConvertToOds)
-    ->Apply(guideSizes)
+    ->Apply(exportSizes)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same with a new office profile for every run, the office and its floor alike.
+void BM_ExportToCalcFreshProfile(benchmark::State& state) {
+    exportToCalc(state, generatedGuide(int(state.range(0))).exam(), Profile::Fresh);
+}
+BENCHMARK(BM_ExportToCalcFreshProfile)
+    ->Arg(3000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FloorConvertToOdsFreshProfile(benchmark::State& state) {
+    convertFloor(state, generatedGuide(int(state.range(0))).exam(), Profile::Fresh);
+}
+BENCHMARK(BM_FloorConvertToOdsFreshProfile)
+    ->Arg(3000)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -20,6 +20,7 @@ constexpr FloorPair kFloors[] = {
     {"BM_SaveSession", "BM_FloorSaveSessionBytes"},
     {"BM_ResultReportTexts", "BM_FloorWriteReportBytes"},
     {"BM_ExportToCalc", "BM_FloorConvertToOds"},
+    {"BM_ExportToCalcFreshProfile", "BM_FloorConvertToOdsFreshProfile"},
     {"BM_ExportSampleToCalc", "BM_FloorConvertSampleToOds"},
     {"BM_ImportBank", "BM_FloorImportBank"},
     {"BM_ProgressWindowAnswer", "BM_FloorSectionProgress"},

@@ -45,8 +45,10 @@ namespace {
 
 // The sheets a new workbook must have; Calc starts with one.
 constexpr sal_Int32 kWorkbookSheets = 3;
-// The pause between attempts to reach an office that is still starting.
-constexpr std::chrono::milliseconds kConnectRetry{200};
+// The pause between attempts to reach an office that is still starting. An attempt on a pipe
+// that is not there yet fails at once, so a short pause costs little and the first attempt after
+// the office opens its pipe comes at most this late (the student waits for it).
+constexpr std::chrono::milliseconds kConnectRetry{20};
 
 OUString toOUString(const QString& value) {
     return OUString(reinterpret_cast<const sal_Unicode*>(value.utf16()), sal_Int32(value.size()));
