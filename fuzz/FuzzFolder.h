@@ -27,6 +27,16 @@ inline QString writeFuzzInput(const QString& name, const uint8_t* data, size_t s
     return path;
 }
 
+// The session file the side files of a session belong to, written once: its seeds name its
+// digest, so the readers read them through. Gives its path.
+inline const QString& fuzzSessionFile() {
+    static constexpr char kSession[] = "sesion de prueba\r\n";
+    static const QString path =
+        writeFuzzInput(QStringLiteral("entrada.kse"), reinterpret_cast<const uint8_t*>(kSession),
+                       sizeof kSession - 1);
+    return path;
+}
+
 // Stops the run as a finding: the property the harness checks does not hold.
 #define FUZZ_CHECK(condition)                                                                      \
     do {                                                                                           \

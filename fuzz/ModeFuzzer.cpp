@@ -9,13 +9,8 @@
 namespace talvoro {
 namespace {
 
-// The session the inputs are ways of; the seeds name its digest, so they are read through.
-constexpr char kSession[] = "sesion de prueba\r\n";
-
 int runInput(const uint8_t* data, size_t size) {
-    [[maybe_unused]] static const QString session =
-        writeFuzzInput(QStringLiteral("entrada.kse"), reinterpret_cast<const uint8_t*>(kSession),
-                       sizeof kSession - 1);
+    const QString& session = fuzzSessionFile();
     writeFuzzInput(QStringLiteral("entrada.modo"), data, size);
     ExamModel model;
     model.mode = ExamMode::MockExam;

@@ -8,17 +8,10 @@
 namespace talvoro {
 namespace {
 
-// The session the inputs are places of; the seeds name its digest, so they are read through.
-constexpr char kSession[] = "sesion de prueba\r\n";
-
 int runInput(const uint8_t* data, size_t size) {
-    [[maybe_unused]] static const QString session =
-        writeFuzzInput(QStringLiteral("entrada.kse"), reinterpret_cast<const uint8_t*>(kSession),
-                       sizeof kSession - 1);
     writeFuzzInput(QStringLiteral("entrada.lugar"), data, size);
     ExamModel model = fuzzSessionExam();
-    const SessionPlace place =
-        loadPlace(model, fuzzFolder().filePath(QStringLiteral("entrada.kse")));
+    const SessionPlace place = loadPlace(model, fuzzSessionFile());
     FUZZ_CHECK(place.found && place.damagedLines >= 0);
     FUZZ_CHECK(place.belongs || (place.questionOnShow == -1 && place.damagedLines == 0));
     for (int i = 0; i < kFuzzSessionLines; ++i) {
