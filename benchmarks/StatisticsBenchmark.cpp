@@ -9,6 +9,7 @@
 #include "study/AttemptAnswersFile.h"
 #include "study/RetakeGuide.h"
 #include "study/StudyStatistics.h"
+#include "study/StudyTexts.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -80,7 +81,8 @@ void BM_OpenStatistics(benchmark::State& state) {
         statistics = guideStatistics(folder.folder(), kGuideFile, kToday);
         benchmark::DoNotOptimize(statistics.statistics.days.size());
     }
-    if (statistics.guideQuestions != kStudyQuestions || !statistics.problem.isEmpty()) {
+    if (statistics.guideQuestions != kStudyQuestions ||
+        !attemptAnswersProblem(statistics.answersDamage).isEmpty()) {
         state.SkipWithError("the guide or its records were not read whole");
     }
     state.SetLabel(QStringLiteral("%1 días, %2 dominadas")
@@ -94,7 +96,7 @@ BENCHMARK(BM_OpenStatistics)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_FloorReadAttemptRecords(benchmark::State& state) {
     const StatisticsFolder& folder = statisticsFolder(int(state.range(0)));
     for (auto _ : state) {
-        const AttemptAnswersRead read = readAttemptAnswers(folder.records());
+        const AttemptAnswersRead read = readAttemptAnswers(folder.records()).value();
         benchmark::DoNotOptimize(attemptAnswersAt(read.attempts, QStringLiteral("grande")).size());
     }
 }

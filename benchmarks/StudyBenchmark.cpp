@@ -185,7 +185,7 @@ void BM_DayReviewFrom1000Attempts(benchmark::State& state) {
     }
     const GuideContents guide = studyGuide();
     for (auto _ : state) {
-        const AttemptAnswersRead read = readAttemptAnswers(path);
+        const AttemptAnswersRead read = readAttemptAnswers(path).value();
         const ReviewSchedule schedule =
             reviewSchedule(attemptAnswersAt(read.attempts, QStringLiteral("grande")), today);
         const std::optional<RetakeGuide> review = buildRetakeGuide(guide, schedule.dueToday);

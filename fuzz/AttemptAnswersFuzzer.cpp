@@ -18,8 +18,9 @@ AttemptAnswers appendedAttempt() {
 
 int runInput(const uint8_t* data, size_t size) {
     const QString path = writeFuzzInput(kAttemptAnswersFileName, data, size);
-    const AttemptAnswersRead read = readAttemptAnswers(path);
-    FUZZ_CHECK(!read.unreadable);
+    const AttemptAnswersReadResult result = readAttemptAnswers(path);
+    FUZZ_CHECK(result.ok());
+    const AttemptAnswersRead& read = result.value();
     FUZZ_CHECK((read.damagedLines == 0) == (read.firstDamagedLine == 0));
     QString text = attemptAnswersHeader() + QStringLiteral("\r\n");
     for (const AttemptAnswers& attempt : read.attempts) {
@@ -40,23 +41,23 @@ int runInput(const uint8_t* data, size_t size) {
     // Written back, the attempts read the same (two of one guide and moment read as one).
     const QString copy = fuzzFolder().filePath(QStringLiteral("copia.txt"));
     FUZZ_CHECK(writeTextAtomically(copy, text));
-    const AttemptAnswersRead again = readAttemptAnswers(copy);
-    FUZZ_CHECK(again.damagedLines == 0);
+    const AttemptAnswersReadResult again = readAttemptAnswers(copy);
+    FUZZ_CHECK(again.ok() && again.value().damagedLines == 0);
     int questions = 0;
     int questionsAgain = 0;
     for (const AttemptAnswers& attempt : read.attempts) {
         questions += int(attempt.questions.size());
     }
-    for (const AttemptAnswers& attempt : again.attempts) {
+    for (const AttemptAnswers& attempt : again.value().attempts) {
         questionsAgain += int(attempt.questions.size());
     }
     FUZZ_CHECK(questions == questionsAgain);
 
     FUZZ_CHECK(appendAttemptAnswers(path, appendedAttempt()));
-    const AttemptAnswersRead after = readAttemptAnswers(path);
-    FUZZ_CHECK(!after.attempts.isEmpty());
-    FUZZ_CHECK(after.attempts.last().guide == appendedAttempt().guide);
-    FUZZ_CHECK(after.attempts.last().questions == appendedAttempt().questions);
+    const AttemptAnswersReadResult after = readAttemptAnswers(path);
+    FUZZ_CHECK(after.ok() && !after.value().attempts.isEmpty());
+    FUZZ_CHECK(after.value().attempts.last().guide == appendedAttempt().guide);
+    FUZZ_CHECK(after.value().attempts.last().questions == appendedAttempt().questions);
     return 0;
 }
 

@@ -8,7 +8,6 @@
 #include "platform/TextFile.h"
 #include "study/RecordLines.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <array>
@@ -158,15 +157,14 @@ QString attemptAnswersLines(const AttemptAnswers& attempt) {
     return text;
 }
 
-AttemptAnswersRead readAttemptAnswers(const QString& path) {
+AttemptAnswersReadResult readAttemptAnswers(const QString& path) {
     AttemptAnswersRead read;
     if (!QFileInfo::exists(path)) {
         return read;
     }
     const std::optional<ByteLines> lines = readByteLines(path);
     if (!lines) {
-        read.unreadable = true;
-        return read;
+        return Failure<AttemptAnswersFailure>{AttemptAnswersFailure::Unreadable, path, {}};
     }
     const QByteArray header = encodeWindows1252(attemptAnswersHeader());
     const QByteArray modeHeader = header.first(header.size() - kDoubtColumn.size() - 1);
@@ -219,11 +217,13 @@ AttemptAnswersRead readAttemptAnswers(const QString& path) {
     return read;
 }
 
-bool appendAttemptAnswers(const QString& path, const AttemptAnswers& attempt) {
+Outcome<AttemptAnswersFailure> appendAttemptAnswers(const QString& path,
+                                                    const AttemptAnswers& attempt) {
+    const Failure<AttemptAnswersFailure> unwritable{AttemptAnswersFailure::Unwritable, path, {}};
     // A link or other special file at the name holds no records: the write replaces it.
     FileBytes old = readPlainFile(path);
     if (!old.ok() && old.failure().kind == ReadFailure::Unreadable) {
-        return false;
+        return unwritable;
     }
     QByteArray bytes = old.value_or(QByteArray());
     if (!attempt.identity.isEmpty()) {
@@ -238,30 +238,27 @@ bool appendAttemptAnswers(const QString& path, const AttemptAnswers& attempt) {
     } else if (!bytes.endsWith('\n') && !bytes.endsWith('\r')) {
         bytes += "\r\n"; // a last line cut short stays a line of its own
     }
-    return writeBytesAtomically(path, bytes + encodeWindows1252(attemptAnswersLines(attempt)));
+    if (!writeBytesAtomically(path, bytes + encodeWindows1252(attemptAnswersLines(attempt)))) {
+        return unwritable;
+    }
+    return {};
 }
 
-QString attemptAnswersProblem(const AttemptAnswersRead& read, const QString& path) {
-    const QString shown = QDir::toNativeSeparators(path);
-    if (read.unreadable) {
-        return QStringLiteral("Las respuestas de los intentos «%1» no se pudieron leer; no se "
-                              "tendrán en cuenta.")
-            .arg(shown);
+AttemptAnswersDamage damageOf(const AttemptAnswersReadResult& read, const QString& path) {
+    AttemptAnswersDamage damage;
+    damage.path = path;
+    if (!read) {
+        damage.read = read.failure();
+    } else {
+        damage.damagedLines = read.value().damagedLines;
+        damage.firstDamagedLine = read.value().firstDamagedLine;
     }
-    if (read.damagedLines == 0) {
-        return QString();
-    }
-    if (read.damagedLines == 1) {
-        return QStringLiteral("La línea %1 de las respuestas de los intentos «%2» está dañada; "
-                              "no se tendrá en cuenta.")
-            .arg(read.firstDamagedLine)
-            .arg(shown);
-    }
-    return QStringLiteral("Las respuestas de los intentos «%1» tienen %2 líneas dañadas (la "
-                          "primera es la %3); no se tendrán en cuenta.")
-        .arg(shown)
-        .arg(read.damagedLines)
-        .arg(read.firstDamagedLine);
+    return damage;
+}
+
+const QVector<AttemptAnswers>& attemptsOf(const AttemptAnswersReadResult& read) {
+    static const QVector<AttemptAnswers> none;
+    return read ? read.value().attempts : none;
 }
 
 QVector<AttemptAnswers> attemptAnswersAt(const QVector<AttemptAnswers>& attempts,

@@ -14,6 +14,7 @@
 // The lines of one attempt stand together. A name's tabs, line breaks and backslashes are
 // written as \t, \r, \n and \\. Read line by line: a damaged line costs only that line.
 
+#include "platform/Result.h"
 #include "study/AttemptAnswers.h"
 
 #include <QVector>
@@ -27,25 +28,45 @@ QString attemptAnswersHeader();
 // The lines of one attempt, each ended by CR LF.
 QString attemptAnswersLines(const AttemptAnswers& attempt);
 
+enum class AttemptAnswersFailure {
+    Unreadable, // reading: the file is there but could not be opened (subject: its path)
+    Unwritable, // adding: nothing was written, the file stays as it was (subject: its path)
+};
+
 struct AttemptAnswersRead {
     QVector<AttemptAnswers> attempts; // in file order, every guide of the folder
-    bool unreadable = false;          // the file is there but could not be opened
     int damagedLines = 0;             // lines passed over
     int firstDamagedLine = 0;         // 1-based; 0: none
 };
 
-// An absent file holds no attempts and is no fault.
-AttemptAnswersRead readAttemptAnswers(const QString& path);
+using AttemptAnswersReadResult = Result<AttemptAnswersRead, AttemptAnswersFailure>;
+
+// Every attempt of the file at path. An absent file holds no attempts and is no fault, and a
+// damaged line is passed over and counted while the others are read; fails with Unreadable
+// only when the file is there but cannot be opened.
+AttemptAnswersReadResult readAttemptAnswers(const QString& path);
 
 // Adds the attempt's lines at the end of the file, creating it with its header when missing. An
 // attempt with an identity stands once: lines of it already there (the same work finished
 // before) are taken out. The whole new file is written beside the old one and renamed over it,
-// so the other lines already there are never lost, damaged ones included. False when nothing
-// could be written.
-bool appendAttemptAnswers(const QString& path, const AttemptAnswers& attempt);
+// so the other lines already there are never lost, damaged ones included. Fails with
+// Unwritable when nothing could be written (the file then as it was).
+Outcome<AttemptAnswersFailure> appendAttemptAnswers(const QString& path,
+                                                    const AttemptAnswers& attempt);
 
-// What to tell the user about a file with damaged lines or that cannot be read; else empty.
-QString attemptAnswersProblem(const AttemptAnswersRead& read, const QString& path);
+// What a read of the file could not take in, for the student to be told (StudyTexts words it):
+// the file at all, when it could not be read, else its damaged lines, if any.
+struct AttemptAnswersDamage {
+    Outcome<AttemptAnswersFailure> read;
+    QString path;
+    int damagedLines = 0;
+    int firstDamagedLine = 0;
+};
+
+AttemptAnswersDamage damageOf(const AttemptAnswersReadResult& read, const QString& path);
+
+// The attempts a read holds; none when the file could not be read.
+const QVector<AttemptAnswers>& attemptsOf(const AttemptAnswersReadResult& read);
 
 // The attempts at one guide, oldest first.
 QVector<AttemptAnswers> attemptAnswersAt(const QVector<AttemptAnswers>& attempts,

@@ -23,8 +23,4 @@ ExamGuide answersGuideOf(const QString& guideFolder, const ExamGuide& examGuide)
 AttemptAnswers examAnswers(const ExamModel& model, const ExamGuide& examGuide,
                            const QDateTime& finishedAt);
 
-inline const QString kAttemptAnswersNotRecordedMessage =
-    QStringLiteral("Las respuestas de este intento no se pudieron guardar. Compruebe que la "
-                   "carpeta de la guía admite escritura y que el disco tiene espacio libre.");
-
 } // namespace talvoro

@@ -89,18 +89,18 @@ RecordResult recordAttempt(ExamModel& model, const QDateTime& finishedAt) {
         result.historyKeptAs = appended.value().keptAs;
     } else {
         result.history = appended.failure();
-        result.keptAside = keepPendingHistory(folder, attempt);
+        result.keptAside = keepPendingHistory(folder, attempt).ok();
     }
     const AttemptAnswers answers = examAnswers(model, *guide, finishedAt);
     if (!appendAttemptAnswers(folder + kAttemptAnswersFileName, answers)) {
         result.answersWritten = false;
-        result.keptAside = keepPendingAnswers(folder, answers) && result.keptAside;
+        result.keptAside = keepPendingAnswers(folder, answers).ok() && result.keptAside;
     }
     if (!result.history || !result.answersWritten) {
         result.outcome = Failure<RecordFailure>{RecordFailure::NotWritten, folder, {}};
     } else {
         // What waited, this attempt's earlier try included, goes where it belongs too.
-        result.othersWaiting = !recordPendingAttempts(folder);
+        result.othersWaiting = !recordPendingAttempts(folder).ok();
     }
     return result;
 }

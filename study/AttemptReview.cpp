@@ -139,22 +139,17 @@ AttemptReview buildAttemptReview(const GuideContents& guide, const AttemptAnswer
     return review;
 }
 
-ReviewLoad loadAttemptReview(const QString& guideFolder, const QString& guideFileName,
-                             const AttemptAnswers& attempt) {
-    ReviewLoad load;
+Result<LoadedReview, ReviewFailure> loadAttemptReview(const QString& guideFolder,
+                                                      const QString& guideFileName,
+                                                      const AttemptAnswers& attempt) {
     const std::optional<ByteLines> lines = readByteLines(guideFolder + guideFileName);
     GuideReadResult guide = lines ? readGuideLines(*lines, false) : GuideReadResult{};
     if (!guide.contents) {
-        load.problem = QStringLiteral("No se pudo leer la guía «%1» para revisar el intento.")
-                           .arg(guideFileName);
-        return load;
+        return Failure<ReviewFailure>{ReviewFailure::GuideUnreadable, guideFileName, {}};
     }
     const ExplanationsFile explanations = readExplanations(guideFolder);
-    if (explanations.damagedLines > 0) {
-        load.problem = explanationsDamagedMessage(explanations);
-    }
-    load.review = buildAttemptReview(*guide.contents, attempt, explanations);
-    return load;
+    return LoadedReview{buildAttemptReview(*guide.contents, attempt, explanations),
+                        explanations.damagedLines, explanations.firstDamagedLine};
 }
 
 bool passesFilter(const ReviewItem& item, ReviewFilter filter) {

@@ -7,6 +7,7 @@
 #include "exam/Explanations.h"
 #include "exam/GuideParser.h"
 #include "pages/PageSections.h"
+#include "platform/Result.h"
 #include "study/AttemptAnswers.h"
 
 #include <QVector>
@@ -37,20 +38,22 @@ struct AttemptReview {
 AttemptReview buildAttemptReview(const GuideContents& guide, const AttemptAnswers& attempt,
                                  const ExplanationsFile& explanations);
 
-struct ReviewLoad {
-    std::optional<AttemptReview> review; // empty when the guide cannot be read
-    QString problem; // what to tell the user: an unreadable guide, damaged explanations
+enum class ReviewFailure {
+    GuideUnreadable, // the guide file is missing or not a guide this program reads (subject: its
+                     // name)
 };
 
-// Reads the guide and its folder's explanations for the review of the attempt.
-ReviewLoad loadAttemptReview(const QString& guideFolder, const QString& guideFileName,
-                             const AttemptAnswers& attempt);
+struct LoadedReview {
+    AttemptReview review;
+    int damagedExplanations = 0;     // lines of the explanations passed over
+    int firstDamagedExplanation = 0; // 1-based; 0: none
+};
 
-// Told for an attempt of the history without its answers question by question (finished by an
-// earlier version of the program, or their file could not be written then).
-inline const QString kNoAnswersToReviewMessage =
-    QStringLiteral("De este intento no se guardaron las respuestas pregunta por pregunta, así que "
-                   "no se puede revisar.");
+// Reads the guide and its folder's explanations for the review of the attempt. Fails with
+// GuideUnreadable; damaged explanation lines are passed over and counted.
+Result<LoadedReview, ReviewFailure> loadAttemptReview(const QString& guideFolder,
+                                                      const QString& guideFileName,
+                                                      const AttemptAnswers& attempt);
 
 bool passesFilter(const ReviewItem& item, ReviewFilter filter);
 

@@ -44,10 +44,10 @@ GuideStudy guideStudy(const QString& guideFolder, const QString& historyGuideFil
     const QString guideFileName = answersGuideFileName(guideFolder, historyGuideFileName);
     GuideStudy study;
     const QString path = guideFolder + kAttemptAnswersFileName;
-    const AttemptAnswersRead read = readAttemptAnswers(path);
-    study.problem = attemptAnswersProblem(read, path);
+    const AttemptAnswersReadResult read = readAttemptAnswers(path);
+    study.answersDamage = damageOf(read, path);
     const QString guideName = QFileInfo(guideFileName).completeBaseName();
-    study.attempts = attemptAnswersAt(read.attempts, guideName);
+    study.attempts = attemptAnswersAt(attemptsOf(read), guideName);
     study.schedule =
         reviewSchedule(study.attempts, today, dayReviewMoments(guideFolder, guideName));
     if (const std::optional<ExamGuide> guide = readExamGuide(guideFolder, guideFileName)) {

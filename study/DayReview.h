@@ -4,7 +4,7 @@
 // questions due today, made like a retake (parents kept, pages shared) and started as one.
 
 #include "platform/Result.h"
-#include "study/AttemptAnswers.h"
+#include "study/AttemptAnswersFile.h"
 #include "study/ReviewSchedule.h"
 
 #include <QDate>
@@ -13,10 +13,10 @@
 namespace talvoro {
 
 struct GuideStudy {
-    QVector<AttemptAnswers> attempts; // at the guide, question by question, oldest first
-    ReviewSchedule schedule;          // as of today
-    int guideQuestions = 0;           // the answerable lines of the guide file
-    QString problem;                  // what to tell the user about a damaged intentos.txt
+    QVector<AttemptAnswers> attempts;   // at the guide, question by question, oldest first
+    ReviewSchedule schedule;            // as of today
+    int guideQuestions = 0;             // the answerable lines of the guide file
+    AttemptAnswersDamage answersDamage; // what intentos.txt could not give (StudyTexts words it)
 };
 
 // The moments the history of the folder holds attempts at the day's review of the guide of that

@@ -70,28 +70,40 @@ bool recordPendingAnswers(const QString& guideFolder) {
         return true;
     }
     const QString path = guideFolder + kAttemptAnswersFileName;
-    AttemptAnswersRead waiting = readAttemptAnswers(pending);
+    AttemptAnswersReadResult waiting = readAttemptAnswers(pending);
     return writeWaiting(
         pending,
-        waiting.unreadable ? std::nullopt
-                           : std::optional<QVector<AttemptAnswers>>(std::move(waiting.attempts)),
-        readAttemptAnswers(path).attempts,
-        [&](const AttemptAnswers& answers) { return appendAttemptAnswers(path, answers); });
+        waiting ? std::optional<QVector<AttemptAnswers>>(std::move(waiting.value().attempts))
+                : std::nullopt,
+        attemptsOf(readAttemptAnswers(path)),
+        [&](const AttemptAnswers& answers) { return appendAttemptAnswers(path, answers).ok(); });
 }
 
 } // namespace
 
-bool keepPendingHistory(const QString& guideFolder, const Attempt& attempt) {
-    return appendToHistory(guideFolder + kPendingHistoryFileName, attempt).ok();
+Outcome<PendingFailure> keepPendingHistory(const QString& guideFolder, const Attempt& attempt) {
+    const QString path = guideFolder + kPendingHistoryFileName;
+    if (!appendToHistory(path, attempt)) {
+        return Failure<PendingFailure>{PendingFailure::NotKept, path, {}};
+    }
+    return {};
 }
 
-bool keepPendingAnswers(const QString& guideFolder, const AttemptAnswers& answers) {
-    return appendAttemptAnswers(guideFolder + kPendingAnswersFileName, answers);
+Outcome<PendingFailure> keepPendingAnswers(const QString& guideFolder,
+                                           const AttemptAnswers& answers) {
+    const QString path = guideFolder + kPendingAnswersFileName;
+    if (!appendAttemptAnswers(path, answers)) {
+        return Failure<PendingFailure>{PendingFailure::NotKept, path, {}};
+    }
+    return {};
 }
 
-bool recordPendingAttempts(const QString& guideFolder) {
+Outcome<PendingFailure> recordPendingAttempts(const QString& guideFolder) {
     const bool history = recordPendingHistory(guideFolder);
-    return recordPendingAnswers(guideFolder) && history;
+    if (!recordPendingAnswers(guideFolder) || !history) {
+        return Failure<PendingFailure>{PendingFailure::StillWaiting, guideFolder, {}};
+    }
+    return {};
 }
 
 QStringList recordAllPendingAttempts(const QString& guidesFolder) {
@@ -104,14 +116,6 @@ QStringList recordAllPendingAttempts(const QString& guidesFolder) {
         }
     }
     return waiting;
-}
-
-QString pendingAttemptsMessage(const QStringList& folders) {
-    return QStringLiteral("Hay intentos terminados que todavía no se pudieron anotar en el "
-                          "historial de estas carpetas:\n%1\nSiguen guardados aparte y se "
-                          "anotarán la próxima vez que se abra el programa. Compruebe que el "
-                          "disco tiene espacio libre.")
-        .arg(folders.join(QLatin1Char('\n')));
 }
 
 } // namespace talvoro

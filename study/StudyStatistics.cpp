@@ -85,8 +85,8 @@ GuideStatistics guideStatistics(const QString& guideFolder, const QString& guide
     GuideStatistics guide;
     guide.guideName = QFileInfo(answersGuide).completeBaseName();
     const QString path = guideFolder + kAttemptAnswersFileName;
-    const AttemptAnswersRead read = readAttemptAnswers(path);
-    guide.problem = attemptAnswersProblem(read, path);
+    const AttemptAnswersReadResult read = readAttemptAnswers(path);
+    guide.answersDamage = damageOf(read, path);
     QVector<int> pointsPossible{0};
     if (const std::optional<ExamGuide> exam = readExamGuide(guideFolder, answersGuide)) {
         for (int i = 0; i < tableCount(exam->questions); ++i) {
@@ -97,7 +97,7 @@ GuideStatistics guideStatistics(const QString& guideFolder, const QString& guide
     }
     guide.guideQuestions = int(pointsPossible.size()) - 1;
     guide.statistics =
-        studyStatistics(attemptAnswersAt(read.attempts, guide.guideName), pointsPossible, today,
+        studyStatistics(attemptAnswersAt(attemptsOf(read), guide.guideName), pointsPossible, today,
                         dayReviewMoments(guideFolder, guide.guideName));
     return guide;
 }

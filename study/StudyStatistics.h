@@ -7,7 +7,7 @@
 // many reviews fall due on each of the next days. A question is mastered when the schedule has it
 // in its top box (ReviewSchedule.h); nothing else here decides it.
 
-#include "study/AttemptAnswers.h"
+#include "study/AttemptAnswersFile.h"
 #include "study/ReviewSchedule.h"
 
 #include <QDate>
@@ -58,8 +58,8 @@ StudyStatistics studyStatistics(const QVector<AttemptAnswers>& attempts,
 struct GuideStatistics {
     QString guideName; // of the guide the answers belong to, without ".kgu"
     StudyStatistics statistics;
-    int guideQuestions = 0; // the answerable lines of the guide file
-    QString problem;        // what to tell the user about a damaged intentos.txt
+    int guideQuestions = 0;             // the answerable lines of the guide file
+    AttemptAnswersDamage answersDamage; // what intentos.txt could not give (StudyTexts words it)
 };
 
 // The statistics of the guide, or of the guide a retake or a day's review was made from, as its

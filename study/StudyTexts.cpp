@@ -1,7 +1,6 @@
 #include "study/StudyTexts.h"
 
-#include "study/AttemptAnswersRecord.h"
-#include "study/PendingAttempts.h"
+#include "exam/ExamTexts.h"
 
 #include <QDir>
 
@@ -11,6 +10,9 @@ namespace {
 
 const QString kNothingMissed = QStringLiteral(
     "No hay preguntas que repasar: en el último intento todas las preguntas se contestaron bien.");
+const QString kAttemptAnswersNotRecorded =
+    QStringLiteral("Las respuestas de este intento no se pudieron guardar. Compruebe que la "
+                   "carpeta de la guía admite escritura y que el disco tiene espacio libre.");
 const QString kRetakeUnreadable =
     QStringLiteral("No se pudo leer la guía para preparar el repaso.");
 
@@ -61,6 +63,52 @@ UserMessage describe(const Failure<HistoryFailure>& failure) {
     return warning(QStringLiteral("El historial «%1» no se pudo abrir. Compruebe que el archivo "
                                   "admite lectura.")
                        .arg(QDir::toNativeSeparators(failure.subject)));
+}
+
+UserMessage describe(const Failure<ReviewFailure>& failure) {
+    return warning(QStringLiteral("No se pudo leer la guía «%1» para revisar el intento.")
+                       .arg(failure.subject));
+}
+
+QString attemptAnswersProblem(const AttemptAnswersDamage& damage) {
+    const QString shown = QDir::toNativeSeparators(damage.path);
+    if (!damage.read) {
+        return QStringLiteral("Las respuestas de los intentos «%1» no se pudieron leer; no se "
+                              "tendrán en cuenta.")
+            .arg(shown);
+    }
+    if (damage.damagedLines == 0) {
+        return QString();
+    }
+    if (damage.damagedLines == 1) {
+        return QStringLiteral("La línea %1 de las respuestas de los intentos «%2» está dañada; "
+                              "no se tendrá en cuenta.")
+            .arg(damage.firstDamagedLine)
+            .arg(shown);
+    }
+    return QStringLiteral("Las respuestas de los intentos «%1» tienen %2 líneas dañadas (la "
+                          "primera es la %3); no se tendrán en cuenta.")
+        .arg(shown)
+        .arg(damage.damagedLines)
+        .arg(damage.firstDamagedLine);
+}
+
+std::optional<UserMessage> reviewProblemMessage(const LoadedReview& loaded) {
+    if (loaded.damagedExplanations == 0) {
+        return std::nullopt;
+    }
+    ExplanationsFile damaged;
+    damaged.damagedLines = loaded.damagedExplanations;
+    damaged.firstDamagedLine = loaded.firstDamagedExplanation;
+    return warning(explanationsDamagedMessage(damaged));
+}
+
+QString pendingAttemptsMessage(const QStringList& folders) {
+    return QStringLiteral("Hay intentos terminados que todavía no se pudieron anotar en el "
+                          "historial de estas carpetas:\n%1\nSiguen guardados aparte y se "
+                          "anotarán la próxima vez que se abra el programa. Compruebe que el "
+                          "disco tiene espacio libre.")
+        .arg(folders.join(QLatin1Char('\n')));
 }
 
 std::optional<UserMessage> historyProblemMessage(const GuideHistory& history) {
@@ -118,7 +166,7 @@ QString recordMessage(const RecordResult& result) {
                              QDir::toNativeSeparators(result.historyKeptAs)));
     }
     if (!result.answersWritten && result.history) {
-        told.append(kAttemptAnswersNotRecordedMessage);
+        told.append(kAttemptAnswersNotRecorded);
     }
     if (!result.outcome) {
         told.append(result.keptAside ? kAttemptKeptMessage : kAttemptNotKeptMessage);

@@ -4,7 +4,9 @@
 
 #include "platform/MessagePort.h"
 #include "platform/Result.h"
+#include "study/AttemptAnswersFile.h"
 #include "study/AttemptHistory.h"
+#include "study/AttemptReview.h"
 #include "study/DayReview.h"
 #include "study/RetakeGuide.h"
 
@@ -15,6 +17,23 @@ namespace talvoro {
 UserMessage describe(const Failure<RetakeFailure>& failure);
 UserMessage describe(const Failure<DayReviewFailure>& failure);
 UserMessage describe(const Failure<HistoryFailure>& failure);
+UserMessage describe(const Failure<ReviewFailure>& failure);
+
+// What to tell the student of answers question by question that could not all be read: the
+// file at all, or its damaged lines; empty when it was read whole.
+QString attemptAnswersProblem(const AttemptAnswersDamage& damage);
+
+// What to tell the student of a review whose explanations had damaged lines; nothing when none.
+std::optional<UserMessage> reviewProblemMessage(const LoadedReview& loaded);
+
+// Told for an attempt of the history without its answers question by question (finished by an
+// earlier version of the program, or their file could not be written then).
+inline const QString kNoAnswersToReviewMessage =
+    QStringLiteral("De este intento no se guardaron las respuestas pregunta por pregunta, así que "
+                   "no se puede revisar.");
+
+// Told when attempts finished earlier still wait in these guide folders (as they are shown).
+QString pendingAttemptsMessage(const QStringList& folders);
 
 // What to tell the student of a history the window cannot show whole: unreadable, or with
 // damaged lines; nothing when it shows whole.

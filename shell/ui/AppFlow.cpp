@@ -490,8 +490,8 @@ void AppFlow::showHistory(int choice) {
     connect(window, &HistoryWindow::retakeRequested, this,
             [=] { startRetake(window, folder, file, history.attempts); });
     const GuideStudy study = guideStudy(folder, file, m_now().date());
-    if (!study.problem.isEmpty()) {
-        m_messages->inform(study.problem, QString(), MessageIcon::Warning);
+    if (const QString problem = attemptAnswersProblem(study.answersDamage); !problem.isEmpty()) {
+        m_messages->inform(problem, QString(), MessageIcon::Warning);
     }
     window->showStudy(scheduleSentence(study.schedule, study.guideQuestions),
                       sectionTimesOfAttempts(folder, file, history.attempts, study.attempts));
@@ -512,8 +512,9 @@ void AppFlow::showStatistics(int choice) {
     selectGuide(model, choice);
     const GuideStatistics statistics =
         guideStatistics(model.guideFolder, model.guideFileName, m_now().date());
-    if (!statistics.problem.isEmpty()) {
-        m_messages->inform(statistics.problem, QString(), MessageIcon::Warning);
+    if (const QString problem = attemptAnswersProblem(statistics.answersDamage);
+        !problem.isEmpty()) {
+        m_messages->inform(problem, QString(), MessageIcon::Warning);
     }
     // Owned by the guide choice it belongs to, and gone with it.
     auto* window = new StatisticsWindow(m_current);
@@ -570,27 +571,30 @@ void AppFlow::startMadeGuide(QWidget* historyWindow, const QString& guideFolder,
 void AppFlow::showAttemptReview(const QString& guideFolder, const QString& guideFileName,
                                 const Attempt& attempt) {
     const QString path = guideFolder + kAttemptAnswersFileName;
-    const AttemptAnswersRead read = readAttemptAnswers(path);
+    const AttemptAnswersReadResult read = readAttemptAnswers(path);
     // A retake's answers are kept for the guide it was made from, and reviewed in it.
     const QString reviewed = answersGuideFileName(guideFolder, guideFileName);
     const AttemptAnswers* answers = findAttemptAnswers(
-        read.attempts, QFileInfo(reviewed).completeBaseName(), attempt.finishedAt);
+        attemptsOf(read), QFileInfo(reviewed).completeBaseName(), attempt.finishedAt);
     if (!answers) {
-        const QString problem = attemptAnswersProblem(read, path);
+        const QString problem = attemptAnswersProblem(damageOf(read, path));
         m_messages->inform(problem.isEmpty() ? kNoAnswersToReviewMessage : problem, QString(),
                            MessageIcon::Information);
         return;
     }
-    const ReviewLoad load = loadAttemptReview(guideFolder, reviewed, *answers);
-    if (!load.problem.isEmpty()) {
-        m_messages->inform(load.problem, QString(), MessageIcon::Warning);
-    }
-    if (!load.review) {
+    const Result<LoadedReview, ReviewFailure> load =
+        loadAttemptReview(guideFolder, reviewed, *answers);
+    if (!load) {
+        m_messages->show(describe(load.failure()));
         return;
     }
+    if (const std::optional<UserMessage> problem = reviewProblemMessage(load.value())) {
+        m_messages->show(*problem);
+    }
     // Owned by the start-up window, like the history it was asked from.
-    auto* window = new ReviewWindow(std::make_unique<ReviewBrowser>(*load.review, guideFolder),
-                                    m_messages.get(), m_current);
+    auto* window =
+        new ReviewWindow(std::make_unique<ReviewBrowser>(load.value().review, guideFolder),
+                         m_messages.get(), m_current);
     // One attempt of one guide: its questions are indexed once, while the review opens.
     const QString searchKey =
         guideFolder + reviewed + QLatin1Char('\t') + attempt.finishedAt.toString(Qt::ISODateWithMs);

@@ -1,11 +1,14 @@
 #include "study/AttemptAnswersFile.h"
 #include "study/AttemptAnswersRecord.h"
 #include "study/RetakeGuide.h"
+#include "study/StudyTexts.h"
 
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -46,7 +49,7 @@ TEST(AttemptAnswersFile, AttemptsAreAppendedAndReadBackWithAccentsAndTabsInNames
         << "the order shown ends the line, after an identity that may be empty";
     EXPECT_EQ(bytes.count("\r\n"), 7);
 
-    const AttemptAnswersRead read = readAttemptAnswers(path);
+    const AttemptAnswersRead read = readAttemptAnswers(path).value();
     EXPECT_EQ(read.damagedLines, 0);
     ASSERT_EQ(read.attempts.size(), 2);
     expectSame(read.attempts[0], first);
@@ -56,7 +59,8 @@ TEST(AttemptAnswersFile, AttemptsAreAppendedAndReadBackWithAccentsAndTabsInNames
               &read.attempts[0])
         << "found to the second, as the history keeps the time";
     EXPECT_FALSE(findAttemptAnswers(read.attempts, second.guide, first.finishedAt));
-    EXPECT_TRUE(readAttemptAnswers(dir.filePath(QStringLiteral("nada.txt"))).attempts.isEmpty());
+    EXPECT_TRUE(
+        readAttemptAnswers(dir.filePath(QStringLiteral("nada.txt"))).value().attempts.isEmpty());
 }
 
 TEST(AttemptAnswersFile, ADamagedLineCostsOnlyThatLineAndAppendingKeepsIt) {
@@ -76,7 +80,7 @@ TEST(AttemptAnswersFile, ADamagedLineCostsOnlyThatLineAndAppendingKeepsIt) {
                       "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\t\tRepaso",        // no such way
                       "g\t2027-01-02T10:00:00\t9\tB\tC\t0\t3\t0\t\t\tEstudio\t1\t1", // too long
                       "g\t2027-01-02T10:00:00\t8\tB\tC\t0\t3\t1\t\tBCA"});
-    const AttemptAnswersRead read = readAttemptAnswers(path);
+    const AttemptAnswersRead read = readAttemptAnswers(path).value();
     ASSERT_EQ(read.attempts.size(), 1);
     ASSERT_EQ(read.attempts[0].questions.size(), 2);
     EXPECT_EQ(read.attempts[0].questions[0].guideNumber, 1);
@@ -88,12 +92,36 @@ TEST(AttemptAnswersFile, ADamagedLineCostsOnlyThatLineAndAppendingKeepsIt) {
         << "a line of an earlier version keeps the guide's letters";
     EXPECT_EQ(read.damagedLines, 11);
     EXPECT_EQ(read.firstDamagedLine, 3);
-    EXPECT_TRUE(attemptAnswersProblem(read, path).contains(QStringLiteral("la primera es la 3")));
+    EXPECT_TRUE(attemptAnswersProblem(damageOf(readAttemptAnswers(path), path))
+                    .contains(QStringLiteral("la primera es la 3")));
 
     const QByteArray before = bytesOf(path);
     ASSERT_TRUE(appendAttemptAnswers(path, sampleAttempt(QStringLiteral("g"), 4)));
     EXPECT_TRUE(bytesOf(path).startsWith(before)) << "nothing already there is lost";
-    EXPECT_EQ(readAttemptAnswers(path).attempts.size(), 2);
+    EXPECT_EQ(readAttemptAnswers(path).value().attempts.size(), 2);
+}
+
+TEST(AttemptAnswersFile, AFileThatCannotBeOpenedFailsToReadAndToAppendLeavingItAsItWas) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kAttemptAnswersFileName);
+    ASSERT_TRUE(QDir().mkpath(path)); // a folder at the name: there, and no file to open
+
+    const AttemptAnswersReadResult read = readAttemptAnswers(path);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.failure().kind, AttemptAnswersFailure::Unreadable);
+    EXPECT_EQ(read.failure().subject, path);
+    EXPECT_TRUE(attemptsOf(read).isEmpty());
+    EXPECT_EQ(attemptAnswersProblem(damageOf(read, path)),
+              QStringLiteral("Las respuestas de los intentos «%1» no se pudieron leer; no se "
+                             "tendrán en cuenta.")
+                  .arg(QDir::toNativeSeparators(path)));
+
+    const Outcome<AttemptAnswersFailure> appended =
+        appendAttemptAnswers(path, sampleAttempt(QStringLiteral("g"), 1));
+    ASSERT_FALSE(appended);
+    EXPECT_EQ(appended.failure().kind, AttemptAnswersFailure::Unwritable);
+    EXPECT_EQ(appended.failure().subject, path);
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 TEST(AttemptAnswersFile, TheDoubtIsTheLastColumnAndLinesOfEarlierVersionsStillRead) {
@@ -119,7 +147,7 @@ TEST(AttemptAnswersFile, TheDoubtIsTheLastColumnAndLinesOfEarlierVersionsStillRe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeLines(path, {attemptAnswersHeader(), lead + c.line});
-        const AttemptAnswersRead read = readAttemptAnswers(path);
+        const AttemptAnswersRead read = readAttemptAnswers(path).value();
         ASSERT_EQ(read.damagedLines, c.read ? 0 : 1);
         if (c.read) {
             ASSERT_EQ(read.attempts.size(), 1);
@@ -138,14 +166,14 @@ TEST(AttemptAnswersFile, TheDoubtIsTheLastColumnAndLinesOfEarlierVersionsStillRe
     EXPECT_TRUE(bytes.contains("\t1\tB\tB\t2\t75\t0\t\t\t\t1\r\n"));
     EXPECT_TRUE(bytes.contains("\t2\t\tD\t0\t0\t1\r\n"));
     EXPECT_TRUE(bytes.contains("\t4\tE\tA\t0\t12\t0\t\tCEDAB\t\t1\r\n"));
-    const AttemptAnswersRead read = readAttemptAnswers(path);
+    const AttemptAnswersRead read = readAttemptAnswers(path).value();
     ASSERT_EQ(read.attempts.size(), 1);
     EXPECT_EQ(read.attempts[0].questions, attempt.questions);
 
     // A file headed as the version before this one wrote it reads without a damaged line.
     const QString header = attemptAnswersHeader();
     writeLines(path, {header.left(header.lastIndexOf(QLatin1Char('\t'))), lead + cases[1].line});
-    EXPECT_EQ(readAttemptAnswers(path).damagedLines, 0);
+    EXPECT_EQ(readAttemptAnswers(path).value().damagedLines, 0);
 }
 
 // The way an attempt was taken follows the order shown, after columns that may then be empty; a
@@ -170,7 +198,7 @@ TEST(AttemptAnswersFile, TheWayOfAnAttemptFollowsTheOrderShownAndEarlierLinesAre
     EXPECT_TRUE(bytes.contains("2027-01-02T17:04:09\t4\tE\tA\t0\t12\t0\t\tCEDAB\tSimulacro\r\n"));
     EXPECT_TRUE(bytes.contains("\t2\t\tD\t0\t0\t1\t" + QByteArray(32, 'a') + "\t\tEstudio\r\n"));
 
-    const AttemptAnswersRead read = readAttemptAnswers(path);
+    const AttemptAnswersRead read = readAttemptAnswers(path).value();
     EXPECT_EQ(read.damagedLines, 0);
     ASSERT_EQ(read.attempts.size(), 3);
     EXPECT_EQ(read.attempts[0].mode, ExamMode::Exam);
@@ -235,7 +263,7 @@ TEST(AttemptAnswersRecord, ARetakeCountsForTheOriginalGuideByItsNumbersAndLetter
         folder + kAttemptAnswersFileName,
         examAnswers(model, *retake, QDateTime(QDate(2027, 1, 2), QTime(9, 0)))));
 
-    const AttemptAnswersRead read = readAttemptAnswers(folder + kAttemptAnswersFileName);
+    const AttemptAnswersRead read = readAttemptAnswers(folder + kAttemptAnswersFileName).value();
     ASSERT_EQ(read.attempts.size(), 1);
     const AttemptAnswers& answers = read.attempts[0];
     EXPECT_EQ(answers.guide, QStringLiteral("Guía 1")) << "the original's, not the retake's";

@@ -60,10 +60,11 @@ protected:
 };
 
 TEST_F(Review, EachQuestionSaysBothAnswersInWordsWithPointsTimeAndExplanation) {
-    const ReviewLoad load = loadAttemptReview(folder, QStringLiteral("guía.kgu"), attempt());
-    ASSERT_TRUE(load.review) << load.problem.toStdString();
-    EXPECT_TRUE(load.problem.isEmpty()) << load.problem.toStdString();
-    const QVector<ReviewItem>& items = load.review->items;
+    const Result<LoadedReview, ReviewFailure> load =
+        loadAttemptReview(folder, QStringLiteral("guía.kgu"), attempt());
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load.value().damagedExplanations, 0);
+    const QVector<ReviewItem>& items = load.value().review.items;
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(answerInWords(items[0]),
               QStringLiteral("Su respuesta: C (A en la guía), incorrecta. Respuesta correcta: A (B "
@@ -105,8 +106,8 @@ TEST_F(Review, EachQuestionSaysBothAnswersInWordsWithPointsTimeAndExplanation) {
 }
 
 TEST_F(Review, TheFilterAndTheStepsKeepToTheQuestionsItLetsThrough) {
-    ReviewBrowser browser(*loadAttemptReview(folder, QStringLiteral("guía.kgu"), attempt()).review,
-                          folder);
+    ReviewBrowser browser(
+        loadAttemptReview(folder, QStringLiteral("guía.kgu"), attempt()).value().review, folder);
     EXPECT_EQ(browser.positionInWords(), QStringLiteral("Pregunta 1 de 3 (número 1 de la guía)"));
     EXPECT_FALSE(browser.back());
     EXPECT_TRUE(browser.next());

@@ -3,6 +3,7 @@
 #include "study/AttemptHistory.h"
 #include "study/RetakeGuide.h"
 #include "study/SectionTimes.h"
+#include "study/StudyTexts.h"
 
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
@@ -44,7 +45,7 @@ TEST(DayReview, TheDaysQuestionsBecomeAGuideWithTheirParentAndCountInTheSentence
                                      {QStringLiteral("otra"), yesterday, {answer(3, false)}}));
 
     const GuideStudy study = guideStudy(folder, QStringLiteral("parents.kgu"), kToday);
-    EXPECT_TRUE(study.problem.isEmpty());
+    EXPECT_TRUE(attemptAnswersProblem(study.answersDamage).isEmpty());
     EXPECT_EQ(study.attempts.size(), 1);
     EXPECT_EQ(study.schedule.dueToday, QVector<int>({1, 2, 5, 6}));
     EXPECT_EQ(scheduleSentence(study.schedule, study.guideQuestions),

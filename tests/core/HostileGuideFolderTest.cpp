@@ -316,7 +316,7 @@ TEST(HostileNamesRead, LinksAndPipesAtTheNamesReadOrCopiedGiveNothingOfTheFileOu
              ExamModel& model = w.exam->context.model;
              EXPECT_TRUE(historyAttempts(w.folder() + kHistoryFileName).isEmpty());
              EXPECT_TRUE(
-                 readAttemptAnswers(w.folder() + kAttemptAnswersFileName).attempts.isEmpty());
+                 attemptsOf(readAttemptAnswers(w.folder() + kAttemptAnswersFileName)).isEmpty());
              EXPECT_TRUE(readExplanations(w.folder()).byGuideNumber.isEmpty());
              model.answers[model.currentQuestion].lastAnswer.clear();
              recordAnswer(w.exam->context);

@@ -95,7 +95,7 @@ TEST(OneAttemptFiles, EarlierLinesStillReadAndOnlyTheSameWorksLinesAreReplaced) 
                                             attemptAnswersLines(answersOn(2, kX)) +
                                             attemptAnswersLines(answersOn(2, kY))));
     ASSERT_TRUE(appendAttemptAnswers(answers, answersOn(6, kX)));
-    const AttemptAnswersRead readAnswers = readAttemptAnswers(answers);
+    const AttemptAnswersRead readAnswers = readAttemptAnswers(answers).value();
     EXPECT_EQ(readAnswers.damagedLines, 0);
     ASSERT_EQ(readAnswers.attempts.size(), 3);
     EXPECT_TRUE(readAnswers.attempts[0].identity.isEmpty());

@@ -2,6 +2,7 @@
 
 #include "progress/Score.h"
 #include "study/AttemptAnswersFile.h"
+#include "study/StudyTexts.h"
 
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
@@ -205,7 +206,7 @@ TEST(StudyStatistics, TheGuidesFilesGiveItsStatisticsLinesOfAnEarlierVersionIncl
          {QStringLiteral("parents.kgu"), QStringLiteral("parents - repaso.kgu")}) {
         SCOPED_TRACE(file.toStdString());
         const GuideStatistics guide = guideStatistics(folder, file, today);
-        EXPECT_TRUE(guide.problem.isEmpty()) << guide.problem.toStdString();
+        EXPECT_TRUE(attemptAnswersProblem(guide.answersDamage).isEmpty());
         EXPECT_EQ(guide.guideName, QStringLiteral("parents"));
         EXPECT_EQ(guide.guideQuestions, 6);
         EXPECT_EQ(guide.statistics.days, QVector<StudyDay>({{QDate(2027, 1, 2), 1, 2, 1, 3, 0},

@@ -140,7 +140,8 @@ TEST(MockExam, ChosenWithItsLimitItCountsDownWarnsAndFinishesAtZeroAsTerminarDoe
     const std::optional<QStringList> history = readTextLines(guideFolder + kHistoryFileName);
     ASSERT_TRUE(history);
     EXPECT_EQ(history->size(), 2) << "the attempt is recorded once";
-    const AttemptAnswersRead attempts = readAttemptAnswers(guideFolder + kAttemptAnswersFileName);
+    const AttemptAnswersRead attempts =
+        readAttemptAnswers(guideFolder + kAttemptAnswersFileName).value();
     ASSERT_EQ(attempts.attempts.size(), 1);
     EXPECT_EQ(attempts.attempts[0].mode, ExamMode::MockExam);
 }

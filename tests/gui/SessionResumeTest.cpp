@@ -159,7 +159,8 @@ TEST(SessionResume, ASessionFinishedEachTimeItIsResumedIsOneAttempt) {
     finish(second);
 
     EXPECT_EQ(historyAttempts(program.guide() + kHistoryFileName).size(), 1);
-    EXPECT_EQ(readAttemptAnswers(program.guide() + kAttemptAnswersFileName).attempts.size(), 1);
+    EXPECT_EQ(readAttemptAnswers(program.guide() + kAttemptAnswersFileName).value().attempts.size(),
+              1);
     EXPECT_TRUE(second.messages->shown.isEmpty())
         << second.messages->texts().join('|').toStdString();
 }
@@ -184,7 +185,8 @@ TEST(SessionResume, AnAttemptTheDiskRefusesIsWrittenOnReintentar) {
     EXPECT_EQ(run.messages->shown.last().buttons,
               QStringList({QStringLiteral("Reintentar"), QStringLiteral("Aceptar")}));
     EXPECT_EQ(historyAttempts(history).size(), 1);
-    EXPECT_EQ(readAttemptAnswers(program.guide() + kAttemptAnswersFileName).attempts.size(), 1);
+    EXPECT_EQ(readAttemptAnswers(program.guide() + kAttemptAnswersFileName).value().attempts.size(),
+              1);
     EXPECT_FALSE(QFile::exists(program.guide() + kPendingHistoryFileName))
         << "nothing waits once written";
 }

@@ -139,7 +139,7 @@ TEST_F(StudyMode, AWrongClickShowsAndSaysTheRightOptionAndTheExplanationsThenSta
 
     program.finishWithTextReports();
     const AttemptAnswersRead read =
-        readAttemptAnswers(program.model().guideFolder + kAttemptAnswersFileName);
+        readAttemptAnswers(program.model().guideFolder + kAttemptAnswersFileName).value();
     ASSERT_EQ(read.attempts.size(), 1);
     for (const AnsweredQuestion& question : read.attempts[0].questions) {
         EXPECT_EQ(question.doubtful, question.guideNumber == number) << question.guideNumber;
