@@ -1,9 +1,11 @@
 #include "platform/FileWriting.h"
 
 #include "platform/NoFollowOpen.h"
+#include "platform/PlatformTexts.h"
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <cerrno>
 #include <cstdio>
 
 namespace talvoro {
@@ -28,17 +30,30 @@ QByteArray systemPath(const QString& path) {
     return path.contains(QChar(u'\0')) ? QByteArray() : QFile::encodeName(path);
 }
 
+QString reasonOf(int error) {
+    return describeFileError(std::error_code(error, std::generic_category()));
+}
+
+Failure<WriteFailure> notWritten(const QString& path, int error) {
+    return {WriteFailure::NotWritten, path, reasonOf(error)};
+}
+
 } // namespace
 
-bool overwriteFile(const QString& path, QByteArrayView bytes) {
+Outcome<WriteFailure> overwriteFile(const QString& path, QByteArrayView bytes) {
     const QByteArray name = systemPath(path);
     const int fd = name.isEmpty() ? -1 : nofollow::openForOverwrite(name.constData());
     if (fd < 0) {
-        return false;
+        return notWritten(path, name.isEmpty() ? EINVAL : errno);
     }
     const bool written = nofollow::writeAll(fd, bytes.data(), size_t(bytes.size())) &&
                          ::ftruncate(fd, off_t(bytes.size())) == 0;
-    return ::close(fd) == 0 && written;
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        return notWritten(path, written ? errno : writeError);
+    }
+    return {};
 }
 
 ReplacingFile::ReplacingFile(QString target) : m_target(std::move(target)) {}
@@ -47,12 +62,16 @@ ReplacingFile::~ReplacingFile() {
     discard();
 }
 
-bool ReplacingFile::open() {
+Failure<WriteFailure> ReplacingFile::failed(WriteFailure kind) const {
+    return {kind, m_target, reasonOf(errno)};
+}
+
+Outcome<WriteFailure> ReplacingFile::open() {
     discard();
-    m_failed = false;
+    m_written = {};
     const QByteArray target = systemPath(m_target);
     if (target.isEmpty()) {
-        return false;
+        return notWritten(m_target, EINVAL);
     }
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
         m_temporary = temporaryNameFor(target);
@@ -63,37 +82,49 @@ bool ReplacingFile::open() {
     }
     if (m_fd < 0) {
         m_temporary.clear();
-        return false;
+        return failed(WriteFailure::NotWritten);
     }
     // Only a plain file at the target passes its permissions on; a link's target is never read.
     struct stat status {};
     if (::lstat(target.constData(), &status) == 0 && S_ISREG(status.st_mode)) {
         ::fchmod(m_fd, (status.st_mode & 07777) | S_IRUSR | S_IWUSR);
     }
-    return true;
+    return {};
 }
 
-bool ReplacingFile::write(QByteArrayView bytes) {
-    m_failed =
-        m_failed || m_fd < 0 || !nofollow::writeAll(m_fd, bytes.data(), size_t(bytes.size()));
-    return !m_failed;
+Outcome<WriteFailure> ReplacingFile::write(QByteArrayView bytes) {
+    if (m_written && m_fd < 0) {
+        m_written = notWritten(m_target, EBADF);
+    } else if (m_written && !nofollow::writeAll(m_fd, bytes.data(), size_t(bytes.size()))) {
+        m_written = failed(WriteFailure::NotWritten);
+    }
+    return m_written;
 }
 
-bool ReplacingFile::commit() {
+Outcome<WriteFailure> ReplacingFile::commit() {
     if (m_fd < 0) {
-        return false;
+        return m_written ? notWritten(m_target, EBADF) : m_written;
     }
     // rename() replaces whatever has the target's name, a link included, as a name.
-    const bool synced = !m_failed && (::fdatasync(m_fd) == 0 || errno == EINVAL);
-    const bool closed = ::close(m_fd) == 0;
+    Outcome<WriteFailure> committed = m_written;
+    if (committed && ::fdatasync(m_fd) != 0 && errno != EINVAL) {
+        committed = failed(WriteFailure::NotWritten);
+    }
+    if (::close(m_fd) != 0 && committed) {
+        committed = failed(WriteFailure::NotWritten);
+    }
     m_fd = -1;
-    if (!synced || !closed ||
-        std::rename(m_temporary.constData(), systemPath(m_target).constData()) != 0) {
+    if (committed && std::rename(m_temporary.constData(), systemPath(m_target).constData()) != 0) {
+        committed = failed(WriteFailure::NotReplaced);
+    }
+    if (!committed) {
+        const int error = errno;
         discard();
-        return false;
+        errno = error;
+        return committed;
     }
     m_temporary.clear();
-    return true;
+    return {};
 }
 
 void ReplacingFile::discard() {
@@ -107,9 +138,15 @@ void ReplacingFile::discard() {
     }
 }
 
-bool replaceFile(const QString& path, QByteArrayView bytes) {
+Outcome<WriteFailure> replaceFile(const QString& path, QByteArrayView bytes) {
     ReplacingFile file(path);
-    return file.open() && file.write(bytes) && file.commit();
+    if (Outcome<WriteFailure> opened = file.open(); !opened) {
+        return opened;
+    }
+    if (Outcome<WriteFailure> written = file.write(bytes); !written) {
+        return written;
+    }
+    return file.commit();
 }
 
 } // namespace talvoro

@@ -3,7 +3,7 @@
 // The platform's catalogue of Spanish texts: how its failures of files, folders and components
 // are worded, exactly as the student reads them.
 
-#include "platform/ComponentRuntime.h"
+#include "platform/ComponentFailure.h"
 #include "platform/FileReading.h"
 #include "platform/UserMessage.h"
 

@@ -76,16 +76,16 @@ std::optional<QStringList> readTextLines(const QString& path) {
     return decodeLines(*lines);
 }
 
-bool writeTextBytes(const QString& path, const QString& text) {
+Outcome<WriteFailure> writeTextBytes(const QString& path, const QString& text) {
     // Written over in place: the exam rewrites its page files for every question shown.
     return overwriteFile(path, encodeWindows1252(text));
 }
 
-bool writeTextAtomically(const QString& path, const QString& text) {
+Outcome<WriteFailure> writeTextAtomically(const QString& path, const QString& text) {
     return replaceFile(path, encodeWindows1252(text));
 }
 
-bool writeBytesAtomically(const QString& path, const QByteArray& bytes) {
+Outcome<WriteFailure> writeBytesAtomically(const QString& path, const QByteArray& bytes) {
     return replaceFile(path, bytes);
 }
 

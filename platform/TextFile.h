@@ -2,6 +2,8 @@
 
 // Text files as the program reads and writes them: Windows-1252, lines ended by CR LF.
 
+#include "platform/FileWriting.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -45,17 +47,17 @@ QStringList decodeLines(const ByteLines& lines);
 [[nodiscard]] std::optional<QStringList> readTextLines(const QString& path);
 
 // Creates the file, or writes over the one there and cuts it to length, to hold the text as it
-// stands (a link at the name is replaced, never followed). False on any failure; a failure may
-// leave the earlier text in part.
-[[nodiscard]] bool writeTextBytes(const QString& path, const QString& text);
+// stands (a link at the name is replaced, never followed). Fails as overwriteFile does, which
+// may leave the earlier text in part.
+Outcome<WriteFailure> writeTextBytes(const QString& path, const QString& text);
 
 // Writes the text to a temporary file beside the target and renames it over the target only
 // when everything was written, so a failure leaves an earlier file of that name as it was (a
-// link at the name is replaced, never followed). False on any failure, the temporary file then
-// removed.
-[[nodiscard]] bool writeTextAtomically(const QString& path, const QString& text);
+// link at the name is replaced, never followed). Fails as replaceFile does, the temporary file
+// then removed.
+Outcome<WriteFailure> writeTextAtomically(const QString& path, const QString& text);
 // The same for text already encoded.
-[[nodiscard]] bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
+Outcome<WriteFailure> writeBytesAtomically(const QString& path, const QByteArray& bytes);
 
 // Whether the file name is a temporary file that an atomic write of a file whose name matches
 // nameFilter (a wildcard such as "*.kse") leaves behind when the program is killed midway: the

@@ -62,7 +62,7 @@ Outcome<SessionFailure> saveMarks(const ExamModel& model, const QString& session
         }
     }
     const bool saved = text.isEmpty() ? !QFileInfo::exists(path) || QFile::remove(path)
-                                      : writeTextAtomically(path, kHeader + kLineEnd + text);
+                                      : writeTextAtomically(path, kHeader + kLineEnd + text).ok();
     if (!saved) {
         return SessionNotice{SessionFailure::MarksNotSaved, path};
     }

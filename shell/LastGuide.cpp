@@ -23,8 +23,8 @@ QString folderName(const QString& guideFolder) {
 
 } // namespace
 
-bool rememberLastGuide(const QString& writableFolder, const QString& guideFolder,
-                       const QString& guideFileName) {
+Outcome<WriteFailure> rememberLastGuide(const QString& writableFolder, const QString& guideFolder,
+                                        const QString& guideFileName) {
     const QString original = rootGuideFileName(guideFileName);
     return writeTextAtomically(lastGuidePath(writableFolder),
                                kHeader + QStringLiteral("\r\n") +

@@ -8,6 +8,8 @@
 
 #include "exam/ExamModel.h"
 
+#include "platform/FileWriting.h"
+
 #include <QString>
 #include <optional>
 
@@ -23,10 +25,10 @@ struct GuidePlace {
     }
 };
 
-// Writes the guide of guideFolder (ending with '/') into writableFolder. False when it could not
-// be written.
-[[nodiscard]] bool rememberLastGuide(const QString& writableFolder, const QString& guideFolder,
-                                     const QString& guideFileName);
+// Writes the guide of guideFolder (ending with '/') into writableFolder. Fails as
+// writeTextAtomically does, the file written before then kept.
+Outcome<WriteFailure> rememberLastGuide(const QString& writableFolder, const QString& guideFolder,
+                                        const QString& guideFileName);
 
 // The guide remembered; nothing when none is, or the file is damaged or cannot be read (the list
 // then offers its first guide: nothing of the student's work depends on it).

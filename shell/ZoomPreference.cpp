@@ -15,7 +15,7 @@ QString preferencePath(const QString& writableFolder) {
 
 } // namespace
 
-bool rememberPageZoom(const QString& writableFolder, int percent) {
+Outcome<WriteFailure> rememberPageZoom(const QString& writableFolder, int percent) {
     return writeTextAtomically(preferencePath(writableFolder),
                                kHeader + QStringLiteral("\r\n") +
                                    QString::number(boundedZoom(percent)) + QStringLiteral("\r\n"));

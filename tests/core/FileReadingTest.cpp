@@ -44,7 +44,7 @@ TEST_F(FileReading, OnlyAPlainFileAtTheNameIsReadOrCopied) {
         std::function<bool(const QString& path)> make;
         ReadFailure failure;
     } cases[] = {
-        {"plain.htm", [](const QString& p) { return writeBytesAtomically(p, kOutsideBytes); },
+        {"plain.htm", [](const QString& p) { return writeBytesAtomically(p, kOutsideBytes).ok(); },
          ReadFailure::None},
         {"missing.htm", [](const QString&) { return true; }, ReadFailure::Missing},
         {"link.htm", [&](const QString& p) { return QFile::link(outsideFile, p); },

@@ -4,12 +4,14 @@
 #include "platform/FileWriting.h"
 #include "platform/FileCopy.h"
 #include "platform/FolderCopy.h"
+#include "platform/PlatformTexts.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -50,15 +52,15 @@ struct Writer {
 };
 
 const Writer kWriters[] = {
-    {"overwrite", [](const QString& p, const QByteArray& b) { return overwriteFile(p, b); }},
-    {"replace", [](const QString& p, const QByteArray& b) { return replaceFile(p, b); }},
+    {"overwrite", [](const QString& p, const QByteArray& b) { return overwriteFile(p, b).ok(); }},
+    {"replace", [](const QString& p, const QByteArray& b) { return replaceFile(p, b).ok(); }},
     {"text in place",
      [](const QString& p, const QByteArray& b) {
-         return writeTextBytes(p, QString::fromLatin1(b));
+         return writeTextBytes(p, QString::fromLatin1(b)).ok();
      }},
     {"text atomically",
      [](const QString& p, const QByteArray& b) {
-         return writeTextAtomically(p, QString::fromLatin1(b));
+         return writeTextAtomically(p, QString::fromLatin1(b)).ok();
      }},
     {"copy",
      [](const QString& p, const QByteArray& b) {
@@ -142,4 +144,36 @@ TEST_F(FileWriting, NameThatTheSystemWouldCutShortIsRefused) {
     EXPECT_FALSE(overwriteFile(withNul, "x"));
     EXPECT_FALSE(replaceFile(withNul, "x"));
     EXPECT_FALSE(QFileInfo::exists(cut));
+}
+
+// A failure names the path and the system's own reason, taken before cleaning up could change it.
+TEST_F(FileWriting, AFailureNamesThePathWithTheSystemsReason) {
+    const QString missing = folder.filePath(QStringLiteral("no/hay/pagina.htm"));
+    const QString taken = folder.filePath(QStringLiteral("carpeta"));
+    ASSERT_TRUE(QDir().mkpath(taken + QStringLiteral("/dentro")));
+    const struct {
+        const char* what;
+        Outcome<WriteFailure> written;
+        QString path;
+        WriteFailure kind;
+        int error;
+    } cases[] = {
+        {"in place, no folder", overwriteFile(missing, "x"), missing, WriteFailure::NotWritten,
+         ENOENT},
+        {"replacing, no folder", replaceFile(missing, "x"), missing, WriteFailure::NotWritten,
+         ENOENT},
+        {"replacing a folder", writeTextAtomically(taken, QStringLiteral("x")), taken,
+         WriteFailure::NotReplaced, EISDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.written);
+        EXPECT_EQ(c.written.failure().kind, c.kind);
+        EXPECT_EQ(c.written.failure().subject, c.path);
+        EXPECT_EQ(c.written.failure().reason,
+                  describeFileError(std::error_code(c.error, std::generic_category())));
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("carpeta")})
+        << "no temporary file is left behind";
 }
