@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -188,6 +189,44 @@ TEST_F(AttemptReviewWindow, ShowsBothAnswersInWordsTheExplanationAndFiltersTheWr
     EXPECT_TRUE(model().guideLoaded);
     EXPECT_EQ(model().questionLineCount, 22);
     EXPECT_FALSE(topLevel<HistoryWindow>(QStringLiteral("frmHistorial")));
+}
+
+// Without the attempt's answers question by question, or with their file unreadable, the history
+// says so instead of opening a review.
+TEST_F(AttemptReviewWindow, AnAttemptWithoutItsAnswersIsToldAndNotReviewed) {
+    answerAndMoveOn(true);
+    program.finishWithTextReports();
+    const QString answers = model().guideFolder + QStringLiteral("intentos.txt");
+    const struct {
+        const char* what;
+        bool unreadable;
+        QString told;
+    } cases[] = {
+        {"no answers kept", false,
+         QStringLiteral("De este intento no se guardaron las respuestas pregunta por pregunta, así "
+                        "que no se puede revisar.")},
+        {"their file unreadable", true,
+         QStringLiteral("Las respuestas de los intentos «%1» no se pudieron leer; no se tendrán en "
+                        "cuenta.")
+             .arg(QDir::toNativeSeparators(answers))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(answers).removeRecursively();
+        QFile::remove(answers);
+        if (c.unreadable) {
+            ASSERT_TRUE(QDir().mkpath(answers));
+        }
+        program.showHistory(kGuide + ".kgu");
+        auto* history = topLevel<HistoryWindow>(QStringLiteral("frmHistorial"));
+        ASSERT_TRUE(history);
+        child<QPushButton>(history, "cmdRevisarIntento")->click();
+        EXPECT_FALSE(topLevel<ReviewWindow>(QStringLiteral("frmRevisarIntento")));
+        ASSERT_FALSE(program.messages->shown.isEmpty());
+        EXPECT_EQ(program.messages->shown.last().text, c.told);
+        EXPECT_EQ(program.messages->shown.last().icon, MessageIcon::Information);
+        history->close();
+    }
 }
 
 } // namespace
