@@ -1,6 +1,5 @@
 #include "study/AttemptReview.h"
 
-#include "exam/ExamTexts.h"
 #include "exam/Letters.h"
 #include "pages/PageSections.h"
 #include "pages/PageTexts.h"

@@ -39,8 +39,8 @@ AttemptReview buildAttemptReview(const GuideContents& guide, const AttemptAnswer
                                  const ExplanationsFile& explanations);
 
 enum class ReviewFailure {
-    GuideUnreadable, // the guide file is missing or not a guide this program reads (subject: its
-                     // name)
+    // The guide file is missing or not a guide this program reads (subject: its name).
+    GuideUnreadable,
 };
 
 struct LoadedReview {
