@@ -142,18 +142,24 @@ AttemptReview buildAttemptReview(const GuideContents& guide, const AttemptAnswer
 ReviewLoad loadAttemptReview(const QString& guideFolder, const QString& guideFileName,
                              const AttemptAnswers& attempt) {
     ReviewLoad load;
-    const std::optional<ByteLines> lines = readByteLines(guideFolder + guideFileName);
-    GuideReadResult guide = lines ? readGuideLines(*lines, false) : GuideReadResult{};
-    if (!guide.contents) {
+    const auto unread = [&] {
         load.problem = QStringLiteral("No se pudo leer la guía «%1» para revisar el intento.")
                            .arg(guideFileName);
         return load;
+    };
+    const std::optional<ByteLines> lines = readByteLines(guideFolder + guideFileName);
+    if (!lines) {
+        return unread();
+    }
+    const Result<GuideContents, GuideFailure> guide = readGuideLines(*lines, false);
+    if (!guide) {
+        return unread();
     }
     const ExplanationsFile explanations = readExplanations(guideFolder);
     if (explanations.damagedLines > 0) {
         load.problem = explanationsDamagedMessage(explanations);
     }
-    load.review = buildAttemptReview(*guide.contents, attempt, explanations);
+    load.review = buildAttemptReview(guide.value(), attempt, explanations);
     return load;
 }
 
