@@ -1,3 +1,4 @@
+#include "exam/ExamTexts.h"
 #include "exam/GuideParser.h"
 #include "platform/TextFile.h"
 
@@ -106,6 +107,37 @@ TEST(GuideReader, MessagesQuoteDecodedFieldsAndBlankEndsAreIgnored) {
         EXPECT_EQ(read.failure().kind, c.kind);
         EXPECT_EQ(read.failure().subject, QString::number(c.line));
         EXPECT_EQ(read.failure().reason, c.reason);
+    }
+}
+
+// Each fault turns the file down under its own kind, at the line the message names; the kind
+// picks the message's heading.
+TEST(GuideReader, FaultsAreNamedByKindAndLine) {
+    const QByteArray line = "p.htm\tA\t1\t5\tS\t\tABCDE\tB\t0\tA,\t1\t01234";
+    const struct {
+        const char* label;
+        QByteArray file;
+        GuideFailure kind;
+        int line;
+    } cases[] = {
+        {"ends after the clock", "0\t0\t0\r\n", GuideFailure::EndsEarly, 2},
+        {"negative section count", "0\t0\t0\r\n-1\r\n", GuideFailure::BadHeaderField, 2},
+        {"no question line", sessionFile("S", {}), GuideFailure::NoQuestions, 5},
+        {"one line too many", sessionFile("S", {line, line, line, line}),
+         GuideFailure::TooManyQuestions, 9},
+        {"a group without parents",
+         "0\t0\t0\r\n1\r\nS\t3\r\n1\r\n1\t1\t3\r\n3\r\n1\t" + line + "\r\n2\t" + line + "\r\n3\t" +
+             line + "\r\n",
+         GuideFailure::BadGroups, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Result<GuideContents, GuideFailure> read = readSession(c.file);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.failure().kind, c.kind) << read.failure().reason.toStdString();
+        EXPECT_EQ(read.failure().subject, QString::number(c.line));
+        EXPECT_TRUE(rejectionMessage(QStringLiteral("g.kse"), read.failure())
+                        .startsWith(QStringLiteral("No se pudo cargar el archivo «g.kse».")));
     }
 }
 
