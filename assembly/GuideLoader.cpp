@@ -128,10 +128,10 @@ Result<ExamNotices, ExamFailure> loadGuide(ExamContext& context, LoadMode mode) 
     }
     const ByteLines lines(std::move(bytes).value());
     const bool resuming = mode == LoadMode::ResumeSession;
-    GuideReadResult read = readGuideLines(lines, resuming);
-    if (!read.contents) {
+    Result<GuideContents, GuideFailure> read = readGuideLines(lines, resuming);
+    if (!read) {
         return refusal(ExamFailure::GuideFileRejected, path,
-                       rejectionMessage(path, read.rejection));
+                       rejectionMessage(path, read.failure()));
     }
     // One listing of the folder serves every check and the clean-up after the install.
     const std::optional<QVector<FolderEntry>> entries = listFolder(folder);
@@ -142,14 +142,14 @@ Result<ExamNotices, ExamFailure> loadGuide(ExamContext& context, LoadMode mode) 
     if (Outcome<ExamFailure> links = checkLinksStayInside(folder, listing.links); !links) {
         return links.failure();
     }
-    if (auto badName =
-            pageNameRejection(*read.contents, folder, listing.links, read.firstQuestionLine)) {
-        return refusal(ExamFailure::GuideFileRejected, path, rejectionMessage(path, *badName));
+    if (Outcome<GuideFailure> names = checkPageNames(read.value(), folder, listing.links); !names) {
+        return refusal(ExamFailure::GuideFileRejected, path,
+                       rejectionMessage(path, names.failure()));
     }
     if (Outcome<ExamFailure> writable = checkFolderWritable(folder); !writable) {
         return writable.failure();
     }
-    return installGuide(context, std::move(*read.contents), resuming, listing);
+    return installGuide(context, std::move(read).value(), resuming, listing);
 }
 
 Result<ExamNotices, ExamFailure> openExam(ExamContext& context) {

@@ -19,9 +19,9 @@ namespace {
 // per line, and what a load reads is freed only when the next load replaces it.
 void readFile(benchmark::State& state, const QString& path, bool resuming) {
     for (auto _ : state) {
-        auto read = std::make_unique<GuideReadResult>(
+        auto read = std::make_unique<Result<GuideContents, GuideFailure>>(
             readGuideLines(readByteLines(path).value(), resuming));
-        benchmark::DoNotOptimize(read->contents->totalPoints);
+        benchmark::DoNotOptimize(read->value().totalPoints);
         state.PauseTiming();
         read.reset();
         state.ResumeTiming();

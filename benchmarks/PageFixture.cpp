@@ -7,7 +7,6 @@ namespace talvoro {
 
 PageFixture::PageFixture() {
     ExamModel& model = context.model;
-    context.messages = &messages;
     model.guideFolder = guide.path() + QLatin1Char('/');
     model.appFolder = guide.path();
     model.shuffleOptions = true;

@@ -1,7 +1,6 @@
 #include "exam/ExamTexts.h"
 
 #include "exam/Explanations.h"
-#include "exam/GuideContents.h"
 #include "platform/TextFile.h"
 
 namespace talvoro {
@@ -24,12 +23,11 @@ QString quotedField(QByteArrayView field) {
     return quotedField(decodeWindows1252(field.first(qMin(field.size(), kQuotedLength + 1))));
 }
 
-QString rejectionMessage(const QString& path, const GuideRejection& rejection) {
-    const QString heading = rejection.wrongColumnLines > 0
+QString rejectionMessage(const QString& path, const Failure<GuideFailure>& rejection) {
+    const QString heading = rejection.kind == GuideFailure::WrongColumnCount
                                 ? kWrongColumnsMessage + QStringLiteral(": «%1».").arg(path)
                                 : QStringLiteral("No se pudo cargar el archivo «%1».").arg(path);
-    return heading +
-           QStringLiteral("\nLínea %1: %2.").arg(QString::number(rejection.line), rejection.reason);
+    return heading + QStringLiteral("\nLínea %1: %2.").arg(rejection.subject, rejection.reason);
 }
 
 QString explanationsDamagedMessage(const ExplanationsFile& file) {

@@ -3,6 +3,8 @@
 // The exam subsystem's catalogue of Spanish texts: how the loader words a guide or session
 // file it turns down, and how it quotes the file's fields.
 
+#include "exam/GuideContents.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -10,7 +12,6 @@
 namespace talvoro {
 
 struct ExplanationsFile;
-struct GuideRejection;
 
 // The first line of the message for question lines of the wrong column count.
 inline const QString kWrongColumnsMessage = QStringLiteral("El archivo de entrada es incorrecto");
@@ -22,7 +23,7 @@ QString quotedField(QStringView field);
 QString quotedField(QByteArrayView field);
 
 // The whole message for a file at `path` turned down as `rejection` says.
-QString rejectionMessage(const QString& path, const GuideRejection& rejection);
+QString rejectionMessage(const QString& path, const Failure<GuideFailure>& rejection);
 
 // Told once when the file has damaged lines; names the first of them.
 QString explanationsDamagedMessage(const ExplanationsFile& file);

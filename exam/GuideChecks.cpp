@@ -155,9 +155,8 @@ QString groupShapeFault(const GroupRecord& group, const QVector<QuestionRecord>&
     return QString();
 }
 
-std::optional<GuideRejection> pageNameRejection(const GuideContents& guide,
-                                                const QString& guideFolder,
-                                                const QSet<QString>& links, int firstQuestionLine) {
+Outcome<GuideFailure> checkPageNames(const GuideContents& guide, const QString& guideFolder,
+                                     const QSet<QString>& links) {
     const PageNameCheck check(guideFolder, links);
     for (int k = 0; k < guide.questionLineCount; ++k) {
         // A name whose characters the line before shares was checked with it already.
@@ -167,10 +166,11 @@ std::optional<GuideRejection> pageNameRejection(const GuideContents& guide,
         }
         const QString fault = check.fault(name);
         if (!fault.isEmpty()) {
-            return GuideRejection{firstQuestionLine + k, fault};
+            return Failure<GuideFailure>{GuideFailure::UnsafePageName,
+                                         QString::number(guide.firstQuestionLine + k), fault};
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace talvoro

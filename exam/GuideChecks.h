@@ -6,8 +6,6 @@
 
 #include "exam/GuideContents.h"
 
-#include <optional>
-
 #include <QSet>
 
 namespace talvoro {
@@ -23,12 +21,11 @@ QString answerRecordFault(const AnswerRecord& answer);
 // the group's first question is not its head, and no parent line is among its children.
 QString groupShapeFault(const GroupRecord& group, const QVector<QuestionRecord>& questions);
 
-// The first question line, counted from firstQuestionLine in the file, whose page name cannot
-// be used: a page name must name a file inside the guide folder, without being absolute,
-// climbing with "..", carrying a URL scheme, a control character or a backslash, or passing
-// through a link that leads out. `links` are the names of the folder that are links.
-std::optional<GuideRejection> pageNameRejection(const GuideContents& guide,
-                                                const QString& guideFolder,
-                                                const QSet<QString>& links, int firstQuestionLine);
+// Checks every question line's page name: a page name must name a file inside the guide folder,
+// without being absolute, climbing with "..", carrying a URL scheme, a control character or a
+// backslash, or passing through a link that leads out. `links` are the names of the folder that
+// are links. Fails as UnsafePageName with the first file line whose name cannot be used.
+Outcome<GuideFailure> checkPageNames(const GuideContents& guide, const QString& guideFolder,
+                                     const QSet<QString>& links);
 
 } // namespace talvoro

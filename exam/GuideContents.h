@@ -4,6 +4,7 @@
 // reader, the checks of what it read and the loader's messages.
 
 #include "exam/ExamModel.h"
+#include "platform/Result.h"
 
 namespace talvoro {
 
@@ -19,14 +20,21 @@ struct GuideContents {
     QVector<AnswerRecord> answers;
     int totalPoints = 0; // checked against the 16-bit range before it is installed
     bool hasParents = false;
+    int firstQuestionLine = 0; // file line (1-based) of the first question line
 };
 
-// Why a whole file was turned down: its 1-based line and what is wrong there.
-struct GuideRejection {
-    int line = 0;
-    QString reason;
-    // When not 0, the file's question lines of the wrong column count; `line` is the first.
-    int wrongColumnLines = 0;
+// Why a whole file was turned down. The failure's subject is the number of the file line at
+// fault (1-based), as the message names it; its reason says what is wrong there.
+enum class GuideFailure {
+    EndsEarly,        // the file ends before one of its header lines
+    BadHeaderField,   // a header field is missing, not a 16-bit number, or a negative count
+    BadQuestionLine,  // a question line holds a field that cannot be carried
+    WrongColumnCount, // question lines of the wrong column count; the line is the first, the
+                      // reason counts them
+    TooManyQuestions, // more question lines than the file declares
+    NoQuestions,      // not a single question line
+    BadGroups,        // a group out of range or misshapen, or a question in none or in two
+    UnsafePageName,   // a page name that does not name a file inside the guide folder
 };
 
 } // namespace talvoro

@@ -315,12 +315,12 @@ public:
         : m_lines(lines), m_end(endOfContent(lines)), m_resuming(resuming),
           m_questionLines(resuming) {}
 
-    GuideReadResult read() {
-        if (readHeader() && readQuestionLines() && checkGroups()) {
-            m_result.firstQuestionLine = m_firstQuestionLine;
-            m_result.contents = std::move(m_guide);
+    Result<GuideContents, GuideFailure> read() {
+        if (!readHeader() || !readQuestionLines() || !checkGroups()) {
+            return m_failure;
         }
-        return std::move(m_result);
+        m_guide.firstQuestionLine = m_firstQuestionLine;
+        return std::move(m_guide);
     }
 
 private:
@@ -339,15 +339,20 @@ private:
         return end;
     }
 
-    bool fail(int line, const QString& reason) {
-        m_result.rejection = {line, reason};
+    static Failure<GuideFailure> rejection(GuideFailure kind, int line, const QString& reason) {
+        return {kind, QString::number(line), reason};
+    }
+
+    bool fail(GuideFailure kind, int line, const QString& reason) {
+        m_failure = rejection(kind, line, reason);
         return false;
     }
 
     // The next header line cut into fields; `what` names the line should the file end first.
     bool nextHeaderLine(const QString& what, LineColumns& fields) {
         if (m_next >= m_end) {
-            return fail(m_next + 1, QStringLiteral("el archivo termina antes de %1").arg(what));
+            return fail(GuideFailure::EndsEarly, m_next + 1,
+                        QStringLiteral("el archivo termina antes de %1").arg(what));
         }
         fields = LineColumns(m_lines.at(m_next++));
         return true;
@@ -355,10 +360,10 @@ private:
 
     bool headerInt(const LineColumns& fields, int column, const QString& what, qint16& out) {
         if (column >= fields.size()) {
-            return fail(m_next, QStringLiteral("falta %1").arg(what));
+            return fail(GuideFailure::BadHeaderField, m_next, QStringLiteral("falta %1").arg(what));
         }
         return readInt16(fields.at(column), out) ||
-               fail(m_next, int16Fault(fields.at(column), what));
+               fail(GuideFailure::BadHeaderField, m_next, int16Fault(fields.at(column), what));
     }
 
     bool headerCount(const LineColumns& fields, const QString& what, qint16& out) {
@@ -367,7 +372,7 @@ private:
         }
         return out >= 0 ||
                fail(
-                   m_next,
+                   GuideFailure::BadHeaderField, m_next,
                    QStringLiteral("%1 (%2) no puede ser negativo").arg(what, QString::number(out)));
     }
 
@@ -434,7 +439,7 @@ private:
         m_firstQuestionLine = m_next + 1;
         int firstWrongLine = 0;
         int wrongLines = 0;
-        std::optional<GuideRejection> unreadable;
+        std::optional<Failure<GuideFailure>> unreadable;
         const auto noteWrongColumns = [&] {
             firstWrongLine = wrongLines++ == 0 ? m_next : firstWrongLine;
         };
@@ -445,7 +450,7 @@ private:
                 if (LineColumns(line).size() != expectedColumns) {
                     noteWrongColumns();
                 } else if (!unreadable && wrongLines == 0) {
-                    unreadable = GuideRejection{m_next, tooManyLines()};
+                    unreadable = rejection(GuideFailure::TooManyQuestions, m_next, tooManyLines());
                 }
                 continue;
             }
@@ -459,22 +464,21 @@ private:
                 noteWrongColumns();
                 break;
             case LineVerdict::Invalid:
-                unreadable = GuideRejection{m_next, outcome.reason};
+                unreadable = rejection(GuideFailure::BadQuestionLine, m_next, outcome.reason);
                 break;
             }
         }
         if (wrongLines > 0) {
-            m_result.rejection = {firstWrongLine, wrongColumnsReason(expectedColumns, wrongLines),
-                                  wrongLines};
-            return false;
+            return fail(GuideFailure::WrongColumnCount, firstWrongLine,
+                        wrongColumnsReason(expectedColumns, wrongLines));
         }
         if (unreadable) {
-            m_result.rejection = *unreadable;
+            m_failure = *unreadable;
             return false;
         }
         // An exam without a single item would open empty.
         if (m_storedLines == 0) {
-            return fail(m_questionCountLine,
+            return fail(GuideFailure::NoQuestions, m_questionCountLine,
                         QStringLiteral("el archivo no tiene ninguna pregunta"));
         }
         // A count above the lines the file holds is allowed: the exam has the lines held.
@@ -520,7 +524,7 @@ private:
     bool checkGroups() {
         if (!m_guide.hasParents) {
             return tableCount(m_guide.groups) == 0 ||
-                   fail(m_groupCountLine,
+                   fail(GuideFailure::BadGroups, m_groupCountLine,
                         QStringLiteral("hay %1 grupos pero ninguna línea de padre")
                             .arg(tableCount(m_guide.groups)));
         }
@@ -530,7 +534,7 @@ private:
             const GroupRecord& group = groups.at(g);
             if (group.headLine < 1 || group.lastLine < group.headLine ||
                 group.lastLine > m_storedLines) {
-                return fail(m_firstGroupLine + g,
+                return fail(GuideFailure::BadGroups, m_firstGroupLine + g,
                             QStringLiteral("el grupo %1, %2, %3 no está dentro de las %4 líneas "
                                            "de preguntas")
                                 .arg(group.headLine)
@@ -540,12 +544,12 @@ private:
             }
             const QString shapeFault = groupShapeFault(group, m_guide.questions);
             if (!shapeFault.isEmpty()) {
-                return fail(m_firstGroupLine + g, shapeFault);
+                return fail(GuideFailure::BadGroups, m_firstGroupLine + g, shapeFault);
             }
             for (int line = group.headLine; line <= group.lastLine; ++line) {
                 if (covered[line]) {
                     return fail(
-                        m_firstQuestionLine + line - 1,
+                        GuideFailure::BadGroups, m_firstQuestionLine + line - 1,
                         QStringLiteral("la pregunta %1 pertenece a más de un grupo").arg(line));
                 }
                 covered[line] = true;
@@ -553,7 +557,7 @@ private:
         }
         for (int line = 1; line <= m_storedLines; ++line) {
             if (!covered[line]) {
-                return fail(m_firstQuestionLine + line - 1,
+                return fail(GuideFailure::BadGroups, m_firstQuestionLine + line - 1,
                             QStringLiteral("la pregunta %1 no pertenece a ningún grupo").arg(line));
             }
         }
@@ -565,7 +569,7 @@ private:
     const bool m_resuming;
     QuestionLineReader m_questionLines;
     GuideContents m_guide;
-    GuideReadResult m_result;
+    Failure<GuideFailure> m_failure;
     int m_next = 0;              // index of the next line to read
     int m_groupCountLine = 0;    // file line (1-based) of the group count
     int m_firstGroupLine = 0;    // file line (1-based) of the first group line
@@ -587,7 +591,7 @@ void initQuestionPages(QVector<QuestionPageRecord>& table, int n) {
     sizeTable(table, n);
 }
 
-GuideReadResult readGuideLines(const ByteLines& lines, bool resuming) {
+Result<GuideContents, GuideFailure> readGuideLines(const ByteLines& lines, bool resuming) {
     return GuideReader(lines, resuming).read();
 }
 

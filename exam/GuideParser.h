@@ -7,8 +7,6 @@
 #include "exam/GuideContents.h"
 #include "platform/TextFile.h"
 
-#include <optional>
-
 namespace talvoro {
 
 // Stores headLine = a, firstQuestionLine = b, lastLine = c into entry `index`.
@@ -17,18 +15,12 @@ void setGroup(QVector<GroupRecord>& table, int index, qint16 a, qint16 b, qint16
 // Sizes the table to indexes 0 to n with every entry blank.
 void initQuestionPages(QVector<QuestionPageRecord>& table, int n);
 
-struct GuideReadResult {
-    std::optional<GuideContents> contents; // empty when the file was turned down
-    GuideRejection rejection;
-    int firstQuestionLine = 0; // file line (1-based) of the first question line
-};
-
 // Reads every block of the file's lines; resuming selects the 13-column session layout. Blank
 // lines at the end are ignored; the file may hold fewer question lines than it declares, and the
 // contents then count the lines it holds, but not more.
 // Fields are read in place on the file's bytes; only the texts the tables keep are decoded.
-// Fails when a fault turns the file down: the contents are then empty and the
-// rejection says which line and what (exam/ExamTexts.h words it); nothing is shown here.
-GuideReadResult readGuideLines(const ByteLines& lines, bool resuming);
+// Fails when a fault turns the file down, with the kind of fault, the line and what is wrong
+// there (exam/ExamTexts.h words it); nothing is shown here.
+Result<GuideContents, GuideFailure> readGuideLines(const ByteLines& lines, bool resuming);
 
 } // namespace talvoro

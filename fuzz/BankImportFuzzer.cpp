@@ -27,8 +27,7 @@ int runInput(const uint8_t* data, size_t size) {
     }
     const std::optional<ByteLines> lines = readByteLines(outcome.guideFolder + outcome.guideFile);
     FUZZ_CHECK(lines);
-    const GuideReadResult read = readGuideLines(*lines, false);
-    FUZZ_CHECK(read.contents);
+    FUZZ_CHECK(readGuideLines(*lines, false).ok());
     FUZZ_CHECK(readExplanations(outcome.guideFolder).damagedLines == 0);
     return 0;
 }

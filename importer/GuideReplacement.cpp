@@ -175,7 +175,12 @@ std::optional<GuideContents> guideAt(int folder, const QString& guideFileName) {
     if (!read.ok()) {
         return std::nullopt;
     }
-    return readGuideLines(ByteLines(std::move(read).value()), false).contents;
+    Result<GuideContents, GuideFailure> guide =
+        readGuideLines(ByteLines(std::move(read).value()), false);
+    if (!guide) {
+        return std::nullopt;
+    }
+    return std::move(guide).value();
 }
 
 // True when the new guide asks, at every line the old one has, the same question: the same

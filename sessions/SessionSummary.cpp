@@ -28,14 +28,14 @@ std::optional<SessionSummary> summarizeSession(const QString& folder, const QStr
     if (!lines) {
         return std::nullopt;
     }
-    const GuideReadResult read = readGuideLines(*lines, true);
-    if (!read.contents) {
+    const Result<GuideContents, GuideFailure> read = readGuideLines(*lines, true);
+    if (!read) {
         return std::nullopt;
     }
     SessionSummary summary;
     summary.guide = guideOfFolder(folder);
     summary.savedAt = QFileInfo(path).lastModified();
-    const GuideContents& session = *read.contents;
+    const GuideContents& session = read.value();
     const int count = qMin(tableCount(session.questions), tableCount(session.answers));
     for (int i = 0; i < count; ++i) {
         if (session.questions[i].kind == kKindQuestion) {

@@ -141,13 +141,17 @@ AttemptReview buildAttemptReview(const GuideContents& guide, const AttemptAnswer
 Result<LoadedReview, ReviewFailure> loadAttemptReview(const QString& guideFolder,
                                                       const QString& guideFileName,
                                                       const AttemptAnswers& attempt) {
+    const Failure<ReviewFailure> unread{ReviewFailure::GuideUnreadable, guideFileName, {}};
     const std::optional<ByteLines> lines = readByteLines(guideFolder + guideFileName);
-    GuideReadResult guide = lines ? readGuideLines(*lines, false) : GuideReadResult{};
-    if (!guide.contents) {
-        return Failure<ReviewFailure>{ReviewFailure::GuideUnreadable, guideFileName, {}};
+    if (!lines) {
+        return unread;
+    }
+    const Result<GuideContents, GuideFailure> guide = readGuideLines(*lines, false);
+    if (!guide) {
+        return unread;
     }
     const ExplanationsFile explanations = readExplanations(guideFolder);
-    return LoadedReview{buildAttemptReview(*guide.contents, attempt, explanations),
+    return LoadedReview{buildAttemptReview(guide.value(), attempt, explanations),
                         explanations.damagedLines, explanations.firstDamagedLine};
 }
 

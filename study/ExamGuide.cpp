@@ -10,11 +10,11 @@ std::optional<ExamGuide> readExamGuide(const QString& folder, const QString& fil
     if (!lines) {
         return std::nullopt;
     }
-    GuideReadResult read = readGuideLines(*lines, false);
-    if (!read.contents) {
+    Result<GuideContents, GuideFailure> read = readGuideLines(*lines, false);
+    if (!read) {
         return std::nullopt;
     }
-    return ExamGuide{fileName, std::move(read.contents->questions)};
+    return ExamGuide{fileName, std::move(read.value().questions)};
 }
 
 } // namespace talvoro

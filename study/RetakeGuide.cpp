@@ -178,12 +178,16 @@ Result<WrittenRetake, RetakeFailure> writeRetakeGuide(const QString& guideFolder
     const QString fileName = retakeFileName.isEmpty()
                                  ? retakeGuideFileName(QFileInfo(guideFileName).completeBaseName())
                                  : retakeFileName;
+    const Failure<RetakeFailure> unread{RetakeFailure::GuideUnreadable, guideFileName, {}};
     const std::optional<ByteLines> lines = readByteLines(guideFolder + guideFileName);
-    const GuideReadResult guide = lines ? readGuideLines(*lines, false) : GuideReadResult{};
-    if (!guide.contents) {
-        return Failure<RetakeFailure>{RetakeFailure::GuideUnreadable, guideFileName, {}};
+    if (!lines) {
+        return unread;
     }
-    const std::optional<RetakeGuide> retake = buildRetakeGuide(*guide.contents, guideNumbers);
+    const Result<GuideContents, GuideFailure> guide = readGuideLines(*lines, false);
+    if (!guide) {
+        return unread;
+    }
+    const std::optional<RetakeGuide> retake = buildRetakeGuide(guide.value(), guideNumbers);
     if (!retake) {
         return Failure<RetakeFailure>{RetakeFailure::NothingToRetake, {}, {}};
     }

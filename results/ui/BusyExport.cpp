@@ -1,15 +1,12 @@
 #include "results/ui/BusyExport.h"
 
-#include "assembly/ExamContext.h"
-
 #include <QApplication>
 #include <QStatusBar>
 
 namespace talvoro {
 
-BusyExport::BusyExport(QStatusBar* statusBar, ExamContext& context)
-    : m_statusBar(statusBar), m_context(context), m_messages(*context.messages) {
-    m_context.messages = this;
+BusyExport::BusyExport(QStatusBar* statusBar, MessagePort& messages)
+    : m_statusBar(statusBar), m_messages(messages) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (m_statusBar) {
         m_statusBar->showMessage(QStringLiteral("Preparando los resultados..."));
@@ -24,7 +21,6 @@ BusyExport::~BusyExport() {
         m_statusBar->clearMessage();
     }
     QApplication::restoreOverrideCursor();
-    m_context.messages = &m_messages;
 }
 
 void BusyExport::inform(const QString& text, const QString& title, MessageIcon icon) {

@@ -7,16 +7,15 @@ class QStatusBar;
 
 namespace talvoro {
 
-struct ExamContext;
-
 // While the results are exported: the exam window shows as working (busy cursor, status text)
 // and the program takes no input for as long as this lives, so that neither a second "Terminar"
-// nor a step through the exam starts mid-export. It stands in for the exam's message boxes
-// meanwhile, lifting the busy cursor and the input guard while one waits for the user.
+// nor a step through the exam starts mid-export. The export shows its messages through it: it
+// passes them on to the given port, lifting the busy cursor and the input guard while one waits
+// for the user.
 class BusyExport : public MessagePort {
 public:
     // statusBar may be null (no exam window on screen).
-    BusyExport(QStatusBar* statusBar, ExamContext& context);
+    BusyExport(QStatusBar* statusBar, MessagePort& messages);
     ~BusyExport() override;
     BusyExport(const BusyExport&) = delete;
     BusyExport& operator=(const BusyExport&) = delete;
@@ -30,7 +29,6 @@ private:
     void waitForUser(bool waiting);
 
     QStatusBar* m_statusBar;
-    ExamContext& m_context;
     MessagePort& m_messages;
     InputGuard m_guard;
 };

@@ -17,9 +17,9 @@
 
 namespace talvoro {
 
-LoadSessionWindow::LoadSessionWindow(ExamContext& context)
-    : m_context(context), m_copyWindow(new CopyFilesWindow(context.model, this)),
-      m_sessions(new QComboBox(this)),
+LoadSessionWindow::LoadSessionWindow(ExamContext& context, MessagePort& messages)
+    : m_context(context), m_messages(messages),
+      m_copyWindow(new CopyFilesWindow(context.model, this)), m_sessions(new QComboBox(this)),
       m_floppy(new QCheckBox(QStringLiteral("Recuperar sesiones  de disco flexible"), this)),
       m_summary(new QLabel(this)), m_choice(context, *this, {m_drives, *m_copyWindow}) {
     const QString title = QStringLiteral("Cargar sesión salvada");
@@ -78,12 +78,12 @@ LoadSessionWindow::LoadSessionWindow(ExamContext& context)
     connect(quit, &QAction::triggered, this, &LoadSessionWindow::quitRequested);
     connect(back, &QPushButton::clicked, this, &LoadSessionWindow::backRequested);
     connect(m_floppy, &QCheckBox::clicked, this, [this](bool ticked) {
-        followFloppyClick(*m_context.messages, m_choice, ticked);
+        followFloppyClick(m_messages, m_choice, ticked);
         finish({});
     });
     connect(next, &QPushButton::clicked, this, [this] {
         const SessionCopy chosen = m_choice.continueClicked();
-        showNotices(*m_context.messages, copyNotices(chosen));
+        showNotices(m_messages, copyNotices(chosen));
         if (chosen) {
             emit sessionChosen();
         }
@@ -118,7 +118,7 @@ bool LoadSessionWindow::listHardDiskSessions() {
 }
 
 void LoadSessionWindow::finish(const SessionNotices& notices) {
-    showNotices(*m_context.messages, notices);
+    showNotices(m_messages, notices);
     if (std::exchange(m_leaving, false)) {
         emit backRequested();
     }

@@ -12,6 +12,7 @@ class QLabel;
 namespace talvoro {
 
 class CopyFilesWindow;
+class MessagePort;
 
 // The start-up session window (objectName frmCargaSesion): the start-up choice of a saved session.
 // Its behaviour is StartupSessionChoice's; the window is filled by listing before it is shown.
@@ -19,7 +20,7 @@ class CopyFilesWindow;
 class LoadSessionWindow : public QMainWindow, public StartupSessionControls {
     Q_OBJECT
 public:
-    explicit LoadSessionWindow(ExamContext& context);
+    LoadSessionWindow(ExamContext& context, MessagePort& messages);
     ~LoadSessionWindow() override;
 
     // The list the start-up listing fills.
@@ -44,6 +45,7 @@ private:
     void finish(const SessionNotices& notices);
 
     ExamContext& m_context;
+    MessagePort& m_messages;
     bool m_leaving = false;
     SystemDrives m_drives;
     CopyFilesWindow* m_copyWindow;

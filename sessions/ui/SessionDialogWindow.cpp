@@ -29,8 +29,9 @@ template <class W> W* named(W* widget, const char* name) {
 
 } // namespace
 
-SessionDialogWindow::SessionDialogWindow(ExamContext& context, QWidget* examWindow)
-    : QWidget(examWindow, Qt::Dialog), m_messages(*context.messages),
+SessionDialogWindow::SessionDialogWindow(ExamContext& context, MessagePort& messages,
+                                         QWidget* examWindow)
+    : QWidget(examWindow, Qt::Dialog), m_messages(messages),
       m_copyWindow(new CopyFilesWindow(context.model, this)),
       m_heading(named(new QLabel(QStringLiteral("Guardar la sesión"), this), "lblEncabezado")),
       m_sessions(named(new QListWidget(this), "lstListaArchivos")),

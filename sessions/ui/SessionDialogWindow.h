@@ -14,6 +14,7 @@ class QPushButton;
 namespace talvoro {
 
 class CopyFilesWindow;
+class MessagePort;
 
 // The save-and-load session dialog (objectName frmSalvarCargar): saves the session in progress or
 // loads another one into the open exam. A modeless dialog window of the exam window; Escape is
@@ -21,7 +22,7 @@ class CopyFilesWindow;
 class SessionDialogWindow : public QWidget, public SessionDialogControls {
     Q_OBJECT
 public:
-    SessionDialogWindow(ExamContext& context, QWidget* examWindow);
+    SessionDialogWindow(ExamContext& context, MessagePort& messages, QWidget* examWindow);
     ~SessionDialogWindow() override;
 
     // Lists the sessions, sets the mode's texts and shows the dialog.

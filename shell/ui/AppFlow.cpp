@@ -80,7 +80,6 @@ AppFlow::AppFlow(const ProgramFolders& folders, std::unique_ptr<MessagePort> mes
       m_messages(messages ? std::move(messages) : std::make_unique<DialogMessages>()),
       m_random(random ? std::move(random) : std::make_unique<ClockSeededRandom>()),
       m_bankFiles(bankFiles ? std::move(bankFiles) : std::make_unique<BankFileDialog>()) {
-    m_context.messages = m_messages.get();
     m_context.random = m_random.get();
     m_context.model.appFolder = folders.writable;
     m_context.model.shippedFolder = folders.shipped;
@@ -306,7 +305,7 @@ void AppFlow::connectStudyAnswers(ExamWindow* window) {
 }
 
 void AppFlow::showLoadSessionWindow() {
-    auto* window = new LoadSessionWindow(m_context);
+    auto* window = new LoadSessionWindow(m_context, *m_messages);
     if (!window->listHardDiskSessions()) {
         delete window;
         return;
@@ -319,7 +318,7 @@ void AppFlow::showLoadSessionWindow() {
 
 void AppFlow::openSessionDialog(SessionDialogMode mode) {
     if (!m_sessionDialog || m_sessionDialog->parentWidget() != m_examWindow) {
-        m_sessionDialog = new SessionDialogWindow(m_context, m_examWindow);
+        m_sessionDialog = new SessionDialogWindow(m_context, *m_messages, m_examWindow);
         connect(m_sessionDialog, &SessionDialogWindow::saved, this, &AppFlow::sessionSaved);
         m_sessionDialog->installEventFilter(this);
     }
@@ -373,7 +372,7 @@ void AppFlow::finishExam(SpreadsheetPort& spreadsheet, EditorLauncher& editor) {
     m_finishing = true;
     recordAnswerOnShow(m_context);
     {
-        BusyExport busy(m_examWindow ? m_examWindow->statusBar() : nullptr, m_context);
+        BusyExport busy(m_examWindow ? m_examWindow->statusBar() : nullptr, *m_messages);
         exportResults(m_context, spreadsheet, editor, busy);
     }
     // Tried again with the same moment: the attempt is the same work, written once.

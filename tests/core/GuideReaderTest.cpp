@@ -1,3 +1,4 @@
+#include "exam/ExamTexts.h"
 #include "exam/GuideParser.h"
 #include "platform/TextFile.h"
 
@@ -17,7 +18,7 @@ QByteArray sessionFile(const QByteArray& sectionName, const QList<QByteArray>& l
     return file;
 }
 
-GuideReadResult readSession(const QByteArray& file) {
+Result<GuideContents, GuideFailure> readSession(const QByteArray& file) {
     return readGuideLines(ByteLines(file), true);
 }
 
@@ -26,13 +27,13 @@ GuideReadResult readSession(const QByteArray& file) {
 // shares its text, and fields differing only in a byte without a character of its own (0x81,
 // 0x8D, 0x8F, 0x90, 0x9D) stay apart.
 TEST(GuideReader, KeptFieldsDecodeEveryCodePageByteAndShareOnlyRepeatedBytes) {
-    const GuideReadResult read = readSession(
+    const Result<GuideContents, GuideFailure> read = readSession(
         sessionFile("Secci\xf3n \x80\x81",
                     {"p\x80.htm\tC/1\t1\t5\t\x8d\x9f\tx\x9d\tABCDE\tB\t0\tA,B,C,\t1\t40312",
                      "p\x80.htm\tA/2\t2\t5\t\x8d\x9f\tx\x90\tABCDE\t\t0\tA,\t0\t01234",
                      " p\x80.htm \tD/1\t1\t4\t\x8d\x9f\tx\x90\tABCD\tD\t1\tA,B,C,\tx\t3210"}));
-    ASSERT_TRUE(read.contents) << read.rejection.reason.toStdString();
-    const GuideContents& guide = *read.contents;
+    ASSERT_TRUE(read) << read.failure().reason.toStdString();
+    const GuideContents& guide = read.value();
     EXPECT_EQ(guide.sections[0].name, QStringLiteral("Sección €\u0081"));
     const QVector<QuestionRecord>& q = guide.questions;
     ASSERT_EQ(q.size(), 4);
@@ -70,33 +71,73 @@ TEST(GuideReader, MessagesQuoteDecodedFieldsAndBlankEndsAreIgnored) {
         const char* label;
         QByteArray file;
         int line;
+        GuideFailure kind;
         QString reason; // empty when the file is accepted
     } cases[] = {
         {"points with a code-page byte",
          sessionFile("S", {"p.htm\tA\tdos\x80\t5\tS\t\tABCDE\tB\t0\tA,\t1\t01234", line2, line3}),
-         6, QStringLiteral("los puntos («dos€») no es un número entero")},
+         6, GuideFailure::BadQuestionLine,
+         QStringLiteral("los puntos («dos€») no es un número entero")},
         {"option order with a code-page byte",
          sessionFile("S", {"p.htm\tA\t1\t5\tS\t\tABCDE\tB\t0\tA,\t1\t0123\x84", line2, line3}), 6,
+         GuideFailure::BadQuestionLine,
          QStringLiteral("el orden de opciones «0123„» no tiene un dígito distinto de 0 a 4 por "
                         "cada una de sus 5 opciones")},
         {"last answer of a code-page byte",
          sessionFile("S", {"p.htm\tA\t1\t5\tS\t\tABCDE\t\x8a\t0\tA,\t1\t01234", line2, line3}), 6,
+         GuideFailure::BadQuestionLine,
          QStringLiteral("la última respuesta «Š» no es una letra de la A a la E")},
         {"blank end of spaces, tabs and no-break spaces",
-         sessionFile("S", {line2, line2, line3}) + " \t\xa0\r\n\xa0\r\n", 0, QString()},
+         sessionFile("S", {line2, line2, line3}) + " \t\xa0\r\n\xa0\r\n",
+         0,
+         {},
+         QString()},
         {"an ellipsis is no blank", sessionFile("S", {line2, line2, line3}) + "\x85\r\n", 9,
+         GuideFailure::WrongColumnCount,
          QStringLiteral("no tiene las 13 columnas de una línea de preguntas, y es la única así")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        const GuideReadResult read = readSession(c.file);
+        const Result<GuideContents, GuideFailure> read = readSession(c.file);
         if (c.reason.isEmpty()) {
-            EXPECT_TRUE(read.contents) << read.rejection.reason.toStdString();
+            EXPECT_TRUE(read) << read.failure().reason.toStdString();
             continue;
         }
-        ASSERT_FALSE(read.contents);
-        EXPECT_EQ(read.rejection.line, c.line);
-        EXPECT_EQ(read.rejection.reason, c.reason);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.failure().kind, c.kind);
+        EXPECT_EQ(read.failure().subject, QString::number(c.line));
+        EXPECT_EQ(read.failure().reason, c.reason);
+    }
+}
+
+// Each fault turns the file down under its own kind, at the line the message names; the kind
+// picks the message's heading.
+TEST(GuideReader, FaultsAreNamedByKindAndLine) {
+    const QByteArray line = "p.htm\tA\t1\t5\tS\t\tABCDE\tB\t0\tA,\t1\t01234";
+    const struct {
+        const char* label;
+        QByteArray file;
+        GuideFailure kind;
+        int line;
+    } cases[] = {
+        {"ends after the clock", "0\t0\t0\r\n", GuideFailure::EndsEarly, 2},
+        {"negative section count", "0\t0\t0\r\n-1\r\n", GuideFailure::BadHeaderField, 2},
+        {"no question line", sessionFile("S", {}), GuideFailure::NoQuestions, 5},
+        {"one line too many", sessionFile("S", {line, line, line, line}),
+         GuideFailure::TooManyQuestions, 9},
+        {"a group without parents",
+         "0\t0\t0\r\n1\r\nS\t3\r\n1\r\n1\t1\t3\r\n3\r\n1\t" + line + "\r\n2\t" + line + "\r\n3\t" +
+             line + "\r\n",
+         GuideFailure::BadGroups, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Result<GuideContents, GuideFailure> read = readSession(c.file);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.failure().kind, c.kind) << read.failure().reason.toStdString();
+        EXPECT_EQ(read.failure().subject, QString::number(c.line));
+        EXPECT_TRUE(rejectionMessage(QStringLiteral("g.kse"), read.failure())
+                        .startsWith(QStringLiteral("No se pudo cargar el archivo «g.kse».")));
     }
 }
 
@@ -115,12 +156,13 @@ TEST(GuideReader, OptionOrdersOfEveryLengthAreReadAndOthersRefused) {
         const QByteArray letters = QByteArray("ABCDE").first(c.order.size());
         const QByteArray line =
             "p.htm\tA\t1\t" + count + "\tS\t\t" + letters + "\tB\t0\tA,\t1\t" + c.order;
-        const GuideReadResult read = readSession(sessionFile("S", {line, line, line}));
-        ASSERT_EQ(bool(read.contents), c.accepted) << read.rejection.reason.toStdString();
+        const Result<GuideContents, GuideFailure> read =
+            readSession(sessionFile("S", {line, line, line}));
+        ASSERT_EQ(read.ok(), c.accepted) << read.failure().reason.toStdString();
         if (c.accepted) {
-            EXPECT_EQ(read.contents->questions[2].optionOrder, QString::fromLatin1(c.order));
+            EXPECT_EQ(read.value().questions[2].optionOrder, QString::fromLatin1(c.order));
         } else {
-            EXPECT_EQ(read.rejection.line, 6);
+            EXPECT_EQ(read.failure().subject, QStringLiteral("6"));
         }
     }
 }
@@ -142,13 +184,14 @@ TEST(GuideReader, HistoriesAndOptionLettersAreReadAsTheirTextWhateverTheyHold) {
         SCOPED_TRACE(c.history.toStdString() + " " + c.letters.toStdString());
         const QByteArray line =
             "p.htm\tA\t1\t5\tS\t\t" + c.letters + "\tB\t0\t" + c.history + "\t1\t01234";
-        const GuideReadResult read = readSession(sessionFile("S", {line, line, line}));
-        ASSERT_EQ(bool(read.contents), c.accepted) << read.rejection.reason.toStdString();
+        const Result<GuideContents, GuideFailure> read =
+            readSession(sessionFile("S", {line, line, line}));
+        ASSERT_EQ(read.ok(), c.accepted) << read.failure().reason.toStdString();
         if (c.accepted) {
-            EXPECT_EQ(read.contents->answers[0].history, QString::fromLatin1(c.history));
-            EXPECT_EQ(read.contents->questions[0].optionLetters, QString::fromLatin1(c.letters));
+            EXPECT_EQ(read.value().answers[0].history, QString::fromLatin1(c.history));
+            EXPECT_EQ(read.value().questions[0].optionLetters, QString::fromLatin1(c.letters));
         } else {
-            EXPECT_EQ(read.rejection.line, 6);
+            EXPECT_EQ(read.failure().subject, QStringLiteral("6"));
         }
     }
 }
@@ -177,9 +220,9 @@ TEST(GuideReader, LinesShareTheHeadersSectionNamesInAnyOrder) {
         file +=
             QByteArray::number(k + 1) + "\tp.htm\tA\t1\t5\t" + lineSections[k] + "\t\tABCDE\r\n";
     }
-    const GuideReadResult read = readGuideLines(ByteLines(file), false);
-    ASSERT_TRUE(read.contents) << read.rejection.reason.toStdString();
-    const GuideContents& guide = *read.contents;
+    const Result<GuideContents, GuideFailure> read = readGuideLines(ByteLines(file), false);
+    ASSERT_TRUE(read) << read.failure().reason.toStdString();
+    const GuideContents& guide = read.value();
     const auto headerName = [&](const QByteArray& bytes) {
         int found = -1;
         for (int s = 0; s < names.size(); ++s) {

@@ -113,7 +113,6 @@ public:
 // A context whose ports are all fakes.
 struct FakeExam {
     FakeExam() {
-        context.messages = &messages;
         context.stemView = &stemView;
         context.answerView = &answerView;
         context.parentView = &parentView;
