@@ -13,6 +13,7 @@
 #include "results/ui/ExportStep.h"
 #include "results/ui/SpreadsheetBackend.h"
 #include "sessions/SessionAttempt.h"
+#include "sessions/SessionDoubts.h"
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMode.h"
 #include "sessions/SessionPlace.h"
@@ -246,11 +247,13 @@ void AppFlow::showExamWindow() {
     ExamModel& model = m_context.model;
     m_searchIndex.buildFor(model);
     rememberGuideOnShow();
-    connectStudyAnswers(window);
     if (!model.newSession) {
         const QString sessionPath = model.guideFolder + model.guideFileName;
         if (const Result<bool, SessionFailure> marks = loadMarks(model, sessionPath); !marks) {
             m_messages->show(describe(marks.failure()));
+        }
+        if (const Outcome<SessionFailure> doubts = loadDoubts(model, sessionPath); !doubts) {
+            m_messages->show(describe(doubts.failure()));
         }
         const ResumedPlace resumed = resumeSavedPlace(m_context, sessionPath);
         for (const UserMessage& message : describe(resumed.moves)) {
@@ -264,6 +267,8 @@ void AppFlow::showExamWindow() {
             m_messages->show(describe(mode.failure()));
         }
     }
+    // After the resume: "Dudo" is offered by the way the session is taken.
+    connectStudyAnswers(window);
 }
 
 // The guide of the exam is offered first at the next start. Should the data folder refuse the

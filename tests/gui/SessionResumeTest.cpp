@@ -2,6 +2,8 @@
 // starts afresh on the same program folder; finished each time it is resumed, it stays one
 // attempt, and an attempt the disk refuses is written on "Reintentar".
 
+#include "assembly/ui/ExamWindow.h"
+#include "progress/Clock.h"
 #include "sessions/SessionTexts.h"
 #include "shell/ui/AppFlow.h"
 #include "study/AttemptAnswersFile.h"
@@ -14,14 +16,17 @@
 #include "tests/support/RecordingSpreadsheet.h"
 #include "tests/support/TestFiles.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -274,6 +279,78 @@ TEST(SessionResume, SavedSessionResumesAfterARestart) {
     EXPECT_EQ(blueCells, 1);
     EXPECT_TRUE(second.messages->shown.isEmpty())
         << second.messages->texts().join('|').toStdString();
+}
+
+// An answer doubted in "Estudio" and the clock come back with the session, whether it is resumed
+// after a restart or loaded from the exam window: "Dudo" shows ticked on the doubted question, the
+// monitor shows the saved time at once, and the grid's current cell is the question on show.
+TEST(SessionResume, ADoubtAndTheClockComeBackWithAStudySession) {
+    ProgramFolder program;
+    QString doubtedPage;
+    const auto expectResumedAsSaved = [&](RunningProgram& run) {
+        const ExamModel& model = run.model();
+        ASSERT_TRUE(model.guideLoaded && model.resumingSession)
+            << run.messages->texts().join('|').toStdString();
+        EXPECT_TRUE(run.messages->shown.isEmpty()) << run.messages->texts().join('|').toStdString();
+        EXPECT_EQ(model.mode, ExamMode::Study);
+        ASSERT_EQ(model.questions[model.currentQuestion].pageFile, doubtedPage);
+        ExamWindow* window = run.flow.examWindow();
+        auto* doubt = window->findChild<QCheckBox*>("chkDudo");
+        EXPECT_TRUE(doubt->isVisible());
+        EXPECT_TRUE(doubt->isEnabled());
+        EXPECT_TRUE(doubt->isChecked());
+        QTest::mouseClick(window->findChild<QPushButton*>("cmdMonitor"), Qt::LeftButton);
+        auto* monitor = topLevel<QWidget>(QStringLiteral("frmMonitor"));
+        ASSERT_NE(monitor, nullptr);
+        EXPECT_EQ(monitor->findChild<QLabel*>("lblMinutos")->text(), QStringLiteral("01"));
+        EXPECT_EQ(monitor->findChild<QLabel*>("lblSegundos")->text(), QStringLiteral("05"));
+        QCoreApplication::processEvents(); // the grid follows the question on show when queued
+        auto* grid = window->findChild<QTableView*>("grdPreguntas");
+        EXPECT_EQ(grid->currentIndex().row(), model.currentRow);
+        EXPECT_EQ(grid->currentIndex().column(), model.currentColumn);
+    };
+    {
+        RunningProgram first(program.path());
+        first.model().mode = ExamMode::Study;
+        startGuide(first, program.guide());
+        ExamModel& model = first.model();
+        ExamWindow* window = first.flow.examWindow();
+        while (model.currentKind != kKindQuestion) {
+            QTest::mouseClick(window->findChild<QPushButton*>("cmbAdelante"), Qt::LeftButton);
+        }
+        QTest::mouseClick(window->findChild<QPushButton*>("cmbAdelante"), Qt::LeftButton);
+        ASSERT_EQ(model.currentKind, kKindQuestion);
+        doubtedPage = model.questions[model.currentQuestion].pageFile;
+        model.answers[model.currentQuestion].answered = true;
+        model.answers[model.currentQuestion].lastAnswer = QStringLiteral("A");
+        window->findChild<QAction*>("MarcarDudosa")->trigger();
+        ASSERT_TRUE(window->findChild<QCheckBox*>("chkDudo")->isChecked());
+        for (int second = 0; second < 65; ++second) {
+            clockTick(model, first.flow.context().monitor);
+        }
+        useSessionDialog(first, SessionDialogMode::Save, QStringLiteral("dudas"));
+        EXPECT_TRUE(QFile::exists(program.guide() + QStringLiteral("dudas.dudas")));
+
+        // Loaded from the exam window, one question on and a second later.
+        QTest::mouseClick(window->findChild<QPushButton*>("cmbAdelante"), Qt::LeftButton);
+        clockTick(model, first.flow.context().monitor);
+        first.messages->answers = {true};
+        first.messages->shown.clear();
+        useSessionDialog(first, SessionDialogMode::Load, QStringLiteral("dudas.kse"));
+        EXPECT_EQ(first.messages->texts(), QStringList{SessionTexts::loseCurrentSession});
+        first.messages->shown.clear();
+        expectResumedAsSaved(first);
+    }
+
+    RunningProgram second(program.path());
+    second.flow.showSelector();
+    auto* selector = topLevel<QWidget>(QStringLiteral("frmSelector"));
+    ASSERT_NE(selector, nullptr);
+    QTest::mouseClick(selector->findChild<QPushButton*>("cmbCargarSesion"), Qt::LeftButton);
+    auto* startup = topLevel<QWidget>(QStringLiteral("frmCargaSesion"));
+    ASSERT_NE(startup, nullptr);
+    QTest::mouseClick(startup->findChild<QPushButton*>("cmdContinuar"), Qt::LeftButton);
+    expectResumedAsSaved(second);
 }
 
 } // namespace
