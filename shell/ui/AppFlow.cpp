@@ -281,11 +281,16 @@ void AppFlow::rememberGuideOnShow() {
     }
 }
 
-void AppFlow::connectStudyAnswers(ExamWindow* window) {
+// "Dudo" is there in "Estudio" and in the day's review, by the exam on show.
+void AppFlow::offerDoubt(ExamWindow* window) {
     ExamModel& model = m_context.model;
     const std::optional<ExamGuide> guide = guideOfExam(model);
     window->offerDoubt(model.mode == ExamMode::Study ||
                        (guide && isDayReviewGuideFileName(guide->fileName)));
+}
+
+void AppFlow::connectStudyAnswers(ExamWindow* window) {
+    offerDoubt(window);
     connect(window, &ExamWindow::answerChosen, this, [this, window](const QString& letter) {
         if (m_context.model.mode != ExamMode::Study) {
             return;
@@ -453,9 +458,13 @@ void AppFlow::sessionSaved() {
 }
 
 bool AppFlow::eventFilter(QObject* watched, QEvent* event) {
-    // The save dialog closed without saving: the close question's save is off.
+    // The save dialog closed without saving: the close question's save is off. A session it
+    // loaded may be taken another way than the exam before it.
     if (watched == m_sessionDialog && event->type() == QEvent::Hide) {
         m_stopAfterSave = false;
+        if (m_examWindow) {
+            offerDoubt(m_examWindow);
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -282,8 +282,9 @@ TEST(SessionResume, SavedSessionResumesAfterARestart) {
 }
 
 // An answer doubted in "Estudio" and the clock come back with the session, whether it is resumed
-// after a restart or loaded from the exam window: "Dudo" shows ticked on the doubted question, the
-// monitor shows the saved time at once, and the grid's current cell is the question on show.
+// after a restart or loaded from the window of another exam: "Dudo" shows ticked on the doubted
+// question, the monitor shows the saved time at once, and the grid's current cell is the
+// question on show.
 TEST(SessionResume, ADoubtAndTheClockComeBackWithAStudySession) {
     ProgramFolder program;
     QString doubtedPage;
@@ -330,16 +331,18 @@ TEST(SessionResume, ADoubtAndTheClockComeBackWithAStudySession) {
         }
         useSessionDialog(first, SessionDialogMode::Save, QStringLiteral("dudas"));
         EXPECT_TRUE(QFile::exists(program.guide() + QStringLiteral("dudas.dudas")));
-
-        // Loaded from the exam window, one question on and a second later.
-        QTest::mouseClick(window->findChild<QPushButton*>("cmbAdelante"), Qt::LeftButton);
-        clockTick(model, first.flow.context().monitor);
-        first.messages->answers = {true};
-        first.messages->shown.clear();
-        useSessionDialog(first, SessionDialogMode::Load, QStringLiteral("dudas.kse"));
-        EXPECT_EQ(first.messages->texts(), QStringList{SessionTexts::loseCurrentSession});
-        first.messages->shown.clear();
-        expectResumedAsSaved(first);
+    }
+    {
+        // Loaded from the window of an exam taken as "Examen", which offers no "Dudo".
+        RunningProgram exam(program.path());
+        startGuide(exam, program.guide());
+        ASSERT_FALSE(exam.flow.examWindow()->findChild<QCheckBox*>("chkDudo")->isVisible());
+        clockTick(exam.model(), exam.flow.context().monitor);
+        exam.messages->answers = {true};
+        useSessionDialog(exam, SessionDialogMode::Load, QStringLiteral("dudas.kse"));
+        EXPECT_EQ(exam.messages->texts(), QStringList{SessionTexts::loseCurrentSession});
+        exam.messages->shown.clear();
+        expectResumedAsSaved(exam);
     }
 
     RunningProgram second(program.path());
