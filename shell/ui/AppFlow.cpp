@@ -54,6 +54,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace talvoro {
 
@@ -459,12 +460,15 @@ void AppFlow::sessionSaved() {
 
 bool AppFlow::eventFilter(QObject* watched, QEvent* event) {
     // The save dialog closed without saving: the close question's save is off. A session it
-    // loaded may be taken another way than the exam before it.
+    // loaded may be taken another way than the exam before it; the dialog also hides as the
+    // exam window goes, so the offer waits for the window to be still there.
     if (watched == m_sessionDialog && event->type() == QEvent::Hide) {
         m_stopAfterSave = false;
-        if (m_examWindow) {
-            offerDoubt(m_examWindow);
-        }
+        QTimer::singleShot(0, this, [this] {
+            if (m_examWindow) {
+                offerDoubt(m_examWindow);
+            }
+        });
     }
     return QObject::eventFilter(watched, event);
 }
