@@ -295,6 +295,7 @@ TEST(SessionResume, ADoubtAndTheClockComeBackWithAStudySession) {
         EXPECT_TRUE(run.messages->shown.isEmpty()) << run.messages->texts().join('|').toStdString();
         EXPECT_EQ(model.mode, ExamMode::Study);
         ASSERT_EQ(model.questions[model.currentQuestion].pageFile, doubtedPage);
+        QCoreApplication::processEvents(); // the window follows the load when queued
         ExamWindow* window = run.flow.examWindow();
         auto* doubt = window->findChild<QCheckBox*>("chkDudo");
         EXPECT_TRUE(doubt->isVisible());
@@ -305,7 +306,6 @@ TEST(SessionResume, ADoubtAndTheClockComeBackWithAStudySession) {
         ASSERT_NE(monitor, nullptr);
         EXPECT_EQ(monitor->findChild<QLabel*>("lblMinutos")->text(), QStringLiteral("01"));
         EXPECT_EQ(monitor->findChild<QLabel*>("lblSegundos")->text(), QStringLiteral("05"));
-        QCoreApplication::processEvents(); // the grid follows the question on show when queued
         auto* grid = window->findChild<QTableView*>("grdPreguntas");
         EXPECT_EQ(grid->currentIndex().row(), model.currentRow);
         EXPECT_EQ(grid->currentIndex().column(), model.currentColumn);
@@ -354,6 +354,33 @@ TEST(SessionResume, ADoubtAndTheClockComeBackWithAStudySession) {
     ASSERT_NE(startup, nullptr);
     QTest::mouseClick(startup->findChild<QPushButton*>("cmdContinuar"), Qt::LeftButton);
     expectResumedAsSaved(second);
+}
+
+// A session saved on its first cell opens there: the load from the exam window leaves that cell
+// selected, as the grid shows the question on show, rather than clicking it back to its normal
+// colours.
+TEST(SessionResume, ASessionSavedOnItsFirstCellOpensWithThatCellSelected) {
+    ProgramFolder program;
+    RunningProgram run(program.path());
+    startGuide(run, program.guide());
+    ExamModel& model = run.model();
+    ASSERT_EQ(model.currentKind, kKindQuestion);
+    ASSERT_TRUE(model.currentRow == 0 && model.currentColumn == 0);
+    useSessionDialog(run, SessionDialogMode::Save, QStringLiteral("inicio"));
+    ExamWindow* window = run.flow.examWindow();
+    QTest::mouseClick(window->findChild<QPushButton*>("cmbAdelante"), Qt::LeftButton);
+    ASSERT_NE(model.currentColumn, 0);
+
+    run.messages->answers = {true};
+    useSessionDialog(run, SessionDialogMode::Load, QStringLiteral("inicio.kse"));
+    ASSERT_TRUE(model.resumingSession);
+    EXPECT_TRUE(model.currentRow == 0 && model.currentColumn == 0);
+    const GridCell& onShow = run.flow.context().grid.cell(0, 0);
+    EXPECT_EQ(onShow.background, Colors::black);
+    EXPECT_EQ(onShow.textColor, Colors::white);
+    QCoreApplication::processEvents(); // the view follows the question on show when queued
+    EXPECT_EQ(window->findChild<QTableView*>("grdPreguntas")->currentIndex(),
+              window->findChild<QTableView*>("grdPreguntas")->model()->index(0, 0));
 }
 
 } // namespace
