@@ -53,8 +53,8 @@ GuideFolderListing sortGuideFolder(const QVector<FolderEntry>& entries) {
 
 bool isProgramWrittenName(const QString& name) {
     // The pages, the packaging copy, the explanations, the history, the attempts' answers, what
-    // waits of them and the two reports; then the answer files, sessions, their marks and
-    // identities and retake guides by their pattern.
+    // waits of them and the two reports; then the answer files, sessions, their marks,
+    // identities and doubts, and retake guides by their pattern.
     static const QStringList fixed = {kStemPageFile,
                                       kAnswerPageFile,
                                       kParentPageFile,
@@ -67,7 +67,7 @@ bool isProgramWrittenName(const QString& name) {
                                       QStringLiteral("Resultados-Guia-Detalle.txt"),
                                       QStringLiteral("Resultados-Guia-Resumen.txt")};
     static const QStringList endings = {QStringLiteral(".kse"), QStringLiteral(".marcas"),
-                                        QStringLiteral(".intento"),
+                                        QStringLiteral(".intento"), QStringLiteral(".dudas"),
                                         QStringLiteral(" - repaso.kgu")};
     return fixed.contains(name, Qt::CaseInsensitive) || isAnswerFileName(name) ||
            std::any_of(endings.begin(), endings.end(), [&](const QString& ending) {

@@ -39,7 +39,7 @@ struct AnswerRecord {
     QString lastAnswer;
     bool marked = false;   // marked for review; kept beside the session file, not in it
     int secondsSpent = 0;  // on show, over all its visits; kept beside the session file too
-    bool doubtful = false; // the student marked the answer as a guess ("Dudo")
+    bool doubtful = false; // the student marked the answer as a guess ("Dudo"); kept beside too
 };
 
 struct SectionRecord {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The session both the marks and the place harnesses read their inputs against.
+// The session the marks, place and doubts harnesses read their inputs against.
 
 #include "exam/ExamModel.h"
 

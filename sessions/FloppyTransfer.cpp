@@ -4,6 +4,7 @@
 #include "platform/FileReading.h"
 #include "platform/FolderBounds.h"
 #include "sessions/SessionAttempt.h"
+#include "sessions/SessionDoubts.h"
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMode.h"
 #include "sessions/SessionPlace.h"
@@ -37,9 +38,10 @@ bool isSessionFile(const QString& fileName) {
     return fileName.contains(QLatin1String(".kse"), Qt::CaseInsensitive);
 }
 
-// The files kept beside a session: its marks, its place, the work it belongs to and its way.
-const std::array<QString (*)(const QString&), 4> kSidecars = {&marksPath, &placePath, &attemptPath,
-                                                              &modePath};
+// The files kept beside a session: its marks, its place, the work it belongs to, its way and its
+// doubted answers.
+const std::array<QString (*)(const QString&), 5> kSidecars = {&marksPath, &placePath, &attemptPath,
+                                                              &modePath, &doubtsPath};
 
 // A sidecar travels with its session; one at the destination that belongs to an earlier copy of
 // the session goes, so it is never read with the new one. One that is no plain file is skipped.

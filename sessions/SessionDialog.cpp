@@ -8,6 +8,7 @@
 #include "progress/MonitorStats.h"
 #include "sessions/FloppyListing.h"
 #include "sessions/SessionAttempt.h"
+#include "sessions/SessionDoubts.h"
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMode.h"
 #include "sessions/SessionNames.h"
@@ -121,7 +122,8 @@ void SessionDialog::save() {
     // The session is saved; what fails beside it is told, and the save goes on.
     for (const Outcome<SessionFailure>& beside :
          {saveMarks(model, sessionPath), savePlace(m_context, sessionPath),
-          saveSessionMode(model, sessionPath), saveAttemptIdentity(model, sessionPath)}) {
+          saveSessionMode(model, sessionPath), saveAttemptIdentity(model, sessionPath),
+          saveDoubts(model, sessionPath)}) {
         if (!beside) {
             note(beside.failure());
         }
@@ -167,6 +169,9 @@ void SessionDialog::load(int row) {
     const QString sessionPath = model.guideFolder + model.guideFileName;
     if (const Result<bool, SessionFailure> marks = loadMarks(model, sessionPath); !marks) {
         note(marks.failure());
+    }
+    if (const Outcome<SessionFailure> doubts = loadDoubts(model, sessionPath); !doubts) {
+        note(doubts.failure());
     }
     const ResumedPlace resumed = resumeSavedPlace(m_context, sessionPath);
     m_loadNotices += resumed.moves;

@@ -30,6 +30,8 @@ enum class SessionFailure {
     PlaceDamaged,            // a resumed session's place could not be read in part
     ModeNotSaved,            // subject: the way's file; the session was saved, its way not
     ModeDamaged,             // subject: the way's file, which names the session but reads wrong
+    DoubtsNotSaved,          // the session was saved, its doubted answers not
+    DoubtsDamaged,           // a resumed session's doubted answers could not be read in part
 };
 
 using SessionNotice = Failure<SessionFailure>;

@@ -120,10 +120,14 @@ ExamNotices resumeAtPlace(ExamContext& context, const SessionPlace& place) {
     }
     for (qint16 row = 0; row <= model.gridEndRow; ++row) {
         for (qint16 column = 0; column < kGridColumns; ++column) {
-            if (itemAtCell(model, row, column) == place.questionOnShow) {
-                notices += clickCell(context, row, column);
-                return notices;
+            if (itemAtCell(model, row, column) != place.questionOnShow) {
+                continue;
             }
+            // A click on the cell on show would leave it in its normal colours.
+            if (row != model.currentRow || column != model.currentColumn) {
+                notices += clickCell(context, row, column);
+            }
+            return notices;
         }
     }
     return notices;

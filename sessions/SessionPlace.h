@@ -41,7 +41,7 @@ SessionPlace loadPlace(ExamModel& model, const QString& sessionPath);
 
 // Shows the grid filtered by the place's section and the question on show then, as the user's
 // choice and click would, and returns what those moves had to tell. A section or question no
-// longer there leaves the exam at its start.
+// longer there leaves the exam at its start; a question already on show stays selected.
 [[nodiscard]] ExamNotices resumeAtPlace(ExamContext& context, const SessionPlace& place);
 
 // What resuming a session at its saved place has to tell: the moves' notices, and the place

@@ -63,6 +63,10 @@ UserMessage describe(const SessionNotice& notice) {
         return warning(modeNotSaved.arg(notice.subject));
     case SessionFailure::ModeDamaged:
         return warning(modeDamaged.arg(notice.subject));
+    case SessionFailure::DoubtsNotSaved:
+        return warning(doubtsNotSaved);
+    case SessionFailure::DoubtsDamaged:
+        return warning(doubtsDamaged);
     }
     return warning(QString());
 }

@@ -83,6 +83,12 @@ inline const QString modeNotSaved =
 inline const QString modeDamaged =
     QStringLiteral("No se pudo leer cómo se hacía esta sesión («%1»): sigue como «Examen», sin "
                    "límite de tiempo.");
+inline const QString doubtsNotSaved =
+    QStringLiteral("La sesión se guardó, pero no qué respuestas se marcaron con «Dudo»: al "
+                   "cargarla ninguna seguirá marcada así.");
+inline const QString doubtsDamaged =
+    QStringLiteral("Parte de lo que se guardó de esta sesión sobre las respuestas marcadas con "
+                   "«Dudo» no se pudo leer: esas respuestas se abren sin la marca.");
 
 } // namespace SessionTexts
 

@@ -13,6 +13,7 @@
 #include "results/ui/ExportStep.h"
 #include "results/ui/SpreadsheetBackend.h"
 #include "sessions/SessionAttempt.h"
+#include "sessions/SessionDoubts.h"
 #include "sessions/SessionMarks.h"
 #include "sessions/SessionMode.h"
 #include "sessions/SessionPlace.h"
@@ -53,6 +54,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace talvoro {
 
@@ -245,11 +247,13 @@ void AppFlow::showExamWindow() {
     ExamModel& model = m_context.model;
     m_searchIndex.buildFor(model);
     rememberGuideOnShow();
-    connectStudyAnswers(window);
     if (!model.newSession) {
         const QString sessionPath = model.guideFolder + model.guideFileName;
         if (const Result<bool, SessionFailure> marks = loadMarks(model, sessionPath); !marks) {
             m_messages->show(describe(marks.failure()));
+        }
+        if (const Outcome<SessionFailure> doubts = loadDoubts(model, sessionPath); !doubts) {
+            m_messages->show(describe(doubts.failure()));
         }
         const ResumedPlace resumed = resumeSavedPlace(m_context, sessionPath);
         for (const UserMessage& message : describe(resumed.moves)) {
@@ -263,6 +267,8 @@ void AppFlow::showExamWindow() {
             m_messages->show(describe(mode.failure()));
         }
     }
+    // After the resume: "Dudo" is offered by the way the session is taken.
+    connectStudyAnswers(window);
 }
 
 // The guide of the exam is offered first at the next start. Should the data folder refuse the
@@ -275,11 +281,16 @@ void AppFlow::rememberGuideOnShow() {
     }
 }
 
-void AppFlow::connectStudyAnswers(ExamWindow* window) {
+// "Dudo" is there in "Estudio" and in the day's review, by the exam on show.
+void AppFlow::offerDoubt(ExamWindow* window) {
     ExamModel& model = m_context.model;
     const std::optional<ExamGuide> guide = guideOfExam(model);
     window->offerDoubt(model.mode == ExamMode::Study ||
                        (guide && isDayReviewGuideFileName(guide->fileName)));
+}
+
+void AppFlow::connectStudyAnswers(ExamWindow* window) {
+    offerDoubt(window);
     connect(window, &ExamWindow::answerChosen, this, [this, window](const QString& letter) {
         if (m_context.model.mode != ExamMode::Study) {
             return;
@@ -447,9 +458,16 @@ void AppFlow::sessionSaved() {
 }
 
 bool AppFlow::eventFilter(QObject* watched, QEvent* event) {
-    // The save dialog closed without saving: the close question's save is off.
+    // The save dialog closed without saving: the close question's save is off. A session it
+    // loaded may be taken another way than the exam before it; the dialog also hides as the
+    // exam window goes, so the offer waits for the window to be still there.
     if (watched == m_sessionDialog && event->type() == QEvent::Hide) {
         m_stopAfterSave = false;
+        QTimer::singleShot(0, this, [this] {
+            if (m_examWindow) {
+                offerDoubt(m_examWindow);
+            }
+        });
     }
     return QObject::eventFilter(watched, event);
 }

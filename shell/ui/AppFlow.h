@@ -101,6 +101,7 @@ private:
     void warnAboutUnwritableFolders();
     void rememberGuideOnShow();
     // "Estudio" answers with its feedback; "Dudo" is offered there and in the day's review.
+    void offerDoubt(ExamWindow* window);
     void connectStudyAnswers(ExamWindow* window);
     void recordWaitingAttempts();
     void closeSessionDialog();

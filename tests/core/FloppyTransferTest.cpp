@@ -157,9 +157,11 @@ TEST_F(FloppyTransferTest, CopyThatFailsPartWayStopsAndKeepsWhatWasCopied) {
 TEST_F(FloppyTransferTest, MarksTravelWithTheirSessionAndStaleOnesAreDropped) {
     drives.addRemovable(floppy.path(), 1000);
     ExamModel& model = exam.context.model;
-    // The marks, the place and the work the session belongs to travel the same way.
+    // The marks, the place, the work the session belongs to, its way and its doubts travel the
+    // same way.
     const QStringList sidecars = {QStringLiteral("repaso.marcas"), QStringLiteral("repaso.lugar"),
-                                  QStringLiteral("repaso.intento")};
+                                  QStringLiteral("repaso.intento"), QStringLiteral("repaso.modo"),
+                                  QStringLiteral("repaso.dudas")};
     for (const QString& name : sidecars) {
         put(model.guideFolder + name, 4);
     }

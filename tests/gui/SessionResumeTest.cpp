@@ -2,6 +2,8 @@
 // starts afresh on the same program folder; finished each time it is resumed, it stays one
 // attempt, and an attempt the disk refuses is written on "Reintentar".
 
+#include "assembly/ui/ExamWindow.h"
+#include "progress/Clock.h"
 #include "sessions/SessionTexts.h"
 #include "shell/ui/AppFlow.h"
 #include "study/AttemptAnswersFile.h"
@@ -14,14 +16,17 @@
 #include "tests/support/RecordingSpreadsheet.h"
 #include "tests/support/TestFiles.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -276,6 +281,108 @@ TEST(SessionResume, SavedSessionResumesAfterARestart) {
     EXPECT_EQ(blueCells, 1);
     EXPECT_TRUE(second.messages->shown.isEmpty())
         << second.messages->texts().join('|').toStdString();
+}
+
+// An answer doubted in "Estudio" and the clock come back with the session, whether it is resumed
+// after a restart or loaded from the window of another exam: "Dudo" shows ticked on the doubted
+// question, the monitor shows the saved time at once, and the grid's current cell is the
+// question on show.
+TEST(SessionResume, ADoubtAndTheClockComeBackWithAStudySession) {
+    ProgramFolder program;
+    QString doubtedPage;
+    const auto expectResumedAsSaved = [&](RunningProgram& run) {
+        const ExamModel& model = run.model();
+        ASSERT_TRUE(model.guideLoaded && model.resumingSession)
+            << run.messages->texts().join('|').toStdString();
+        EXPECT_TRUE(run.messages->shown.isEmpty()) << run.messages->texts().join('|').toStdString();
+        EXPECT_EQ(model.mode, ExamMode::Study);
+        ASSERT_EQ(model.questions[model.currentQuestion].pageFile, doubtedPage);
+        QCoreApplication::processEvents(); // the window follows the load when queued
+        ExamWindow* window = run.flow.examWindow();
+        auto* doubt = window->findChild<QCheckBox*>("chkDudo");
+        EXPECT_TRUE(doubt->isVisible());
+        EXPECT_TRUE(doubt->isEnabled());
+        EXPECT_TRUE(doubt->isChecked());
+        QTest::mouseClick(window->findChild<QPushButton*>("cmdMonitor"), Qt::LeftButton);
+        auto* monitor = topLevel<QWidget>(QStringLiteral("frmMonitor"));
+        ASSERT_NE(monitor, nullptr);
+        EXPECT_EQ(monitor->findChild<QLabel*>("lblMinutos")->text(), QStringLiteral("01"));
+        EXPECT_EQ(monitor->findChild<QLabel*>("lblSegundos")->text(), QStringLiteral("05"));
+        auto* grid = window->findChild<QTableView*>("grdPreguntas");
+        EXPECT_EQ(grid->currentIndex().row(), model.currentRow);
+        EXPECT_EQ(grid->currentIndex().column(), model.currentColumn);
+    };
+    {
+        RunningProgram first(program.path());
+        first.model().mode = ExamMode::Study;
+        startGuide(first, program.guide());
+        ExamModel& model = first.model();
+        ExamWindow* window = first.flow.examWindow();
+        while (model.currentKind != kKindQuestion) {
+            QTest::mouseClick(window->findChild<QPushButton*>("cmbAdelante"), Qt::LeftButton);
+        }
+        QTest::mouseClick(window->findChild<QPushButton*>("cmbAdelante"), Qt::LeftButton);
+        ASSERT_EQ(model.currentKind, kKindQuestion);
+        doubtedPage = model.questions[model.currentQuestion].pageFile;
+        model.answers[model.currentQuestion].answered = true;
+        model.answers[model.currentQuestion].lastAnswer = QStringLiteral("A");
+        window->findChild<QAction*>("MarcarDudosa")->trigger();
+        ASSERT_TRUE(window->findChild<QCheckBox*>("chkDudo")->isChecked());
+        for (int second = 0; second < 65; ++second) {
+            clockTick(model, first.flow.context().monitor);
+        }
+        useSessionDialog(first, SessionDialogMode::Save, QStringLiteral("dudas"));
+        EXPECT_TRUE(QFile::exists(program.guide() + QStringLiteral("dudas.dudas")));
+    }
+    {
+        // Loaded from the window of an exam taken as "Examen", which offers no "Dudo".
+        RunningProgram exam(program.path());
+        startGuide(exam, program.guide());
+        ASSERT_FALSE(exam.flow.examWindow()->findChild<QCheckBox*>("chkDudo")->isVisible());
+        clockTick(exam.model(), exam.flow.context().monitor);
+        exam.messages->answers = {true};
+        useSessionDialog(exam, SessionDialogMode::Load, QStringLiteral("dudas.kse"));
+        EXPECT_EQ(exam.messages->texts(), QStringList{SessionTexts::loseCurrentSession});
+        exam.messages->shown.clear();
+        expectResumedAsSaved(exam);
+    }
+
+    RunningProgram second(program.path());
+    second.flow.showSelector();
+    auto* selector = topLevel<QWidget>(QStringLiteral("frmSelector"));
+    ASSERT_NE(selector, nullptr);
+    QTest::mouseClick(selector->findChild<QPushButton*>("cmbCargarSesion"), Qt::LeftButton);
+    auto* startup = topLevel<QWidget>(QStringLiteral("frmCargaSesion"));
+    ASSERT_NE(startup, nullptr);
+    QTest::mouseClick(startup->findChild<QPushButton*>("cmdContinuar"), Qt::LeftButton);
+    expectResumedAsSaved(second);
+}
+
+// A session saved on its first cell opens there: the load from the exam window leaves that cell
+// selected, as the grid shows the question on show, rather than clicking it back to its normal
+// colours.
+TEST(SessionResume, ASessionSavedOnItsFirstCellOpensWithThatCellSelected) {
+    ProgramFolder program;
+    RunningProgram run(program.path());
+    startGuide(run, program.guide());
+    ExamModel& model = run.model();
+    ASSERT_EQ(model.currentKind, kKindQuestion);
+    ASSERT_TRUE(model.currentRow == 0 && model.currentColumn == 0);
+    useSessionDialog(run, SessionDialogMode::Save, QStringLiteral("inicio"));
+    ExamWindow* window = run.flow.examWindow();
+    QTest::mouseClick(window->findChild<QPushButton*>("cmbAdelante"), Qt::LeftButton);
+    ASSERT_NE(model.currentColumn, 0);
+
+    run.messages->answers = {true};
+    useSessionDialog(run, SessionDialogMode::Load, QStringLiteral("inicio.kse"));
+    ASSERT_TRUE(model.resumingSession);
+    EXPECT_TRUE(model.currentRow == 0 && model.currentColumn == 0);
+    const GridCell& onShow = run.flow.context().grid.cell(0, 0);
+    EXPECT_EQ(onShow.background, Colors::black);
+    EXPECT_EQ(onShow.textColor, Colors::white);
+    QCoreApplication::processEvents(); // the view follows the question on show when queued
+    EXPECT_EQ(window->findChild<QTableView*>("grdPreguntas")->currentIndex(),
+              window->findChild<QTableView*>("grdPreguntas")->model()->index(0, 0));
 }
 
 } // namespace
