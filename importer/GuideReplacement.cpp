@@ -115,12 +115,14 @@ bool carryFile(int from, const QByteArray& name, int to, const GuideStepCheck& c
 
 bool isStudentWorkName(const QString& name) {
     // The history (with copies of a damaged one) and the attempt records; the sessions with
-    // their marks, places and doubts; the retake and day's review guides made from the records.
+    // their marks, places, ways, attempt identities and doubts; the retake and day's review guides
+    // made from the records.
     static const QStringList files = {QStringLiteral("historial.txt"),
                                       QStringLiteral("intentos.txt")};
     static const QStringList endings = {
         QStringLiteral(".kse"),          QStringLiteral(".marcas"),
-        QStringLiteral(".lugar"),        QStringLiteral(".dudas"),
+        QStringLiteral(".lugar"),        QStringLiteral(".modo"),
+        QStringLiteral(".intento"),      QStringLiteral(".dudas"),
         QStringLiteral(" - repaso.kgu"), QStringLiteral(" - repaso del día.kgu")};
     const bool damagedHistory = name.startsWith(QStringLiteral("historial (dañado")) &&
                                 name.endsWith(QStringLiteral(").txt"));

@@ -37,13 +37,12 @@ const QVector<BankQuestion> kGrownBank = {question("<p>¿Primera?</p>"),
                                           question("<p>¿Segunda?</p>")};
 const QVector<BankQuestion> kOtherBank = {question("<p>¿Otra cosa?</p>")};
 
-const QStringList kWorkFiles = {QStringLiteral("historial.txt"),
-                                QStringLiteral("intentos.txt"),
-                                QStringLiteral("repaso.kse"),
-                                QStringLiteral("repaso.marcas"),
-                                QStringLiteral("repaso.lugar"),
-                                QStringLiteral("guia - repaso.kgu"),
-                                QString::fromUtf8("historial (dañado).txt")};
+const QStringList kWorkFiles = {
+    QStringLiteral("historial.txt"),     QStringLiteral("intentos.txt"),
+    QStringLiteral("repaso.kse"),        QStringLiteral("repaso.marcas"),
+    QStringLiteral("repaso.lugar"),      QStringLiteral("repaso.modo"),
+    QStringLiteral("repaso.intento"),    QStringLiteral("repaso.dudas"),
+    QStringLiteral("guia - repaso.kgu"), QString::fromUtf8("historial (dañado).txt")};
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
