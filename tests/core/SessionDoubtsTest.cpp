@@ -6,7 +6,7 @@
 #include "sessions/SessionTexts.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
-#include "tests/support/StartedExam.h"
+#include "tests/support/SampleSessionFolder.h"
 #include "tests/support/TestFiles.h"
 
 #include <QFile>
@@ -19,28 +19,12 @@ using namespace talvoro;
 
 namespace {
 
-const QString kGuide = QStringLiteral("Ejemplo con textos");
+const QString& kGuide = kSampleSessionGuide;
 const QString kDoubted = QStringLiteral("pregunta02.htm");
 const QString kSure = QStringLiteral("pregunta01.htm");
 
-class SessionDoubtsTest : public ::testing::Test {
+class SessionDoubtsTest : public SampleSessionFolder {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(
-            copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias/") + kGuide, folder.path()));
-    }
-    std::unique_ptr<FakeExam> start(const QString& fileName, LoadMode mode) const {
-        return startExam(folder.path() + QLatin1Char('/'), fileName, mode);
-    }
-    QString sessionPath() const { return folder.filePath(QStringLiteral("tarde1.kse")); }
-    static int indexOf(const ExamModel& model, const QString& page) {
-        for (int i = 0; i < model.questionLineCount; ++i) {
-            if (model.questions[i].pageFile == page) {
-                return i;
-            }
-        }
-        return -1;
-    }
     static bool doubtful(const ExamModel& model, const QString& page) {
         return model.answers[indexOf(model, page)].doubtful;
     }
@@ -59,8 +43,6 @@ protected:
     std::unique_ptr<FakeExam> resume() const {
         return start(QStringLiteral("tarde1.kse"), LoadMode::ResumeSession);
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(SessionDoubtsTest, DoubtsComeBackWithTheSessionAndNoneLeavesNoFile) {

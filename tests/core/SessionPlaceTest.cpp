@@ -5,7 +5,7 @@
 #include "sessions/SessionTexts.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/QStringPrinter.h"
-#include "tests/support/StartedExam.h"
+#include "tests/support/SampleSessionFolder.h"
 #include "tests/support/TestFiles.h"
 
 #include <QFile>
@@ -17,28 +17,10 @@ using namespace talvoro;
 
 namespace {
 
-const QString kGuide = QStringLiteral("Ejemplo con textos");
+const QString& kGuide = kSampleSessionGuide;
 
-class SessionPlaceTest : public ::testing::Test {
+class SessionPlaceTest : public SampleSessionFolder {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(
-            copyTree(QStringLiteral(TALVORO_CONTENT_DIR "/MisGuias/") + kGuide, folder.path()));
-    }
-    std::unique_ptr<FakeExam> start(const QString& fileName, LoadMode mode) const {
-        return startExam(folder.path() + QLatin1Char('/'), fileName, mode);
-    }
-    QString sessionPath() const { return folder.filePath(QStringLiteral("tarde1.kse")); }
-    static int indexOf(const ExamModel& model, const QString& page) {
-        for (int i = 0; i < model.questionLineCount; ++i) {
-            if (model.questions[i].pageFile == page) {
-                return i;
-            }
-        }
-        return -1;
-    }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(SessionPlaceTest, SectionQuestionAndSecondsComeBackAndADamagedLineCostsOnlyItself) {
