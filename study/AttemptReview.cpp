@@ -4,6 +4,7 @@
 #include "pages/PageSections.h"
 #include "pages/PageTexts.h"
 #include "platform/TextFile.h"
+#include "study/ExamGuide.h"
 #include "study/GuideNumbers.h"
 
 #include <QDir>
@@ -141,17 +142,12 @@ AttemptReview buildAttemptReview(const GuideContents& guide, const AttemptAnswer
 Result<LoadedReview, ReviewFailure> loadAttemptReview(const QString& guideFolder,
                                                       const QString& guideFileName,
                                                       const AttemptAnswers& attempt) {
-    const Failure<ReviewFailure> unread{ReviewFailure::GuideUnreadable, guideFileName, {}};
-    const std::optional<ByteLines> lines = readByteLines(guideFolder + guideFileName);
-    if (!lines) {
-        return unread;
-    }
-    const Result<GuideContents, GuideFailure> guide = readGuideLines(*lines, false);
+    const std::optional<GuideContents> guide = readGuideContents(guideFolder, guideFileName);
     if (!guide) {
-        return unread;
+        return Failure<ReviewFailure>{ReviewFailure::GuideUnreadable, guideFileName, {}};
     }
     const ExplanationsFile explanations = readExplanations(guideFolder);
-    return LoadedReview{buildAttemptReview(guide.value(), attempt, explanations),
+    return LoadedReview{buildAttemptReview(*guide, attempt, explanations),
                         explanations.damagedLines, explanations.firstDamagedLine};
 }
 

@@ -5,7 +5,7 @@
 
 namespace talvoro {
 
-std::optional<ExamGuide> readExamGuide(const QString& folder, const QString& fileName) {
+std::optional<GuideContents> readGuideContents(const QString& folder, const QString& fileName) {
     const std::optional<ByteLines> lines = readByteLines(folder + fileName);
     if (!lines) {
         return std::nullopt;
@@ -14,7 +14,15 @@ std::optional<ExamGuide> readExamGuide(const QString& folder, const QString& fil
     if (!read) {
         return std::nullopt;
     }
-    return ExamGuide{fileName, std::move(read.value().questions)};
+    return std::move(read).value();
+}
+
+std::optional<ExamGuide> readExamGuide(const QString& folder, const QString& fileName) {
+    std::optional<GuideContents> guide = readGuideContents(folder, fileName);
+    if (!guide) {
+        return std::nullopt;
+    }
+    return ExamGuide{fileName, std::move(guide->questions)};
 }
 
 } // namespace talvoro

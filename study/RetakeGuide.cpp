@@ -1,6 +1,7 @@
 #include "study/RetakeGuide.h"
 
 #include "platform/TextFile.h"
+#include "study/ExamGuide.h"
 #include "study/GuideNumbers.h"
 
 #include <QFileInfo>
@@ -178,16 +179,11 @@ Result<WrittenRetake, RetakeFailure> writeRetakeGuide(const QString& guideFolder
     const QString fileName = retakeFileName.isEmpty()
                                  ? retakeGuideFileName(QFileInfo(guideFileName).completeBaseName())
                                  : retakeFileName;
-    const Failure<RetakeFailure> unread{RetakeFailure::GuideUnreadable, guideFileName, {}};
-    const std::optional<ByteLines> lines = readByteLines(guideFolder + guideFileName);
-    if (!lines) {
-        return unread;
-    }
-    const Result<GuideContents, GuideFailure> guide = readGuideLines(*lines, false);
+    const std::optional<GuideContents> guide = readGuideContents(guideFolder, guideFileName);
     if (!guide) {
-        return unread;
+        return Failure<RetakeFailure>{RetakeFailure::GuideUnreadable, guideFileName, {}};
     }
-    const std::optional<RetakeGuide> retake = buildRetakeGuide(guide.value(), guideNumbers);
+    const std::optional<RetakeGuide> retake = buildRetakeGuide(*guide, guideNumbers);
     if (!retake) {
         return Failure<RetakeFailure>{RetakeFailure::NothingToRetake, {}, {}};
     }
